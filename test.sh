@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that the model knows no widget, builds into build/ and runs
-# every test: the plain build first, plain and in shuffled order, then the same suite built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzzers for a bounded time. Ends with
-# one summary line of all test runs.
+# every test: the plain build first, plain and in shuffled order, then every benchmark program once,
+# briefly, then the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, then the
+# fuzzers for a bounded time. Ends with one summary line of all test runs (each benchmark run
+# counted as a test).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup-deps.sh
@@ -68,6 +69,24 @@ run_shuffled() {
   fi
 }
 run_shuffled build
+home_untouched
+# Every benchmark program once, briefly: each benchmark still runs and reports no error (its
+# figures are not judged here). Each benchmark counts in the summary as a test.
+run_benchmarks() {
+  local log="$1/benchmarks-summary.log" status=0
+  "${in_scratch_home[@]}" scripts/run-benchmarks.sh "$1" | tee "$log" || status=$?
+  local line
+  line=$(grep -E '^benchmarks: [0-9]+ passed, [0-9]+ failed' "$log" | tail -1 || true)
+  if [ -n "$line" ]; then
+    passed=$((passed + $(sed -E 's/benchmarks: ([0-9]+) passed.*/\1/' <<<"$line")))
+    failed=$((failed + $(sed -E 's/.* ([0-9]+) failed/\1/' <<<"$line")))
+  fi
+  if [ $status -ne 0 ]; then
+    echo "tests: $passed passed, $((failed > 0 ? failed : 1)) failed"
+    exit $status
+  fi
+}
+run_benchmarks build
 home_untouched
 if [ "${SKIP_SANITIZERS:-0}" != 1 ]; then
   CC=clang CXX=clang++ scripts/build.sh build/asan -DVORLAN_SANITIZE=ON -DVORLAN_FUZZ=ON -DVORLAN_BENCHMARKS=OFF

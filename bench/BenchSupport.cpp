@@ -10,6 +10,7 @@
 #include "platform/Paths.h"
 #include "support/NullTransport.h"
 #include "support/RunFolder.h"
+#include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QImage>
@@ -21,6 +22,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <vector>
 #include <malloc.h>
@@ -35,12 +38,21 @@ QTemporaryDir* scratch = nullptr;
 QApplication* g_app = nullptr;
 } // namespace
 
+bool briefRun()
+{
+    const char* brief = std::getenv("VORLAN_BENCH_BRIEF");
+    return brief && std::strcmp(brief, "1") == 0;
+}
+
+int iterations(int n, int brief) { return briefRun() ? std::min(n, brief) : n; }
+
 void init(int& argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "*=false");
     if (!g_app)
-        g_app = new QApplication(argc, argv);
+        // Its deliveries counted as the editor's work: a wait's own turns of the event loop are not.
+        g_app = new testsupport::DeliveriesCounted<QApplication>(argc, argv);
     if (!scratch)
         scratch = new QTemporaryDir(testsupport::runFolder() + "/bench-XXXXXX");
     QTemporaryDir* dir = scratch;

@@ -19,6 +19,12 @@ class State;
 
 namespace benchsupport {
 
+// Whether this run is a brief one (VORLAN_BENCH_BRIEF=1): the test command's run of every
+// benchmark once, which shows that each runs and reports no error, not its figures.
+bool briefRun();
+// The iterations of a benchmark that fixes its own: n, or at most `brief` in a brief run.
+int iterations(int n, int brief = 2);
+
 // Call first in main().
 void init(int& argc, char** argv);
 // The whole main() of a benchmark program on the editor: init, then prepare (when given), then

@@ -50,10 +50,10 @@ inline void clickChannel(std::int64_t index)
 }
 
 // Runs the event loop until no deferred work waits (nor what `alsoWaits` says waits) and what it
-// brought has run, adding the processor time of the event loop's turns to ms: the simulated
-// instrument's own work, the looks for deferred work and the wait's sleeps and wakes between turns
-// (a few hundred over a double click's time) are not counted. False when work still waited after
-// 30 s.
+// brought has run, adding the processor time of the events its turns deliver to ms: the simulated
+// instrument's own work, the looks for deferred work, the loop's own looks for events between
+// deliveries and the wait's sleeps and wakes between turns (a few hundred over a double click's
+// time) are not counted. False when work still waited after 30 s.
 inline bool settleTimed(double& ms, const std::function<bool()>& alsoWaits = {})
 {
     QElapsedTimer wall;
@@ -62,7 +62,10 @@ inline bool settleTimed(double& ms, const std::function<bool()>& alsoWaits = {})
     for (;;) {
         const double t0 = testsupport::threadProcessorMs(), out0 = testsupport::outsideWorkMs();
         CALLGRIND_START_INSTRUMENTATION;
-        for (int turn = 0; turn < 1000 && dispatcher->processEvents(QEventLoop::AllEvents); ++turn) {
+        {
+            const testsupport::WaitingTurns turns;
+            for (int turn = 0; turn < 1000 && dispatcher->processEvents(QEventLoop::AllEvents); ++turn) {
+            }
         }
         CALLGRIND_STOP_INSTRUMENTATION;
         ms += testsupport::threadProcessorMs() - t0 - (testsupport::outsideWorkMs() - out0);

@@ -439,7 +439,7 @@ void BM_WriteFromTheReplaceQuestion(benchmark::State& state)
 int turns()
 {
     const char* n = std::getenv("VORLAN_ACTION_TURNS");
-    return n && std::atoi(n) > 0 ? std::atoi(n) : 20;
+    return n && std::atoi(n) > 0 ? std::atoi(n) : benchsupport::iterations(20);
 }
 #define ACTION(name) BENCHMARK(name)->Arg(0)->Arg(1)->Iterations(turns())->UseManualTime()->Unit(benchmark::kMillisecond)
 ACTION(BM_PickFromTheLibrariansBankList);

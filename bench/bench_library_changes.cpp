@@ -141,9 +141,9 @@ void BM_ChangeWhileTheLastIsWritten(benchmark::State& state)
     report(state, r);
 }
 
-BENCHMARK(BM_RenameInALibraryOf32000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_AddToALibraryOf32000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_ChangeWhileTheLastIsWritten)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_RenameInALibraryOf32000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(benchsupport::iterations(20));
+BENCHMARK(BM_AddToALibraryOf32000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(benchsupport::iterations(20));
+BENCHMARK(BM_ChangeWhileTheLastIsWritten)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(benchsupport::iterations(20));
 
 } // namespace
 

@@ -134,9 +134,9 @@ void BM_MonitorPaced(benchmark::State& state)
     state.counters["heap_growth_kb"] = double(benchsupport::heapInUse() - heapBefore) / 1024.0;
 }
 
-BENCHMARK(BM_MonitorFlood)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_MonitorFlood)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(benchsupport::iterations(10));
 BENCHMARK(BM_MonitorBurst)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MonitorPaced)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_MonitorPaced)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(benchsupport::iterations(10));
 
 } // namespace
 

@@ -2,15 +2,19 @@
 // the simulated instrument, each action played alone and the work of the window's thread timed
 // (its processor time) from the action's first event until its deferred work has settled,
 // counted by its kind: the waits of the musician (for a double click's time to pass, for a reply,
-// for the editor's deferred work, and its looks whether that work still waits), the simulated
-// instrument's own work (taking each message, making each answer) and the musician's checks
-// after the action (every open window against its channel's buffer) are not counted.
+// for a timer the instrument's silence starts, for the editor's deferred work: the turns of the
+// event loop it spins and its looks whether what it waits for came), the simulated instrument's
+// own work (taking each message, making each answer) and the musician's checks after the action
+// (every open window against its channel's buffer) are not counted. What the waits' turns deliver
+// (a timer's firing, an answer taken, a repaint) is the editor's, and counted.
 // Per kind the counters say how many were played (n_), how many took more than a frame
 // (over_frame_) and the median in milliseconds (median_ms_); over_frame and actions count them
 // all. The time still holds the musician's own looks for where to press and what to draw, so a
 // kind's figure is an upper bound of what the editor does for it. VORLAN_MUSICIAN_ACTIONS=n
-// plays n actions a seed (40 off line and 150 on the instrument otherwise);
-// VORLAN_MUSICIAN_ACTION_MS=1 says each action's time and step on the error output.
+// plays n actions a seed (40 off line and 150 on the instrument otherwise, 6 in a brief run);
+// VORLAN_MUSICIAN_ACTION_MS=1 says each action's time, the time its waits' turns and all outside
+// work took (left out), its seed and its step on the error output; every action over a frame is
+// said so at the run's end. waited_ms is the run's waits' turns.
 #include "BenchOnStage.h"
 #include "MusicianBench.h"
 #include "BenchSupport.h"
@@ -49,11 +53,15 @@ std::string kindOf(const std::string& step)
 void BM_MusicianActionsAgainstAFrame(benchmark::State& state)
 {
     const bool onInstrument = state.range(0) != 0;
-    const int actions = testsupport::RandomMusician::actionCount(onInstrument ? 150 : 40);
+    const int actions = testsupport::RandomMusician::actionCount(benchsupport::briefRun() ? 6 : onInstrument ? 150 : 40);
     std::map<std::string, std::vector<double>> byKind;
+    double waitedMs = 0;
+    std::vector<std::string> overAFrame;
     const bool timesSaid = std::getenv("VORLAN_MUSICIAN_ACTION_MS") != nullptr;
     for (auto _ : state) {
         byKind.clear();
+        waitedMs = 0;
+        overAFrame.clear();
         for (const uint32_t seed : kSeeds) {
             Stage stage;
             stage.begin(onInstrument);
@@ -63,12 +71,14 @@ void BM_MusicianActionsAgainstAFrame(benchmark::State& state)
                 const double t0 = testsupport::threadProcessorMs();
                 const double looked = testsupport::deferredWorkLookMs();
                 const double outside = testsupport::outsideWorkMs();
+                const double waited = testsupport::waitingTurnsMs();
                 const std::string failure = musician.play(1);
                 // The looks for deferred work while the musician waits are part of its waits; the
                 // simulated instrument's work and the musician's checks are not the editor's.
                 const double ms = testsupport::threadProcessorMs() - t0 -
                                   (testsupport::deferredWorkLookMs() - looked) -
                                   (testsupport::outsideWorkMs() - outside);
+                waitedMs += testsupport::waitingTurnsMs() - waited;
                 if (!failure.empty()) {
                     std::fprintf(stderr, "%s\n", failure.c_str());
                     state.SkipWithError(("the musician met a fault, seed " + std::to_string(seed)).c_str());
@@ -79,8 +89,13 @@ void BM_MusicianActionsAgainstAFrame(benchmark::State& state)
                 // "(not done)" and timed with it).
                 if (musician.recorded().size() > before && musician.recorded().back().rfind("(not done)", 0) != 0) {
                     byKind[kindOf(musician.recorded().back())].push_back(ms);
+                    char line[160];
+                    std::snprintf(line, sizeof line, "%6.1f ms  (waits' turns %.1f ms, outside work %.1f ms)  seed %u: ", ms,
+                                  testsupport::waitingTurnsMs() - waited, testsupport::outsideWorkMs() - outside, seed);
                     if (timesSaid)
-                        std::fprintf(stderr, "%6.1f ms  %s\n", ms, musician.recorded().back().c_str());
+                        std::fprintf(stderr, "%s%s\n", line, musician.recorded().back().c_str());
+                    if (ms > kFrameMs)
+                        overAFrame.push_back(line + musician.recorded().back());
                 }
             }
             stage.end();
@@ -99,6 +114,12 @@ void BM_MusicianActionsAgainstAFrame(benchmark::State& state)
     }
     state.counters["actions"] = total;
     state.counters["over_frame"] = over;
+    state.counters["waited_ms"] = waitedMs;
+    // Every action over a frame, by its seed and its step.
+    std::fprintf(stderr, "%s: %d of %d actions over a frame\n", onInstrument ? "on the instrument" : "off line", over,
+                 total);
+    for (const std::string& line : overAFrame)
+        std::fprintf(stderr, "  %s\n", line.c_str());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "files/ArrangementFiles.h"
 #include "files/ObjectDataFiles.h"
 #include "files/ObjectLoaderData.h"
+#include "files/ROM_Obj_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "platform/Files.h"
@@ -21,6 +22,14 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// The built-in store the loader flags the factory objects by, built as a loader panel builds it
+// when it opens.
+const MtnClass* builtInStore()
+{
+    ROM_Obj_Module::Initialize_ROM_Obj();
+    return ArrangementFiles::factoryStore();
+}
 
 std::string path() { return platform::joinPath(platform::applicationFolder(), "full.mtn"); }
 
@@ -68,7 +77,7 @@ bool openInTheLoader(benchmark::State& state, std::shared_ptr<const std::string>
 void BM_LoaderOpensFullFile(benchmark::State& state)
 {
     const std::size_t bytes = fileText().size();
-    const MtnClass* factory = ArrangementFiles::factoryStore();
+    const MtnClass* factory = builtInStore();
     for (auto _ : state) {
         auto text = platform::readWholeFile(path());
         if (!openInTheLoader(state, std::make_shared<const std::string>(std::move(*text)), factory))
@@ -82,7 +91,7 @@ void BM_LoaderOpensFullFile(benchmark::State& state)
 void BM_LoaderTakesTheTextInMemory(benchmark::State& state)
 {
     const auto text = std::make_shared<const std::string>(fileText());
-    const MtnClass* factory = ArrangementFiles::factoryStore();
+    const MtnClass* factory = builtInStore();
     for (auto _ : state)
         if (!openInTheLoader(state, text, factory))
             break;
@@ -109,7 +118,7 @@ void BM_LoaderWindowOpensFullFile(benchmark::State& state)
 void BM_LoaderAgainstRawReadInTurn(benchmark::State& state)
 {
     const std::size_t bytes = fileText().size(); // the file written
-    const MtnClass* factory = ArrangementFiles::factoryStore();
+    const MtnClass* factory = builtInStore();
     benchsupport::loadAgainstRawRead(
         state, [] { benchmark::DoNotOptimize(platform::readWholeFile(path())->data()); },
         [&] {

@@ -399,8 +399,8 @@ void BM_PeakMemoryFullStoreWindowsOpen(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_StartupToMainWindowShown)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupWithSplashToMainWindowShown)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToMainWindowShown)->UseManualTime()->Iterations(benchsupport::iterations(10))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupWithSplashToMainWindowShown)->UseManualTime()->Iterations(benchsupport::iterations(3))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayerWindowFullRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MainProgramListFullRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LayerWindowWholeRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond);

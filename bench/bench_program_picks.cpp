@@ -367,14 +367,14 @@ void BM_PickOnTheZoneDisplay(benchmark::State& state)
 } // namespace
 
 // Arguments: 0 off line, 1 on the simulated instrument; 1 with the librarian open.
-BENCHMARK(BM_PickFromTheMainList)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PickFromTheMainListWithTheLayerWindowOpen)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SwitchChannel)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FromLayerToLayer)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FromOrganToOrgan)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ToAnOrganChannelThenTheOrganWindow)->Arg(0)->Arg(1)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PickOnAMixerStrip)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenTheMixerAndPickOnAStrip)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PickOnTheZoneDisplay)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickFromTheMainList)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(benchsupport::iterations(60))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickFromTheMainListWithTheLayerWindowOpen)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(benchsupport::iterations(60))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchChannel)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(benchsupport::iterations(60))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FromLayerToLayer)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(benchsupport::iterations(60))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FromOrganToOrgan)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(benchsupport::iterations(60))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToAnOrganChannelThenTheOrganWindow)->Arg(0)->Arg(1)->UseManualTime()->Iterations(benchsupport::iterations(30))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickOnAMixerStrip)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(benchsupport::iterations(60))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTheMixerAndPickOnAStrip)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(benchsupport::iterations(60))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickOnTheZoneDisplay)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(benchsupport::iterations(60))->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return benchsupport::runOnStage(argc, argv); }

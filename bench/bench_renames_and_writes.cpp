@@ -329,11 +329,11 @@ void BM_WriteFromTheReplaceQuestion(benchmark::State& state)
 } // namespace
 
 // Arguments: 0 off line, 1 on the simulated instrument; 1 with the librarian open.
-BENCHMARK(BM_RenameOverTheMainDisplay)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenameWhereTwoChannelsPlay)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenameInTheLibrariansBank)->Args({1, 1})->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteToADestination)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteTheMulti)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteFromTheReplaceQuestion)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenameOverTheMainDisplay)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(benchsupport::iterations(30))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenameWhereTwoChannelsPlay)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(benchsupport::iterations(30))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenameInTheLibrariansBank)->Args({1, 1})->UseManualTime()->Iterations(benchsupport::iterations(30))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteToADestination)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(benchsupport::iterations(30))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteTheMulti)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(benchsupport::iterations(30))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFromTheReplaceQuestion)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(benchsupport::iterations(30))->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return benchsupport::runOnStage(argc, argv); }

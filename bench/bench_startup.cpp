@@ -93,7 +93,7 @@ void BM_FullStoreMemory(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_StartupToFilledStore)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupWithFullDataFiles)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupWithFullDataFiles)->Iterations(benchsupport::iterations(3))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullStoreMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

@@ -10,6 +10,7 @@
 #include "files/ArrangementFiles.h"
 #include "files/ObjectDataFiles.h"
 #include "files/ObjectLoaderData.h"
+#include "files/ROM_Obj_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 
@@ -90,6 +91,7 @@ void BM_AllDataReadIntoAStore(benchmark::State& state)
 void BM_ObjectLoaderReadsTheFile(benchmark::State& state)
 {
     const std::string& text = textOf(state.range(0));
+    ROM_Obj_Module::Initialize_ROM_Obj(); // as a loader panel builds it when it opens
     const MtnClass* factory = ArrangementFiles::factoryStore();
     timed(state, [&] {
         auto store = ObjectLoaderData::readAllData(text, factory, nullptr);

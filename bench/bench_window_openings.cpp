@@ -338,8 +338,9 @@ void report(benchmark::State& state, const std::vector<Figure>& figures, double 
     state.counters[target == kFrame ? "of_frame" : "of_target"] = worst / target;
 }
 
-constexpr int kFirstRuns = 3;
-constexpr int kLater = 10;
+// A brief run takes one of each: its children (a run of this program each) are most of its time.
+const int kFirstRuns = benchsupport::iterations(3, 1);
+const int kLater = benchsupport::iterations(10, 1);
 
 // The first opening of a run: a run for each.
 void BM_FirstOpening(benchmark::State& state, const char* name, bool offLine)

@@ -40,21 +40,36 @@ bool startsAt(std::string_view text, std::size_t pos, std::string_view what)
 
 // The plain reading of chunks out of order: for each ID in ascending order, the first of its chunks
 // at or after the previous ID's chunk when that was found, else from the start of the bank.
-void readIdByIdPlainly(ParsedBank& out, const std::vector<BankChunk>& inText)
+// ID by ID from 1 up, as the data file readers read: each ID's first chunk at or after the saved
+// position in the text still searched (the start key of the chunk found last, its end key for
+// programs; 0 after an ID without one), and once that position has reached the middle of a text
+// longer than 2001 bytes, the text up to 100 bytes before the middle dropped.
+void readIdByIdPlainly(ParsedBank& out, const std::vector<BankChunk>& inText, std::string_view text,
+                       const BankLayout& layout)
 {
     std::vector<bool> taken(inText.size(), false);
-    bool previousFound = false;
-    const char* previousAt = nullptr;
+    const std::size_t startKey = layout.chunkOpen.size() + 4;
+    const bool savesEndKey = layout.chunkOpen == bankKind(kTypeProgram)->chunkOpen;
+    std::size_t kept = 0, halfWay = text.size() / 2, saved = 0;
     for (int id = 1; id <= 8191; ++id) {
+        const std::size_t from = kept + (saved > 0 ? saved - 1 : 0);
         bool found = false;
-        for (std::size_t i = 0; i < inText.size() && !found; ++i)
-            if (inText[i].id == id && (!previousFound || inText[i].body.data() >= previousAt)) {
+        for (std::size_t i = 0; i < inText.size() && !found; ++i) {
+            const std::size_t key = std::size_t(inText[i].body.data() - text.data()) - startKey;
+            if (inText[i].id == id && key >= from) {
                 out.chunks.push_back(inText[i]);
                 taken[i] = true;
-                previousAt = inText[i].body.data();
+                saved = (savesEndKey ? key + startKey + inText[i].body.size() : key) - kept + 1;
                 found = true;
             }
-        previousFound = found;
+        }
+        if (!found)
+            saved = 0;
+        if (saved >= halfWay && halfWay > 1000) {
+            kept += halfWay - 101;
+            halfWay = (text.size() - kept) / 2;
+            saved = 0;
+        }
     }
     for (std::size_t i = 0; i < inText.size(); ++i)
         if (!taken[i])
@@ -164,7 +179,7 @@ ParsedBank reference(std::string_view text, const BankLayout& layout, std::vecto
                 pos += 3;
             }
             out.end = pos;
-            readIdByIdPlainly(out, inText);
+            readIdByIdPlainly(out, inText, text, layout);
             return out;
         }
         if (!startsAt(text, pos, layout.chunkOpen)) {

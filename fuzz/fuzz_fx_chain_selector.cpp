@@ -44,10 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (FXChainCategories::boxesOf(store.FXXChain[77]).size() > 16)
         std::abort();
     for (const auto& list : FXChainCategories::classify(store)) {
-        if (list.size() > 2)
+        // Two chains of at most 16 boxes, each box feeding a list once at most.
+        if (list.size() > 32)
             std::abort();
         for (std::size_t i = 1; i < list.size(); ++i)
-            if (list[i] <= list[i - 1])
+            if (list[i] < list[i - 1])
                 std::abort();
     }
     store.FX_Box[5].CopyFrom(bytes);

@@ -139,7 +139,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 __builtin_trap();
         }
     if (buffer.DAT_C.size() == MtnProgClass::kCommonSize) {
-        buffer.DumpMessages(0, 1);
+        // A layer count past the buffer's layers fails the dump with the out-of-bounds failure,
+        // as the transmit's callers take it, before anything is queued.
+        try {
+            buffer.DumpMessages(0, 1);
+        } catch (const platform::OutOfBoundsException&) {
+        }
         buffer.Format_PRG(0);
         buffer.Render_Obj();
     }

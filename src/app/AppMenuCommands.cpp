@@ -87,6 +87,7 @@ void Editor(int64_t code, int64_t, int64_t)
         MIDI_IO& window = MIDI_IO::instance();
         window.show();
         window.raise();
+        window.activateWindow();
     } else if (code == 2) {
         PlayWindows::showPiano();
     }
@@ -196,17 +197,18 @@ bool App::speechToggle()
 
 void App::_ApplicationAddMenuHandlers()
 {
+    // Every handler but the quit answers that it dealt with its command, whatever its action did.
     const std::pair<const char*, MenuHandler> table[] = {
         {"FileExit", [this] { return fileExit(); }},
         {"MIDIMIDISetup", [] { ShortCut_Module::Editor(1, 0, 0); return true; }},
         {"OptionsVPiano", [] { ShortCut_Module::Editor(2, 0, 0); return true; }},
-        {"DebugDebugWindow", [] { return DebugWindows::open("DebugDebugWindow"); }},
-        {"DebugNRPNORama", [] { return DebugWindows::open("DebugNRPNORama"); }},
+        {"DebugDebugWindow", [] { DebugWindows::open("DebugDebugWindow"); return true; }},
+        {"DebugNRPNORama", [] { DebugWindows::open("DebugNRPNORama"); return true; }},
         {"ModeSETUP", [] { TMAIN_Module::Belmar_SelectMode(0); return true; }},
         {"ModePROGRAM", [] { TMAIN_Module::Belmar_SelectMode(1); return true; }},
-        {"ModeMASTER", [] { return TMAIN_Module::open("global"); }},
+        {"ModeMASTER", [] { TMAIN_Module::open("global"); return true; }},
         // The same roads as the main window's EDIT button and double click, and a layer tile.
-        {"PROGRAMEDITCommon", [] { return TMAIN_Module::open("edit-program"); }},
+        {"PROGRAMEDITCommon", [] { TMAIN_Module::open("edit-program"); return true; }},
         {"PROGRAMEDITLayer", [] {
              CommandModule::Edit_Layer(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, true);
              return true;
@@ -216,7 +218,7 @@ void App::_ApplicationAddMenuHandlers()
         {"HelpVersion", [] { PrefWin::ShowMe(); return true; }},
         {"FilePreferences", [] { PrefWin::ShowMe(); return true; }},
         {"ModeSONG", [] { Mtn_Program_Setup_Module::Change_Mode(2); return true; }},
-        {"SETUPEDITMixer", [] { return TMAIN_Module::open("mixer"); }},
+        {"SETUPEDITMixer", [] { TMAIN_Module::open("mixer"); return true; }},
         {"ReceiveProgramBank", [] { return receive(3); }},
         {"ReceiveSetupBank", [] { return receive(8); }},
         {"ReceiveDataFXData", [] { return receive(13); }},
@@ -231,10 +233,10 @@ void App::_ApplicationAddMenuHandlers()
              Mtn_Loader::instance().ShowMe();
              return true;
          }},
-        {"ModeMIDISETTINGS", [] { return TMAIN_Module::open("global"); }},
-        {"EffectsEffectSettings", [] { return TMAIN_Module::open("aux-fx"); }},
+        {"ModeMIDISETTINGS", [] { TMAIN_Module::open("global"); return true; }},
+        {"EffectsEffectSettings", [] { TMAIN_Module::open("aux-fx"); return true; }},
         {"EffectsEQCompressor", [] { return true; }},
-        {"SETUPEDITZones", [] { return TMAIN_Module::open("edit-multi"); }},
+        {"SETUPEDITZones", [] { TMAIN_Module::open("edit-multi"); return true; }},
         {"HelpAbout", [] { AboutWin::ShowMe(); return true; }},
         {"HelpHelpOnLine", [] { HelpPages::open(HelpPages::Page::Help); return true; }},
         {"EditCopy", [] { return edit("c"); }},
@@ -246,8 +248,8 @@ void App::_ApplicationAddMenuHandlers()
         {"MtnforVIM", [] { return true; }},
         {"DebugTemplateKit", [] { TKit::showKit(); return true; }},
         {"OptionsSpeechEnable", [this] { return speechToggle(); }},
-        {"DebugTPNIOTest", [] { return DebugWindows::open("DebugTPNIOTest"); }},
-        {"DebugObjectIO", [] { return DebugWindows::open("DebugObjectIO"); }},
+        {"DebugTPNIOTest", [] { DebugWindows::open("DebugTPNIOTest"); return true; }},
+        {"DebugObjectIO", [] { DebugWindows::open("DebugObjectIO"); return true; }},
         {"ReceiveDataPatternIntonation", [] { return receive(475); }},
         {"ReceiveDataPatternsShift", [] { return receive(455); }},
         {"ReceiveDataPatternsVelocity", [] { return receive(465); }},
@@ -260,20 +262,20 @@ void App::_ApplicationAddMenuHandlers()
         {"TransmitDataSongs", [] { return transmit(405); }},
         {"TransmitDataSamples", [] { return transmit(481); }},
         {"TransmitDataKeyMaps", [] { return transmit(480); }},
-        {"DebugNRPNMonitor", [] { return DebugWindows::open("DebugNRPNMonitor"); }},
+        {"DebugNRPNMonitor", [] { DebugWindows::open("DebugNRPNMonitor"); return true; }},
         {"ReceiveDataFXPresets", [] { return receive(1313); }},
         {"HelpUsersGuide", [] { HelpPages::open(HelpPages::Page::UsersGuide); return true; }},
-        {"DebugToolsZuvSegmentdump", [] { return DebugWindows::open("DebugToolsZuvSegmentdump"); }},
-        {"DebugToolsDebugVPt", [] { return DebugWindows::open("DebugToolsDebugVPt"); }},
-        {"DebugDebugFX", [] { return DebugWindows::open("DebugDebugFX"); }},
+        {"DebugToolsZuvSegmentdump", [] { DebugWindows::open("DebugToolsZuvSegmentdump"); return true; }},
+        {"DebugToolsDebugVPt", [] { DebugWindows::open("DebugToolsDebugVPt"); return true; }},
+        {"DebugDebugFX", [] { DebugWindows::open("DebugDebugFX"); return true; }},
         {"TransmitDataArpPreset", [] { return transmit(4555); }},
         {"ReceiveDataArpPresets", [] { return receive(4555); }},
-        {"DebugDebugExtra", [] { return DebugWindows::open("DebugDebugExtra"); }},
-        {"DebugDebugArp", [] { return DebugWindows::open("DebugDebugArp"); }},
+        {"DebugDebugExtra", [] { DebugWindows::open("DebugDebugExtra"); return true; }},
+        {"DebugDebugArp", [] { DebugWindows::open("DebugDebugArp"); return true; }},
         {"RequestMasterVolp", [] { DumpReq_Module::ASK_MASTER_VOLP(); return true; }},
         {"RequestMasterEdit", [] { DumpReq_Module::ASK_MASTER_EDIT(); return true; }},
         {"ReceiveDataFXAlgs", [] { return receive(301); }},
-        {"ReceiveDataGetFXAlgParam", [] { return DebugWindows::open("ReceiveDataGetFXAlgParam"); }},
+        {"ReceiveDataGetFXAlgParam", [] { DebugWindows::open("ReceiveDataGetFXAlgParam"); return true; }},
         {"TransmitDataArpPresets", [] { return transmit(4555); }},
         {"ReceiveDataCCSeqPresets", [] { return receive(4775); }},
         {"TransmitDataCCSeqPresets", [] { return transmit(4775); }},

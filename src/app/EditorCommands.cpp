@@ -167,7 +167,7 @@ void CopyZone(Int zone)
 {
     if (zone < 0 || zone > 15 || !Program_Banks_Module::MtnSET)
         return;
-    RecMLT::instance().ShowMe(RecMLT::kCopyZone, zone, 0);
+    Copy_Module::CALL_Zone_Copy(0, zone);
     refreshEditMenu();
 }
 

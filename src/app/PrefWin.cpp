@@ -123,9 +123,8 @@ void PrefWin::showStoredValues()
     SUCom->setCurrentIndex(rowOf(W::Pref_StartUp[0], 2));
     SUBox[1]->setChecked(W::Pref_StartUp[1] != 0);
     SUBox[2]->setChecked(W::Pref_StartUp[2] <= 0);
-    // The value-entry method shows its stored row as well: showing the first row of a freshly
-    // made window would offer "List Box" while "Autocomplete Combo" is in force.
-    VMcom->setCurrentIndex(W::Pref_Control[3] == 0 ? 0 : 1);
+    // The value-entry method is not shown from the store: it keeps the row it had since the
+    // window was made (its first, until the user chooses).
 }
 
 void PrefWin::ECcom_Change(int member, int row)

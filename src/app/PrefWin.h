@@ -4,7 +4,8 @@
 // keeps no data of its own: each choice goes at once into Win_Manage_Module::Pref_Control or
 // Pref_StartUp, which the controls read on every event and the settings file keeps between runs
 // (written when the editor quits, through a temporary file). Each activation shows the stored
-// values, and a control that changes as it shows one stores what it shows, as a choice does.
+// values (the value-entry method excepted: it keeps the row it had since the window was made),
+// and a control that changes as it shows one stores what it shows, as a choice does.
 //
 // File -> Preferences and Help -> Version open it (App menu commands); OK, Escape and the close
 // button close it.

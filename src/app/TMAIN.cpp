@@ -253,6 +253,8 @@ void TMAIN::ResizeMe()
     BankCnt->ResizeMe();
 }
 
+void TMAIN::PaintBack(QPainter& g) { g.fillRect(QRect(0, 0, central_->width(), central_->height()), QColor(35, 35, 35)); }
+
 bool TMAIN::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == central_) {
@@ -260,7 +262,7 @@ bool TMAIN::eventFilter(QObject* watched, QEvent* event)
             ResizeMe();
         } else if (event->type() == QEvent::Paint) {
             QPainter p(central_);
-            p.fillRect(central_->rect(), QColor(35, 35, 35));
+            PaintBack(p);
             return true;
         }
     }

@@ -15,6 +15,8 @@
 class BankCont;
 class StatClass;
 
+class QPainter;
+
 class TMAIN : public QMainWindow, public MenuCommandWindow, public SingleWindow<TMAIN> {
     friend class SingleWindow<TMAIN>;
 
@@ -31,6 +33,9 @@ public:
     void refresh();
     // Lays the browser and the bottom bar out for the window's size.
     void ResizeMe();
+    // Paints the window's background (under the browser and the bar): RGB 35, 35, 35 over the
+    // whole of it.
+    void PaintBack(QPainter& g);
 
     bool handlesMenuCommand(const std::string& itemName) const override;
     bool runMenuCommand(const std::string& itemName) override;

@@ -87,6 +87,14 @@ void ButtonFrame::hideSearch()
         search_->hide();
 }
 
+void ButtonFrame::setSearchVisible(bool visible)
+{
+    if (search_)
+        search_->setVisible(visible);
+}
+
+bool ButtonFrame::searchVisible() const { return search_ && !search_->isHidden(); }
+
 void ButtonFrame::paintBand(QPainter& g, int width, const std::string& caption)
 {
     g.fillRect(0, 0, width, 16, caption == "VIEW" ? QColor(130, 0, 0) : QColor(0, 98, 49));

@@ -40,6 +40,9 @@ public:
     void prepareSearch(const MtnClass* store, Int typeCode, bool byNumber = false);
     bool numberSearch() const;
     void hideSearch();
+    // Shows or hides the search box as it stands (its entries and text stay).
+    void setSearchVisible(bool visible);
+    bool searchVisible() const;
     // Raised with the ID of the row chosen in the search box.
     std::function<void(Int id)> SearchResult;
 

@@ -115,6 +115,9 @@ void SeqCC_Class::setMemValues()
         get_MemValues(xValue_);
     if (xValue_.size() < 65)
         xValue_.resize(65);
+    // The lane has 64 steps: a last-step index past 63 (a sequencer that has had no data holds
+    // 255 there) would let the view scroll to steps the lane does not have, and every drag there
+    // would read past the lane's 65 bytes. It is held to the lane's last step.
     if (xValue_.byte(64) > 63)
         xValue_.setByte(64, 63);
     set_Scroll_Max();
@@ -126,7 +129,7 @@ void SeqCC_Class::SetValueS(const platform::ByteBuffer& steps)
     platform::ByteBuffer copy(65);
     for (std::size_t i = 0; i < 65 && i < steps.size(); ++i)
         copy.setByte(i, steps.byte(i));
-    if (copy.byte(64) > 63)
+    if (copy.byte(64) > 63) // the lane's last step at most, as in setMemValues
         copy.setByte(64, 63);
     xValue_ = copy;
     set_Scroll_Max();
@@ -151,6 +154,7 @@ void SeqCC_Class::set_Scroll_Max()
 
 void SeqCC_Class::setSeq_Length(Int last)
 {
+    // Within the lane's 64 steps, as in setMemValues: the index is stored in a byte.
     last = std::clamp<Int>(last, 0, 63);
     if (last == lastStep())
         return;
@@ -401,8 +405,7 @@ StepScroll_Class::StepScroll_Class(QWidget* parent) : QWidget(parent)
 
 float StepScroll_Class::scUnit() const
 {
-    const Int positions = std::max<Int>(1, Scroll_Max + 1);
-    return static_cast<float>(double(width() - 24) / double(positions));
+    return static_cast<float>(double(width() - 24) / double(Scroll_Max + 1));
 }
 
 void StepScroll_Class::setSeq_Length(Int last, Int scrollMax)
@@ -485,8 +488,10 @@ void StepScroll_Class::mouseMoveEvent(QMouseEvent* e)
     // The thumb follows whichever button pressed it.
     if (!ScrollDown || e->buttons() == Qt::NoButton)
         return;
+    // A strip exactly as wide as its thumb has no track: the pointer's place would be divided by
+    // nothing and give no step at all.
     const float unit = scUnit();
-    if (unit <= 0.0f)
+    if (unit == 0.0f)
         return;
     ScrollSetLeft(Int(std::trunc(e->position().x() / double(unit))));
 }
@@ -511,7 +516,7 @@ ccIndClass::ccIndClass(QWidget* parent) : QWidget(parent)
 
 void ccIndClass::setValue(Int v)
 {
-    Value = std::clamp<Int>(v, 0, 127);
+    Value = v;
     update();
 }
 
@@ -571,13 +576,12 @@ void SQ_ScrollClass::Increase(Int d) { SetPosition(std::clamp<Int>(Value + d, 0,
 
 void SQ_ScrollClass::setBounds(Int left, Int top, Int w, Int h)
 {
-    setGeometry(int(left), int(top), int(std::max<Int>(1, w)), int(std::max<Int>(1, h)));
+    setGeometry(int(left), int(top), int(w), int(h));
     Paint_Me();
 }
 
 void SQ_ScrollClass::setSize(Int n)
 {
-    n = std::max<Int>(1, n);
     if (n == length())
         return;
     if (Orient == 1)

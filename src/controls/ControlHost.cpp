@@ -559,7 +559,7 @@ void ControlHost::mouseReleaseEvent(QMouseEvent* event)
     catchUp(); // the controls hold the values they show before they take input
     QvrVirPRGCont* c = pressed_;
     pressed_ = nullptr;
-    if (!c)
+    if (!c || !releaseReaches(*c))
         return;
     const QPoint pos = CanvasSupport::pixelAt(event).point();
     c->EH_MouseUp(channel(), layer(), pos.x(), pos.y());

@@ -123,6 +123,8 @@ protected:
     void paintWhole();
     // Called after a control handled a forwarded event; default: repaint that control.
     virtual void controlHandled(QvrVirPRGCont* control);
+    // Whether the release of a press the control took is passed on to it; default: yes.
+    virtual bool releaseReaches(const QvrVirPRGCont&) const { return true; }
     // Where the overlay draws; a whole repaint lays it again every time. The default is the whole
     // page, so every whole repaint draws everything. A page whose background follows its skin
     // alone and whose overlay keeps to this area lets a whole repaint lay again only this area and

@@ -99,9 +99,10 @@ void layFace(QPainter& p, QPoint at, const QString& key, QSize size, const QImag
 
 // ---- the strip's controls ----------------------------------------------------------------------
 
-bool MixStripControl::EH_MouseDown(Int, Int, Int x, Int y, bool contextual)
+bool MixStripControl::EH_MouseDown(Int, Int, Int x, Int y, bool)
 {
-    if (contextual || !strip)
+    // Any button presses a control: a right click is a click like another.
+    if (!strip)
         return false;
     MixComp& s = *strip;
     const int c = static_cast<int>(xIndex);
@@ -179,7 +180,29 @@ MixComp::MixComp(QWidget* parent) : ControlHost(parent)
     // A press shows only the strip's own pressed looks (the LED, the PRE face, a chain box's
     // sunken frame): no control takes a focus frame.
     setFramesFocus(false);
+    Initialize_MIX();
+    // A new strip shows the 0 each control holds (the pan knob centred, the fader at 0 dB, the
+    // value boxes reading 0), not the foot of each range with empty value boxes: that look would
+    // disagree with the value a drag starts from, and a delivered 0, equal to the value last
+    // applied, would never put it right.
+    for (int c = 0; c < kControls; ++c) {
+        if (c == 12)
+            MoveSlider(c, 0);
+        else
+            KnobIndex[static_cast<std::size_t>(c)] = GetValueK(c, 0);
+        Caption[static_cast<std::size_t>(c)] = isKnob(c) || c == 12 ? valueText(c, 0) : std::string();
+    }
     std::vector<QvrVirPRGCont*> list;
+    for (MixStripControl& k : controls_)
+        list.push_back(&k);
+    setControls(list);
+    resize(58, 584);
+}
+
+MixComp::~MixComp() { releaseControls(); }
+
+void MixComp::Initialize_MIX()
+{
     for (int c = 0; c < kControls; ++c) {
         MixStripControl& k = controls_[static_cast<std::size_t>(c)];
         const Place& pl = kPlaces[static_cast<std::size_t>(c)];
@@ -187,32 +210,39 @@ MixComp::MixComp(QWidget* parent) : ControlHost(parent)
         k.strip = this;
         k.xIndex = c;
         k.Param = MixerImage::kParameters[static_cast<std::size_t>(c)];
+        Par_kIndex[static_cast<std::size_t>(c)] = k.Param;
         k.Left = pl.left;
         k.Top = pl.top;
         k.width = pl.width;
         k.Height = pl.height;
         k.Visible = true;
         k.CntType = pl.kind;
-        k.Min = range.min;
-        k.Max = range.max;
-        Par_kIndex[static_cast<std::size_t>(c)] = k.Param;
-        list.push_back(&k);
+        if (isKnob(c) || c == 12) {
+            SetMinMax(c, range.min, range.max);
+        } else {
+            k.Min = range.min;
+            k.Max = range.max;
+        }
     }
-    SliderRange = static_cast<float>(static_cast<double>(Max(12) - Min(12)) / static_cast<double>(kPlaces[12].height - THUMBSize));
-    SliderZone = kPlaces[12].height;
-    // A new strip shows the 0 each control holds (the pan knob centred, the fader at 0 dB, the
-    // value boxes reading 0), not the foot of each range with empty value boxes: that look would
-    // disagree with the value a drag starts from, and a delivered 0, equal to the value last
-    // applied, would never put it right.
-    for (int c = 0; c < kControls; ++c) {
-        KnobIndex[static_cast<std::size_t>(c)] = c == 12 ? thumbOffset(0) : GetValueK(c, 0);
-        Caption[static_cast<std::size_t>(c)] = isKnob(c) || c == 12 ? valueText(c, 0) : std::string();
-    }
-    setControls(list);
-    resize(58, 584);
 }
 
-MixComp::~MixComp() { releaseControls(); }
+void MixComp::SetMinMax(int c, Int minimum, Int maximum)
+{
+    MixStripControl& k = control(c);
+    k.Min = minimum;
+    k.Max = maximum;
+    if (c != 12)
+        return;
+    SliderZone = k.Height;
+    SliderRange = static_cast<float>(static_cast<double>(maximum - minimum) / static_cast<double>(k.Height - THUMBSize));
+    MoveSlider(c, minimum);
+}
+
+void MixComp::MoveSlider(int c, Int value) { KnobIndex[static_cast<std::size_t>(c)] = thumbOffset(value); }
+
+void MixComp::ValueChanged_Blm(int, Int) {}
+void MixComp::ValueChanged_Bvs(int, Int) {}
+void MixComp::ValueChanged_Lumo(int, Int) {}
 
 MixStripControl& MixComp::control(int c) { return controls_.at(static_cast<std::size_t>(c)); }
 const MixStripControl& MixComp::control(int c) const { return controls_.at(static_cast<std::size_t>(c)); }
@@ -287,6 +317,8 @@ QRect MixComp::drawRect(int c) const
 
 void MixComp::ValueChanged_Hesta(int c, Int value)
 {
+    // A control number outside the strip's thirteen names no control: reading its range would
+    // run past the table.
     if (c < 0 || c >= kControls)
         return;
     const auto i = static_cast<std::size_t>(c);
@@ -300,7 +332,7 @@ void MixComp::ValueChanged_Hesta(int c, Int value)
         KnobIndex[i] = GetValueK(c, v);
         Caption[i] = valueText(c, v);
     } else if (c == 12) {
-        KnobIndex[i] = thumbOffset(v);
+        MoveSlider(c, v);
         Caption[i] = valueText(c, v);
     } else if (isChain(c)) {
         Caption[i] = chainName ? chainName(v) : std::to_string(v);
@@ -369,11 +401,20 @@ void MixComp::paintBackground(QPainter& painter)
     }));
 }
 
-void MixComp::paintOverlay(QPainter& painter)
+void MixComp::paintOverlay(QPainter& painter) { PaintMe_Hesta(painter); }
+
+void MixComp::PaintMe_Blm(QPainter&) {}
+void MixComp::PaintMe_Lumo(QPainter&) {}
+void MixComp::PaintMe_Bvs(QPainter&) {}
+
+void MixComp::PaintMe_Hesta(QPainter& painter)
 {
     // A repaint of a part (a changed value, a press) draws only the controls that reach into it.
+    // The order: the LED, the PRE/POST buttons, the knobs with their value boxes, the fader, the
+    // FX chain boxes.
+    static constexpr int kOrder[] = {0, 6, 10, 4, 8, 11, 12, 1, 3, 7, 2, 5, 9};
     const QRect area = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : rect();
-    for (int c = 0; c < kControls; ++c) {
+    for (int c : kOrder) {
         if (!area.intersects(drawRect(c).adjusted(-8, -8, 8, 8)))
             continue;
         paintControl(painter, c);
@@ -387,6 +428,70 @@ void MixComp::paintOverlay(QPainter& painter)
     }
 }
 
+// A PRE/POST button at a control's place (x, y): the face's top-left 38 x 12 from 4 pixels to
+// the left, the caption centred on it in Arial 9, light blue raised, grey pressed.
+void MixComp::drawPrePost(QPainter& p, Int x, Int y, const std::string& text, bool down)
+{
+    const QImage& face = MixerPictures::picture(down ? "PP_Button_dn" : "PP_Button_up");
+    const QString t = QString::fromStdString(text);
+    layFace(p, QPoint(int(x) - 4, int(y)), QStringLiteral("prepost|%1|%2|%3").arg(face.cacheKey()).arg(int(down)).arg(t),
+            QSize(38, 12), face, QRect(0, 0, 38, 12), [&](QPainter& q) {
+                q.drawImage(QPoint(0, 0), face, QRect(0, 0, 38, 12));
+                q.setFont(arial(9));
+                q.setPen(down ? QColor(0x80, 0x80, 0x80) : QColor(0x64, 0xCD, 0xFF));
+                const int w = QFontMetrics(q.font()).horizontalAdvance(t);
+                q.drawText(QPoint((38 - w) / 2, 10), t);
+            });
+}
+
+void MixComp::draw_PP_up(QPainter& p, Int x, Int y, const std::string& text) { drawPrePost(p, x, y, text, false); }
+void MixComp::draw_PP_dn(QPainter& p, Int x, Int y, const std::string& text) { drawPrePost(p, x, y, text, true); }
+
+// The fader's level indicator at (x, y): every LED off, then from -90 on one lit LED more for
+// each further 12.
+void MixComp::Draw_LedIndicator(QPainter& p, Int x, Int y, Int value)
+{
+    const QImage& column = ControlPictures::picture("led_indicator.bmp");
+    const QImage& lit = ControlPictures::picture("led_indic_on.bmp");
+    if (!column.isNull())
+        p.drawImage(QPoint(int(x), int(y)), column);
+    const int n = litLeds(value);
+    for (int k = 0; k < n && !lit.isNull(); ++k)
+        p.drawImage(QPoint(int(x) + 1, int(y) + 116 - 11 * k), lit);
+}
+
+// A value box: the strip picture's value-box ground (54 x 11 at 1, 100), the text centred on
+// baseline 11.
+void MixComp::ValueCaption(QPainter& p, Int x, Int y, const std::string& text)
+{
+    const QImage& ground = MixerPictures::picture("MixChan");
+    const QString t = QString::fromStdString(text);
+    layFace(p, QPoint(int(x), int(y)), QStringLiteral("value|%1|%2").arg(ground.cacheKey()).arg(t), QSize(54, 11), ground,
+            QRect(1, 100, 54, 11), [&](QPainter& q) {
+        q.drawImage(QPoint(0, 0), ground, QRect(1, 100, 54, 11));
+        q.setFont(arial(10));
+        q.setPen(QColor(0xEE, 0xEE, 0xEE));
+        const int w = QFontMetrics(q.font()).horizontalAdvance(t);
+        q.drawText(QPoint((54 - w) / 2, 11), t);
+    });
+}
+
+// An FX chain name box: the box picture, the name from left 3 on baseline 9.
+void MixComp::ValueFXCaption(QPainter& p, Int x, Int y, const std::string& text)
+{
+    const QImage& box = MixerPictures::picture("MixChanFX");
+    const QString t = QString::fromStdString(text);
+    layFace(p, QPoint(int(x), int(y)), QStringLiteral("chain|%1|%2").arg(box.cacheKey()).arg(t), box.size(), box, box.rect(),
+            [&](QPainter& q) {
+        q.drawImage(QPoint(0, 0), box);
+        // The name whole, cut at the box's edge.
+        q.setClipRect(QRect(QPoint(0, 0), box.size()), Qt::IntersectClip);
+        q.setFont(arial(8));
+        q.setPen(QColor(0xFF, 0xFF, 0xFF));
+        q.drawText(QPoint(3, 9), t);
+    });
+}
+
 void MixComp::paintControl(QPainter& p, int c)
 {
     const auto i = static_cast<std::size_t>(c);
@@ -396,70 +501,33 @@ void MixComp::paintControl(QPainter& p, int c)
     const int L = int(pl.left), T = int(pl.top);
     const Int v = Par_Value[i];
     const bool down = controls_[i].pressed;
-    // A value box: the strip picture's value-box ground (54 x 11 at 1, 100), the text centred on
-    // baseline 11.
-    auto valueBox = [&](int x, int y, const std::string& text) {
-        const QImage& ground = MixerPictures::picture("MixChan");
-        const QString t = QString::fromStdString(text);
-        layFace(p, QPoint(x, y), QStringLiteral("value|%1|%2").arg(ground.cacheKey()).arg(t), QSize(54, 11), ground,
-                QRect(1, 100, 54, 11), [&](QPainter& q) {
-            q.drawImage(QPoint(0, 0), ground, QRect(1, 100, 54, 11));
-            q.setFont(arial(10));
-            q.setPen(QColor(0xEE, 0xEE, 0xEE));
-            const int w = QFontMetrics(q.font()).horizontalAdvance(t);
-            q.drawText(QPoint((54 - w) / 2, 11), t);
-        });
-    };
     if (c == 0) {
         p.drawImage(QPoint(L, T), MixerPictures::picture(down ? "IledR2m" : v != 0 ? "ILedR1m" : "IledR0m"));
     } else if (c == 6 || c == 10) {
-        const QImage& face = MixerPictures::picture(down ? "PP_Button_dn" : "PP_Button_up");
-        const QString t = QString::fromStdString(prePostCaption(c));
-        layFace(p, QPoint(L - 4, T), QStringLiteral("prepost|%1|%2|%3").arg(face.cacheKey()).arg(int(down)).arg(t), QSize(38, 12),
-                face, QRect(0, 0, 38, 12), [&](QPainter& q) {
-                    q.drawImage(QPoint(0, 0), face, QRect(0, 0, 38, 12));
-                    q.setFont(arial(9));
-                    q.setPen(down ? QColor(0x80, 0x80, 0x80) : QColor(0x64, 0xCD, 0xFF));
-                    const int w = QFontMetrics(q.font()).horizontalAdvance(t);
-                    q.drawText(QPoint((38 - w) / 2, 10), t);
-                });
+        if (down)
+            draw_PP_dn(p, L, T, prePostCaption(c));
+        else
+            draw_PP_up(p, L, T, prePostCaption(c));
     } else if (isKnob(c)) {
         const QImage& strip = ControlPictures::picture(c == 11 ? "KnobPan_Filmstrip" : "Knob_Filmstrip");
         const int frame = int(KnobIndex[i]);
         if (!strip.isNull())
             p.drawImage(QRect(L, T, 46, 46), strip,
                         QRect(ControlPictures::kKnobPitch * frame, 0, ControlPictures::kKnobFrame, ControlPictures::kKnobFrame));
-        valueBox(2, T + 46, Caption[i]);
+        ValueCaption(p, 2, T + 46, Caption[i]);
     } else if (c == 12) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0));
         p.drawRoundedRect(QRectF(L + 3, T + 14, 8, 132), 4, 4);
         p.setRenderHint(QPainter::Antialiasing, false);
-        const QImage& column = ControlPictures::picture("led_indicator.bmp");
-        const QImage& lit = ControlPictures::picture("led_indic_on.bmp");
-        const int x = L + 22, y = T + 15;
-        if (!column.isNull())
-            p.drawImage(QPoint(x, y), column);
-        const int n = litLeds(v);
-        for (int k = 0; k < n && !lit.isNull(); ++k)
-            p.drawImage(QPoint(x + 1, y + 116 - 11 * k), lit);
+        Draw_LedIndicator(p, L + 22, T + 15, v);
         const QImage& thumb = ControlPictures::picture("Zud_HestaTmb_V");
         if (!thumb.isNull())
             p.drawImage(QPoint(L - 10, T + int(KnobIndex[i])), thumb);
-        valueBox(2, T + int(SliderZone) + 1, Caption[i]);
+        ValueCaption(p, 2, T + int(SliderZone) + 1, Caption[i]);
     } else if (isChain(c)) {
-        const QImage& box = MixerPictures::picture("MixChanFX");
-        const QString t = QString::fromStdString(Caption[i]);
-        layFace(p, QPoint(L, T), QStringLiteral("chain|%1|%2").arg(box.cacheKey()).arg(t), box.size(), box, box.rect(),
-                [&](QPainter& q) {
-            q.drawImage(QPoint(0, 0), box);
-            // The name whole, cut at the box's edge.
-            q.setClipRect(QRect(QPoint(0, 0), box.size()), Qt::IntersectClip);
-            q.setFont(arial(8));
-            q.setPen(QColor(0xFF, 0xFF, 0xFF));
-            q.drawText(QPoint(3, 9), t);
-        });
+        ValueFXCaption(p, L, T, Caption[i]);
         if (down) {
             const int W = int(pl.width), H = int(pl.height);
             p.setPen(QColor(0, 0, 0));

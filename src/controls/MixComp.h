@@ -76,6 +76,33 @@ public:
     // A delivered value: clamped to the control's range; a value equal to the one last applied
     // does nothing; otherwise stored, its text formed and the control redrawn.
     void ValueChanged_Hesta(int c, Int value);
+    // The variants of other instrument models: ValueChanged_Hesta serves every model, so these do
+    // nothing.
+    void ValueChanged_Blm(int c, Int value);
+    void ValueChanged_Bvs(int c, Int value);
+    void ValueChanged_Lumo(int c, Int value);
+    // The control table: each control's parameter, rectangle and kind, the ranges of the click
+    // controls, and through SetMinMax those of the knobs and the fader.
+    void Initialize_MIX();
+    // A knob's or the fader's range; the fader also takes its drag scale (range over its height
+    // less the thumb) and its thumb goes to the foot of the range.
+    void SetMinMax(int c, Int minimum, Int maximum);
+    // The fader's thumb offset for a value.
+    void MoveSlider(int c, Int value);
+    // The fader's or a knob's value box, and an FX chain name box, drawn at x, y.
+    void ValueCaption(QPainter& p, Int x, Int y, const std::string& text);
+    void ValueFXCaption(QPainter& p, Int x, Int y, const std::string& text);
+    // The whole strip from the control state (the part a repaint asks for); the other models'
+    // painters draw nothing (every model shows this look).
+    void PaintMe_Hesta(QPainter& p);
+    void PaintMe_Blm(QPainter& p);
+    void PaintMe_Lumo(QPainter& p);
+    void PaintMe_Bvs(QPainter& p);
+    // A PRE/POST button raised or pressed at a control's place, with its caption.
+    void draw_PP_up(QPainter& p, Int x, Int y, const std::string& text);
+    void draw_PP_dn(QPainter& p, Int x, Int y, const std::string& text);
+    // The fader's level indicator for a value at (x, y).
+    void Draw_LedIndicator(QPainter& p, Int x, Int y, Int value);
     // A drag's value, clamped, reported when it differs from the current value.
     void Send_Change(int c);
 
@@ -111,6 +138,7 @@ private:
     };
     Look lookOf(int c) const;
     void paintControl(QPainter& p, int c);
+    void drawPrePost(QPainter& p, Int x, Int y, const std::string& text, bool down);
     void raise(Int kind, int c);
     std::array<MixStripControl, kControls> controls_;
     std::array<Look, kControls> drawnLooks_{};

@@ -151,14 +151,16 @@ void QvrCCont::EH_MouseDrag(Int x, Int y)
         return;
     const Int mode = Win_Manage_Module::Pref_Control[2];
     if (mode == 1) {
+        // Measured against the value shown (nValue): the knob never jumps across its dead zone
+        // from the end it shows.
         const Int v = std::clamp<Int>(GetValueK(x, y), 0, 127);
-        if (v == mValue || (mValue == 127 && v < 63.5) || (mValue == 0 && v > 63.5))
+        if (v == nValue || (nValue == 127 && v < 63.5) || (nValue == 0 && v > 63.5))
             return;
         mValue = v;
         CEXE_ValueChanged(v);
     } else if (mode == 0) {
         const Int v = std::clamp<Int>(BackValue - (y - Cur_Y) + (x - Cur_X), 0, 127);
-        if (v == mValue)
+        if (v == mValue || v == nValue)
             return;
         mValue = v;
         CEXE_ValueChanged(v);

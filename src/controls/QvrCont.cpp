@@ -38,7 +38,7 @@ void QvrCont::SetValue(Int value)
         return;
     nValue = value;
     if (paintRefreshFace(false))
-        ValueLab(ValueLabel);
+        PaintValLab();
 }
 
 void QvrCont::ValueLab(const std::string& /*text*/)
@@ -59,11 +59,11 @@ void QvrCont::Repaint()
     case 0:
     case 2:
     case 4:
-    case 5: ValueLab(ValueLabel); break;
+    case 5: PaintValLab(); break;
     case 1: PaintLed(); break;
     case 3:
         PaintKnob_Hesta();
-        ValueLab(ValueLabel);
+        PaintValLab();
         break;
     default: break;
     }

@@ -82,6 +82,9 @@ public:
     void CEXE_RightClick(Int channel, Int layer, Int param, Int value) override;
     void CEXE_PopCnt(Int channel, Int layer, Int param, Int value) override;
     void ValueLab(const std::string& text) override;
+    // The value text of the value now held, with its value area behind it, by kind (nothing for
+    // an LED, a button or a drawbar).
+    void PaintValLab() { ValueLab(ValueLabel); }
     // The pads repaint: the value text of panels, sliders and value boxes, the lamp of an LED, the
     // knob and its text; a slider's body and a button's face stay as the value change drew them,
     // and a drawbar is left as it is.

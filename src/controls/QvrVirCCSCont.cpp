@@ -2,8 +2,10 @@
 
 #include "controls/ControlDrawing.h"
 #include "controls/ControlPictures.h"
+#include "controls/Modul_Menus.h"
 #include "controls/PopupMenu.h"
 #include "model/CCS_Class.h"
+#include "model/Declaration_Module.h"
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
 #include "tables/CCSControlRows.h"
@@ -152,16 +154,24 @@ QvrVirCCSCont* QVR_CCS(Int number)
     return it == table().end() ? nullptr : it->second.get();
 }
 
-void CCS_ShowMenu(Int channel, QvrVirCCSCont& control, Int dx, Int dy)
+Int PopMenuCCSPar(Int labelType, Int from, Int to, Int x, Int y)
 {
     MenuTree::Node root = MenuTree::Node::submenu("");
-    for (Int v = control.Min; v <= control.Max; ++v)
-        root.add(MenuTree::Node::leaf(CCSValueTexts::Let_Label_CCS(control.Param, v), v));
+    for (Int v = from; v <= to; ++v)
+        root.add(MenuTree::Node::leaf(CCSValueTexts::Let_Label_CCS(labelType, v), v));
+    const auto chosen = PopupMenu::choose(root, x, y);
+    return chosen ? *chosen : CCSValueTexts::kMenuCancel;
+}
+
+void CCS_ShowMenu(Int channel, QvrVirCCSCont& control, Int dx, Int dy)
+{
     const QPoint at = QCursor::pos() + QPoint(int(dx), int(dy));
-    const auto chosen = PopupMenu::choose(root, at.x(), at.y());
-    if (!chosen || *chosen == CCSValueTexts::kMenuCancel)
+    const Int chosen = control.Param == kControlSourceLabel
+                           ? Modul_Module::PopMenuModContol(Declaration_Module::CUR_CHANNEL, at.x(), at.y(), false)
+                           : PopMenuCCSPar(control.Param, control.Min, control.Max, at.x(), at.y());
+    if (chosen == CCSValueTexts::kMenuCancel)
         return;
-    control.PutValue(channel, 0, *chosen);
+    control.PutValue(channel, 0, chosen);
 }
 
 void reset() { table().clear(); }

@@ -59,8 +59,13 @@ inline constexpr Int kDomain = 801;
 void Initialize_CCS();
 // The control of that number, nullptr when there is none (building the table first).
 QvrVirCCSCont* QVR_CCS(Int number);
-// The value menu of a control: every value of its range with its text, at the pointer moved by
-// (dx, dy); a choice goes to the control's PutValue.
+// Pops up the values from..to, each shown by its text for the label type, at the screen point;
+// the value chosen, or CCSValueTexts::kMenuCancel (999) when the menu is dismissed.
+Int PopMenuCCSPar(Int labelType, Int from, Int to, Int x, Int y);
+// The value menu of a control at the pointer moved by (dx, dy): its range through PopMenuCCSPar,
+// or for label type 567 the program's control-source menu (of the current channel); a choice
+// goes to the control's PutValue, a dismissed menu changes nothing.
+inline constexpr Int kControlSourceLabel = 567;
 void CCS_ShowMenu(Int channel, QvrVirCCSCont& control, Int dx, Int dy);
 // Drops the table (tests).
 void reset();

@@ -57,7 +57,7 @@ void QvrVirFMCont::follow()
     Visible = r->Visible;
 }
 
-void QvrVirFMCont::refresh(Int channel, Int layer)
+void QvrVirFMCont::SetValueFM(Int channel, Int layer)
 {
     if (!refreshGate())
         return;
@@ -81,7 +81,7 @@ std::optional<std::string> QvrVirFMCont::labelText(Int channel, Int layer)
 void QvrVirFMCont::SetValue(Int channel, Int layer, Int value)
 {
     mValue = value;
-    refresh(channel, layer);
+    SetValueFM(channel, layer);
 }
 
 namespace {
@@ -108,7 +108,7 @@ QvrVirFMCont::Int QvrVirFMCont::getValue(Int channel, Int layer)
         return mValue;
     mValue = *v;
     r->mValue = *v;
-    refresh(channel, layer);
+    SetValueFM(channel, layer);
     return mValue;
 }
 
@@ -116,7 +116,7 @@ void QvrVirFMCont::SetLabel(Int channel, Int layer)
 {
     follow();
     nValue = -999;
-    refresh(channel, layer);
+    SetValueFM(channel, layer);
 }
 
 std::string QvrVirFMCont::fmText(Int channel, Int layer)
@@ -143,8 +143,14 @@ void QvrVirFMCont::ValueLab(const std::string& text)
     // another domain keeps the text without drawing it.
     if (faceDeferred || !routed(DomainType))
         return;
-    ValueLabPRG();
+    if (DomainType == fd::kDomainFMData)
+        ValueLabFM();
+    else
+        ValueLabPRG();
 }
+
+// The FM data's value text draws as the layer image's does.
+void QvrVirFMCont::ValueLabFM() { ValueLabPRG(); }
 
 void QvrVirFMCont::SetCaption(const std::string& text)
 {
@@ -306,7 +312,20 @@ void QvrVirFMCont::CEXE_Show_Menu(Int channel, Int layer, Int param, Int value, 
 
 void QvrVirFMCont::CEXE_MouseUp(Int, Int, Int, Int) {}
 
-void QvrVirFMCont::CEXE_RightClick(Int, Int, Int, Int) {}
+void QvrVirFMCont::CEXE_RightClick(Int channel, Int layer, Int param, Int)
+{
+    PROPERT();
+    // An FM value of the layer image offers the right click to the layer page module too.
+    if (DomainType != fd::kDomainLayerImage)
+        return;
+    RouteCall call;
+    call.route = Route::LAYR_RightClick;
+    call.channel = channel;
+    call.layer = layer;
+    call.param = param;
+    if (ParameterDomain* d = domain(kLayer))
+        d->route(*this, call);
+}
 
 bool QvrVirFMCont::popsOwnValues() const
 {

@@ -51,6 +51,11 @@ public:
     // Refreshes the value from the data and returns the value text the control then holds.
     std::string ValueText(Int channel, Int layer) override;
     void ValueLab(const std::string& text) override;
+    // Draws the face and the value text of mValue when it differs from the one shown (nothing
+    // for a value below the range).
+    void SetValueFM(Int channel, Int layer);
+    // The value-text painter of a control of the FM data; the layer image's is ValueLabPRG.
+    void ValueLabFM();
     // The FM page places its captions its own way: a knob's caption (and a lamp's on the caption
     // line) is centred on its measured width, a value box's starts at CapLeft.
     void SetCaption(const std::string& text) override;
@@ -86,8 +91,7 @@ protected:
     bool hasFacesFor(Int domainType) const override;
 
 private:
-    // Draws the face and the value text of mValue when it differs from the one shown.
-    void refresh(Int channel, Int layer);
+
     // The value text of mValue by the control's text kind (Domain): 6 the FM text, 0 the layer
     // parameter's, 5 the algorithm block's, -1 the plain number; nothing for any other kind.
     std::optional<std::string> labelText(Int channel, Int layer);

@@ -7,10 +7,12 @@
 #include "controls/ControlDrawing.h"
 #include "controls/ControlLog.h"
 #include "controls/ControlPictures.h"
+#include "platform/Exceptions.h"
 
 #include <QPainter>
 
 #include <cmath>
+#include <limits>
 
 using namespace controls;
 
@@ -60,6 +62,9 @@ constexpr float kDrawbarY[9] = {-3, -14, -25, -36, -46, -55, -67, -78, -91};
 QImage bevelPicture(int w, int h, const QImage& display)
 {
     QImage field(w, h, QImage::Format_ARGB32_Premultiplied);
+    // A field of no width or height is an empty picture: nothing to draw on it.
+    if (field.isNull())
+        return field;
     field.fill(QColor(0x10, 0x14, 0x18));
     QPainter p(&field);
     if (!display.isNull()) {
@@ -123,15 +128,13 @@ void QvrVirPRGCont::PROPERT() {}
 
 void QvrVirPRGCont::PaintLed()
 {
-    if (!haveImage("LED"))
-        return;
     const QImage& off = ControlPictures::picture("iLed_Oval_White_OFF.png");
     const QImage& on = ControlPictures::picture("iLed_Oval_White_ON.png");
     const QImage& lamp = mValue == Min ? off : on;
-    if (lamp.isNull()) {
-        logLine("LED picture missing for control " + std::to_string(xIndex));
-        return;
-    }
+    if (lamp.isNull())
+        throw platform::NilObjectException("the LED picture of control " + std::to_string(xIndex) + " cannot be opened");
+    if (ImageQ.isNull())
+        throw platform::NilObjectException("the LED of control " + std::to_string(xIndex) + " has no picture");
     PicturePainter draw(ImageQ, redrawPainter_);
     QPainter& p = draw.painter();
     // The lamp's edges are blended: it goes on the glass it stands on, never on the lamp of the
@@ -170,13 +173,18 @@ void QvrVirPRGCont::newGround()
 
 void QvrVirPRGCont::DrawBevel(Int w64, Int h64)
 {
-    const int w = static_cast<int>(std::clamp<int64_t>(w64, 1, 4096));
-    const int h = static_cast<int>(std::clamp<int64_t>(h64, 1, 4096));
+    // A size no picture can have (none, or beyond memory) makes an empty field. One beyond a
+    // picture's coordinates does too: cut down to them it would wrap round to another size.
+    constexpr int64_t kCoordinates = std::numeric_limits<int>::max();
+    const bool fits = w64 > 0 && h64 > 0 && w64 <= kCoordinates && h64 <= kCoordinates;
+    const int w = fits ? static_cast<int>(w64) : 0;
+    const int h = fits ? static_cast<int>(h64) : 0;
     const QImage& display = ControlPictures::picture("LCD_pic.jpg");
     if (display.isNull()) {
-        logLine("display picture missing; value field of control " + std::to_string(xIndex) + " drawn plain");
-        LabP = bevelPicture(w, h, display);
-        return;
+        // The new field stays, blank; the display picture is missing.
+        LabP = bevelPicture(w, h, QImage());
+        throw platform::NilObjectException("the display picture of control " + std::to_string(xIndex) +
+                                           " cannot be opened");
     }
     // The field of a size is the same for every control of that size, and a control set laid out
     // again (an organ program after a standard one) gives hundreds of controls theirs.
@@ -189,8 +197,8 @@ void QvrVirPRGCont::SetCaption(const std::string& text)
     caption = text;
     if (!HasCaption)
         return;
-    if (!haveImage("caption"))
-        return;
+    if (ImageQ.isNull())
+        throw platform::NilObjectException("the caption of control " + std::to_string(xIndex) + " has no picture");
     PicturePainter draw(ImageQ, redrawPainter_);
     QPainter& p = draw.painter();
     const QFont f = controlFont(11);

@@ -206,7 +206,9 @@ bool SamplesGrid::Event_MouseDown(Int x, Int y, bool contextual)
         reDraw(false);
         if (contextual) {
             // A contextual click marks its row and asks for the menu; the owner's choice in the
-            // menu decides what happens, so it is not reported as a selection.
+            // menu decides what happens, so it is not reported as a selection: reported, a right
+            // click only meant to open the menu would apply the row's key map to the layer and
+            // send it to the instrument, even when the menu is then dismissed.
             Int column = 0, sum = 0;
             for (Int j = 0; j < std::min<Int>(Cols, kMaxCols + 1); ++j) {
                 sum += ColWidth[static_cast<std::size_t>(j)];

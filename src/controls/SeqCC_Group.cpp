@@ -3,9 +3,12 @@
 #include "controls/Graphics_Module.h"
 #include "controls/QvrVirCCSCont.h"
 #include "model/Declaration_Module.h"
+#include "platform/Exceptions.h"
 #include "tables/CCSControlRows.h"
 
 #include <QPaintEvent>
+
+#include <string>
 
 SeqCC_Group::SeqCC_Group(QWidget* parent, Int index) : ControlHost(parent), index_(index)
 {
@@ -55,15 +58,18 @@ void SeqCC_Group::Par_SetValbyOffs(Int param)
 
 void SeqCC_Group::Par_SetVisibleF(Int n, bool visible)
 {
-    QvrVirCCSCont* c = control(n);
+    QvrVirCCSCont* c = CCSControls::QVR_CCS(n);
     if (!c)
-        return;
+        throw platform::NilObjectException("no sequencer control " + std::to_string(n));
     c->Visible = visible;
     repaintArea(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height)));
 }
 
 void SeqCC_Group::paintEvent(QPaintEvent* event)
 {
+    // A panel lower than 20 pixels draws nothing.
+    if (height() < 20)
+        return;
     const QRegion shown = event->region();
     for (QvrVirPRGCont* c : controls())
         if (c && c->Visible && shown.intersects(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height))))

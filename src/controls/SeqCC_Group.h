@@ -20,7 +20,8 @@ public:
     Int layer() const override;
     // Redraws the first listed control of that parameter number; nothing when it is hidden.
     void Par_SetValbyOffs(Int param);
-    // Shows or hides control n and redraws its place.
+    // Shows or hides control n of the sequencer's table and redraws its place here; a number of
+    // no control raises platform::NilObjectException.
     void Par_SetVisibleF(Int n, bool visible);
     QvrVirCCSCont* control(Int number) const;
 

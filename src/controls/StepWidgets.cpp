@@ -2,6 +2,7 @@
 
 #include "controls/CanvasSupport.h"
 #include "model/Win_Manage_Module.h"
+#include "platform/Exceptions.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,6 +25,13 @@ const QColor kArrow(0xF0, 0x8A, 0x1E);
 const QColor kArrowPressed(0xFF, 0xD0, 0x80);
 constexpr Int kSliderWd = 13;
 constexpr int kCaptionWidth = 16, kCaptionHeight = 11, kCaptionPoints = 8;
+
+std::size_t slot(Int step)
+{
+    if (step < 0 || step >= kMaxCols)
+        throw platform::OutOfBoundsException("step " + std::to_string(step));
+    return static_cast<std::size_t>(step);
+}
 } // namespace
 
 StepRow::StepRow(QWidget* parent) : QWidget(parent)
@@ -34,14 +42,14 @@ StepRow::StepRow(QWidget* parent) : QWidget(parent)
 
 void StepRow::ChangeCols(Int count)
 {
-    cols_ = std::clamp<Int>(count, 1, kMaxCols);
-    resize(static_cast<int>(cols_ * kStepSize), height());
+    cols_ = count;
+    resize(static_cast<int>(std::max<Int>(0, cols_) * kStepSize), height());
     update();
 }
 
 Int StepRow::stepAt(double x) const
 {
-    return std::clamp<Int>(static_cast<Int>(std::trunc(x / kStepSize)), 0, cols_ - 1);
+    return std::max<Int>(std::min<Int>(static_cast<Int>(std::trunc(x / kStepSize)), cols_ - 1), 0);
 }
 
 // --- sliders
@@ -75,11 +83,11 @@ Int SliderGroupClass::barHeight(Int v) const
     return static_cast<Int>(std::trunc(h / 2 + std::trunc(double(Min - v) * double(scaleY()))));
 }
 
+Int SliderGroupClass::value(Int step) const { return value_[slot(step)]; }
+
 void SliderGroupClass::SetValue(Int step, Int value)
 {
-    if (step < 0 || step >= kMaxCols)
-        return;
-    value_[static_cast<std::size_t>(step)] = value;
+    value_[slot(step)] = value;
     // Only the step's own column: its bar or flat line never leaves it, and the grid between
     // the columns stays as drawn.
     update(static_cast<int>(step * kStepSize + (kStepSize - kSliderWd) / 2), 0, static_cast<int>(kSliderWd), height());
@@ -87,8 +95,6 @@ void SliderGroupClass::SetValue(Int step, Int value)
 
 void SliderGroupClass::Increment(Int step, Int delta)
 {
-    if (step < 0 || step >= kMaxCols)
-        return;
     const Int v = std::clamp(value(step) + delta, Min, Max);
     SetValue(step, v);
     if (ValueChanged)
@@ -121,12 +127,14 @@ void SliderGroupClass::paintEvent(QPaintEvent*)
     QPainter p(this);
     const int h = height();
     p.fillRect(rect(), kBackG);
-    for (int i = 0; i < kMaxCols; ++i) {
-        p.setPen(i % 8 == 0 ? kGrid2 : kGrid);
-        p.drawLine(i * kStepSize, 0, i * kStepSize, h);
-    }
+    // Every step line and the zero line, then every eighth step's line over them.
     p.setPen(kGrid);
+    for (int i = 0; i < kMaxCols; ++i)
+        p.drawLine(i * kStepSize, 0, i * kStepSize, h);
     p.drawLine(0, h / 2, width(), h / 2);
+    p.setPen(kGrid2);
+    for (int i = 0; i <= kMaxCols; i += 8)
+        p.drawLine(i * kStepSize, 0, i * kStepSize, h);
     const double zero = h / 2.0;
     for (Int s = 0; s < cols_; ++s) {
         const int x = static_cast<int>(s * kStepSize + (kStepSize - kSliderWd) / 2);
@@ -159,8 +167,9 @@ void SliderGroupClass::mouseMoveEvent(QMouseEvent* e)
             MouseMoveAct(stepAt(e->position().x()));
         return;
     }
-    // Free hand follows the pointer, but only over the steps shown: hidden steps past the
-    // pattern's length are never edited by a drag.
+    // Free hand follows the pointer, but only over the steps shown: a drag run past the last
+    // column would change steps beyond the pattern's length that nobody sees change, and they
+    // would be written and sent with the pattern and come back so when it is lengthened.
     if (grmode == 1)
         curSlid_ = stepAt(e->position().x());
     const Int v = valueAtY(e->position().y());
@@ -193,11 +202,11 @@ void SliderGroupClass::wheelEvent(QWheelEvent* e)
 
 PatGridClass::PatGridClass(QWidget* parent) : StepRow(parent) {}
 
+Int PatGridClass::state(Int step) const { return lit_[slot(step)]; }
+
 void PatGridClass::SetValue(Int step, Int state)
 {
-    if (step < 0 || step >= kMaxCols)
-        return;
-    lit_[static_cast<std::size_t>(step)] = state;
+    lit_[slot(step)] = state;
     update();
 }
 
@@ -228,15 +237,13 @@ SlidLabClass::SlidLabClass(QWidget* parent) : StepRow(parent) {}
 
 void SlidLabClass::SetCaption(Int step, const std::string& text)
 {
-    if (step < 0 || step >= kMaxCols)
-        return;
-    text_[static_cast<std::size_t>(step)] = text;
+    text_[slot(step)] = text;
     update();
 }
 
 std::string SlidLabClass::caption(Int step) const
 {
-    return step >= 0 && step < kMaxCols ? text_[static_cast<std::size_t>(step)] : std::string();
+    return text_[slot(step)];
 }
 
 void SlidLabClass::paintEvent(QPaintEvent*)
@@ -253,7 +260,7 @@ void SlidLabClass::paintEvent(QPaintEvent*)
         const int left = static_cast<int>(s * kStepSize);
         p.save();
         p.setClipRect(QRect(left, 0, kCaptionWidth, kCaptionHeight));
-        p.drawText(QPointF(left + 1, 9), QString::fromStdString(text_[static_cast<std::size_t>(s)]));
+        p.drawText(QPointF(left + 1, 9), QString::fromStdString(text_[slot(s)]));
         p.restore();
     }
 }

@@ -2,7 +2,9 @@
 // The four rows of a step-pattern editor, each one cell of StepSize pixels per step: the value
 // sliders (bars up or down from a zero line), the step LEDs, the value captions and the up or
 // down arrows. They hold what they show; the hosting panel keeps the pattern and hears the
-// user's edits through the callbacks.
+// user's edits through the callbacks. A row holds 48 steps: a step outside 0..47 given to any of
+// its operations raises platform::OutOfBoundsException, as the caller's to respect; so does the
+// painting of more columns than that.
 #include <QWidget>
 
 #include <array>
@@ -21,6 +23,7 @@ public:
     explicit StepRow(QWidget* parent);
     Int cols() const { return cols_; }
     virtual void ChangeCols(Int count);
+    // Cols = count (not checked) and the width count x StepSize.
     // The step under x, within 0..Cols-1.
     Int stepAt(double x) const;
 
@@ -39,7 +42,7 @@ public:
     std::function<void(Int step, Int value)> ValueChanged;
     std::function<void(Int step)> MouseMoveAct;
 
-    Int value(Int step) const { return step >= 0 && step < kMaxCols ? value_[static_cast<std::size_t>(step)] : 0; }
+    Int value(Int step) const;
     void SetValue(Int step, Int value);
     void Increment(Int step, Int delta);
     void SetToFrom(Int from, Int to);
@@ -67,7 +70,7 @@ private:
 class PatGridClass : public StepRow {
 public:
     explicit PatGridClass(QWidget* parent);
-    Int state(Int step) const { return step >= 0 && step < kMaxCols ? lit_[static_cast<std::size_t>(step)] : 0; }
+    Int state(Int step) const;
     void SetValue(Int step, Int state);
     std::function<void(Int step)> Click;
 

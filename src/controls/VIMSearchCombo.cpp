@@ -2,6 +2,8 @@
 
 #include "midi/Speech_Module.h"
 #include "model/MtnClass.h"
+#include "model/ObjMultiClass.h"
+#include "model/ObjProgramClass.h"
 #include "platform/EventLoop.h"
 
 #include <QAbstractItemView>
@@ -47,7 +49,10 @@ VIMSearchCombo::VIMSearchCombo(QWidget* parent) : QComboBox(parent)
         // The box reports what leaving it finds itself, once: the combo box's own matching of
         // the text when editing ends would report the row a second time.
         QObject::disconnect(lineEdit(), SIGNAL(editingFinished()), this, nullptr);
-        // A typed text equal to a whole row (letter case ignored) is that row, before Return.
+        // A typed text equal to a whole row (letter case ignored) is that row, before Return. Only
+        // what the user types is matched: a row picked from the list sets the text too, and
+        // matching that text would first report the first row of that name, so of two programs
+        // with one name the other one would be put on the channel before the one picked.
         connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) { reportFound(t); });
     }
     hide();
@@ -62,7 +67,13 @@ void VIMSearchCombo::PREPARESEARCH(const MtnClass* store, Int typeCode, bool byN
     // Filling the box must not report a pick.
     blockSignals(true);
     clear();
-    if (store && MtnClass::HasType(typeCode)) {
+    // The box searches the programs or the multis; a search of any other kind lists nothing, and
+    // the box stays hidden.
+    if (typeCode != ObjProgramClass::kKind.typeCode && typeCode != ObjMultiClass::kKind.typeCode) {
+        blockSignals(false);
+        return;
+    }
+    if (store) {
         platform::LongLoop loop;
         for (Int id = 1; id < MtnClass::kSlots; ++id) {
             const StoredObject& o = store->ObjectOf(typeCode, id);

@@ -21,7 +21,8 @@ public:
     // object-transfer type code) that hold data, walking IDs 1 to 8191 in rising order: a row per
     // object, its name, or "ID name" for a number search. The event loop has a turn after every ID
     // walked. Then the box's text is emptied, the box shown and given the focus. Without a store
-    // the box is shown empty.
+    // the box is shown empty; for a type code of neither kind (another stored kind included) it
+    // stays hidden and empty.
     void PREPARESEARCH(const MtnClass* store, Int typeCode, bool byNumber);
     bool numberSearch() const { return byNumber_; }
     // The first row whose text equals `text`, letter case ignored; -1 for none or an empty text.

@@ -5,7 +5,9 @@
 #include "controls/ValueComboBox.h"
 #include "controls/ValuePopups.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QWindow>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -30,6 +32,16 @@ void PopupLineWindow::placeAndShow(ValueComboBox* combo, Int left, Int top, Int 
     setFixedSize(w, kLineHeight);
     move(static_cast<int>(left), static_cast<int>(top));
     combo->setGeometry(0, 0, w, kLineHeight);
+    // Over a control of a modal window (the Effect Chain, FX Mods) the pop-up is that window's
+    // own: a window outside the modal one is blocked, so it would take the keyboard from the
+    // window system without ever taking a key, and everything typed (the value, Escape, Ctrl+W)
+    // would be lost while it stood shown.
+    winId();
+    if (QWindow* own = windowHandle()) {
+        QWidget* modal = QApplication::activeModalWidget();
+        QWindow* over = modal && modal != this ? modal->window()->windowHandle() : nullptr;
+        own->setTransientParent(over);
+    }
     show();
     raise();
     activateWindow();

@@ -3,6 +3,8 @@
 // one line, a value combo box, opened with its top-left corner at the given point. Return or Enter
 // applies the typed text or the picked row and closes it; Escape closes it applying nothing; losing
 // activation hides it at once and, 100 ms later, brings the editor window used last to the front.
+// Opened while a modal window is up (over a control of the Effect Chain or FX Mods window), it
+// belongs to that window, so it takes the keyboard instead of standing blocked.
 #include <QTimer>
 #include <QWidget>
 

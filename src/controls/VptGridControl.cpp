@@ -44,6 +44,8 @@ void VptGridControl::Initialize(const std::vector<Int>& widths, Int count)
     }
 }
 
+// A grid lower than one row (or without a row height yet) counts one row a page: a page of no
+// rows would divide by zero.
 VptGridControl::Int VptGridControl::rowsPerPage() const { return std::max<Int>(1, height() / rowHeight()); }
 
 VptGridControl::Int VptGridControl::CalculateTopInd() const
@@ -143,9 +145,9 @@ void VptGridControl::Event_MouseDrag(Int x, Int y)
     if (DragRow >= 0) {
         const Int cx = x - ColLeft[std::size_t(Cur_C)];
         if (cx != mCurX) {
-            mCurX = cx;
             if (Mouse_Drag)
                 Mouse_Drag(DragRow, Cur_C, cx, cellY(DragRow, y));
+            mCurX = cx;
         }
     } else if (DragType == 2) {
         ZuD_Drag(y);
@@ -194,6 +196,8 @@ bool VptGridControl::scrollingNeeded() const { return Rows * rowHeight() >= heig
 void VptGridControl::ZuD_Drag(Int y)
 {
     const Int th = WidgetPictures::gridThumb().height();
+    // A grid no taller than the thumb has no travel: one pixel keeps the scale from dividing by
+    // zero.
     const Int track = std::max<Int>(1, height() - th);
     SFactor = float(Rows) / float(track);
     const Int p = std::clamp<Int>(Int(std::trunc(double(y) - double(th) / 2.0)), 0, track);
@@ -287,9 +291,8 @@ void VptGridControl::DrawCell(Int c, Int r, bool selected, Int y)
         g.setFont(f);
         const std::string t = GetVPCaption ? GetVPCaption(r, c) : std::string();
         const QString text = QString::fromUtf8(t.data(), qsizetype(t.size()));
-        const int size = int(TextSize > 0 ? TextSize : 12);
         const int tx = ColCentred[ci] ? int((double(ColWidth[ci]) - CanvasSupport::textWidth(f, t)) / 2) : 5;
-        const int ty = int((rowHeight() - size) / 2) + size;
+        const int ty = int((rowHeight() - TextSize) / 2 + TextSize);
         g.drawText(tx, ty, text);
     }
     QPainter b(&PicBuf);
@@ -375,8 +378,10 @@ void VptGridControl::Zud_Repaint(QPainter& g)
     const QImage& thumb = WidgetPictures::gridThumb();
     const Int track = std::max<Int>(1, h - thumb.height());
     SFactor = float(Rows) / float(track);
+    // Scrolling is needed only with rows, so the scale is above 0 here; the guard keeps a
+    // division by zero out all the same.
     const int ty = SFactor > 0 ? int(float(Zud_Value) / SFactor) : 0;
-    g.drawImage(x0, std::clamp(ty, 0, int(track)), thumb);
+    g.drawImage(x0, ty, thumb);
 }
 
 void VptGridControl::paintEvent(QPaintEvent*)

@@ -66,6 +66,9 @@ public:
     // Height: whole rows that fit into height - 5.
     void ResizeMe(Int height, Int width);
     void SetRow(Int row);
+    // Kept for owners that ask the scroll strip to follow the rows; the strip is drawn with the
+    // table, so it changes nothing.
+    void UpdateSlider() {}
     void reDraw(bool erase);
     void reDrawRect(Int x, Int y, Int w, Int h, bool erase);
     // A pressed or raised button face of scheme 0..5 in the rectangle (x, y, w, h) of g: a shaded

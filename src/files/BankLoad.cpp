@@ -170,7 +170,7 @@ private:
 } // namespace
 
 bool checkBank(int typeCode, std::string_view text, CheckedBank& out, ChunkSearch search, platform::LongLoop* loop,
-               IdRange range)
+               IdRange range, std::string_view searched)
 {
     const BankKind* kind = bankKind(typeCode);
     std::optional<BankLayout> layout = bankLayout(typeCode);
@@ -195,7 +195,7 @@ bool checkBank(int typeCode, std::string_view text, CheckedBank& out, ChunkSearc
         out.runs.clear();
         out.unpacked.clear();
         check = &listed;
-        bank = parseBank(text, *layout, search);
+        bank = parseBank(text, *layout, search, searched);
         if (bank.ok())
             for (const BankChunk& chunk : bank.chunks)
                 listed.take(chunk.id, chunk.body);
@@ -373,15 +373,19 @@ void storeBank(MtnClass& store, const CheckedBank& bank, const std::shared_ptr<c
 bool loadBank(MtnClass& store, int typeCode, std::string_view text, ChunkSearch search)
 {
     std::optional<BankLayout> layout = bankLayout(typeCode);
-    // One bank cut out of an all-data text may come without its markers.
+    // A bank may come without its markers (a data file, or one bank cut out of an all-data text).
+    // Read wrapped in them, its read ID by ID still counts its positions and drops in the bank
+    // alone.
     std::string wrapped;
+    std::string_view searched;
     if (layout && text.find(layout->bankOpen) == std::string_view::npos) {
         wrapped = std::string(layout->bankOpen) + std::string(text) + std::string(layout->bankClose);
+        searched = std::string_view(wrapped).substr(layout->bankOpen.size(), text.size());
         text = wrapped;
     }
     // Every object is checked before any is stored, so a refused file changes nothing.
     CheckedBank bank;
-    if (!checkBank(typeCode, text, bank, search))
+    if (!checkBank(typeCode, text, bank, search, nullptr, IdRange::OfKind, searched))
         return false;
     storeBank(store, bank);
     LastLoadError.clear();

@@ -65,10 +65,10 @@ enum class IdRange { OfKind, Whole };
 // Checks the bank of typeCode that text holds; false (LastLoadError set) when it is damaged.
 // The result points into text, which must outlive it. With a loop, the event loop has a turn for
 // every ID of the kind (1 to its last) as the check passes it: the store is not touched before
-// the check has ended, so nothing a turn runs sees it half loaded.
+// the check has ended, so nothing a turn runs sees it half loaded. searched: as parseBank's.
 bool checkBank(int typeCode, std::string_view text, CheckedBank& out,
                ChunkSearch search = ChunkSearch::RestartAfterMiss, platform::LongLoop* loop = nullptr,
-               IdRange range = IdRange::OfKind);
+               IdRange range = IdRange::OfKind, std::string_view searched = {});
 // Stores a checked bank's images into the store; chunks it passed over are named to the user
 // in the notice window (and the log). With the text the bank was checked in, large images read
 // it where they stand (loadBank above).

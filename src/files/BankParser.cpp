@@ -533,8 +533,14 @@ bool startsWithAt(std::string_view text, std::size_t pos, std::string_view what)
 }
 
 // The chunks of a bank that did not stand in ascending order, read ID by ID (BankParser.h): the
-// chunks found that way, ascending; the others are named as skipped.
-void readInIdOrder(ParsedBank& out, ChunkSearch search)
+// chunks found that way, ascending; the others are named as skipped. The read keeps a saved
+// position in the text it still searches (the start key of the chunk found last, its end key for
+// programs; 0 after an ID without a chunk where the search restarts) and, each time that position
+// has reached the middle of a text longer than 2001 bytes, drops the text up to 100 bytes before
+// that middle and searches the rest from its start: a chunk standing in the dropped text, out of
+// order, is not found.
+// text is the text searched, every chunk within it: the bank alone when it came without its markers.
+void readInIdOrder(ParsedBank& out, std::string_view text, const BankLayout& layout, ChunkSearch search)
 {
     std::vector<BankChunk> inText = std::move(out.chunks);
     // The chunks' places in the text, by ID: ascending, since the text was walked in order.
@@ -545,23 +551,36 @@ void readInIdOrder(ParsedBank& out, ChunkSearch search)
                      [&](std::size_t a, std::size_t b) { return inText[a].id < inText[b].id; });
     out.chunks.clear();
     out.chunks.reserve(inText.size());
-    int previousFound = -1;       // the ID whose chunk was found last
-    const char* previousAt = nullptr; // where that chunk's body starts
+    const std::size_t startKey = layout.chunkOpen.size() + 4;
+    const bool savesEndKey = layout.chunkOpen == bankKind(kTypeProgram)->chunkOpen;
+    std::size_t kept = 0;                   // where the text still searched begins
+    std::size_t halfWay = text.size() / 2;  // half its length
+    std::size_t saved = 0;                  // the saved position in it, counted from 1; 0 none
+    int previousId = 0;                     // the ID looked for last
     for (std::size_t k = 0; k < order.size();) {
         const int id = inText[order[k]].id;
-        const char* from =
-            search == ChunkSearch::FromLastFound || previousFound == id - 1 ? previousAt : nullptr;
+        if (search == ChunkSearch::RestartAfterMiss && id != previousId + 1)
+            saved = 0; // the IDs between had no chunk
+        const std::size_t from = kept + (saved > 0 ? saved - 1 : 0);
         bool found = false;
         for (; k < order.size() && inText[order[k]].id == id; ++k) {
             const BankChunk& c = inText[order[k]];
-            if (!found && (!from || c.body.data() >= from)) {
+            const std::size_t key = std::size_t(c.body.data() - text.data()) - startKey;
+            if (!found && key >= from) {
                 out.chunks.push_back(c);
-                previousFound = id;
-                previousAt = c.body.data();
+                saved = (savesEndKey ? key + startKey + c.body.size() : key) - kept + 1;
                 found = true;
             } else {
                 out.skipped.push_back({id, SkippedChunk::Reason::OutOfOrder});
             }
+        }
+        if (!found && search == ChunkSearch::RestartAfterMiss)
+            saved = 0;
+        previousId = id;
+        if (saved >= halfWay && halfWay > 1000) {
+            kept += halfWay - 101;
+            halfWay = (text.size() - kept) / 2;
+            saved = 0;
         }
     }
 }
@@ -714,7 +733,7 @@ std::string cutShortAfter(int lastId)
 // with an empty body are not handed over.
 template <class Emit, class Ignores>
 void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emit& emit, const Ignores& ignores,
-           bool stopOutOfOrder, ChunkSearch search = ChunkSearch::RestartAfterMiss)
+           bool stopOutOfOrder, ChunkSearch search = ChunkSearch::RestartAfterMiss, std::string_view searched = {})
 {
     std::size_t start = text.find(layout.bankOpen);
     if (start == std::string_view::npos) {
@@ -863,7 +882,7 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
             held.flush();
             out.end = pos;
             if (outOfOrder)
-                readInIdOrder(out, search);
+                readInIdOrder(out, searched.empty() ? text : searched, layout, search);
             return;
         }
         bool nearDone = false;
@@ -1025,7 +1044,7 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
 
 } // namespace
 
-ParsedBank parseBank(std::string_view text, const BankLayout& layout, ChunkSearch search)
+ParsedBank parseBank(std::string_view text, const BankLayout& layout, ChunkSearch search, std::string_view searched)
 {
     ParsedBank out;
     // A bank written over the whole ID range holds a chunk for every ID.
@@ -1046,7 +1065,7 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout, ChunkSearc
                 (*this)(id, std::string_view(firstBody, size));
         }
     } collect{out};
-    parse(text, layout, out, collect, [](std::string_view) { return false; }, false, search);
+    parse(text, layout, out, collect, [](std::string_view) { return false; }, false, search, searched);
     return out;
 }
 

@@ -12,7 +12,9 @@
 // Chunks stand in ascending ID order. One that does not is read as the loaders have always read
 // banks, ID by ID in ascending order, taking the first chunk of the ID from where the search
 // starts (ChunkSearch below). A chunk not found that way (it lies before the chunk of a lower ID,
-// or repeats an ID), and a chunk numbered 0 or above 8191, is skipped and named in `skipped`; the
+// repeats an ID, or stands in the text the read has dropped: once its saved position passes the
+// middle of a text longer than 2001 bytes, the text up to 100 bytes before that middle is no
+// longer searched), and a chunk numbered 0 or above 8191, is skipped and named in `skipped`; the
 // rest of the bank is read.
 #include <cstdint>
 #include <optional>
@@ -64,9 +66,11 @@ enum class ChunkSearch {
 };
 
 // Parses the first bank of the layout in text. A text without the bank gives the error
-// "no bank"; the chunk bodies are not looked into.
+// "no bank"; the chunk bodies are not looked into. searched, a part of text, is the text the
+// read ID by ID measures its positions and its drops in (the whole text when empty): a bank given
+// without its markers is read wrapped in them, and its drops fall where the bank alone puts them.
 ParsedBank parseBank(std::string_view text, const BankLayout& layout,
-                     ChunkSearch search = ChunkSearch::RestartAfterMiss);
+                     ChunkSearch search = ChunkSearch::RestartAfterMiss, std::string_view searched = {});
 
 // Takes the chunks of a bank one at a time, as parseBankInto reaches them.
 class ChunkSink {

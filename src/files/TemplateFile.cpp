@@ -256,12 +256,11 @@ std::optional<std::vector<Record>> read(const std::string& text, std::string& er
         r.width = kit::leadingInteger(field("<ControlWdh", "ControlWdh>", b));
         r.height = kit::leadingInteger(field("<ControlHigh", "ControlHigh>", b));
         c.count = valueOf(field("<ParCount", "ParCount>", b));
-        r.left = std::clamp(r.left, -kMaxPlace, kMaxPlace);
-        r.top = std::clamp(r.top, -kMaxPlace, kMaxPlace);
+        // A control draws into a picture of its own size: a width or height the file asks for
+        // past kMaxSize would have the editor allocate gigabytes for one control and fail, so it
+        // takes the nearest bound (a negative one 0, as the window system would).
         r.width = std::clamp<Int>(r.width, 0, kMaxSize);
         r.height = std::clamp<Int>(r.height, 0, kMaxSize);
-        bound(c.min, -kMaxValue, kMaxValue);
-        bound(c.max, -kMaxValue, kMaxValue);
         const Int count = c.count.toInt();
         if (!within(count, 0, kit::kBindingSlots)) {
             error = where + "it has " + std::to_string(count) + " bindings; a control holds at most " + std::to_string(kit::kBindingSlots) + ".";
@@ -279,13 +278,10 @@ std::optional<std::vector<Record>> read(const std::string& text, std::string& er
             bind.low = valueOf(field("<ParMin", "ParMin>", *block));
             bind.high = valueOf(field("<ParMAX", "ParMax>", *block));
             bind.active = valueOf(field("<ParAct", "ParAct>", *block));
-            // Out of bounds the value takes the nearest bound; a parameter the editor has no
-            // control for is no parameter.
-            if (!bind.parameter.empty() && !within(bind.parameter.toInt(), kit::kNoParameter, kMaxParameter))
-                bind.parameter = KitValue::integer(kit::kNoParameter);
+            // A layer past the 32 a program has takes the nearest one, as the panel holds a typed
+            // layer: kept as read, a moved control would send its value to a layer the instrument
+            // does not have.
             bound(bind.layer, 0, kLayers - 1);
-            bound(bind.low, -kMaxValue, kMaxValue);
-            bound(bind.high, -kMaxValue, kMaxValue);
         }
         panel.push_back(std::move(r));
     }

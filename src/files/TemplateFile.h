@@ -8,8 +8,9 @@
 // a field or open another; files written before that read the same unless they hold such
 // sequences. A file is read whole before anything of it is used: a record begun and not closed,
 // text after the last whole record, more controls than the kit holds or a binding count above
-// 401 refuse the whole file (a file cut short is damaged, never a smaller panel); a place, size,
-// range, layer or parameter out of bounds takes the nearest bound.
+// 401 refuse the whole file (a file cut short is damaged, never a smaller panel); a width or
+// height past kMaxSize and a binding's layer past 31 take the nearest bound. Every other value is
+// taken as the file gives it.
 #include "files/DocumentTypes.h"
 #include "model/KitControlContent.h"
 
@@ -27,11 +28,8 @@ struct Record {
 // Bounds of what a file may hold.
 inline constexpr size_t kMaxControls = 4096;
 inline constexpr long long kMaxFileBytes = 16LL * 1024 * 1024;
-inline constexpr kit::Int kMaxPlace = 100000;   // |left|, |top| at most this
 inline constexpr kit::Int kMaxSize = 4000;      // width and height 0..this
-inline constexpr kit::Int kMaxValue = 1000000;  // |min|, |max| and binding ends at most this
 inline constexpr kit::Int kLayers = 32;         // a binding's layer 0..31
-inline constexpr kit::Int kMaxParameter = 1000; // a binding's parameter -1..1000
 
 // The template document type (".mtt").
 const DocumentType& fileType();

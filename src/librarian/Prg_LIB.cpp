@@ -30,6 +30,7 @@
 #include "model/MixerViews.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
+#include "model/Patch_Obj.h"
 #include "model/ObjectNameTexts.h"
 #include "model/ProgramSelection.h"
 #include "model/ProgramViews.h"
@@ -432,13 +433,10 @@ void Prg_LIB::buildMenus()
             return true;
         };
     };
-    bind("MidiReceiveUserBank", done([] { M_REC::instance().ShowMe(1); }));
-    bind("MidiTransmitUserBank", done([] { M_TRN::instance().ShowMe(1); }));
-    bind("MIDIMIDISetup", done([] {
-             MIDI_IO::instance().show();
-             MIDI_IO::instance().raise();
-         }));
-    bind("OptionsPiano", other(hooks().piano, "The mouse piano"));
+    bind("MidiReceiveUserBank", done([this] { M_Receive_Bank(LibCur_objBank); }));
+    bind("MidiTransmitUserBank", done([this] { M_Transmit_Bank(LibCur_objBank); }));
+    bind("MIDIMIDISetup", done([this] { LShow_MIDI_Setup(); }));
+    bind("OptionsPiano", done([this] { ShowPiano(); }));
     bind("HelpHelpOnLine", other(hooks().help, "The on-line help"));
 }
 
@@ -575,11 +573,22 @@ void Prg_LIB::ChooseMoveTarget(Int c)
     Cur_MoveTo = c;
 }
 
-const ObjProgramClass* Prg_LIB::bankProgram(Int id) const
+const ObjProgramClass* Prg_LIB::bankProgram(Int id) const { return const_cast<Prg_LIB*>(this)->bankProgram(id); }
+
+ObjProgramClass* Prg_LIB::bankProgram(Int id)
 {
     if (!D::MtnOBJ || id < 0 || id >= MtnClass::kSlots)
         return nullptr;
-    return &D::MtnOBJ->Program[id];
+    ObjProgramClass& stored = D::MtnOBJ->Program[id];
+    // A program put into the view holds only while the store's program under the ID is the one
+    // it replaced: once the store holds another there (a write, a receive), the view showing,
+    // copying and sending the replacement would name a program the bank no longer holds.
+    if (const auto it = viewed_.find(id); it != viewed_.end()) {
+        if (stored.DATA == it->second.storedThen)
+            return &it->second.shown;
+        viewed_.erase(it);
+    }
+    return &stored;
 }
 
 ObjProgramClass* Prg_LIB::libProgram(Int position)
@@ -1128,8 +1137,8 @@ bool Prg_LIB::ImportFromProgramBankFile()
 void Prg_LIB::Edit_BankProg()
 {
     const Int id = PRGGrid->GetValue();
-    const ObjProgramClass* p = bankProgram(id);
-    if (id < 1 || !p || !p->OK() || !putOnChannel(D::MtnOBJ->Program[std::size_t(id)], id))
+    ObjProgramClass* p = bankProgram(id);
+    if (id < 1 || !p || !p->OK() || !putOnChannel(*p, id))
         return;
     if (hooks().editProgram)
         hooks().editProgram(D::CUR_CHANNEL);
@@ -1180,6 +1189,75 @@ bool Prg_LIB::putOnChannel(ObjProgramClass& p, Int id)
 }
 
 void Prg_LIB::ButBankF_Click() { Bank_DisplayAllx(LibCur_objBank == 0 ? 1 : 0); }
+
+void Prg_LIB::LShow_MIDI_Setup()
+{
+    // Brought in front from behind another window, it takes the keyboard too, as every window
+    // the menus open does.
+    MIDI_IO::instance().show();
+    MIDI_IO::instance().raise();
+    MIDI_IO::instance().activateWindow();
+}
+
+void Prg_LIB::M_Receive_Bank(Int) { M_REC::instance().ShowMe(1); }
+
+void Prg_LIB::M_Transmit_Bank(Int) { M_TRN::instance().ShowMe(1); }
+
+void Prg_LIB::ShowPiano()
+{
+    if (hooks().piano)
+        hooks().piano();
+    else
+        say("The mouse piano is not installed.");
+}
+
+void Prg_LIB::LSelectPrg(Int bank, Int n)
+{
+    if (hooks().selectProgram)
+        hooks().selectProgram(D::CUR_CHANNEL, bank * 128 + n + 1);
+    else
+        say("Selecting a program is not installed.");
+}
+
+namespace {
+
+// The program a bank-file text holds, read into a fresh edit buffer; nullptr for an empty text
+// or one that holds no program's common section: an edit buffer that read nothing holds no
+// program, and sending it would put an empty program over the stored one (or over the
+// channel's edit buffer). A text whose sections do not add up raises as the reader does.
+std::unique_ptr<MtnProgClass> patchProgram(const Patch_Obj& program)
+{
+    if (program.Data.empty() || !program.Exist())
+        return nullptr;
+    auto edit = std::make_unique<MtnProgClass>();
+    edit->U_Format_PRG(program.Data);
+    return edit;
+}
+
+} // namespace
+
+void Prg_LIB::LibSend_Write_Patch(const Patch_Obj& program, Int bank, Int n)
+{
+    if (auto edit = patchProgram(program))
+        edit->Send(0, bank * 128 + n + 1, true);
+}
+
+void Prg_LIB::LibSend_Edit_Patch(const Patch_Obj& program, bool)
+{
+    if (auto edit = patchProgram(program))
+        edit->Send(D::CUR_CHANNEL, 0, true);
+}
+
+void Prg_LIB::UpdatePatch(Int id, const ObjProgramClass& program)
+{
+    if (!D::MtnOBJ || id < 0 || id >= MtnClass::kSlots)
+        throw platform::OutOfBoundsException("program ID " + std::to_string(id) + " outside 0-8191");
+    ViewedProgram& v = viewed_[id];
+    v.shown = ObjProgramClass();
+    v.shown.CopyFrom(program.DATA);
+    v.storedThen = D::MtnOBJ->Program[id].DATA;
+    PRGGrid->PaintMe();
+}
 
 // ---- Dispatch and context menus ---------------------------------------------------------------------
 

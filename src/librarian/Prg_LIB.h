@@ -25,6 +25,7 @@
 #include <vector>
 
 class Button_Class;
+class Patch_Obj;
 class QLabel;
 class QvrGridControl;
 class RenameContainer;
@@ -96,6 +97,23 @@ public:
     void Edit_BankProg();
     void Edit_LibProg();
     void ButBankF_Click();
+    // The instrument's windows the menu bar opens: the MIDI setup, the bulk receive and transmit
+    // of the user programs 4096-8191 (whatever bank is given) and the mouse piano.
+    void LShow_MIDI_Setup();
+    void M_Receive_Bank(Int bank);
+    void M_Transmit_Bank(Int bank);
+    void ShowPiano();
+    // Selects program bank x 128 + n + 1 on the current channel (128 programs a bank).
+    void LSelectPrg(Int bank, Int n);
+    // A program given as bank-file text: written into stored program bank x 128 + n + 1, or sent
+    // into the current channel's edit buffer (the flag is not read), each on a fresh spool.
+    void LibSend_Write_Patch(const Patch_Obj& program, Int bank, Int n);
+    void LibSend_Edit_Patch(const Patch_Obj& program, bool flag);
+    // The bank view's program under id becomes a copy of the given program (the store keeps its
+    // own: it holds what the instrument holds); the bank list is repainted. The list, its
+    // commands and Edit take the copy while the store's program under id stays as it was then.
+    // An id outside the store raises OutOfBoundsException.
+    void UpdatePatch(Int id, const ObjProgramClass& program);
     void MenuFunctions_Bank(Int code, Int n);
     void MenuFunctions_Lib(Int code, Int n);
     // The context menus: the captions and codes they would offer now (separators "-").
@@ -166,6 +184,14 @@ private:
                     const std::function<void(Int id)>& taken = nullptr);
     std::vector<Int> selectedLibRows() const;
     const ObjProgramClass* bankProgram(Int id) const;
+    ObjProgramClass* bankProgram(Int id);
+    // Programs of the bank view that UpdatePatch replaced, with the store's image under that ID
+    // at the time.
+    struct ViewedProgram {
+        ObjProgramClass shown;
+        platform::ByteBuffer storedThen;
+    };
+    std::map<Int, ViewedProgram> viewed_;
     // Sends the program into the current channel's edit buffer and puts it into the editor's copy
     // (id: its bank ID, 0 for a library program), once unsaved edits there may go; false when
     // the channel keeps them.

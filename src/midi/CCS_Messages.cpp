@@ -39,6 +39,8 @@ bool Send_NRPN_CCS(Int channel, Int param, Int lane, Int value)
     // Lanes 0..3, steps 0..63: anything else would not be a data byte the instrument reads.
     if (a[2] >= 14 ? (lane < 0 || lane > 63) : (a[1] < 0 || a[1] > 3))
         return false;
+    // A channel outside 0..15 is no controller status of the channel, and a value that does not
+    // fit fourteen bits would put a byte of 128 or more into the message: neither is sent.
     if (channel < 0 || channel > 15)
         return false;
     const Int v = value + 8192 + (param == 27 ? 1 : 0);

@@ -57,7 +57,9 @@ public:
     // program-common window's Dreq).
     platform::Timer* PrgCOMM_Dreq = nullptr;
     // The channels whose deferred common dump (PrgCOMM_snd) or common request (PrgCOMM_Dreq) is
-    // pending: each goes to the channel it was armed for, not the one current when it fires.
+    // pending: each goes to the channel it was armed for, not the one current when it fires (asked
+    // for the channel current then, the request of a window activated on one zone went to the zone
+    // chosen next, and after a zone removal a zone's buffer was left on the program it had before).
     std::array<bool, 16> PrgCOMM_snd_channels{};
     std::array<bool, 16> PrgCOMM_Dreq_channels{};
 

@@ -6,6 +6,7 @@
 #include "midi/MidiWindows.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ObjectModule.h"
+#include "midi/PendingWrite.h"
 #include "midi/SpoolClass.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
@@ -594,7 +595,9 @@ void ASK_ROM_FXCHAIN_WRITE(Int id, QLabel* stat, QProgressBar* bar, platform::Ti
     IOClass& io = ObjectModule::I_O_I();
     if (stat && bar && closeTimer)
         io.PREPARE_CONTROLS(bar, stat, closeTimer);
-    io.REQUEST_ROM_ONE(156, id, id, 0, 0);
+    // The read back of a written chain: one an unplug or a silence cuts is said once and asked
+    // for again when the instrument answers, as every written object's is.
+    PendingWrite::readBack(156, id, "FX chain " + std::to_string(id));
 }
 
 } // namespace DumpReq_Module

@@ -185,11 +185,9 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
                     ReceiveHooks::editMultiTaken();
                 // The open multi window need not ask for what has just come at its next
                 // activation; a closed one asks for the multi again when it opens. Its status
-                // line no longer says a zone is being received.
-                if (Declaration_Module::Setup_Win) {
+                // line's own timer takes the last zone's line away.
+                if (Declaration_Module::Setup_Win)
                     ReceiveHooks::setupReceived();
-                    ReceiveHooks::setupStatus("");
-                }
                 setClosingTimerGoing();
             }
         } else if (RecType == 2006) {

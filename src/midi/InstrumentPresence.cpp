@@ -153,8 +153,17 @@ struct ChannelMarks {
     std::array<platform::ByteBuffer, 16> playedImage{};
     std::array<bool, 16> copyTaken{};
     std::array<bool, 16> playedUnread{};
+    std::array<bool, 16> bufferUnsent{};
 };
 std::optional<ChannelMarks> g_programModeMarks;
+// A buffer whose content is not known keeps its unsaved edit through a change between program and
+// multi mode: the mode (multi or not) its edit was made in. Its edits went, or are kept to go, to
+// that mode's channel; the channel of that number in the other mode plays another program, so a
+// read of it there would replace the edit with that program. Until the editor is in that mode
+// again, the buffer is neither read nor sent whole (it says so in one line), as on line.
+std::array<std::optional<bool>, 16> g_notKnownEditIn{};
+// Whether the buffers were last in multi mode (told by modeChanged).
+bool g_buffersInMulti = false;
 
 // The instrument itself put the channel on another program: the program changes kept for it
 // are older, and are not played again at its return.
@@ -393,6 +402,18 @@ std::vector<std::size_t> editedBuffers()
     return edited;
 }
 
+// The channel's buffer holds, content not known, an edit made in the other of program and multi
+// mode than the editor is in (g_notKnownEditIn); a mark the buffer no longer answers to (its edit
+// given up, its content known, or its mode back) is dropped.
+bool editMadeInTheOtherMode(std::size_t channel)
+{
+    std::optional<bool>& in = g_notKnownEditIn[channel];
+    const MtnProgClass* b = editBuffer(channel);
+    if (in && (!b || !b->holdsEdit() || b->Origin.known() || *in == inMultiMode()))
+        in.reset();
+    return in.has_value();
+}
+
 // A buffer whose content is not known: its edits' kept messages go again (program and parts), and
 // its program is asked for, which then holds them. A send asked for on line (a send back, the
 // mixer's Send, a write's send first) has no kept messages to give: nothing goes, the buffer and
@@ -440,13 +461,20 @@ void sendEdits(const std::vector<std::size_t>& listed, bool multiToo, std::funct
     // Only a buffer whose content the instrument gave or the musician made goes whole; one not
     // known gets its edits' own messages again and is then read, so the editor shows what the
     // instrument now plays. What the instrument's channel held is never replaced by the rest the
-    // editor invented.
+    // editor invented. One whose edit was made in the other of program and multi mode is not read
+    // at a return either: the channel of its number plays another program now, and the read would
+    // replace the edit with it; it stays as on line, the channel marked as playing another program
+    // (no answer of the instrument replaces the edit).
     std::vector<std::size_t> channels;
     for (std::size_t ch : listed)
-        if (MtnProgClass* b = editBuffer(ch); b && b->Origin.known())
+        if (MtnProgClass* b = editBuffer(ch); b && b->Origin.known()) {
             channels.push_back(ch);
-        else if (b)
+        } else if (b && editMadeInTheOtherMode(ch)) {
+            setPlaysAnother(ch, true);
+            sendNotKnown(ch, false);
+        } else if (b) {
             sendNotKnown(ch, backOnLine);
+        }
     // The edit multi alike (it goes whole only from the return on line).
     if (multiToo && !(Program_Banks_Module::MtnSET && Program_Banks_Module::MtnSET->Origin.known())) {
         multiToo = false;
@@ -773,6 +801,8 @@ void requestTimedOut(RunWatchdog::Left left)
     if (g_noAnswer || left != RunWatchdog::Left::Silent)
         return;
     // A write that waits reports the silence itself, with the editor's going off line.
+    if (PendingWrite::waiting())
+        PendingWrite::offLineLeftUntold();
     waitTimedOut("the request for " + g_requestWhat, !PendingWrite::waiting());
 }
 
@@ -1083,6 +1113,15 @@ void modeChanged(const std::vector<std::size_t>& alsoSend, bool multiToo)
     if (!ClockWin::exists())
         return;
     g_modeChanged = true;
+    // The buffers of content not known that keep an edit through a change between program and
+    // multi mode keep with it the mode it was made in.
+    if (inMultiMode() != g_buffersInMulti) {
+        for (std::size_t ch = 0; ch < g_notKnownEditIn.size(); ++ch)
+            if (!editMadeInTheOtherMode(ch))
+                if (const MtnProgClass* b = editBuffer(ch); b && b->holdsEdit() && !b->Origin.known())
+                    g_notKnownEditIn[ch] = g_buffersInMulti;
+        g_buffersInMulti = inMultiMode();
+    }
     for (std::size_t ch : alsoSend)
         g_modeAlsoSend.push_back({ch, inMultiMode()});
     g_modeMultiToo = g_modeMultiToo || multiToo;
@@ -1259,6 +1298,8 @@ void reset()
     g_playedElsewhere.fill(-1);
     g_playedImage.fill({});
     g_programModeMarks.reset();
+    g_notKnownEditIn.fill(std::nullopt);
+    g_buffersInMulti = inMultiMode();
     g_bufferUnsent.fill(false);
     g_storedCopyTaken.fill(false);
     g_playedUnread.fill(false);
@@ -1307,8 +1348,11 @@ void bufferSentWhole(std::size_t channel)
 
 void programModeLeft()
 {
-    g_programModeMarks =
-        ChannelMarks{g_playsAnother, g_playedElsewhere, g_playedImage, g_storedCopyTaken, g_playedUnread};
+    // A whole send of a channel that stopped short is program mode's channel's, still to go: a
+    // zone of that number has nothing to send for it.
+    g_programModeMarks = ChannelMarks{g_playsAnother,     g_playedElsewhere, g_playedImage,
+                                      g_storedCopyTaken, g_playedUnread,   g_bufferUnsent};
+    g_bufferUnsent.fill(false);
     g_playsAnother.fill(false);
     g_playedElsewhere.fill(-1);
     g_playedImage.fill({});
@@ -1327,12 +1371,17 @@ std::vector<std::size_t> programModeBack()
     for (std::size_t ch = 0; ch < g_playedUnread.size(); ++ch)
         g_playedUnread[ch] = g_playedUnread[ch] || g_programModeMarks->playedUnread[ch];
     // Off line they go at the return, as before; on line now, with the mode change's sends.
+    // So do the channels whose whole send stopped short before program mode was left: the
+    // instrument's channel still holds what it held before (the edit a buffer gave up meanwhile).
     for (std::size_t ch = 0; ch < g_storedCopyTaken.size(); ++ch) {
-        if (!g_programModeMarks->copyTaken[ch])
+        if (!g_programModeMarks->copyTaken[ch] && !g_programModeMarks->bufferUnsent[ch])
             continue;
-        if (g_noAnswer)
-            g_storedCopyTaken[ch] = true;
-        else
+        if (g_noAnswer) {
+            if (g_programModeMarks->copyTaken[ch])
+                g_storedCopyTaken[ch] = true;
+            if (g_programModeMarks->bufferUnsent[ch])
+                sendWholeAtReturn(ch);
+        } else
             toSend.push_back(ch);
     }
     g_programModeMarks.reset();
@@ -1371,6 +1420,14 @@ bool editsUnsent(std::size_t channel)
 }
 
 bool bufferToGoWhole(std::size_t channel) { return channel < g_bufferUnsent.size() && g_bufferUnsent[channel]; }
+
+void sendWholeAtReturn(std::size_t channel)
+{
+    if (channel >= g_bufferUnsent.size())
+        return;
+    g_bufferUnsent[channel] = true;
+    g_editsWhenHeard[channel] = ~uint64_t(0);
+}
 
 bool multiEditsUnsent() { return g_multiUnsent && Win_Manage_Module::SetupHasChanged; }
 

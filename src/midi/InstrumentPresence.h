@@ -23,7 +23,11 @@
 // instrument holds what the editor shows; only a buffer whose
 // content is known goes whole (MtnProgClass::Origin, model/ContentOrigin.h): one never read gets
 // its edits' parameter messages again (programMessageSent) and is then read, so what the
-// instrument's channel plays is never replaced by a program the editor invented. A whole send that
+// instrument's channel plays is never replaced by a program the editor invented. One never read
+// that kept its edit through a change between program and multi mode is not read while the editor
+// is in the other mode: the channel of its number plays another program there, which the read
+// would put in place of the edit; it stays, marked as playing another program (setPlaysAnother),
+// and one line says it was not sent whole, as at an on-line change of mode. A whole send that
 // stops short leaves its buffers and the edit multi marked unsent (editsUnsent): no answer of the
 // instrument replaces them, and they go again at the next return on line; modeChanged does the
 // same after a change between program and multi mode (from Mtn_Program_Setup_Module::Change_Mode).
@@ -127,6 +131,10 @@ void bufferSentWhole(std::size_t channel);
 // The channel's buffer is to go whole again: its last whole send stopped short (or is still on
 // its way), so the instrument may not hold what the buffer shows.
 bool bufferToGoWhole(std::size_t channel);
+// Off line: the channel's buffer is to go whole at the instrument's return, edited since it was
+// last heard or not (an edit kept at a question answered while it was away goes back to the
+// channel): marked as a whole send that stopped short is, so no answer replaces it meanwhile.
+void sendWholeAtReturn(std::size_t channel);
 // The channel's buffer (or the edit multi) holds edits whose whole send stopped short: the
 // instrument does not hold them. No answer of the instrument replaces them (the receive
 // dispatcher leaves the editor's copy), and they go again once it is back after an off-line

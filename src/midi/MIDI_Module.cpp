@@ -130,6 +130,8 @@ bool Send_sysex(const std::string& data)
 
 bool Send_CC(Int status, Int data1, Int data2)
 {
+    // A data value from 128 up would reach the instrument as a status byte, and F0/F7 would open
+    // or close a SysEx: another message than the caller meant, so nothing goes out.
     if (status < 0x80 || status > 0xFF || status == 0xF0 || status == 0xF7 || data1 < 0 || data1 > 0x7F ||
         data2 < 0 || data2 > 0x7F) {
         qWarning("MIDI message refused: status %lld data %lld %lld", (long long)status, (long long)data1,

@@ -134,7 +134,8 @@ std::vector<std::string> systemOutputs() { return transport().available() ? tran
 std::vector<std::string> systemInputs() { return transport().available() ? transport().inputNames() : std::vector<std::string>{}; }
 
 // One direction of the listing. An empty listing leaves the names of an earlier one in place.
-void setup(const std::vector<std::string>& system, Int& count, std::vector<std::string>& table, std::vector<int>& real)
+void setup(bool destinations, const std::vector<std::string>& system, Int& count, std::vector<std::string>& table,
+           std::vector<int>& real)
 {
     PortNames::Listing l = PortNames::listPorts(system, MIDI_Module::kMaxPorts);
     real = l.indices;
@@ -145,7 +146,8 @@ void setup(const std::vector<std::string>& system, Int& count, std::vector<std::
         qWarning("%zu MIDI ports found; only the first %d are listed", system.size(), MIDI_Module::kMaxPorts);
     table.resize(MIDI_Module::kMaxPorts + 1);
     for (Int p = 0; p < count; ++p)
-        table[std::size_t(p + 1)] = l.names[std::size_t(p)];
+        table[std::size_t(p + 1)] =
+            PortNames::displayName(l.names[std::size_t(p)], MSBGetDeviceNames(destinations, l.indices[std::size_t(p)]));
 }
 
 bool validPosition(Int number, Int count) { return number >= 0 && number < count; }
@@ -209,14 +211,21 @@ std::string systemText()
     return platform::afterColon("No MIDI system", why);
 }
 
+std::string MSBGetDeviceNames(bool /*destination*/, int /*systemIndex*/)
+{
+    // The transport has no connection list of a port to read.
+    const std::optional<std::string> connections;
+    return PortNames::connectedDeviceName(connections, [](int32_t) { return std::optional<std::string>(); });
+}
+
 void MSBSetupDestinations()
 {
-    setup(systemOutputs(), MIDI_Module::MIDIPORT_OUT_COUNT, MIDI_Module::MIDIPORT_OUT_NAME, realDestinations);
+    setup(true, systemOutputs(), MIDI_Module::MIDIPORT_OUT_COUNT, MIDI_Module::MIDIPORT_OUT_NAME, realDestinations);
 }
 
 void MSBSetupSources()
 {
-    setup(systemInputs(), MIDI_Module::MIDIPORT_IN_COUNT, MIDI_Module::MIDIPORT_IN_NAME, realSources);
+    setup(false, systemInputs(), MIDI_Module::MIDIPORT_IN_COUNT, MIDI_Module::MIDIPORT_IN_NAME, realSources);
 }
 
 void GetDeviceNamesOSX()
@@ -351,6 +360,8 @@ void MSBMIDIActionOutSYX(const std::string& data) { transport().send(data); }
 
 void MSBMIDIActionOutCC(Int status, Int data1, Int data2)
 {
+    // As many bytes as the status carries: a third byte after a two-byte message (a program
+    // change) would be taken under running status as a second program change, to data2.
     transport().send(MIDI_Module::channelMessageBytes(status, data1, data2));
 }
 

@@ -30,6 +30,11 @@ void Initialize_MIDI_OSX();
 void GetDeviceNamesOSX();
 void MSBSetupDestinations();
 void MSBSetupSources();
+// The name of the device connected to the port the system lists at that index (a destination, or
+// a source), or empty text. The MIDI systems the transport runs on (ALSA, JACK through RtMidi)
+// give no port's connection list: the name is empty there, and a port is listed under its system
+// name alone.
+std::string MSBGetDeviceNames(bool destination, int systemIndex);
 
 // "MIDI system: JACK", or "No MIDI system" and why: what the setup window shows.
 std::string systemText();

@@ -80,7 +80,8 @@ void MIDIInPortKbdClass::Event_Read(const PacketList& packets)
         int f = at(packet, 0);
         if (f == 0xF0 || f == 0xF7 || f < 0x80) {
             // Part of a SysEx message. When SysEx is not passed on only this packet is dropped:
-            // the notes that follow it still reach the instrument.
+            // the notes that follow it still reach the instrument (a note off dropped with them
+            // would leave its note sounding there).
             if (MIDI_Module::MC_SysexOn)
                 SysFilt(packet);
             continue;

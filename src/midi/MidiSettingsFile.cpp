@@ -17,10 +17,12 @@ namespace {
 
 constexpr std::size_t kLineCount = 24;
 constexpr std::size_t kMaxLinesRead = 51;
-// A port name longer than this is not a port name; it is cut so a damaged file stays harmless.
+// Longer than any port name a MIDI system gives.
 constexpr std::size_t kMaxNameLength = 1024;
 // The largest MIDI settings file: the reader looks at no more than kMaxLinesRead lines, and none
-// the editor writes is longer than a port name and its line end; generously twice that.
+// the editor writes is longer than a port name and its line end; generously twice that. A larger
+// file is refused unread: read whole whatever its size, a damaged or foreign file of gigabytes
+// (one endless line) would take the editor's memory at start-up and bring it down.
 constexpr std::size_t kLargestFile = 2 * kMaxLinesRead * (kMaxNameLength + 2);
 
 std::string lower(std::string s)
@@ -41,6 +43,8 @@ Int leadingNumber(const std::string& line)
         ++i;
     }
     Int value = 0;
+    // Cut at the largest 32-bit number: a position goes on into sums (the name entry after it,
+    // the next position) that would overflow from a number near the largest 64-bit one.
     constexpr Int limit = std::numeric_limits<int32_t>::max();
     while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) {
         value = std::min<Int>(value * 10 + (line[i] - '0'), limit);
@@ -49,7 +53,6 @@ Int leadingNumber(const std::string& line)
     return negative ? -value : value;
 }
 
-std::string nameLine(const std::string& line) { return line.substr(0, std::min(line.size(), kMaxNameLength)); }
 
 bool isOn(const std::string& line) { return lower(line) == "on"; }
 
@@ -80,9 +83,9 @@ void readFile()
     MIDI_IN_NUMBER = leadingNumber(lines[0]);
     MIDI_OUT_NUMBER = leadingNumber(lines[1]);
     MIDI_KBD_NUMBER = leadingNumber(lines[2]);
-    MIDI_IN_STRING = nameLine(lines[3]);
-    MIDI_KBD_STRING = nameLine(lines[4]);
-    MIDI_OUT_STRING = nameLine(lines[5]);
+    MIDI_IN_STRING = lines[3];
+    MIDI_KBD_STRING = lines[4];
+    MIDI_OUT_STRING = lines[5];
     if (isOn(lines[6]))
         MI_ClockOn = true; // this line can only turn the switch on
     MI_Update = lower(lines[7]) != "off";

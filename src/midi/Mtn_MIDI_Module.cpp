@@ -155,6 +155,9 @@ void Accept_PC(const platform::ByteBuffer& buffer)
         // Not taken here: the instrument's channel now plays another program than the channel's
         // edit buffer holds, and a write of that buffer sends it whole first (the save-as stores
         // what the channel plays). In program mode the program is taken once the channel is shown.
+        // Until then the channel's button and current program name what its buffer holds, with a
+        // box up (another channel's question) or not: the question over unsaved edits and the read
+        // of a program the store does not hold as played come when the channel is chosen.
         if (Win_Manage_Module::Mtn_Mode == 0 && program < 8192)
             InstrumentPresence::playedWhileNotShown(std::size_t(channel), program);
         else

@@ -2,6 +2,9 @@
 #include "midi/FM_NRPN.h"
 
 #include "midi/NRPN_Module.h"
+#include "model/FM_Class.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
 #include "platform/Exceptions.h"
 #include "tables/FMDescriptors.h"
 
@@ -58,14 +61,39 @@ constexpr Row kAmpOutRows[] = {
     {1009, 28}, {1050, 1},  {1052, 6},  {1053, 3},  {1040, 7},  {1041, 10}, {1042, 11},
 };
 
-template <std::size_t N>
-Address lookup(const Row (&rows)[N], Int section, Int number)
+// The numbers of the layer table's pitch-envelope rows and of the amp/output rows are those of
+// the FM data object's getters, asked of FM data object 0 of channel 0's edit buffer each time
+// such a row is reached: without that buffer or object the lookup fails with the nil-object
+// failure.
+void fetchGetterOwner()
 {
-    for (const Row& r : rows)
-        if (r.number == number)
-            return {section, 0, r.code};
+    MtnProgClass& buffer = Program_Banks_Module::MtnEDIT[0]();
+    if (!buffer.L_FM[0])
+        throw platform::NilObjectException("FM data object 0 not created");
+}
+
+// The rows from firstGetterRow on are getter rows.
+template <std::size_t N>
+Address lookup(const Row (&rows)[N], Int section, Int number, std::size_t firstGetterRow = 0)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i >= firstGetterRow)
+            fetchGetterOwner();
+        if (rows[i].number == number)
+            return {section, 0, rows[i].code};
+    }
     return {0, 0, 0};
 }
+
+// The input table uses nothing outside itself.
+template <std::size_t N>
+Address lookupFixed(const Row (&rows)[N], Int section, Int number)
+{
+    return lookup(rows, section, number, N);
+}
+
+// The layer table's fifteen fixed rows come before its pitch-envelope rows.
+constexpr std::size_t kLayerFixedRows = 15;
 
 template <std::size_t N>
 Address lookupPerOperator(const Row (&rows)[N], Int section, Int number)
@@ -108,9 +136,9 @@ Address get_TPN_FM_Main(Int number)
 }
 
 Address get_TPN_FM_Oper(Int number) { return lookupPerOperator(kOperatorRows, 3, number); }
-Address get_TPN_FM_Layer(Int number) { return lookup(kLayerRows, 2, number); }
+Address get_TPN_FM_Layer(Int number) { return lookup(kLayerRows, 2, number, kLayerFixedRows); }
 Address get_TPN_FM_AmpOut(Int number) { return lookup(kAmpOutRows, 5, number); }
-Address get_TPN_FM_Input(Int number) { return lookup(kInputRows, 4, number); }
+Address get_TPN_FM_Input(Int number) { return lookupFixed(kInputRows, 4, number); }
 
 Address FMDataAddress(Int number)
 {

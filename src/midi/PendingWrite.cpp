@@ -52,6 +52,8 @@ struct Waiting {
     std::optional<ObjProgramClass> written;
     // A multi's save-as alike: the edit multi's edit count and its image as the save-as went.
     std::optional<platform::ByteBuffer> multiAsWritten;
+    // A save confirmed only by its read back: what asks for that read back.
+    std::function<void()> askAgain;
 };
 
 bool ownKind(const Waiting& w) { return w.own; }
@@ -66,6 +68,13 @@ struct TransferReadBack {
     bool told = false;
 };
 std::map<std::pair<Int, Int>, TransferReadBack> g_unreadTransfers;
+// The saves confirmed only by their read back whose read back a cut stopped (dump type, ID): what
+// names the object and what asks for it again.
+struct UnconfirmedSave {
+    std::string what;
+    std::function<void()> askAgain;
+};
+std::map<std::pair<Int, Int>, UnconfirmedSave> g_unconfirmedSaves;
 
 void leftUnanswered(RunWatchdog::Left left);
 
@@ -92,6 +101,8 @@ std::string keeps(const Waiting& w)
 
 // Whether the editor was on line when the write that waits went.
 bool g_onLineAtWait = false;
+// Whether the editor went off line while the write waited without saying so.
+bool g_offLineUntold = false;
 
 void wait(Int type, Int id, Int channel, bool own = true, const std::string& name = {})
 {
@@ -112,6 +123,7 @@ void wait(Int type, Int id, Int channel, bool own = true, const std::string& nam
         g_waiting.multiAsWritten = Program_Banks_Module::MtnSET->DATA;
     }
     g_onLineAtWait = !InstrumentPresence::offLine();
+    g_offLineUntold = false;
     watchdog().wait();
 }
 
@@ -218,7 +230,15 @@ void waitFor(Int dumpType, Int id, const std::string& what, Followers followers)
     g_waiting.followers = std::move(followers);
 }
 
+void waitForReadBack(Int dumpType, Int id, const std::string& what, std::function<void()> askAgain)
+{
+    waitFor(dumpType, id, what, {});
+    g_waiting.askAgain = std::move(askAgain);
+}
+
 bool waiting() { return g_waiting.type != 0; }
+
+void offLineLeftUntold() { g_offLineUntold = true; }
 
 void whenDecided(std::function<void()> then)
 {
@@ -231,6 +251,15 @@ void whenDecided(std::function<void()> then)
 
 bool takeAcknowledgement(Int type, Int id)
 {
+    // A save whose read back a cut stopped: its object came, so the instrument holds it.
+    if (const auto unconfirmed = g_unconfirmedSaves.find({type, id}); unconfirmed != g_unconfirmedSaves.end()) {
+        const std::string named = unconfirmed->second.what;
+        g_unconfirmedSaves.erase(unconfirmed);
+        if (!waiting() || type != g_waiting.type || id != g_waiting.id) {
+            platform::notice("The instrument holds " + named + ", and the editor's copy of it is read back.");
+            return true;
+        }
+    }
     if (!waiting() || type != g_waiting.type || id != g_waiting.id)
         return false;
     const Waiting w = take();
@@ -345,6 +374,16 @@ bool takeAcknowledgement(Int type, Int id)
 
 bool takeRefusal(Int type, Int id, Int code, const std::string& replyText)
 {
+    // A save whose read back a cut stopped, asked for again: the instrument holds nothing there.
+    if (const auto unconfirmed = g_unconfirmedSaves.find({type, id}); unconfirmed != g_unconfirmedSaves.end()) {
+        const std::string named = unconfirmed->second.what;
+        g_unconfirmedSaves.erase(unconfirmed);
+        if (!waiting() || type != g_waiting.type || id != g_waiting.id) {
+            platform::notice(platform::sentenceStart(named) + " was not written: the instrument holds none under its ID (error " +
+                             std::to_string(code) + "). Write it again.");
+            return true;
+        }
+    }
     if (!waiting() || type != g_waiting.type || id != g_waiting.id)
         return false;
     const Waiting w = take();
@@ -369,6 +408,20 @@ void leftUnanswered(RunWatchdog::Left left)
     if (!waiting())
         return;
     const Waiting w = take();
+    // A save confirmed only by its read back, with nothing heard since it went: the save may have
+    // reached the instrument before the cut, so "not written" could be false. It is said as not
+    // known, and the read back is asked for again at the return.
+    if (left == RunWatchdog::Left::Silent && w.askAgain) {
+        g_unconfirmedSaves[{w.type, w.id}] = {w.what, w.askAgain};
+        std::string why = "No instrument answered after the save of " + w.what +
+                          " went: whether the instrument stored it is known once its copy is read back, which is "
+                          "asked for again as soon as the instrument answers.";
+        if (g_offLineUntold && InstrumentPresence::offLine())
+            why += " " + platform::sentenceStart(InstrumentPresence::offLineNowText());
+        platform::notice(why);
+        decided();
+        return;
+    }
     const std::string head =
         left == RunWatchdog::Left::Silent ? "No instrument answered" : "The instrument did not confirm the write";
     std::string why = platform::afterColon(head, what(w) + " was not written. ") + keeps(w) +
@@ -394,7 +447,16 @@ void objectReadBack(Int typeCode, Int id)
 void readBack(Int typeCode, Int id, const std::string& what)
 {
     g_unreadTransfers[{typeCode, id}] = {what, false};
-    ObjectModule::I_O_I().REQUEST_ROM_ONE(typeCode, id, id, 0, 0);
+    IOClass& io = ObjectModule::I_O_I();
+    if (InstrumentPresence::offLine() && !io.Receive_ON) {
+        // Gone since it confirmed the write (a read back paced after the acknowledgement): the
+        // one line says what the instrument holds, not only that receiving needs it, and a
+        // window that waits on the read back is let go.
+        readBackStopped(typeCode, id);
+        io.STOP_RECEIVE();
+        return;
+    }
+    io.REQUEST_ROM_ONE(typeCode, id, id, 0, 0);
 }
 
 void readBackStopped(Int typeCode, Int id)
@@ -415,6 +477,11 @@ void askUnreadAgain()
         readBackOf.told = false;
         ObjectModule::I_O_I().REQUEST_ROM_ONE(key.first, key.second, key.second, 0, 0);
     }
+    // The saves confirmed only by their read back: each asked for again (its own road).
+    const auto unconfirmed = g_unconfirmedSaves;
+    for (const auto& [key, save] : unconfirmed)
+        if (save.askAgain)
+            save.askAgain();
     const auto unread = g_unread;
     for (const auto& [typeCode, id] : unread) {
         if (typeCode == ObjProgramClass::kKind.typeCode)
@@ -430,6 +497,7 @@ void clear()
     g_afterDecided.clear();
     g_unread.clear();
     g_unreadTransfers.clear();
+    g_unconfirmedSaves.clear();
     watchdog().answered();
 }
 

@@ -57,6 +57,16 @@ struct Followers {
     std::function<void(const std::string& why)> failed;
 };
 void waitFor(Int dumpType, Int id, const std::string& what, Followers followers);
+// A save the instrument does not answer (an algorithm's): the read back of what it stored, which
+// askAgain asks for, is the save's confirmation (its arrival is the acknowledgement). When nothing
+// of the instrument is heard until the wait runs out (an unplug or a silence cut the read back),
+// whether it stored the object is not known: one notice says so instead of "not written", and
+// askAgain runs again whenever the instrument answers after an off-line spell, until the object
+// comes (said once, with what it holds) or the instrument refuses it (said not written).
+void waitForReadBack(Int dumpType, Int id, const std::string& what, std::function<void()> askAgain);
+// The editor went off line at a silence while a write waited, leaving the write's report to say so
+// (a silence already told, as an unplug's lost ports are, is not said again there).
+void offLineLeftUntold();
 
 bool waiting();
 // Runs `then` once the waiting write is decided (confirmed, refused or given up), after what
@@ -81,7 +91,9 @@ void askUnreadAgain();
 // Any other written object the instrument confirmed (a preset: what names it) is read back
 // through the object transfer, and asked for again in the same way until it is in. When its
 // read back stops unanswered (an unplug, a silence: readBackStopped, from the transfer's
-// watchdog), one notice says the instrument holds it and the editor's copy is still to come.
+// watchdog), one notice says the instrument holds it and the editor's copy is still to come;
+// asked while the editor is already off line (a read back paced after the acknowledgement, as
+// the FX chain's), that notice is said at once and the read back waits for the return.
 void readBack(Int typeCode, Int id, const std::string& what);
 void readBackStopped(Int typeCode, Int id);
 

@@ -1,7 +1,10 @@
 #include "midi/PortNames.h"
 
+#include "platform/Exceptions.h"
+
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace PortNames {
 
@@ -70,6 +73,31 @@ bool isOwnPort(const std::string& portName)
     // JACK gives a second client of the same name a number: "Vorlan Editor-01".
     return client.size() > own.size() + 1 && client.compare(0, own.size(), own) == 0 && client[own.size()] == '-' &&
            digits(client, own.size() + 1, client.size());
+}
+
+std::string connectedDeviceName(const std::optional<std::string>& connectionIds,
+                                const std::function<std::optional<std::string>(int32_t id)>& findObject)
+{
+    if (!connectionIds)
+        return {};
+    const std::string& data = *connectionIds;
+    for (std::size_t offset = 0; offset < data.size(); offset += 4) {
+        if (offset + 4 > data.size())
+            throw platform::OutOfBoundsException("connection list of " + std::to_string(data.size()) +
+                                                 " bytes read at " + std::to_string(offset));
+        int32_t id = 0;
+        std::memcpy(&id, data.data() + offset, sizeof id);
+        if (id == 0)
+            continue;
+        if (std::optional<std::string> name = findObject(id))
+            return *name;
+    }
+    return {};
+}
+
+std::string displayName(const std::string& systemName, const std::string& deviceName)
+{
+    return deviceName.empty() ? systemName : systemName + ":" + deviceName;
 }
 
 } // namespace PortNames

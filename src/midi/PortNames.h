@@ -2,6 +2,9 @@
 // Comparing MIDI port names. Saved names find their port again by name, with letter case ignored.
 // Some MIDI systems append a changing address to a port's name (ALSA: "Device:Port 24:0"); it is
 // left out of the comparison so that a port plugged in at another place is still found.
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,5 +34,19 @@ struct Listing {
     std::vector<int> indices;
 };
 Listing listPorts(const std::vector<std::string>& systemNames, std::size_t maxPorts);
+
+// The name of the device connected to a port, from the port's connection list: the 32-bit signed
+// unique IDs of the objects connected to it, one after another in the machine's byte order (none:
+// the port has no such list). IDs of 0 and IDs that find no object are passed over; the first
+// object found gives its name (empty when it has none), and only that one is named. Empty when
+// nothing is found. A list that ends inside an ID raises out of bounds at that ID.
+// findObject: the name of the object of an ID (nullopt: no object; an empty name: one without a
+// name).
+std::string connectedDeviceName(const std::optional<std::string>& connectionIds,
+                                const std::function<std::optional<std::string>(int32_t id)>& findObject);
+
+// The name a port is listed under: its system name and, when a connected device is named,
+// ":" and that name.
+std::string displayName(const std::string& systemName, const std::string& deviceName);
 
 } // namespace PortNames

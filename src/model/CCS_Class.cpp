@@ -9,23 +9,24 @@
 #include "model/StoredObjectViews.h"
 #include "model/ViewHub.h"
 
+#include "platform/Exceptions.h"
+
 #include <algorithm>
+#include <string>
 
 using Int = CCS_Class::Int;
 
 uint8_t CCS_Class::at(Int offset) const
 {
     if (offset < 0 || static_cast<std::size_t>(offset) >= Data.size())
-        return 0;
+        throw platform::OutOfBoundsException("sequencer byte " + std::to_string(offset));
     return Data.byte(static_cast<std::size_t>(offset));
 }
 
 void CCS_Class::put(Int offset, Int value)
 {
-    if (offset < 0)
-        return;
-    if (static_cast<std::size_t>(offset) >= Data.size())
-        Data.resize(static_cast<std::size_t>(offset) + 1);
+    if (offset < 0 || static_cast<std::size_t>(offset) >= Data.size())
+        throw platform::OutOfBoundsException("sequencer byte " + std::to_string(offset));
     Data.setByte(static_cast<std::size_t>(offset), static_cast<int>(value & 0xFF));
 }
 
@@ -59,6 +60,10 @@ std::optional<std::size_t> CCS_Class::calc_ZoneCCS_Offset(const platform::ByteBu
 
 bool CCS_Class::ApplyCCSData(const platform::ByteBuffer& data, Int zone, bool show)
 {
+    // A block is taken only whole and with a step count of 1..64: a zone's block missing from a
+    // setup's data would otherwise be replaced by the first zone's (the window would show and
+    // edit another zone's sequencer as this one's), and a block cut short or claiming more
+    // steps puts lanes and steps past the data received.
     if (data.size() < 100)
         return false;
     std::size_t start = 4;
@@ -79,14 +84,13 @@ bool CCS_Class::ApplyCCSData(const platform::ByteBuffer& data, Int zone, bool sh
     return true;
 }
 
+// A sequencer that has had no data (off line, or before the instrument answered) holds 0 at byte
+// 27; taken as it stands, it would have no step at all: its lanes could store no edit, and a step
+// edited there would be lost from the program written afterwards. It counts as one step until a
+// block comes.
 Int CCS_Class::get_StepNo() const { return std::clamp<Int>(at(kStepCountByte), 1, kMaxSteps); }
 
-Int CCS_Class::calc_Param_offset(Int param, Int lane) const
-{
-    if (lane < 0 || lane > 3)
-        lane = 0;
-    return param + lane * laneLength(get_StepNo());
-}
+Int CCS_Class::calc_Param_offset(Int param, Int lane) const { return param + lane * laneLength(get_StepNo()); }
 
 void CCS_Class::CCS_Value_set(Int param, Int lane, Int value)
 {
@@ -113,6 +117,8 @@ Int CCS_Class::CCS_Value_get(Int param, Int lane) const
 
 void CCS_Class::noteProgramEdit(Int channel) const
 {
+    // Marked, the edit counts as one of the program's (or multi's): unmarked, a sequencer edited
+    // and then left by a program change would go without the question that keeps it.
     MtnProgClass* program = Program_Banks_Module::editBufferOf(channel);
     if (!program || program->CC_S.get() != this)
         return;
@@ -137,13 +143,16 @@ void CCS_Class::get_ccSequencer(Int lane, platform::ByteBuffer& steps) const
 
 bool CCS_Class::Set_CCS_Sequencer(Int channel, Int lane, Int step, Int value, bool send)
 {
-    if (lane < 0 || lane > 3 || step < 0 || step >= get_StepNo())
-        return false;
-    const Int stored = value < 0 || value == kSkip ? kSkip : std::clamp<Int>(value, 0, 127);
-    put(calc_Param_offset(kStepParameter, lane) + 4 * step, stored);
-    noteProgramEdit(channel);
+    // The step is stored only where the block has it: a lane outside 0..3 or a step at or past
+    // the end would land on the next lane's settings (or past the lanes). A step holds 0..127,
+    // or 255 when skipped.
+    if (lane >= 0 && lane <= 3 && step >= 0 && step < get_StepNo()) {
+        const Int stored = value < 0 || value == kSkip ? kSkip : std::clamp<Int>(value, 0, 127);
+        put(calc_Param_offset(kStepParameter, lane) + 4 * step, stored);
+        noteProgramEdit(channel);
+    }
     if (send)
-        return CCS_Messages::Send_NRPN_CCS(channel, kStepParameter + 48 * lane, step, stored == kSkip ? -1 : stored);
+        return CCS_Messages::Send_NRPN_CCS(channel, kStepParameter + 48 * lane, step, value);
     return false;
 }
 

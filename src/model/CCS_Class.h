@@ -12,7 +12,8 @@
 // the new n, as the next dump will bring them.
 //
 // A dump is taken only whole and in range: its step count 1..64 and its length at least the
-// block it claims; anything else changes nothing. Every read outside the data gives 0.
+// block it claims; anything else changes nothing. A read or write outside the data raises
+// platform::OutOfBoundsException.
 #include "platform/ByteBuffer.h"
 
 #include <cstdint>
@@ -52,19 +53,18 @@ public:
     Int CCS_Value_get(Int param, Int lane) const;
     // The lane's step buffer (65 bytes): steps 0..n-1, 255 after them, byte 64 n - 1.
     void get_ccSequencer(Int lane, platform::ByteBuffer& steps) const;
-    // n, 1..64 (a buffer that has had no data reads as one step).
+    // n, byte 27, 1..64 (a buffer that has had no data reads as one step).
     Int get_StepNo() const;
-    // One step edit (value -1 a skipped step): stored in the block as sent and, with send, sent.
-    // Storing it matters: a block left with the old steps until the next dump would lose the
-    // edit from a program written or copied from the edit buffer in between. A lane outside
-    // 0..3 or a step at or past the end changes and sends nothing (false).
+    // One step edit (value -1 a skipped step): stored in the block and, with send, sent as given
+    // (true when sent). Storing it matters: a block left with the old steps until the next dump
+    // would lose the edit from a program written or copied from the edit buffer in between. A
+    // lane outside 0..3 or a step at or past the end is sent but not stored.
     bool Set_CCS_Sequencer(Int channel, Int lane, Int step, Int value, bool send);
     std::string get_Name() const { return "Edited CC Seq"; }
     Int get_c_Mode(Int lane) const { return CCS_Value_get(63, lane); }
     Int get_Sync() const { return CCS_Value_get(35, kSharedLane); }
     Int get_c_MIDICC(Int lane) const { return CCS_Value_get(59, lane); }
-    // The byte of a lane setting (or step slot) of parameter p: p + lane x (44 + 4n); lanes
-    // outside 0..3 count as lane 0.
+    // The byte of a lane setting (or step slot) of parameter p: p + lane x (44 + 4n).
     Int calc_Param_offset(Int param, Int lane) const;
     // Lays the lanes out for n steps (clamped to 1..64): settings and the steps both counts
     // share keep their values, new steps are 0.

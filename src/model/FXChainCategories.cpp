@@ -74,6 +74,28 @@ std::vector<std::string> boxCodes(ObjFXChainClass& chain)
     return codes;
 }
 
+// Hands `append` each category a chain feeds, once for every box that feeds it, in box order.
+// The organ pair: a "Zuva" box notes the chain in heldOrgan before it feeds the organ, and a
+// "Zuvb" box feeds it only when the chain is not the one noted, so "Zuva" then "Zuvb" lists the
+// chain once; heldOrgan lasts the whole walk.
+template <typename Append>
+void feed(ObjFXChainClass& chain, Int id, Int& heldOrgan, Append&& append)
+{
+    for (const std::string& code : boxCodes(chain)) {
+        const std::string key = normalised(code);
+        if (key == "ZUVA") {
+            heldOrgan = id;
+            append(Organ);
+        } else if (key == "ZUVB") {
+            if (heldOrgan != id)
+                append(Organ);
+        } else {
+            for (int c : categoriesOfCode(code))
+                append(c);
+        }
+    }
+}
+
 } // namespace
 
 const std::array<const char*, kCount>& names()
@@ -132,17 +154,12 @@ std::vector<Box> boxesOf(ObjFXChainClass& chain)
 std::array<std::vector<Int>, kCount> classify(MtnClass& store)
 {
     std::array<std::vector<Int>, kCount> lists;
+    Int heldOrgan = 0;
     for (Int id = 1; id < MtnClass::kSlots; ++id) {
         ObjFXChainClass& chain = store.FXXChain[id];
         if (!chain.OK())
             continue;
-        std::array<bool, kCount> in{};
-        for (const std::string& code : boxCodes(chain))
-            for (int c : categoriesOfCode(code))
-                in[std::size_t(c)] = true;
-        for (int c = 0; c < kCount; ++c)
-            if (in[std::size_t(c)])
-                lists[std::size_t(c)].push_back(id);
+        feed(chain, id, heldOrgan, [&](int c) { lists[std::size_t(c)].push_back(id); });
     }
     return lists;
 }
@@ -153,17 +170,15 @@ std::optional<std::vector<Int>> chainsOf(MtnClass& store, const std::string& nam
     if (!index)
         return std::nullopt;
     std::vector<Int> out;
+    Int heldOrgan = 0;
     for (Int id = 1; id < MtnClass::kSlots; ++id) {
         ObjFXChainClass& chain = store.FXXChain[id];
         if (!chain.OK())
             continue;
-        for (const std::string& code : boxCodes(chain)) {
-            const std::vector<int> cats = categoriesOfCode(code);
-            if (std::find(cats.begin(), cats.end(), *index) != cats.end()) {
+        feed(chain, id, heldOrgan, [&](int c) {
+            if (c == *index)
                 out.push_back(id);
-                break;
-            }
-        }
+        });
     }
     return out;
 }

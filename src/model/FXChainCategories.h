@@ -5,10 +5,13 @@
 // reverb). The FX chain selector's category buttons list a category's chains.
 //
 // Every request reads the store as it is then (a walk over 8,191 chains' box headers is quick),
-// so chains received, loaded, pasted, edited or deleted show in the lists at once. A chain is
-// listed once in a category however many of its boxes feed it; every chain of up to 16 boxes is
-// classified. Codes are compared without letter case and without the blanks or zero bytes that
-// pad a three-character code to four.
+// so chains received, loaded, pasted, edited or deleted show in the lists at once: lists kept
+// from the first request would offer chains deleted since and miss new ones. A chain stands in a
+// category once for every box that feeds it (two reverb boxes: twice), but for the organ pair: a
+// "Zuvb" box after the chain's "Zuva" box adds nothing. Every chain of up to 16 boxes, as many
+// as a valid chain holds, is classified (stopping at 15 would leave a full chain out of every
+// category it belongs to). Codes are compared without letter case and without the blanks
+// or zero bytes that pad a three-character code to four.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -41,7 +44,8 @@ struct Box {
 // with boxes that run past its image, or while no FX algorithm catalogue is loaded.
 std::vector<Box> boxesOf(ObjFXChainClass& chain);
 
-// The stored chains (IDs 1-8191, ascending, each once) that hold a box of a category;
+// The stored chains (IDs 1-8191, ascending, once for each box that feeds the category) that
+// hold a box of a category;
 // nullopt for a name that is none of the seventeen.
 std::optional<std::vector<Int>> chainsOf(MtnClass& store, const std::string& name);
 // All seventeen lists from one walk of the store.

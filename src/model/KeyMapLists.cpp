@@ -2,6 +2,7 @@
 #include "model/ObjectClipboards.h"
 
 #include "model/MtnClass.h"
+#include "platform/EventLoop.h"
 
 #include <array>
 #include <bitset>
@@ -161,11 +162,22 @@ IdList builtInUser(const MtnClass& store)
     return ids;
 }
 
-std::vector<Row> rows(std::string_view caption, const MtnClass& store, const std::vector<bool>& factoryFilled)
+std::vector<Row> rows(std::string_view caption, const MtnClass& store, const std::vector<bool>& factoryFilled,
+                      platform::LongLoop* turns)
 {
     std::vector<Row> out;
+    auto turn = [turns] {
+        if (turns)
+            turns->yield();
+    };
+    auto passed = [turns](Int ids) {
+        if (turns)
+            turns->yield(ids);
+    };
     auto named = [&](const IdList& ids) {
         for (Int id : ids) {
+            turn();
+            // An ID outside 1-8191 names no slot of the store: looking it up would run past it.
             if (id < kFirstId || id > kLastId)
                 continue;
             std::string name = storedName(store, id);
@@ -175,13 +187,18 @@ std::vector<Row> rows(std::string_view caption, const MtnClass& store, const std
     };
     if (caption == "All") {
         out.reserve(static_cast<std::size_t>(kLastId));
-        for (Int id = kFirstId; id <= kLastId; ++id)
+        for (Int id = kFirstId; id <= kLastId; ++id) {
             out.push_back({id, stored(store, id) ? storedName(store, id) : std::string()});
+            turn();
+        }
     } else if (caption == "Found") {
         for (Int id : found(store))
             out.push_back({id, storedName(store, id)});
+        passed(kLastId - kFirstId + 1);
     } else if (caption == "User") {
-        named(user(store, factoryFilled));
+        const IdList ids = user(store, factoryFilled);
+        passed(kLastId - kFirstId + 1);
+        named(ids);
     } else if (auto list = factoryList(caption)) {
         named(*list);
     }

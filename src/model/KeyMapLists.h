@@ -10,6 +10,9 @@
 #include <vector>
 
 class MtnClass;
+namespace platform {
+class LongLoop;
+}
 
 namespace KeyMapLists {
 
@@ -49,8 +52,11 @@ struct Row {
 
 // The rows a caption lists. A factory category or "User": the list's IDs whose stored key map
 // has a name, in the list's order. "Found": every stored key map. "All": every ID 1-8191, the
-// name empty where nothing is stored. An unknown caption: no rows.
-std::vector<Row> rows(std::string_view caption, const MtnClass& store, const std::vector<bool>& factoryFilled);
+// name empty where nothing is stored. An unknown caption: no rows. Given a long loop, the walk
+// gives the event loop a turn for each ID it passes (each of 1-8191 for "All", "Found" and
+// "User", each list entry for a category and for the user's list).
+std::vector<Row> rows(std::string_view caption, const MtnClass& store, const std::vector<bool>& factoryFilled,
+                      platform::LongLoop* turns = nullptr);
 
 } // namespace KeyMapLists
 

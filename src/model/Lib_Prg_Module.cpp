@@ -191,6 +191,8 @@ bool AddPresetToLibLg(const ObjProgramClass& program, Int category)
 
 bool is_ROM(Int id)
 {
+    // Every ID below the user bank is a factory program: a guard that stopped at the first
+    // 256 IDs would let the bank commands write over the factory programs above them.
     if (id < kFirstWritableProgram) {
         platform::messageBox("Writing to ROM BANK is disabeld.");
         return true;

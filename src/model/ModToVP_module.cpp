@@ -102,6 +102,9 @@ std::string GetModDescriprion(Int slot)
 
 void isAssigned(Int source, Int lastLayer, std::vector<Int>& slotNumbers, std::vector<Int>& layers)
 {
+    // The last layer comes from the program's own layer count, a byte of the instrument's data;
+    // a count past the map's 33 layers would fail the search in the middle of the add-entry
+    // panel's painting and leave its list half drawn, so the search stops at layer 32.
     const Int last = std::min<Int>(lastLayer, 32);
     // Straight through as well: a layer loaded between two slots would give a list that mixes
     // two states of the map.

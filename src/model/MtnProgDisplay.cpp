@@ -163,10 +163,10 @@ void MtnProgClass::Bring_Program(Int channel)
         Display_Layer(channel, 0);
         return;
     }
-    const Int count = std::min<Int>(ProgramLayerNo, kMaxLayers);
-    // The windows stay responsive between layers (when no other long loop is yielding).
+    // The windows stay responsive between layers (when no other long loop is yielding). A layer
+    // count beyond the buffer's layers raises at the first layer it does not hold.
     platform::LongLoop loop;
-    for (Int n = 0; n < count; ++n) {
+    for (Int n = 0; n < ProgramLayerNo; ++n) {
         Display_Layer(channel, n);
         loop.yield();
     }

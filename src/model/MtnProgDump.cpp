@@ -94,15 +94,16 @@ std::vector<MtnProgClass::DumpMessage> MtnProgClass::DumpMessages(Int id, Int ch
     } else {
         out.push_back({stored ? Write_Module::Print_ZeroZuv(id) : Write_Module::Print_Edit_ZeroZuv(channel, 3),
                        placeholder, -1});
-        const Int count = std::min<Int>(ProgramLayerNo, kMaxLayers);
+        // A layer count beyond the buffer's layers raises at the first layer it does not hold;
+        // nothing is queued then.
         // The windows stay responsive between layers (when no other long loop is yielding).
         platform::LongLoop loop;
-        for (Int n = 0; n < count; ++n) {
+        for (Int n = 0; n < ProgramLayerNo; ++n) {
             layerMessage(n);
             loop.yield();
         }
-        if (count < kMaxLayers)
-            out.push_back({emptyLayer(count), placeholder, -1});
+        if (ProgramLayerNo < kMaxLayers)
+            out.push_back({emptyLayer(ProgramLayerNo), placeholder, -1});
     }
     if (!stored)
         for (DumpMessage& m : BlockDumps(channel, DAT_ARP, DAT_PAD))

@@ -24,6 +24,8 @@ void ObjAlgClass::PUT(const platform::ByteBuffer& data, const platform::ByteBuff
 void ObjAlgClass::Import_Old(const platform::ByteBuffer& source)
 {
     platform::ByteBuffer image = MIDI_codec_Module::Data_Unpack(source);
+    // Data that does not unpack to an algorithm image is refused, the image kept: taken in, it
+    // would be drawn, copied into layers and sent to the instrument as an algorithm it is not.
     if (image.size() != kImageSize)
         throw platform::FormatException("algorithm data of " + std::to_string(source.size()) +
                                         " bytes is no algorithm image");

@@ -132,6 +132,9 @@ void ObjProgramClass::Bring_Program_Obj(Int channel, Int)
     } clean{edit};
     edit.CopyFrom_Common(Name(), GET_Common());
     const bool organ = Zuvon();
+    // At most the 32 layer blocks a program holds: past them a damaged count would take the info
+    // block and later sections for layers (or stop part-way, the buffer left with this program's
+    // common part over another's layers).
     const Int count = organ ? 1 : std::min(FUN_Layer_Count(), kMaxLayers);
     if (organ)
         edit.DAT_K = GET_Zuv();
@@ -250,6 +253,8 @@ void ObjProgramClass::Layer_Delete(Int position)
 {
     const Int count = FUN_Layer_Count();
     const Int p = std::clamp<Int>(position, 0, std::max<Int>(count - 1, 0));
+    // A count above the 32 layer blocks a program holds is damage: a "layer" past them would be
+    // cut out of the info block and the sections after it.
     if (count < 2 || count > kMaxLayers || !OK())
         return;
     need(OF_Layer(count), 0, "layer blocks it counts");

@@ -137,6 +137,8 @@ bool ObjProgramClass::Complete() const
 void ObjProgramClass::NEW_Program()
 {
     platform::ByteBuffer image;
+    // Program 2047 is the model only when it holds a whole program: one cut short would make the
+    // new program as broken, its sections read and sent from where they are not.
     if (Declaration_Module::MtnOBJ) {
         const ObjProgramClass& model = Declaration_Module::MtnOBJ->Program[2047];
         if (model.Complete())

@@ -76,6 +76,8 @@ std::vector<Int> ObjProgramClass::Get_ObjDep_PrgFX() const
         if (id >= 1 && id <= kLastObjectId)
             ids.push_back(id);
     }
+    // At most the 32 layer blocks a program can hold: a damaged count would read the info block
+    // and the sections after it as layers, and list objects the program does not use.
     const Int count = std::min(FUN_Layer_Count(), kMaxLayers);
     for (Int i = 0; i < count; ++i) {
         const Int id = FUN_FX_Layer_ID(i);
@@ -90,6 +92,7 @@ std::vector<Int> ObjProgramClass::Get_ObjDep_PrgAlg() const
     std::vector<Int> ids;
     if (!OK())
         return ids;
+    // At most the 32 layer blocks a program can hold (as for the FX chains).
     const Int count = std::min(FUN_Layer_Count(), kMaxLayers);
     for (Int i = 0; i < count; ++i) {
         const Int id = FUN_Alg_Layer_ID(i);
@@ -161,6 +164,8 @@ void ObjProgramClass::Mod_Program_Obj(Int channel, Int)
         edit.Display_Layer(channel, 0);
         return;
     }
+    // At most the 32 layer blocks a program holds: past them a damaged count would copy the info
+    // block and the sections after it into the buffer as layers.
     const Int count = std::min(FUN_Layer_Count(), kMaxLayers);
     for (Int i = 0; i < count; ++i) {
         edit.Set_Layer(i, GET_Layer(i));

@@ -32,6 +32,8 @@ void needBlock(const ByteBuffer& block, std::size_t size, const char* what)
                                         " bytes, not " + std::to_string(block.size()));
 }
 
+// A program holds at most 32 layer blocks: an index past them would read, or write over, the info
+// block and the sections after it as if they were a layer.
 void checkLayerIndex(ObjProgramClass::Int layer)
 {
     if (layer < 0 || layer >= ObjProgramClass::kMaxLayers)

@@ -82,8 +82,10 @@ void ObjProgramClass::Spool_PRG(Int id, Int slot) const
     } else {
         queued.push_back({edit ? Write_Module::Print_Edit_ZeroZuv(slot, 3) : Write_Module::Print_ZeroZuv(id),
                           edit ? " *** " : "", -1});
+        // Every layer the count names; a count past the 32 layer blocks a program holds raises at
+        // the first index past them, before anything is queued.
         Int i = 0;
-        for (; i < std::min(FUN_Layer_Count(), kMaxLayers); ++i) {
+        for (; i < FUN_Layer_Count(); ++i) {
             const platform::ByteBuffer layer = EXPORT_Layer(i);
             if (!layer.empty())
                 add(1, i, layer, 3, layerText(i), 1);

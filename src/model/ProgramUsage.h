@@ -2,7 +2,8 @@
 // Where a stored program is played: one line per zone of a stored multi that plays it, for the
 // program write dialog's usage area and the program properties window. The multis are read
 // afresh at every search (a walk over the store is quick), so the lines never lag behind a multi
-// received, loaded, written or deleted meanwhile.
+// received, loaded, written or deleted meanwhile: lines kept from an earlier walk would miss a
+// multi that plays the program now, which could then be written over as played by none.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -1,7 +1,9 @@
 #pragma once
 // A where-used search over the stored programs: what each program refers to is read from the store
 // at every search (a walk over 8,191 programs' reference fields is quick), so the answer never
-// lags behind programs received, loaded, written or edited. A search lists one line per use, in
+// lags behind programs received, loaded, written or edited: an answer kept from an earlier walk
+// would list uses that are gone and miss new ones, and an object still in use could then be
+// written over or deleted as unused. A search lists one line per use, in
 // program order,
 // "0012  Program name:  <where>", e.g. "Layer 3" or "FX Insert".
 #include <cstdint>

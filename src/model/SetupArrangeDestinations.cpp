@@ -170,7 +170,8 @@ void SetupArrangeClass::AssignUnused(const MtnClass& store, std::string_view spa
     platform::LoopTurns loop(loop_);
     for (std::size_t i = 0; i < DepList.Count(); ++i, loop.yield())
         DepList.Row(i).cells[DependencyList::NewId].clear();
-    // Programs are only ever written to the user range, so their free IDs are sought there.
+    // Programs are only ever written to the user range, so their free IDs are sought there: a
+    // free ID below it is a factory slot, and a program given one could not be written.
     Int programCursor = kFirstUserProgram - 1, chainCursor = 0, algCursor = 1;
     auto search = [&loop](Int& cursor, Int from, const auto& isFree) -> Int {
         for (Int id = from; id <= kLastId; ++id, loop.yield())

@@ -71,6 +71,8 @@ std::string StoredObject::Name() const
 
 void StoredObject::ReName(const platform::ByteBuffer& name)
 {
+    // An image without a whole name field is refused before anything is written: written up to
+    // its end and then failed, it would keep half a new name.
     if (DATA.size() < kNameSize)
         throw platform::OutOfBoundsException("no name field in an image of " + std::to_string(DATA.size()) +
                                              " bytes");
@@ -101,6 +103,8 @@ std::string StoredObject::Format_ME(Int id) const
 
 void StoredObject::U_Format_ME(const platform::ByteBuffer& text)
 {
+    // Read whatever its length: a whole chunk of a small kind (an algorithm's) is shorter than a
+    // hundred bytes, and a bank's objects of that kind could never be read back.
     const StoredObjectKind& kind = Kind();
     DATA = platform::ByteBuffer::fromString(StoredObjects::chunkBody(kind.startTag, kind.endTag, text.toString()));
 }

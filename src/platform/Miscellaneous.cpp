@@ -27,6 +27,8 @@ void CenterWithSize(QWidget* window)
     if (!window)
         throw platform::NilObjectException("no window to centre");
     QScreen* screen = QGuiApplication::primaryScreen();
+    // With no screen known (none attached yet) there is no area to read: a common one stands in,
+    // where reading the missing screen would crash.
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const Position pos = centredPosition(area.width(), area.height(), window->width(), window->height());
     window->show();

@@ -140,6 +140,16 @@ bool WindowPresence::eventFilter(QObject* watched, QEvent* event)
             handOnAtHide_ = false;
             upAtClose_.clear();
             break;
+        case QEvent::ZOrderChange:
+            // Raised by the code that opens it (a main-window button, a menu item) while the user
+            // left it minimised: a raise alone leaves it minimised (on a window manager with no
+            // task bar nothing shows it then), so it is shown again, maximised when it was, and
+            // takes the keyboard; the raise then puts it in front.
+            if (!event->spontaneous() && open_ && window_->isMinimized()) {
+                window_->setWindowState((window_->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+                window_->raise();
+            }
+            break;
         case QEvent::WindowActivate:
             activated(window_);
             if (options_.frontEditorCode != 0 && platform::hooks().activated)

@@ -24,6 +24,10 @@
 // application's keys (Ctrl+Q) work at once and not only after a click. A window opened as it closes
 // (from its own close) takes the keyboard itself: it is handed to no other.
 //
+// A window the user minimised is shown again when the code that opens it raises it (every opener
+// raises the window it opens): minimised or behind another, a main-window button or a menu item
+// brings it back in front, a maximised window maximised.
+//
 // When a window opens, its WindowPresence puts it on the screen and in front through
 // WindowPlacement: the frame must fit, and until the window manager has reported a title bar a
 // typical one is allowed for. Activation sets Win_Manage_Module::FRMcur and the Edit menu (through

@@ -13,6 +13,8 @@
 #include "editors/debug/TestTPN.h"
 #include "app/AboutWin.h"
 #include "app/App.h"
+#include "editors/shell/Openers.h"
+#include "app/GlobalSettingsWiring.h"
 #include "app/MacModuleFiles.h"
 #include "app/MenuBars.h"
 #include "app/PrefWin.h"
@@ -564,7 +566,10 @@ TEST_F(Frame, PreferencesEditedSavedAndReadBack)
     EXPECT_EQ(again.ECcom[1]->currentIndex(), 2);
     EXPECT_EQ(again.ECcom[2]->currentIndex(), 1);
     EXPECT_FALSE(again.SUBox[2]->isChecked());
-    EXPECT_EQ(again.VMcom->currentIndex(), 1);
+    // The value-entry method is not shown from the store: a new window shows its first row,
+    // while the stored method stays.
+    EXPECT_EQ(again.VMcom->currentIndex(), 0);
+    EXPECT_EQ(W::Pref_Control[3], 1);
     // Escape closes; the values stay in force.
     ctl::key(again, Qt::Key_Escape);
     EXPECT_TRUE(testsupport::pumpUntil([] { return !PrefWin::isOpen(); })) << "Escape never closed the preferences";
@@ -748,6 +753,15 @@ TEST_F(Frame, DeveloperCommandsHaveNoItemInAnyBarYetOpenTheirWindowsByName)
     }
     EXPECT_EQ(called, int(checks.size()));
     Debug_Module::DEBUGNRPN_WIN = flag;
+}
+
+// A command answers that it dealt with its command also when the window it opens is not there.
+TEST_F(Frame, ACommandWhoseWindowIsNotInstalledStillAnswersItWasDealtWith)
+{
+    TMAIN_Module::setOpener("global", {});
+    EXPECT_TRUE(App::instance().menuItemChosen("ModeMASTER"));
+    EXPECT_TRUE(App::instance().menuItemChosen("ModeMIDISETTINGS"));
+    GlobalSettingsWiring::install();
 }
 
 TEST_F(Frame, AboutScrollsItsCreditsAndClosesOnAClickOrWhenLeft)

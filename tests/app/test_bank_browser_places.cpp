@@ -461,6 +461,23 @@ TEST_F(BankBrowser, ANumberTypedIntoTheMultiSearchPicksByPosition)
     EXPECT_TRUE(sent);
 }
 
+// The multi search box is shown and hidden as it stands: its entries stay.
+TEST_F(BankBrowser, TheMultiSearchBoxIsShownAndHiddenWithItsEntries)
+{
+    multiMode();
+    clickButton(*bank->FrameView_mlt->button("By Name"));
+    QComboBox& box = *bank->FrameView_mlt->searchBox();
+    ASSERT_TRUE(box.isVisible());
+    const int entries = box.count();
+    ASSERT_GT(entries, 0);
+    TMAIN_Module::Show_Search_Box_mlt(false);
+    EXPECT_FALSE(box.isVisible());
+    TMAIN_Module::Show_Search_Box_mlt(true);
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(box.count(), entries);
+    TMAIN_Module::Show_Search_Box_mlt(false);
+}
+
 TEST_F(BankBrowser, TheActivationAfterTheProgramListsPopupLeavesTheFrontEditor)
 {
     auto& sim = editor.sim();

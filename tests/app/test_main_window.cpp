@@ -919,6 +919,55 @@ TEST_F(MainWindow, TheChannelBarsCommandsAreTheMixerItsReceiveAndTheProgramWrite
     EXPECT_EQ(opened, (std::vector<std::string>{"controls", "info", "librarian", "mixer"}));
 }
 
+// The program functions by their codes, the program-mode function types that reach them, and the
+// multi-mode function types, each with what it opens (song mode is no matter to them).
+TEST_F(MainWindow, TheProgramAndMultiFunctionsOpenWhatTheirCodesName)
+{
+    std::vector<std::string> opened;
+    const char* names[] = {"file-program", "midi-program", "edit-program", "info", "write-program",
+                           "edit-multi",   "file-multi",   "midi-multi"};
+    for (const char* name : names)
+        TMAIN_Module::setOpener(name, [&opened, name](Int64, Int64) { opened.push_back(name); });
+    const auto barShown = [this] {
+        const bool shown = bank->SETCHANNEL->isVisible();
+        bank->SETCHANNEL->HideMe();
+        return shown;
+    };
+    struct Case {
+        char routine; // 'c' BarButPClick_prg, 'p' Prog_Functions, 'm' Multi_Functions
+        Int64 code;
+        std::vector<std::string> opens;
+        bool channelBar;
+    };
+    const Case cases[] = {
+        {'c', 1, {"file-program"}, false}, {'c', 2, {"midi-program"}, false}, {'c', 3, {"edit-program"}, false},
+        {'c', 4, {"info"}, false},         {'c', 5, {}, true},                {'c', 0, {}, false},
+        {'c', 6, {}, false},               {'p', 0, {}, true},                {'p', 1, {"edit-program"}, false},
+        {'p', 2, {"file-program"}, false}, {'p', 3, {"midi-program"}, false}, {'p', 4, {"write-program"}, false},
+        {'p', 5, {"info"}, false},         {'p', 6, {}, false},               {'m', 0, {}, false},
+        {'m', 1, {"edit-multi"}, false},   {'m', 2, {"file-multi"}, false},   {'m', 3, {"midi-multi"}, false},
+        {'m', 5, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(1, c.routine) + std::to_string(c.code));
+        opened.clear();
+        if (c.routine == 'c')
+            TMAIN_Module::BarButPClick_prg(c.code, 0, 0);
+        else if (c.routine == 'p')
+            TMAIN_Module::Prog_Functions(c.code, 410, 170, 20);
+        else
+            TMAIN_Module::Multi_Functions(c.code, 410, 170, 20);
+        EXPECT_EQ(opened, c.opens);
+        EXPECT_EQ(barShown(), c.channelBar);
+    }
+    for (const char* name : names)
+        TMAIN_Module::setOpener(name, {});
+    Menu_Module::installBankMenus();
+    CommandModule::install();
+    SetupWin::install();
+    WriteCommands::install();
+}
+
 TEST_F(MainWindow, EditMenuWriteOpensTheWriteDialogOnlyForAProgramOrMultiNumber)
 {
     std::vector<std::string> opened;

@@ -2,6 +2,8 @@
 // program display shows its texts whole inside its frame.
 #include "model/Declaration_Module.h"
 #include "app/TMAIN.h"
+
+#include <QPainter>
 #include "app/mainwin/BankCont.h"
 #include "controls/ButtonFrame.h"
 #include "controls/ControlPictures.h"
@@ -264,6 +266,19 @@ TEST_F(MainWindowDisplay, TheFrontPanelsPicturesLieInTheirPlaces)
 
 // The browser lays its ground in the main window's near-black over the window's own grey, and
 // the zone strip fills its area with the same colour: in multi mode an empty strip is plain ground.
+// The window's background is RGB 35, 35, 35 from corner to corner.
+TEST_F(MainWindowDisplay, TheWindowsBackgroundIsPaintedInOneGrey)
+{
+    QImage back(main->centralWidget()->size(), QImage::Format_RGB32);
+    back.fill(Qt::white);
+    {
+        QPainter p(&back);
+        main->PaintBack(p);
+    }
+    for (const QPoint at : {QPoint(0, 0), QPoint(back.width() - 1, back.height() - 1), QPoint(back.width() / 2, 10)})
+        EXPECT_EQ(back.pixelColor(at), QColor(35, 35, 35)) << at.x() << "," << at.y();
+}
+
 TEST_F(MainWindowDisplay, TheBrowserAndTheZoneStripLieOnTheMainWindowsGround)
 {
     const QColor ground(3, 4, 5);

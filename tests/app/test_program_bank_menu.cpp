@@ -198,6 +198,15 @@ TEST_F(ProgramBankMenu, CopyFetchesTheProgramPasteWritesItAndTheOtherItemsGoToTh
     // The program came from the instrument into the clipboard.
     ASSERT_TRUE(testsupport::pumpUntil([] { return !Copy_Module::Copy_Program[0].empty(); }));
     EXPECT_EQ(Copy_Module::Copy_Program[0].substr(0, 6), D::MtnOBJ->Program[4100].Name().substr(0, 6));
+    {
+        // The real menu shows the paste caption whole: the 20 bytes of the copied name, its
+        // padding blanks included.
+        MenuKeys keys({Qt::Key_Escape});
+        rightClickFirstRowName();
+        ASSERT_TRUE(keys.ran);
+        ASSERT_GE(keys.offered.size(), 2);
+        EXPECT_EQ(keys.offered[1].toStdString(), "Paste/Write: " + Copy_Module::Copy_Program[0].substr(0, 20));
+    }
     // The paste item now names it; pasting onto the empty 4200 writes it there.
     const auto items = M::programMenuItems(4200);
     ASSERT_FALSE(items.empty());

@@ -2,7 +2,10 @@
 // parameter plus lane), the looks the shared look preset gives them, the slider's pixel-to-value
 // rule, and value changes that go to the edit buffer and are never drawn before it holds them.
 #include "controls/ControlPictures.h"
+#include "controls/PopupMenu.h"
 #include "controls/QvrVirCCSCont.h"
+#include "controls/SeqCC_Group.h"
+#include "platform/Exceptions.h"
 #include "model/CCS_Class.h"
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
@@ -11,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 TEST(CCSequencerControls, TheTableHoldsEveryControlOnce)
 {
@@ -155,4 +161,36 @@ TEST(CCSequencerControls, LampSliderAndWheelFollowTheirPointerRules)
 
     Win_Manage_Module::Pref_Control[0] = savedWheel;
     Program_Banks_Module::MtnEDIT[6].reset(nullptr);
+}
+
+TEST(CCSequencerControls, TheValueMenuListsTheRangeByItsTextsAndADismissalIs999)
+{
+    std::vector<std::string> shown;
+    std::optional<int64_t> answer = -3;
+    PopupMenu::setChooser([&](const MenuTree::Node& root, int64_t, int64_t) {
+        shown.clear();
+        for (const MenuTree::Node& n : root.children)
+            shown.push_back(n.caption);
+        return answer;
+    });
+    EXPECT_EQ(CCSControls::PopMenuCCSPar(335, -127, 127, 10, 10), -3);
+    ASSERT_EQ(shown.size(), 255u);
+    EXPECT_EQ(shown.front(), "-127");
+    EXPECT_EQ(shown.back(), "127");
+    answer.reset();
+    EXPECT_EQ(CCSControls::PopMenuCCSPar(334, 0, 200, 10, 10), 999);
+    ASSERT_EQ(shown.size(), 201u);
+    EXPECT_EQ(shown.back(), "200%");
+    PopupMenu::setChooser(nullptr);
+}
+
+TEST(CCSequencerControls, APanelShowsOrHidesAnyControlOfTheTableAndRaisesForNone)
+{
+    SeqCC_Group shared(nullptr, 4);
+    QvrVirCCSCont& laneThreeCC = *CCSControls::QVR_CCS(62);
+    shared.Par_SetVisibleF(62, false);
+    EXPECT_FALSE(laneThreeCC.Visible);
+    shared.Par_SetVisibleF(62, true);
+    EXPECT_TRUE(laneThreeCC.Visible);
+    EXPECT_THROW(shared.Par_SetVisibleF(999, true), platform::NilObjectException);
 }

@@ -10,6 +10,7 @@
 #include "controls/ControlDrawing.h"
 #include "controls/QvrVirFMCont.h"
 #include "support/PixelCompare.h"
+#include "platform/Exceptions.h"
 
 #include <QPainter>
 
@@ -408,7 +409,7 @@ TEST_F(ControlDisplay, ValueTextRefreshesFromTheStoreAndReturnsTheText)
     EXPECT_EQ(info->ValueText(0, 0), "stored");
 }
 
-TEST_F(ControlDisplay, MissingPicturesAndUnsetFieldsAreLoggedNotFatal)
+TEST_F(ControlDisplay, UnsetFieldsAreLoggedNotFatalAndAMissingPictureRaises)
 {
     // A panel, slider and value box without a value field (no look preset ran) ignore a press.
     QvrVirPRGCont bare;
@@ -424,11 +425,10 @@ TEST_F(ControlDisplay, MissingPicturesAndUnsetFieldsAreLoggedNotFatal)
     v->SetValue(0, 0, 5);
     EXPECT_EQ(v->ValueLabel, "5");
     EXPECT_TRUE(logged("value surface 42 does not exist"));
-    // A missing picture.
+    // A missing picture raises at its first use, leaving what was drawn.
     ControlPictures::setMissing("iLed_Oval_White_ON.png", true);
     auto led = make(ledRow(709));
-    led->SetValue(0, 0, 1);
-    EXPECT_TRUE(logged("LED picture missing"));
+    EXPECT_THROW(led->SetValue(0, 0, 1), platform::NilObjectException);
     // A control that never got a picture.
     QvrVirPRGCont nothing;
     nothing.CntType = 3;

@@ -234,6 +234,29 @@ TEST_F(ControlPicturesTest, ValueFieldBevelFramesTheDisplay)
     }
 }
 
+// The value field takes the size it is given, also one wider than any control; a missing display
+// picture raises, and so do a lamp and a caption drawn on a control that has no picture.
+TEST_F(ControlPicturesTest, ValueFieldTakesAnySizeAndAMissingPictureRaises)
+{
+    QvrVirPRGCont c;
+    c.InitBounds(0, 0, 400, 40, true, 0);
+    c.DrawBevel(5000, 14);
+    EXPECT_EQ(c.LabP.size(), QSize(5000, 14));
+    EXPECT_EQ(c.LabP.pixelColor(4999, 5), QColor(0, 0, 0));
+
+    ControlPictures::setMissing("LCD_pic.jpg", true);
+    EXPECT_THROW(c.DrawBevel(80, 18), platform::NilObjectException);
+    EXPECT_EQ(c.LabP.size(), QSize(80, 18)); // made before the picture was wanted
+    ControlPictures::setMissing("LCD_pic.jpg", false);
+
+    QvrVirPRGCont none;
+    none.CntType = 1;
+    EXPECT_THROW(none.PaintLed(), platform::NilObjectException);
+    none.HasCaption = true;
+    EXPECT_THROW(none.SetCaption("Level"), platform::NilObjectException);
+    EXPECT_EQ(none.caption, "Level");
+}
+
 // The value field of a size is drawn once and shared (a control set laid out again gives hundreds
 // of controls theirs): each control has the same pixels as its own drawing gave, and a control
 // that writes on its field leaves the others' and the next one's as drawn.

@@ -24,6 +24,7 @@ protected:
     void SetUp() override
     {
         Program_Banks_Module::MtnEDIT[kChannel].create();
+        Program_Banks_Module::MtnEDIT[0].create(); // the FM address rows are asked of channel 0's buffer
         D::CUR_CHANNEL = kChannel;
         D::CUR_LAYER = 2;
         FM_Module::Initialize_FM();
@@ -36,6 +37,7 @@ protected:
     {
         PopupMenu::setPopper(nullptr);
         Program_Banks_Module::MtnEDIT[kChannel].clear();
+        Program_Banks_Module::MtnEDIT[0].clear();
     }
     MtnProgClass& program() { return Program_Banks_Module::MtnEDIT[kChannel](); }
     FM_Class& fm() { return *program().FM(2); }

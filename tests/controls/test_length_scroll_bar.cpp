@@ -127,3 +127,40 @@ TEST_F(LengthBar, ThePictureIsComposedAgainOnlyWhenWhatItShowsChanged)
     EXPECT_EQ(bar.picture().pixelColor(patch, 2), QColor(0x57, 0x57, 0x57));
     EXPECT_EQ(bar.picture().pixelColor(patch + 29, 12), QColor(0x57, 0x57, 0x57));
 }
+
+TEST_F(LengthBar, BoundsAndLengthAreTakenAsGivenDownToNothing)
+{
+    bar.setBounds(5, 6, 0, 0);
+    EXPECT_EQ(bar.geometry(), QRect(5, 6, 0, 0)) << "setBounds";
+    bar.setBounds(0, 0, 200, 18);
+    bar.setSize(0);
+    EXPECT_EQ(bar.size(), QSize(0, 18)) << "setSize";
+    EXPECT_FALSE(bar.picture().isNull()); // still composed
+}
+
+// The step scroller's unit is its track over the first-step positions, whatever their number.
+TEST(StepScroller, TheUnitIsTheTrackOverThePositions)
+{
+    StepScroll_Class sc(nullptr);
+    sc.resize(323, 18);
+    sc.setSeq_Length(10, 9);
+    EXPECT_FLOAT_EQ(sc.scUnit(), 29.9f);
+    sc.setSeq_Length(0, -1); // nothing to scroll: no position at all
+    EXPECT_TRUE(std::isinf(sc.scUnit()));
+}
+
+// A lane's activity meter holds the value it is given, and draws a full column for 127.
+TEST(ActivityMeter, HoldsTheValueGivenAndFillsFromItsLevelDown)
+{
+    ccIndClass meter(nullptr);
+    for (Int v : {Int(0), Int(127), Int(200), Int(-3)}) {
+        meter.setValue(v);
+        EXPECT_EQ(meter.Value, v);
+    }
+    meter.setValue(127);
+    const QImage picture = meter.picture();
+    EXPECT_EQ(picture.pixelColor(1, 2), QColor(0xC4, 0xC4, 0xC4));
+    EXPECT_EQ(picture.pixelColor(0, 2), QColor(0x62, 0x62, 0x62));
+    meter.setValue(0);
+    EXPECT_EQ(meter.picture().pixelColor(1, 100), QColor(0x1A, 0x1A, 0x1A));
+}

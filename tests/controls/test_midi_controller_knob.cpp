@@ -74,17 +74,23 @@ TEST_F(Knob, VerticalModeFollowsThePointerAndSendsEachValueOnce)
 TEST_F(Knob, CircularModeNeverJumpsAcrossTheDeadZone)
 {
     Win_Manage_Module::Pref_Control[2] = 1;
-    knob.mValue = 64;
+    knob.SetValue(64); // as the host shows it
     ASSERT_TRUE(knob.EH_MouseDown(35, 10));
     knob.EH_MouseDrag(70, 35);
     EXPECT_EQ(knob.mValue, 102);
     EXPECT_EQ(sent().back(), std::string("\xB3\x4A\x66", 3));
-    knob.mValue = 127;
+    // The ends are those of the value shown.
+    knob.SetValue(127);
     knob.EH_MouseDrag(5, 60); // would give a low value
     EXPECT_EQ(knob.mValue, 127);
-    knob.mValue = 0;
+    knob.SetValue(0);
     knob.EH_MouseDrag(70, 35);
     EXPECT_EQ(knob.mValue, 0);
+    // A value reached but not yet shown does not count as an end.
+    knob.SetValue(64);
+    knob.mValue = 127;
+    knob.EH_MouseDrag(5, 60);
+    EXPECT_LT(knob.mValue, 63);
     // Any other knob mode takes no press.
     Win_Manage_Module::Pref_Control[2] = 2;
     EXPECT_FALSE(knob.EH_MouseDown(35, 10));

@@ -56,6 +56,11 @@ TEST_F(Strip, KnobFramesFaderGeometryAndValueTextsFollowTheirRules)
     EXPECT_EQ(s.thumbOffset(-96), 143);
     EXPECT_EQ(s.GetValueV(415), 24);
     EXPECT_EQ(s.GetValueV(558), -96);
+    EXPECT_EQ(s.SliderRange, static_cast<float>(120.0 / 142.0));
+    s.MoveSlider(12, 0);
+    EXPECT_EQ(s.KnobIndex[12], 29);
+    s.MoveSlider(12, -96);
+    EXPECT_EQ(s.KnobIndex[12], 143);
     EXPECT_EQ(s.valueText(12, -12), "-12 dB");
     EXPECT_EQ(s.valueText(4, 50), "50 %");
     EXPECT_EQ(s.valueText(11, -64), "-64");
@@ -308,6 +313,12 @@ TEST_F(Strip, SwitchesToggleChainBoxesReportAndHiddenSwitchesCannotBeHit)
     EXPECT_EQ(reports[0].value, 1);
     drive.click(s.control(6), 5, 5);
     EXPECT_EQ(reports[1].value, 0);
+    // A right click is a click like another.
+    drive.click(s.control(6), 5, 5, Qt::RightButton);
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[2].value, 1);
+    drive.click(s.control(6), 5, 5, Qt::RightButton);
+    EXPECT_EQ(reports[3].value, 0);
     // Held down, a PRE/POST button reads "PRE" whatever its value; released it shows its value.
     s.ValueChanged_Hesta(10, 1);
     EXPECT_EQ(s.prePostCaption(10), "POST");

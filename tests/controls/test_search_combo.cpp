@@ -108,6 +108,22 @@ TEST(SearchCombo, FillsItsRowsFromTheStoreInRisingIdOrder)
         EXPECT_TRUE(box.isVisible());
         EXPECT_TRUE(box.currentText().isEmpty());
     }
+    // A search of a kind other than the programs and the multis lists nothing and leaves the box
+    // hidden, a kind the store holds objects of too; nothing is reported.
+    store.FXXChain[77].CopyFrom(testsupport::chainImage("Chorus", 3));
+    ASSERT_TRUE(store.FXXChain[77].OK());
+    for (const Int other : {Int(4775), Int(ObjFXChainClass::kKind.typeCode)}) {
+        SCOPED_TRACE(other);
+        VIMSearchCombo box;
+        std::vector<Int> reported;
+        box.SearchResult = [&](Int id) { reported.push_back(id); };
+        box.show();
+        box.PREPARESEARCH(&store, other, true);
+        EXPECT_FALSE(box.isVisible());
+        EXPECT_EQ(box.count(), 0);
+        type(box, "77 Chorus");
+        EXPECT_TRUE(reported.empty());
+    }
 }
 
 // Filling the box walks every ID with a turn of the event loop after each; matching a typed text

@@ -232,6 +232,39 @@ TEST(VptGrid, TheScrollStripIsShadedAndFramedSixteenWide)
     EXPECT_EQ(QColor(img.pixel(x0 + 8, y)), QColor(53 - 24, 53 - 24, 62 - 24));
 }
 
+// The thumb stands where the last strip drag's value puts it for the rows the grid holds now,
+// even below the strip; with text size 0 the baseline is half the row height.
+TEST(VptGrid, TheThumbFollowsTheLastDragsValueAndSizeZeroTextStandsMidRow)
+{
+    Grid t(300);
+    t.g.Event_MouseDown(630, 10, false);
+    t.g.Event_MouseDrag(630, 360);
+    ASSERT_GT(t.g.scrollValue(), 200);
+    t.g.Rows = 20; // still more than a page: the strip is drawn
+    QImage img(640, 360, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    t.g.render(&img);
+    const int x0 = 640 - 18;
+    EXPECT_EQ(QColor(img.pixel(x0 + 8, 350)), QColor(53 - 24, 53 - 24, 62 - 24)) << "no thumb at the foot";
+
+    Grid u;
+    u.g.TextSize = 0;
+    u.g.GetVPCaption = [](Int, Int) { return std::string("WWWW"); };
+    QImage cells(640, 360, QImage::Format_ARGB32);
+    cells.fill(Qt::white);
+    {
+        QPainter p(&cells);
+        u.g.RePaint(p);
+    }
+    int lowest = -1;
+    for (int y = 1; y < 35; ++y)
+        for (int x = 45; x < 80; ++x)
+            if (QColor(cells.pixel(x, y)) != QColor(Qt::black))
+                lowest = std::max(lowest, y);
+    EXPECT_LE(lowest, 36 / 2) << "the text stands on baseline 18";
+    EXPECT_GE(lowest, 36 / 2 - 2);
+}
+
 } // namespace
 
 TEST(VptGrid, ButtonFacesShadeTheSchemesColourAndDrawTheirEdges)

@@ -26,8 +26,10 @@
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "support/BusyMachine.h"
 #include "support/EditorOnSimulator.h"
+#include "support/JourneyHelpers.h"
 #include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
 
@@ -250,6 +252,43 @@ TEST_F(WhereContentCame, AWholeSendOfABufferNeverReadOnLineSendsNothingAndSaysWh
     EXPECT_EQ(testsupport::shownMessages()[0],
               "Channel 1's program was never read whole from the instrument: it was not sent whole, so as not to "
               "replace what the channel plays.");
+}
+
+// On line, channel 1's buffer never read and edited (its bend range); the instrument goes, and
+// MULTI meanwhile: zone 1's buffer keeps the edit, made on program mode's channel 1. At the return
+// in multi mode the instrument's zone 1 plays the multi's program for it, not the one the edit was
+// made on: the buffer is not read from the zone (the read would replace the edit with the zone's
+// program, no question asked); it keeps its edit, the zone is marked as playing another program,
+// and one line says why nothing went.
+TEST_F(WhereContentCame, AnEditNeverReadKeptIntoMultiModeWhileAwayIsNotReadFromTheZoneAtTheReturn)
+{
+    editNeverRead();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(editor.goOffLine());
+    TMAIN::instance().showMe();
+    testsupport::clickButton(*TMAIN::instance().BankCnt->ButMLT);
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(editBuffer().UnsavedEdits);
+    ASSERT_EQ(editBuffer().CMN_E[37], 9);
+    ASSERT_FALSE(editBuffer().Origin.known());
+    testsupport::shownMessages().clear();
+
+    editor.sim().setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+    EXPECT_EQ(editBuffer().CMN_E[37], 9) << "zone 1's program replaced the edit: the buffer holds "
+                                         << editBuffer().ProgramName();
+    EXPECT_TRUE(InstrumentPresence::playsAnother(0));
+    const auto& said = testsupport::shownMessages();
+    EXPECT_EQ(std::count(said.begin(), said.end(),
+                         "Channel 1's program was never read whole from the instrument: it was not sent whole, so as "
+                         "not to replace what the channel plays."),
+              1);
 }
 
 // On line, channel 1's buffer never read and edited: each road that sends its common part whole

@@ -930,6 +930,8 @@ bool silentByRight(const std::string& step)
         // none selected.
         {"/ button \"Options\" (Button_Class@83", "/ pop-up item 0"},
         {"/ button \"Options\" (Button_Class@83", "/ pop-up item 3"},
+        // The CC sequencer presets' library: "MANAGER" is a button with no command behind it.
+        {"CCSLib", "/ button \"MANAGER\""},
         // The librarian's "New Library" and "Clear Category" on an empty library.
         {"Prg_LIB", "/ menu item \"New Library\""},
         {"Prg_LIB", "/ menu item \"Clear Category\""},

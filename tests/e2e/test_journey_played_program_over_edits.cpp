@@ -1510,9 +1510,8 @@ static void pickOnChannelOnesStrip(Int id)
 {
     ChanButClass& plate = *MixerP::instance().Mix().ChanBut(0);
     ctl::click(plate, 10, plate.height() / 2);
-    QApplication::processEvents();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return ProgSelect::existing() != nullptr; })) << "the plate opened no chooser";
     ProgSelect* chooser = ProgSelect::existing();
-    ASSERT_NE(chooser, nullptr);
     ASSERT_EQ(chooser->TypeX, "CMix");
     QvrPrgGridControl& grid = *chooser->PRGSGrid;
     grid.ChangeMode(0, {}, 8191, "All Programs:");
@@ -1831,3 +1830,375 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<std::tuple<StopShortRoad, bool>>& p) {
         return std::string(std::get<0>(p.param).name) + (std::get<1>(p.param) ? "CutShortBySilence" : "Refused");
     });
+
+// The same send cut short by a silence, and multi mode chosen before the instrument's return: the
+// channel still to go whole is program mode's channel 1, not zone 1. The return in multi mode
+// leaves it waiting; back in program mode it goes, so the instrument's channel 1 plays what the
+// buffer shows (it played the program before the send).
+TEST_F(PlayedProgramOverEdits, AWholeSendCutShortBeforeMultiModeGoesBackInProgramMode)
+{
+    auto* silent = new testsupport::FallsSilentAtAWholeSend;
+    editor.sim().addHandlerFirst(std::unique_ptr<testsupport::SimHandler>(silent));
+    silent->armed = true;
+    ObjProgramClass unstored;
+    unstored.DATA = layercmdtest::programImage("Under No ID", 1);
+    ASSERT_TRUE(WrittenOver::putUnstoredProgram(0, unstored));
+    ASSERT_FALSE(silent->armed) << "the program was not sent whole";
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine() && !SpoolClass::Active(); }, 20000));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(InstrumentPresence::bufferToGoWhole(0));
+
+    testsupport::clickWidget(*TMAIN::instance().BankCnt->ButMLT);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Win_Manage_Module::Mtn_Mode == 1; }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(editor.sim()));
+    ASSERT_TRUE(testsupport::settle());
+
+    testsupport::clickWidget(*TMAIN::instance().BankCnt->ButPRG);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Win_Manage_Module::Mtn_Mode == 0; }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(ObjectNames::shownName(editBuffer().ProgramName()), ObjectNames::shownName("Under No ID"));
+    EXPECT_TRUE(testsupport::pumpUntil([&] {
+        return ObjectNames::shownName(nameOf(editor.sim().editPrograms[0])) == ObjectNames::shownName("Under No ID");
+    }))
+        << "the instrument's channel 1 plays \"" << nameOf(editor.sim().editPrograms[0]) << "\"";
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_FALSE(InstrumentPresence::bufferToGoWhole(0));
+}
+
+// Every question and dialog over channel 1's unsaved edit that can be answered while the
+// instrument is away, each answer, checked at the instrument's return against what it plays: the
+// question over the panel's program change (the instrument unplugged, or fallen silent, while it is
+// up; asked again after a change during its write dialog; asked as channel 1 is chosen after a
+// change made while another was shown), the question over a program picked on channel 1's mixer
+// strip (for a channel the panel had moved, and for one it had not), the program write dialog and
+// the quit question. An answer that keeps the edit
+// leaves the instrument's channel 1 on the edit's own program with the edit once it is back, the
+// editor naming that program and a later Write proposing its slot; the next edit reaches it. A
+// Discard leaves the channel on the program played or picked, here and on the instrument.
+struct AwayAnswer {
+    const char* name;
+    // PanelChangeAgainDuringTheWrite: Write answered on line, the panel changes the program again
+    // while the write dialog is up, the instrument is unplugged and the dialog cancelled: the
+    // question comes again, answered while the instrument is away.
+    enum class Question {
+        PanelChange,
+        PanelChangeAgainDuringTheWrite,
+        ChosenAfterAPanelChangeWhileNotShown,
+        PickOnAChannelThePanelMoved,
+        Pick,
+        WriteDialog,
+        Quit
+    } question;
+    // The box's button; for the write dialog, "Write" (refused while away, then its Cancel) or "Cancel".
+    const char* answer;
+    // Away by a silence (its ports still listed, a wait left unanswered) in place of an unplug.
+    bool bySilence = false;
+};
+void PrintTo(const AwayAnswer& row, std::ostream* os) { *os << row.name; }
+
+class AnAnswerGivenWhileTheInstrumentIsAway : public PlayedProgramOverEdits,
+                                              public ::testing::WithParamInterface<AwayAnswer> {};
+
+TEST_P(AnAnswerGivenWhileTheInstrumentIsAway, IsWhatTheInstrumentPlaysAtItsReturn)
+{
+    using Q = AwayAnswer::Question;
+    const AwayAnswer row = GetParam();
+    const std::string answer = row.answer;
+    const bool kept = answer != "Discard";
+    const auto goAway = [&] {
+        if (row.bySilence)
+            EXPECT_TRUE(editor.goOffLine());
+        else
+            testsupport::unplugTheInstrument(editor.sim());
+    };
+    const bool again = row.question == Q::PanelChangeAgainDuringTheWrite;
+    const bool chosen = row.question == Q::ChosenAfterAPanelChangeWhileNotShown;
+    const Int discardedTo = again || chosen ? kPlayedLast : kPlayed;
+    const Int panned = edit();
+    ASSERT_FALSE(HasFatalFailure());
+    // The slot a Write proposes for the edit, asked before anything else happens.
+    const auto proposedSlot = [] {
+        Int proposed = -1;
+        testsupport::WhileOpen<WritePRG> proposal([&](WritePRG& d) {
+            proposed = d.heldId();
+            testsupport::clickWidget(*d.CancelB);
+        });
+        Win_Manage_Module::Write_Program();
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return proposal.ran() && !WritePRG::isOpen(); }));
+        return proposed;
+    };
+    const Int proposedBefore = proposedSlot();
+    ASSERT_GE(proposedBefore, 1);
+    if (row.question == Q::PickOnAChannelThePanelMoved || chosen) {
+        playedOnChannelOneWhileTwoIsShown();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    if (row.question == Q::Pick || row.question == Q::PickOnAChannelThePanelMoved) {
+        openMixer();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    showRealBoxes();
+    testsupport::ShowWatch<MsgWin> boxes;
+    // The write dialog, where the answer opens it: its Write is refused while the instrument is
+    // away and the dialog stays; then its Cancel.
+    bool writeRefusedStayed = false;
+    const bool writes = answer == "Write";
+    std::optional<testsupport::WhileOpen<MsgWin>> askedAgain;
+    testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) {
+        if (again) {
+            askedAgain.emplace([&](MsgWin& box) {
+                ASSERT_TRUE(InstrumentPresence::offLine());
+                QPushButton* b = buttonOf(box, answer);
+                ASSERT_TRUE(b) << box.Stat->text().toStdString();
+                testsupport::clickWidget(*b);
+            });
+            instrumentPlays(kPlayedLast);
+            ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::questionComing(0); }));
+            goAway();
+        }
+        if (writes) {
+            testsupport::clickWidget(*d.WriteB);
+            ASSERT_TRUE(testsupport::settle());
+            writeRefusedStayed = d.isVisible();
+        }
+        if (d.isVisible())
+            testsupport::clickWidget(*d.CancelB);
+    });
+    std::optional<testsupport::WhileOpen<MsgWin>> question;
+    if (row.question != Q::WriteDialog)
+        question.emplace([&](MsgWin& box) {
+            if (!InstrumentPresence::offLine() && !again)
+                goAway();
+            QPushButton* b = buttonOf(box, row.question == Q::Quit ? "Cancel" : again ? "Write" : answer);
+            ASSERT_TRUE(b) << box.Stat->text().toStdString();
+            testsupport::clickWidget(*b);
+        });
+    if (row.question != Q::PanelChange && !again)
+        goAway();
+    switch (row.question) {
+    case Q::PanelChange:
+    case Q::PanelChangeAgainDuringTheWrite:
+        instrumentPlays(kPlayed);
+        ASSERT_TRUE(testsupport::pumpUntil([&] {
+            return question->ran() && (!again || (askedAgain && askedAgain->ran())) && !MsgWin::existing();
+        })) << "a program change over an unsaved edit asked nothing";
+        break;
+    case Q::ChosenAfterAPanelChangeWhileNotShown:
+        ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(0), 10, 10);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return question->ran() && !MsgWin::existing(); }))
+            << "channel 1 chosen asked nothing over its edit";
+        break;
+    case Q::PickOnAChannelThePanelMoved:
+    case Q::Pick: pickOnChannelOnesStrip(kPlayed); break;
+    case Q::WriteDialog: Win_Manage_Module::Write_Program(); break;
+    case Q::Quit: EXPECT_FALSE(App::instance().confirmQuit()); break;
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !WritePRG::isOpen() && !MsgWin::existing(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(InstrumentPresence::offLine()) << "answered with the instrument there";
+    if (question)
+        EXPECT_TRUE(question->ran());
+    EXPECT_EQ(write.ran(), writes || again || row.question == Q::WriteDialog);
+    if (writes)
+        EXPECT_TRUE(writeRefusedStayed) << "the write dialog closed at a Write refused while the instrument is away";
+    const int asked = again ? 2 : question ? 1 : 0;
+    EXPECT_EQ(boxes.shown(), asked);
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(editor.sim()));
+    if (kept) {
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return instrumentPlaysTheEdit(panned); }))
+            << "at the return the instrument's channel 1 plays \"" << nameOf(editor.sim().editPrograms[0])
+            << "\" with Pan 1 " << panOfLayerOne(editor.sim().editPrograms[0]);
+        ASSERT_TRUE(testsupport::settle());
+        EXPECT_TRUE(editBuffer().UnsavedEdits);
+        EXPECT_EQ(editBuffer().ProgramName(), storedName(kEdited));
+        instrumentAgrees(panned);
+        EXPECT_EQ(D::CUR_Prg[0], kEdited) << "the editor names another program for the kept edit";
+        EXPECT_FALSE(InstrumentPresence::playsAnother(0));
+    } else {
+        EXPECT_TRUE(testsupport::pumpUntil([&] {
+            return editor.sim().channelPrograms[0] == discardedTo &&
+                   nameOf(editor.sim().editPrograms[0]) == storedName(discardedTo);
+        })) << "at the return the instrument's channel 1 is on "
+            << editor.sim().channelPrograms[0] << ", \"" << nameOf(editor.sim().editPrograms[0]) << "\"";
+        ASSERT_TRUE(testsupport::settle());
+        EXPECT_FALSE(editBuffer().UnsavedEdits);
+        EXPECT_EQ(D::CUR_Prg[0], discardedTo);
+        EXPECT_EQ(ObjectNames::shownName(editBuffer().ProgramName()), ObjectNames::shownName(storedName(discardedTo)));
+    }
+    // Channel 1 chosen asks nothing again; a Write proposes the program the channel plays, and
+    // the next edit reaches it.
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(0), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    EXPECT_EQ(boxes.shown(), asked) << "a question came again after the return";
+    const Int playing = kept ? kEdited : discardedTo;
+    if (kept)
+        EXPECT_EQ(proposedSlot(), proposedBefore) << "the write dialog proposes another slot for the kept edit";
+    openLayerWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    const Int next = testsupport::turnPanOneUp();
+    ASSERT_NE(next, 0);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return panOfLayerOne(editor.sim().editPrograms[0]) == next; }))
+        << "the next edit did not reach channel 1's program";
+    EXPECT_EQ(editor.sim().channelPrograms[0], playing);
+    EXPECT_EQ(ObjectNames::shownName(nameOf(editor.sim().editPrograms[0])), ObjectNames::shownName(storedName(playing)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sweep, AnAnswerGivenWhileTheInstrumentIsAway,
+    ::testing::Values(AwayAnswer{"PanelChangeWrite", AwayAnswer::Question::PanelChange, "Write"},
+                      AwayAnswer{"PanelChangeDiscard", AwayAnswer::Question::PanelChange, "Discard"},
+                      AwayAnswer{"PanelChangeCancel", AwayAnswer::Question::PanelChange, "Cancel"},
+                      AwayAnswer{"PanelChangeWriteSilent", AwayAnswer::Question::PanelChange, "Write", true},
+                      AwayAnswer{"PanelChangeDiscardSilent", AwayAnswer::Question::PanelChange, "Discard", true},
+                      AwayAnswer{"PanelChangeCancelSilent", AwayAnswer::Question::PanelChange, "Cancel", true},
+                      AwayAnswer{"PanelChangeAgainDuringTheWriteDiscard",
+                                 AwayAnswer::Question::PanelChangeAgainDuringTheWrite, "Discard"},
+                      AwayAnswer{"PanelChangeAgainDuringTheWriteCancel",
+                                 AwayAnswer::Question::PanelChangeAgainDuringTheWrite, "Cancel"},
+                      AwayAnswer{"ChosenAfterAPanelChangeWhileNotShownWrite",
+                                 AwayAnswer::Question::ChosenAfterAPanelChangeWhileNotShown, "Write"},
+                      AwayAnswer{"ChosenAfterAPanelChangeWhileNotShownDiscard",
+                                 AwayAnswer::Question::ChosenAfterAPanelChangeWhileNotShown, "Discard"},
+                      AwayAnswer{"ChosenAfterAPanelChangeWhileNotShownCancel",
+                                 AwayAnswer::Question::ChosenAfterAPanelChangeWhileNotShown, "Cancel"},
+                      AwayAnswer{"PickOnAChannelThePanelMovedWrite", AwayAnswer::Question::PickOnAChannelThePanelMoved,
+                                 "Write"},
+                      AwayAnswer{"PickOnAChannelThePanelMovedDiscard",
+                                 AwayAnswer::Question::PickOnAChannelThePanelMoved, "Discard"},
+                      AwayAnswer{"PickOnAChannelThePanelMovedCancel", AwayAnswer::Question::PickOnAChannelThePanelMoved,
+                                 "Cancel"},
+                      AwayAnswer{"PickWrite", AwayAnswer::Question::Pick, "Write"},
+                      AwayAnswer{"PickDiscard", AwayAnswer::Question::Pick, "Discard"},
+                      AwayAnswer{"PickCancel", AwayAnswer::Question::Pick, "Cancel"},
+                      AwayAnswer{"WriteDialogWrite", AwayAnswer::Question::WriteDialog, "Write"},
+                      AwayAnswer{"WriteDialogCancel", AwayAnswer::Question::WriteDialog, "Cancel"},
+                      AwayAnswer{"QuitCancel", AwayAnswer::Question::Quit, "Cancel"}),
+    [](const ::testing::TestParamInfo<AwayAnswer>& p) { return std::string(p.param.name); });
+
+// Channel 2 holds an unsaved edit, channel 1 is shown; a program is picked on channel 2's mixer
+// strip, and while the question over channel 2's edit is up the instrument's panel puts channel 1
+// on another program. Whatever the answer, channel 1 (shown) then plays the panel's program here
+// too: its button, its current program and its buffer, with no further choice.
+class AChangeOfTheShownChannelWhileAnotherChannelsQuestionIsUp
+    : public PlayedProgramOverEdits,
+      public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AChangeOfTheShownChannelWhileAnotherChannelsQuestionIsUp, IsShownOnceItIsAnswered)
+{
+    const std::string answer = GetParam();
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ctl::click(*bank.SETCHANNEL->ChanBut(1), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    openLayerWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(testsupport::turnPanOneUp(), 0);
+    ASSERT_TRUE(Program_Banks_Module::MtnEDIT[1]().UnsavedEdits);
+    ctl::click(*bank.SETCHANNEL->ChanBut(0), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    ASSERT_NE(D::CUR_Prg[0], kPlayedLast);
+    openMixer();
+    ASSERT_FALSE(HasFatalFailure());
+    showRealBoxes();
+    testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) { testsupport::clickWidget(*d.CancelB); });
+    testsupport::WhileOpen<MsgWin> question([&](MsgWin& box) {
+        instrumentPlays(kPlayedLast);
+        ASSERT_TRUE(testsupport::pumpUntil([] { return D::CUR_Prg[0] == kPlayedLast; }))
+            << "the shown channel did not take the program its panel put it on";
+        QPushButton* b = buttonOf(box, answer);
+        ASSERT_TRUE(b) << box.Stat->text().toStdString();
+        testsupport::clickWidget(*b);
+    });
+    ChanButClass& plate = *MixerP::instance().Mix().ChanBut(1);
+    ctl::click(plate, 10, plate.height() / 2);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return ProgSelect::existing() != nullptr; })) << "the plate opened no chooser";
+    ProgSelect* chooser = ProgSelect::existing();
+    QvrPrgGridControl& grid = *chooser->PRGSGrid;
+    grid.ChangeMode(0, {}, 8191, "All Programs:");
+    grid.SetValue(kPlayed, true);
+    grid.setRow(-1);
+    ASSERT_TRUE(testsupport::clickRowOf(grid, kPlayed));
+    if (ProgSelect* open = ProgSelect::existing())
+        open->close();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return question.ran() && !MsgWin::existing() && !WritePRG::isOpen(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_NE(bank.SETCHANNEL->ChanBut(0)->Caption().find(ObjectNames::shownName(storedName(kPlayedLast))),
+              std::string::npos)
+        << bank.SETCHANNEL->ChanBut(0)->Caption();
+    EXPECT_EQ(D::CUR_Prg[0], kPlayedLast);
+    EXPECT_EQ(ObjectNames::shownName(editBuffer().ProgramName()), ObjectNames::shownName(storedName(kPlayedLast)));
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayedProgramOverEdits, AChangeOfTheShownChannelWhileAnotherChannelsQuestionIsUp,
+                         ::testing::Values("Write", "Discard", "Cancel"),
+                         [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
+
+// Channel 2 shown holds an unsaved edit. The instrument's panel puts channel 1 (not shown) on
+// another program: with no question up, and while the question over a panel change of channel 2
+// is up, each answer. Either way the change is kept as one on a channel not shown is: channel 1's
+// windows go on naming its buffer, which still holds the program it had, and once channel 1 is
+// chosen it takes the program played, in its button, its current program and its buffer.
+class AChangeOnAChannelNotShownWhileAQuestionIsUp : public PlayedProgramOverEdits,
+                                                    public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AChangeOnAChannelNotShownWhileAQuestionIsUp, IsKeptAsWithNoQuestionAndTakenOnceChosen)
+{
+    const std::string answer = GetParam();
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ctl::click(*bank.SETCHANNEL->ChanBut(1), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    openLayerWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(testsupport::turnPanOneUp(), 0);
+    const Int before = D::CUR_Prg[0];
+    ASSERT_NE(before, kPlayedLast);
+    const auto playOnChannelOne = [&] {
+        instrumentPlays(kPlayedLast);
+        EXPECT_TRUE(testsupport::pumpUntil(
+            [] { return InstrumentPresence::playedWhileNotShown(0) == std::optional<int64_t>(kPlayedLast); }));
+    };
+    if (answer == "none") {
+        playOnChannelOne();
+    } else {
+        showRealBoxes();
+        testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) { testsupport::clickWidget(*d.CancelB); });
+        testsupport::WhileOpen<MsgWin> question([&](MsgWin& box) {
+            playOnChannelOne();
+            QPushButton* b = buttonOf(box, answer);
+            ASSERT_TRUE(b) << box.Stat->text().toStdString();
+            testsupport::clickWidget(*b);
+        });
+        testsupport::playStoredProgram(editor.sim(), 1, int(kPlayed));
+        editor.sim().send(platform::bytesToString({0xB1, 0x20, int(kPlayed / 128)}));
+        editor.sim().send(platform::bytesToString({0xC1, int(kPlayed % 128)}));
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return question.ran() && !MsgWin::existing() && !WritePRG::isOpen(); }));
+    }
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    EXPECT_EQ(InstrumentPresence::playedWhileNotShown(0), std::optional<int64_t>(kPlayedLast));
+    EXPECT_EQ(D::CUR_Prg[0], before);
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+    EXPECT_EQ(editor.sim().channelPrograms[0], kPlayedLast);
+    ctl::click(*bank.SETCHANNEL->ChanBut(0), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    EXPECT_EQ(D::CUR_Prg[0], kPlayedLast);
+    EXPECT_EQ(ObjectNames::shownName(editBuffer().ProgramName()), ObjectNames::shownName(storedName(kPlayedLast)));
+    EXPECT_NE(bank.SETCHANNEL->ChanBut(0)->Caption().find(ObjectNames::shownName(storedName(kPlayedLast))),
+              std::string::npos)
+        << bank.SETCHANNEL->ChanBut(0)->Caption();
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayedProgramOverEdits, AChangeOnAChannelNotShownWhileAQuestionIsUp,
+                         ::testing::Values("none", "Write", "Discard", "Cancel"),
+                         [](const ::testing::TestParamInfo<const char*>& p) {
+                             return std::string(p.param) == "none" ? std::string("NoQuestion") : std::string(p.param);
+                         });

@@ -66,6 +66,7 @@
 #include "editors/setup/New_SetupModule.h"
 #include "editors/setup/SetupCommonCon.h"
 #include "editors/setup/SetupWin.h"
+#include "editors/write/WriteAlg.h"
 #include "editors/write/WriteFX.h"
 #include "controls/LCDClass.h"
 #include "editors/write/WriteSTP.h"
@@ -103,6 +104,12 @@
 #include "support/WhileOpen.h"
 #include "support/EditorOnSimulator.h"
 #include "support/FallsSilentAtAWholeSend.h"
+#include "support/JourneyHelpers.h"
+#include "support/ListRows.h"
+#include "editors/shell/Openers.h"
+#include "editors/write/WritePresets.h"
+#include <QTableView>
+#include "model/ObjectNameTexts.h"
 #include "support/HostDriver.h"
 #include "support/MusicianStage.h"
 #include "support/SampleLibrary.h"
@@ -1074,6 +1081,259 @@ TEST_F(SoundEditorsJourney, AChainEditedInTheChainEditorIsWhatItsWriteStores)
     EXPECT_EQ(D::MtnOBJ->FXXChain[kId].DATA.mid(20, body.size()), body);
     EXPECT_EQ(D::MtnOBJ->FXXChain[kId].GET_BOX(1).mid(0, instrumentChain().boxes[1].size()), instrumentChain().boxes[1]);
 }
+
+// Every write whose read back a cut can stop, cut by an unplug and by a silence: the instrument goes
+// quiet at the read back's first message, after it confirmed the write. The cut is said once (the
+// written object's own line where the store still waits for it, else the off-line line alone, and
+// nothing says the write failed); at the return the object is asked for again, and the store and
+// the write dialog's list hold it as the instrument does.
+// An algorithm's save has no answer of its own: the read back of the stored algorithm confirms it,
+// so a cut there leaves it not known whether it was stored, which is said as such.
+enum class Written { FXChain, Program, SequencerPreset, Algorithm };
+struct CutReadBack {
+    Written kind;
+    bool unplugged;
+    const char* name;
+};
+void PrintTo(const CutReadBack& c, std::ostream* os) { *os << c.name; }
+class ReadBackCut : public SoundEditorsJourney, public ::testing::WithParamInterface<CutReadBack> {};
+
+TEST_P(ReadBackCut, IsSaidOnceAndAskedAgainAtTheReturnAndTheSaveListsTheObject)
+{
+    const bool unplugged = GetParam().unplugged;
+    const Written kind = GetParam().kind;
+    const bool chain = kind == Written::FXChain;
+    const bool preset = kind == Written::SequencerPreset;
+    const bool alg = kind == Written::Algorithm;
+    // The algorithm is written under the dialog's proposal, the first user ID the store holds none under.
+    Int firstFree = 4096;
+    while (alg && firstFree < 8191 && D::MtnOBJ->Alg[std::size_t(firstFree)].OK())
+        ++firstFree;
+    const Int id = chain ? 4310 : preset ? 4102 : alg ? firstFree : kKeep;
+    const std::string name = chain ? "Cut Chain" : preset ? "Cut Seq" : alg ? "Alg # " + std::to_string(id) : "Cut Program";
+    constexpr Int kPresetType = 174;
+    // The read back's first message: the object transfer's open of the written object (for an
+    // algorithm, the dump request of the stored algorithm).
+    struct StopsAtReadBack : testsupport::SimHandler {
+        Int type = 0;
+        Int id = 0;
+        bool dumpRequest = false;
+        int opens = 0;
+        bool handle(testsupport::SimulatedInstrument& s, const std::string& m) override
+        {
+            const std::string h = s.header();
+            const bool open =
+                m.size() >= 13 && m.compare(0, h.size(), h) == 0 &&
+                (dumpRequest ? m.size() == 13 && uint8_t(m[5]) == type && uint8_t(m[6]) * 128 + uint8_t(m[7]) == id &&
+                                   uint8_t(m[8]) == 32
+                             : uint8_t(m[5]) == 0x5A && uint8_t(m[6]) == 0x20 &&
+                                   uint8_t(m[8]) + 128 * uint8_t(m[9]) == type && uint8_t(m[10]) + 128 * uint8_t(m[11]) == id);
+            if (open)
+                if (++opens == 1) {
+                    s.setSilent(true);
+                    // A dump request would be answered all the same: the silence takes it.
+                    return dumpRequest;
+                }
+            return false;
+        }
+    };
+    auto owned = std::make_unique<StopsAtReadBack>();
+    owned->type = chain ? 156 : preset ? kPresetType : alg ? 5 : ObjProgramClass::kKind.typeCode;
+    owned->id = id;
+    owned->dumpRequest = alg;
+    StopsAtReadBack& watch = *owned;
+    sim().addHandlerFirst(std::move(owned));
+    openProgram(kStack);
+    ASSERT_FALSE(HasFatalFailure());
+    if (chain)
+        ASSERT_GT(putInsertChain(2), 0);
+    const std::string told =
+        std::string(chain    ? "The instrument stored FX chain "
+                    : preset ? "The instrument stored CC sequencer preset "
+                    : alg    ? "No instrument answered after the save of algorithm "
+                             : "The instrument stored program ") +
+        std::to_string(id);
+    const auto count = [](const std::string& part) {
+        return std::count_if(testsupport::shownMessages().begin(), testsupport::shownMessages().end(),
+                             [&](const std::string& m) { return m.find(part) != std::string::npos; });
+    };
+    auto typeInto = [](QLineEdit& field, const QString& text) {
+        field.setFocus();
+        ctl::key(field, Qt::Key_A, QString(), Qt::ControlModifier);
+        ctl::key(field, Qt::Key_Backspace);
+        for (const QChar c : text)
+            ctl::key(field, int(c.toUpper().unicode()), QString(c));
+    };
+    bool cut = false;
+    // In the dialog: the ID and name typed, Write; the read back cut at its first message.
+    auto writeIn = [&](auto& d) {
+        typeInto(*d.EFT, QString::number(id));
+        typeInto(*d.NameText, QString::fromStdString(name));
+        clickWidget(*d.WriteB);
+        cut = testsupport::pumpUntil([&] { return watch.opens > 0; }, 30000);
+        if (cut && unplugged)
+            testsupport::unplugTheInstrument(sim());
+    };
+    if (chain) {
+        clickWidget(*PrgCOMM::instance().ButC(2));
+        bool ran = false;
+        whenShown<FXWin>(
+            [&](FXWin& w) {
+                EXPECT_TRUE(testsupport::pumpUntil([&] { return w.ChainMap->NoOfFX == 2 && !New_FXModule::RecFX_ON; }));
+                EXPECT_TRUE(testsupport::settle());
+                bool dialogRan = false;
+                whenShown<WriteFX>(
+                    [&](WriteFX& d) {
+                        dialogRan = true;
+                        writeIn(d);
+                        // The cut read back ends the dialog's wait: it closes by itself.
+                        if (!testsupport::pumpUntil([] { return !WriteFX::isOpen(); }, 30000))
+                            clickWidget(*d.CancelB);
+                    },
+                    dialogRan);
+                clickWidget(*w.ButC[7]);
+                EXPECT_TRUE(dialogRan);
+                FX_Module::FXCHANGED = false;
+                ctl::key(w, Qt::Key_Escape);
+            },
+            ran);
+        editChainThroughItsSelector(ran);
+    } else if (preset) {
+        sim().ccsPrograms[kChannel] = testsupport::ccsBlock(8);
+        ASSERT_TRUE(TMAIN_Module::open("program-cc-seq"));
+        ccsWin* w = ccsWin::existing();
+        ASSERT_NE(w, nullptr);
+        w->Event_Activate();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return editBuffer().CC_S->get_StepNo() == 8; }));
+        ASSERT_TRUE(testsupport::settle());
+        bool wrote = false;
+        whenShown<WriteCCS>([&](WriteCCS& d) { writeIn(d); wrote = true; }, wrote);
+        ctl::click(*w->writeButton(), 10, 10);
+        EXPECT_TRUE(wrote);
+    } else if (alg) {
+        // The layer's algorithm edited in its window; closing the window offers its write.
+        editAlgorithmInItsWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        bool wrote = false;
+        whenShown<WriteAlg>(
+            [&](WriteAlg& d) {
+                EXPECT_EQ(d.heldId(), id);
+                clickWidget(*d.WriteB);
+                cut = testsupport::pumpUntil([&] { return watch.opens > 0; }, 30000);
+                if (cut && unplugged)
+                    testsupport::unplugTheInstrument(sim());
+                wrote = true;
+            },
+            wrote);
+        AlgWin::existing()->close();
+        EXPECT_TRUE(wrote);
+    } else {
+        bool wrote = false;
+        whenShown<WritePRG>([&](WritePRG& d) { writeIn(d); wrote = true; }, wrote);
+        clickWidget(*TMAIN::instance().BankCnt->mButWRITE);
+        EXPECT_TRUE(wrote);
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(cut) << "the written object was never read back";
+    ASSERT_TRUE((sim().transferObjects.count({156, id}) || sim().transferObjects.count({kPresetType, id}) ||
+                 sim().objects.count({2, id}) || (alg && sim().objects.count({5, id}))))
+        << "the instrument did not store it";
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }, 30000)) << "the cut went unnoticed";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return count(told) > 0 || (!chain && !alg && count("works off line") > 0); }, 30000))
+        << "the cut read back went unsaid: " << testsupport::allShown();
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_LE(count(told), 1) << testsupport::allShown();
+    EXPECT_EQ(count("works off line"), 1) << "the editor going off line was said more than once: " << testsupport::allShown();
+    EXPECT_EQ(count("was not written"), 0) << testsupport::allShown();
+    if (chain || preset || alg)
+        EXPECT_EQ(count(told), 1) << "the store still waits for it: " << testsupport::allShown();
+    if (alg)
+        EXPECT_FALSE(D::MtnOBJ->Alg[std::size_t(id)].OK()) << "the store took the algorithm before the instrument sent it";
+    const auto stored = [&] {
+        if (alg)
+            return D::MtnOBJ->Alg[std::size_t(id)].OK() ? name : std::string();
+        if (preset)
+            return ObjectNames::shownName(D::MtnOBJ->ObjectOf(kPresetType, id).Name());
+        return chain ? ObjectNames::shownName(D::MtnOBJ->FXXChain[std::size_t(id)].Name())
+                     : ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(id)].Name());
+    };
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim()));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return watch.opens > 1; }, 30000)) << "the written object was not asked for again";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return stored() == name; }, 30000)) << stored();
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(stored(), name);
+    EXPECT_LE(count(told), 1);
+    if (alg) {
+        // What was not known is said once it is: the instrument holds it.
+        EXPECT_EQ(count("The instrument holds algorithm " + std::to_string(id)), 1) << testsupport::allShown();
+        EXPECT_EQ((sim().objects[{5, int(id)}]), D::MtnOBJ->Alg[std::size_t(id)].DATA);
+    }
+    // The write dialog's list names the object under its ID.
+    bool listed = false, again = false;
+    if (chain) {
+        whenShown<FXWin>(
+            [&](FXWin& w) {
+                bool dialogRan = false;
+                whenShown<WriteFX>(
+                    [&](WriteFX& d) {
+                        listed = testsupport::listrows::rowShowing(*d.BankList, 1, QString::fromStdString(name)) >= 0;
+                        clickWidget(*d.CancelB);
+                    },
+                    dialogRan);
+                EXPECT_TRUE(testsupport::pumpUntil([&] { return !New_FXModule::RecFX_ON; }));
+                clickWidget(*w.ButC[7]);
+                EXPECT_TRUE(dialogRan);
+                FX_Module::FXCHANGED = false;
+                ctl::key(w, Qt::Key_Escape);
+            },
+            again);
+        editChainThroughItsSelector(again);
+    } else if (alg) {
+        whenShown<WriteAlg>(
+            [&](WriteAlg& d) {
+                listed = testsupport::listrows::rowShowing(*d.BankList, 1, QString::fromStdString(name)) >= 0;
+                clickWidget(*d.CancelB);
+                again = true;
+            },
+            again);
+        TMAIN_Module::open("write-alg");
+    } else if (preset) {
+        whenShown<WriteCCS>(
+            [&](WriteCCS& d) {
+                listed = testsupport::listrows::rowShowing(*d.BankList, 1, QString::fromStdString(name)) >= 0;
+                d.reject();
+                again = true;
+            },
+            again);
+        if (ccsWin* w = ccsWin::existing())
+            ctl::click(*w->writeButton(), 10, 10);
+    } else {
+        whenShown<WritePRG>(
+            [&](WritePRG& d) {
+                listed = testsupport::listrows::rowShowing(*d.BankList, 1, QString::fromStdString(name)) >= 0;
+                clickWidget(*d.CancelB);
+                again = true;
+            },
+            again);
+        clickWidget(*TMAIN::instance().BankCnt->mButWRITE);
+    }
+    EXPECT_TRUE(again);
+    EXPECT_TRUE(listed) << "the write dialog's list shows the slot empty";
+}
+
+const CutReadBack kCutReadBacks[] = {
+    {Written::FXChain, true, "FXChainUnplugged"},
+    {Written::FXChain, false, "FXChainSilent"},
+    {Written::Program, true, "ProgramUnplugged"},
+    {Written::Program, false, "ProgramSilent"},
+    {Written::SequencerPreset, true, "SequencerPresetUnplugged"},
+    {Written::SequencerPreset, false, "SequencerPresetSilent"},
+    {Written::Algorithm, true, "AlgorithmUnplugged"},
+    {Written::Algorithm, false, "AlgorithmSilent"},
+};
+INSTANTIATE_TEST_SUITE_P(Writes, ReadBackCut, ::testing::ValuesIn(kCutReadBacks),
+                         [](const ::testing::TestParamInfo<CutReadBack>& info) { return std::string(info.param.name); });
 
 TEST_F(SoundEditorsJourney, TheEditedProgramIsWrittenReceivedBackKeptInAFileAndPutBackByTheLoader)
 {

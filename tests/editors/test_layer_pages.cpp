@@ -9,6 +9,9 @@
 #include "controls/ControlEvents.h"
 #include "support/HostDriver.h"
 
+#include "platform/Exceptions.h"
+#include "support/LoopTurns.h"
+
 #include <QApplication>
 #include <QEnterEvent>
 
@@ -317,6 +320,67 @@ TEST_F(LayerPages, TheLfo2PageGivesItsGlassToHiddenControlsOfTheSetItTakes)
     minRate.Visible = true;
 }
 
+// A two-set page opened while the current program's "Globals" is on lists the program-level set
+// from its opening, whoever holds it (the organ window draws its pages before its first layer).
+TEST_F(LayerPages, ATwoSetPageOpensWithTheSetTheProgramsGlobalsSwitchNames)
+{
+    Program_Banks_Module::MtnEDIT[0]().GlobalsON = true;
+    New_ProgramModule::PRG_COM_SET(0, 100, 1); // the program-level controls show
+    LRC_ASRPCon asr;
+    asr.open();
+    LRC_LFO2P lfo2;
+    lfo2.open();
+    EXPECT_TRUE(asr.showsProgramSet());
+    EXPECT_EQ(asr.FindControl(777, 28), 61);
+    EXPECT_TRUE(lfo2.showsProgramSet());
+    EXPECT_EQ(lfo2.FindControl(100, 60), 72);
+    Program_Banks_Module::MtnEDIT[0]().GlobalsON = false;
+    New_ProgramModule::PRG_COM_SET(0, 100, 0);
+    LRC_LFO2P layerLfo2;
+    layerLfo2.open();
+    EXPECT_EQ(layerLfo2.FindControl(100, 60), 101);
+}
+
+// The panel's scroller runs its height less 19; hidden, the panel leaves the window, and shown
+// again it stays where it was put.
+TEST_F(LayerPages, ThePanelsScrollerFollowsItsHeightAndHidingMovesItOutOfTheWindow)
+{
+    const struct {
+        int height, scroller;
+    } heights[] = {{628, 609}, {19, 0}, {10, 0}};
+    panel->show();
+    for (const auto& k : heights) {
+        panel->resize(1024, k.height);
+        EXPECT_EQ(panel->ScrollMe->height(), k.scroller) << k.height;
+    }
+    panel->HideMe();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(panel->x(), -2000);
+    panel->ShowMe();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->x(), -2000);
+}
+
+// Showing a layer has the layer window's header bar drawn again whole, once.
+TEST_F(LayerPages, ShowingALayerRedrawsTheHeaderBar)
+{
+    int redrawn = 0;
+    panel->headerBarRedraw = [&] { ++redrawn; };
+    panel->DisplayLayer();
+    EXPECT_EQ(redrawn, 1);
+}
+
+// The panel's routing of a value or a visibility fails with the nil-object failure for a number
+// that has no control.
+TEST_F(LayerPages, RoutingANumberWithoutAControlFails)
+{
+    ASSERT_EQ(QVRLAY(1000), nullptr);
+    ASSERT_EQ(QVRCOM(500), nullptr);
+    EXPECT_THROW(panel->Par_SetValue_L(1000), platform::NilObjectException);
+    EXPECT_THROW(panel->Par_SetVisibleL(1000, true), platform::NilObjectException);
+    EXPECT_THROW(panel->Par_SetValueC(500), platform::NilObjectException);
+}
+
 TEST_F(LayerPages, TheGroupTimeSliderMovesEveryTimeByItsStepWithoutTruncating)
 {
     for (Int p = 28; p <= 34; ++p)
@@ -325,13 +389,35 @@ TEST_F(LayerPages, TheGroupTimeSliderMovesEveryTimeByItsStepWithoutTruncating)
     s.SetGroups();
     s.SetValue(s.Value() + 1);
     calls.clear();
-    s.GroupChanged({});
+    s.GroupChange();
     EXPECT_EQ(PRG_LAY[0][0][30], 201);
-    EXPECT_EQ(PRG_LAY[0][0][31], 255); // at its end: not moved, not sent
+    EXPECT_EQ(PRG_LAY[0][0][31], 255); // at its end
     EXPECT_EQ(PRG_LAY[0][0][28], 11);
-    EXPECT_EQ(starting("LAY ").size(), 6u);
-    EXPECT_TRUE(starting("LAY 0/0/31=").empty());
+    // Every time of the row is written, in order, the one at its end too.
+    std::vector<std::string> written;
+    for (const std::string& c : starting("LAY "))
+        written.push_back(c.substr(0, c.find('=')));
+    EXPECT_EQ(written, (std::vector<std::string>{"LAY 0/0/28", "LAY 0/0/29", "LAY 0/0/30", "LAY 0/0/31", "LAY 0/0/32",
+                                                 "LAY 0/0/33", "LAY 0/0/34"}));
+    EXPECT_EQ(count("LAY 0/0/31=255"), 1);
     EXPECT_EQ(panel->Env[0]->ValueX[3], 201);
+    // A time within the slider's range stops at its end, 103.
+    s.SetGroups();
+    s.SetValue(s.Value() + 100);
+    s.GroupChange();
+    EXPECT_EQ(PRG_LAY[0][0][28], 103);
+    EXPECT_EQ(PRG_LAY[0][0][30], 255) << "a time beyond the slider's range moves within its own";
+}
+
+// The group sliders' handlers take their turns: one after each value written.
+TEST_F(LayerPages, AGroupMoveGivesATurnAfterEachValue)
+{
+    SMSlidVClass& s = *panel->EnvSlidV[1];
+    s.SetGroups();
+    ASSERT_EQ(s.HSMem.size(), 7u);
+    s.SetValue(s.Value() + 5);
+    const int turns = testsupport::turnsDuring([&] { s.GroupChange(); });
+    EXPECT_GE(turns, 7);
 }
 
 TEST_F(LayerPages, DraggingAnEnvelopeBreakpointWritesItsParameter)
@@ -682,6 +768,22 @@ TEST_F(LayerPages, OnTheLayerPageTheLaterControlIsDrawnOverTheRowItShares)
         EXPECT_EQ(page->controlAt(QPoint(int(lower.Left) + 10, row)), &upper);
         EXPECT_EQ(page->controlAt(QPoint(int(lower.Left) + 10, row + 1)), &lower);
     }
+}
+
+// A page shows or hides any layer control it is told of, its own or another page's; another
+// page's control is not drawn into it.
+TEST_F(LayerPages, APageShowsOrHidesAnotherPagesControlWithoutDrawingIt)
+{
+    LayerPage& page = *panel->LRC_Com;
+    QvrVirPRGCont& other = *QVRLAY(80); // on the output page
+    ASSERT_TRUE(other.Visible);
+    page.repaintAll();
+    const QImage before = page.backBuffer();
+    page.Par_SetVisibleL(80, false);
+    EXPECT_FALSE(other.Visible);
+    page.Par_SetVisibleL(80, true);
+    EXPECT_TRUE(other.Visible);
+    EXPECT_EQ(page.backBuffer(), before);
 }
 
 // The algorithm page hides nothing: both its controls are drawn, shown or not, by a value's

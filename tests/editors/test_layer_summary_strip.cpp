@@ -3,6 +3,8 @@
 #include "model/Declaration_Module.h"
 #include "editors/layer/host/LayerSumCon.h"
 
+#include "support/LoopTurns.h"
+
 #include <gtest/gtest.h>
 
 using layerhost::LayerSumCon;
@@ -87,4 +89,15 @@ TEST(LayerSummaryStrip, TileEventsReachTheEditorForThatLayer)
     EXPECT_EQ(calls, (std::vector<std::string>{"edit 4/5", "mute 4/5 mode 1", "mute 4/5 mode 2", "solo 4/2 1",
                                                "menu 1 at 140,245"}));
     Declaration_Module::CUR_CHANNEL = 0;
+}
+
+// Showing the layers and scrolling give a turn of the event loop after each tile.
+TEST(LayerSummaryStrip, ShowingAndScrollingGiveATurnAfterEachTile)
+{
+    LayerSumCon s;
+    const int shown = testsupport::turnsDuring([&] { s.Set_BLayers(31); });
+    const int scrolled = testsupport::turnsDuring([&] { s.ScrollMe()->SetPosition(3, false); });
+    EXPECT_GE(shown, 31) << "tiles 1 to 31";
+    EXPECT_GE(scrolled, 32) << "tiles 0 to 31";
+    EXPECT_EQ(s.LYR(4)->y(), 40);
 }

@@ -23,6 +23,7 @@
 #include "editors/program/Program_Menu_Module.h"
 #include "controls/MoonPanelClass.h"
 #include "editors/info/ModEditCont.h"
+#include "editors/program/pads/PadsCon.h"
 #include "controls/QvrGridControl.h"
 #include "editors/program/CMN_ComCon.h"
 #include "editors/program/CMN_FXCon.h"
@@ -424,6 +425,24 @@ TEST_F(CommonOpeners, TheModulationPanelFollowsTheWindowsSizeAndClosesOntoTheHea
     EXPECT_FALSE(panel->isVisibleTo(&w));
     EXPECT_TRUE(w.MoonC().isVisibleTo(&w));
     EXPECT_EQ(w.MoonC().x(), 12);
+}
+
+// With the pads page on, "Mods" covers the window all the same, and a resize lays the panel out
+// again over the whole window.
+TEST_F(CommonOpeners, AResizeWithThePadsPageOnLaysTheModulationPanelOverTheWindow)
+{
+    const ModulationPanelInstalled installed;
+    PrgCOMM& w = window();
+    clickButton(12);
+    ASSERT_TRUE(w.padsOn());
+    ctl::click(w.ButMod(), 10, 10);
+    auto* panel = w.findChild<ModEditCont*>();
+    ASSERT_NE(panel, nullptr);
+    w.resize(1100, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(panel->geometry(), QRect(0, 0, 1100, 700));
+    EXPECT_EQ(w.PAD().geometry(), QRect(0, 60, 1100, 640));
+    ctl::click(*panel->closeButton(), 10, 10);
 }
 
 // An activation while the panel is up asks its assignment grid for its rows again.

@@ -269,6 +269,24 @@ TEST_F(CommonWindow, ActivationAsksForTheCommonPartAndSummaryOfItsChannel)
     D::CUR_CHANNEL = 3;
 }
 
+// Hidden for an organ program, the window stays open until the channel's organ program is shown,
+// which closes it.
+TEST_F(CommonWindow, AWindowHiddenForAnOrganProgramIsClosedWhenTheOrganProgramIsShown)
+{
+    window().hide();
+    D::Zuv_MODE[3] = true;
+    window().show();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return window().isHidden(); }));
+    EXPECT_TRUE(D::PrgCOMM_Win);
+    EXPECT_TRUE(PrgCOMM::isOpen());
+    using namespace editbuftest;
+    program(3).Unpack_Common(commonPart("Drawbars", organCommonImage()));
+    program(3).Display_Common(3);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PrgCOMM::exists(); }));
+    EXPECT_FALSE(D::PrgCOMM_Win);
+    D::Zuv_MODE[3] = false;
+}
+
 TEST_F(CommonWindow, AnOrganProgramHidesTheWindowWithoutARequest)
 {
     window().hide();
@@ -276,7 +294,8 @@ TEST_F(CommonWindow, AnOrganProgramHidesTheWindowWithoutARequest)
     window().show();
     EXPECT_TRUE(testsupport::settle());
     testsupport::pumpFor(80); // in which a late activation must not ask or show the window
-    EXPECT_FALSE(D::PrgCOMM_Win);
+    EXPECT_TRUE(window().isHidden());
+    EXPECT_TRUE(D::PrgCOMM_Win); // hidden, still open
     EXPECT_TRUE(sent().empty());
 }
 

@@ -65,6 +65,73 @@ TEST(BankChunkOrder, ChunksOutOfOrderAreReadIdByIdAndTheRestKept)
     }
 }
 
+// A read that passes the middle of a text longer than 2001 bytes drops the text up to 100 bytes
+// before that middle: a chunk out of order standing there is no longer found, one in the part
+// still searched is.
+TEST(BankChunkOrder, AChunkOutOfOrderInTheTextTheReadDroppedIsNotFound)
+{
+    const std::string body(100, 'b');
+    struct Case {
+        const char* what;
+        int chunksBefore; // songs 1..n after song 40
+        std::vector<int> read;
+        std::vector<int> skipped;
+    };
+    const Case cases[] = {
+        // 30 chunks of about 128 bytes: the read passes the middle and drops song 40's place.
+        {"a long text", 30, {}, {40}},
+        // 10 chunks: the text is shorter than 2002 bytes, nothing is dropped and song 40 is found
+        // from the start of the text after the IDs without a chunk.
+        {"a short text", 10, {40}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = "Song*Bank>" + song(40, body);
+        for (int id = 1; id <= c.chunksBefore; ++id)
+            text += song(id, body);
+        text += "<Song*Bank";
+        ParsedBank bank = parseBank(text, *bankLayout(kTypeSong));
+        ASSERT_TRUE(bank.ok()) << bank.error;
+        std::vector<int> read;
+        for (const BankChunk& chunk : bank.chunks)
+            read.push_back(chunk.id);
+        std::vector<int> expected;
+        for (int id = 1; id <= c.chunksBefore; ++id)
+            expected.push_back(id);
+        expected.insert(expected.end(), c.read.begin(), c.read.end());
+        EXPECT_EQ(read, expected);
+        std::vector<int> skipped;
+        for (const SkippedChunk& s : bank.skipped)
+            skipped.push_back(s.id);
+        EXPECT_EQ(skipped, c.skipped);
+    }
+}
+
+// A bank without its markers (a data file may hold none) is measured as it stands: a text of
+// 2001 bytes is never cut, one of 2002 is, once the read passes its middle.
+TEST(BankChunkOrder, ABankWithoutItsMarkersIsCutWhereItsOwnLengthSays)
+{
+    struct Case {
+        std::size_t length;
+        bool song40Read;
+    };
+    for (const Case& c : {Case{2001, true}, Case{2002, false}}) {
+        SCOPED_TRACE(c.length);
+        // Song 40 first, out of order, then songs 1 to 14; song 14's body fills the text up.
+        std::string text = song(40, std::string(100, 'x'));
+        for (int id = 1; id <= 13; ++id)
+            text += song(id, std::string(100, 'b'));
+        text += song(14, std::string(c.length - text.size() - 28, 'b'));
+        ASSERT_EQ(text.size(), c.length);
+        MtnClass store;
+        store.Song[40].DATA = platform::ByteBuffer::fromString("old");
+        platform::closeNotice();
+        ASSERT_TRUE(loadBank(store, kTypeSong, text)) << LastLoadError;
+        EXPECT_EQ(store.Song[14].DATA.size(), c.length - 15 * 128 + 100);
+        EXPECT_EQ(store.Song[40].DATA.toString(), c.song40Read ? std::string(100, 'x') : "old");
+    }
+}
+
 TEST(BankChunkOrder, AFileWithChunksOutOfOrderLoadsTheRestAndSaysWhichWereSkipped)
 {
     MtnClass store;

@@ -4,7 +4,9 @@
 #include "files/BankLoaders.h"
 #include "files/Check_Obj_Module.h"
 #include "tables/Mtn_File_Module.h"
+#include "files/MixerFile.h"
 #include "files/SingleObjectFiles.h"
+#include "files/DocumentTypes.h"
 #include "files/StoreAccess.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/FXChainClass.h"
@@ -285,4 +287,38 @@ TEST_F(SingleFiles, AProgramFileIsOfTheOrganTypeWhenItsProgramIsAnOrganProgram)
     EXPECT_EQ(platform::readWholeFile(path).value_or(""), storedChunk(store, kTypeProgram, 7));
     EXPECT_EQ(requests.size(), asked);
     platform::setFileDialogHandler({});
+}
+
+TEST_F(SingleFiles, AMixerTextIsSavedAndLoadedByPathOrThroughTheDialog)
+{
+    namespace X = Xel_FileM_Module;
+    const std::string path = folders.app() + "/one" + FileTypes_Vor::F_BelmarMixerLibrary().extension;
+    std::vector<platform::FileDialogRequest> asked;
+    platform::setFileDialogHandler([&](const platform::FileDialogRequest& r) -> std::optional<std::string> {
+        asked.push_back(r);
+        return path;
+    });
+    // Straight to the path: no dialog.
+    EXPECT_TRUE(MixerFile::Save_Single_Mixer("MIXTEXT", false, path));
+    EXPECT_TRUE(asked.empty());
+    X::FILEMANData = "old";
+    EXPECT_TRUE(MixerFile::LoadTo_Single_Mixer(false, path));
+    EXPECT_EQ(X::FILEMANData.text(), "MIXTEXT");
+    // With ask (or no path), through the dialogs of the mixer type.
+    EXPECT_TRUE(MixerFile::Save_Single_Mixer("OTHER", true, path));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].save);
+    EXPECT_EQ(asked[0].title, "Save " + FileTypes_Vor::F_BelmarMixerLibrary().name + " As...");
+    EXPECT_TRUE(MixerFile::LoadTo_Single_Mixer(true, ""));
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].title, "Load " + FileTypes_Vor::F_BelmarMixerLibrary().name);
+    EXPECT_EQ(X::FILEMANData.text(), "OTHER");
+    // An empty or missing file reads as nothing; a cancelled dialog reads nothing.
+    EXPECT_FALSE(MixerFile::LoadTo_Single_Mixer(false, folders.app() + "/none.mix"));
+    EXPECT_EQ(X::FILEMANData.size(), 0u);
+    platform::setFileDialogHandler([](const platform::FileDialogRequest&) { return std::optional<std::string>(); });
+    EXPECT_FALSE(MixerFile::LoadTo_Single_Mixer(true, path));
+    EXPECT_FALSE(MixerFile::Save_Single_Mixer("X", true, path));
+    platform::setFileDialogHandler({});
+    X::FILEMANData.clear();
 }

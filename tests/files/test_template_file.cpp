@@ -178,7 +178,7 @@ TEST(TemplateText, ACutOrRunOnTextIsDamagedAndNothingOfItIsRead)
     EXPECT_EQ(readOk(r0 + r1).size(), 2u);
 }
 
-TEST(TemplateText, CountsBeyondTheKitAreRefusedAndValuesOutOfBoundsAreHeldToThem)
+TEST(TemplateText, CountsBeyondTheKitAreRefusedAndOnlySizesAndLayersAreHeldToBounds)
 {
     std::string error;
     std::string tooMany = TemplateFile::writeRecord(0, cutoff());
@@ -195,13 +195,16 @@ TEST(TemplateText, CountsBeyondTheKitAreRefusedAndValuesOutOfBoundsAreHeldToThem
     wild.content.max = KitValue::integer(5000000);
     wild.content.bindings[0].layer = KitValue::integer(77);
     wild.content.bindings[0].parameter = KitValue::integer(5000);
+    wild.content.bindings[0].high = KitValue::integer(-3000000);
     const std::vector<Record> held = readOk(TemplateFile::write({wild}));
     ASSERT_EQ(held.size(), 1u);
     EXPECT_EQ(held[0].width, TemplateFile::kMaxSize);
-    EXPECT_EQ(held[0].left, -TemplateFile::kMaxPlace);
-    EXPECT_EQ(held[0].content.max.toInt(), TemplateFile::kMaxValue);
     EXPECT_EQ(held[0].content.bindings[0].layer.toInt(), 31);
-    EXPECT_EQ(held[0].content.bindings[0].parameter.toInt(), -1);
+    // Place, range and parameter are taken as the file gives them.
+    EXPECT_EQ(held[0].left, -7000000);
+    EXPECT_EQ(held[0].content.max.toInt(), 5000000);
+    EXPECT_EQ(held[0].content.bindings[0].parameter.toInt(), 5000);
+    EXPECT_EQ(held[0].content.bindings[0].high.toInt(), -3000000);
 }
 
 TEST(TemplateFiles, SavesReplaceTheWholeFileAndLoadsRefuseWhatIsNoTemplate)

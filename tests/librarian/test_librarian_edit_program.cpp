@@ -5,16 +5,23 @@
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "controls/QvrGridControl.h"
+#include "editors/midi/M_REC.h"
+#include "editors/midi/M_TRN.h"
 #include "editors/program/PrgCOMM.h"
 #include "librarian/Prg_LIB.h"
 #include "midi/Write_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Lib_Prg_Module.h"
 #include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/Patch_Obj.h"
+#include "platform/Exceptions.h"
 #include "support/EditorOnSimulator.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +139,96 @@ TEST_F(LibrarianEdit, ALibraryProgramGoesToTheCurrentChannelAndTheLibrarianHides
     EXPECT_FALSE(w->isVisible()) << "the librarian hides";
     EXPECT_TRUE(Prg_LIB::exists());
     EXPECT_FALSE(PrgCOMM::isOpen()) << "no editor opens";
+}
+
+// A program held as bank-file text: the name and category head, then the program's chunk.
+Patch_Obj patchOf(const std::string& name)
+{
+    ObjProgramClass stored;
+    stored.CopyFrom(program(name, 2));
+    MtnProgClass edit;
+    edit.CopyFrom_Obj(stored);
+    std::string head = name;
+    head.resize(20, '\0');
+    Patch_Obj p;
+    p.Data = head + std::string(1, char(2)) + edit.Format_PRG(0);
+    return p;
+}
+
+TEST_F(LibrarianEdit, TheWindowSelectsSendsAndTakesProgramsGivenByBankNumberOrAsText)
+{
+    // Bank 32, number 1: program 32 x 128 + 2 on the current channel.
+    D::MtnOBJ->Program[4098].CopyFrom(program("Bank Three", 5));
+    editor.sim().objects[{2, 4098}] = D::MtnOBJ->Program[4098].DATA;
+    w->LSelectPrg(32, 1);
+    EXPECT_EQ(D::CUR_Prg[2], 4098);
+
+    // Written into stored program 33 x 128 + 3.
+    editor.sim().objects[{2, 4227}] = program("Before", 1);
+    const Patch_Obj text = patchOf("As Text");
+    ASSERT_TRUE(text.Exist());
+    w->LibSend_Write_Patch(text, 33, 2);
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        const auto it = editor.sim().objects.find({2, 4227});
+        if (it == editor.sim().objects.end())
+            return false;
+        ObjProgramClass p;
+        p.CopyFrom(it->second);
+        return p.Name().rfind("As Text", 0) == 0;
+    }));
+    // Into the current channel's edit buffer.
+    w->LibSend_Edit_Patch(patchOf("Into Edit"), false);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return editBufferName(2).rfind("Into Edit", 0) == 0; }));
+    // An empty text, or one holding no program, sends nothing.
+    const std::size_t before = editor.sim().received().size();
+    w->LibSend_Edit_Patch(Patch_Obj{}, false);
+    w->LibSend_Write_Patch(Patch_Obj{std::string(30, 'x')}, 33, 3);
+    EXPECT_EQ(editor.sim().received().size(), before);
+
+    // The bank view's program under an ID becomes a copy of the given program; the store keeps
+    // the program the instrument holds. Edit sends the view's program.
+    const platform::ByteBuffer stored = D::MtnOBJ->Program[4096].DATA;
+    ObjProgramClass other;
+    other.CopyFrom(program("Replaced", 6));
+    w->UpdatePatch(4096, other);
+    EXPECT_EQ(w->PRGGrid_GetCaption(4096, 1), "Replaced");
+    EXPECT_EQ(D::MtnOBJ->Program[4096].DATA, stored);
+    click(w->PRGGrid, rowAt(*w->PRGGrid, 0));
+    ASSERT_EQ(w->PRGGrid->GetValue(), 4096);
+    w->MenuFunctions_Bank(15, 0);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return editBufferName(2) == "Replaced"; }));
+    // Once the store holds another program under the ID, the view shows that one.
+    D::MtnOBJ->Program[4096].CopyFrom(program("Written", 1));
+    EXPECT_EQ(w->PRGGrid_GetCaption(4096, 1), "Written");
+    EXPECT_THROW(w->UpdatePatch(8192, other), platform::OutOfBoundsException);
+}
+
+TEST_F(LibrarianEdit, TheBulkDialogsOpenOnTheUserProgramsWhateverBankIsGiven)
+{
+    // The range each modal dialog shows once it is up; closing it ends the modal run.
+    auto rangeOf = [](auto& dialog) {
+        return dialog.E_From->text().toStdString() + "-" + dialog.E_To->text().toStdString();
+    };
+    for (const Prg_LIB::Int bank : {0, 1, 7}) {
+        std::string received, sent;
+        QTimer::singleShot(0, [&] {
+            if (M_REC::exists()) {
+                received = rangeOf(M_REC::instance());
+                M_REC::instance().close();
+            }
+        });
+        w->M_Receive_Bank(bank);
+        QTimer::singleShot(0, [&] {
+            if (M_TRN::exists()) {
+                sent = rangeOf(M_TRN::instance());
+                M_TRN::instance().close();
+            }
+        });
+        w->M_Transmit_Bank(bank);
+        QApplication::processEvents();
+        EXPECT_EQ(received, "4096-8191") << bank;
+        EXPECT_EQ(sent, "4096-8191") << bank;
+    }
 }
 
 } // namespace

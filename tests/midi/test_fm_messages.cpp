@@ -2,6 +2,9 @@
 #include "model/MacModule.h"
 #include "midi/FM_NRPN.h"
 #include "midi/NRPN_Module.h"
+#include "model/FM_Class.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
 #include "platform/Exceptions.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
@@ -19,9 +22,13 @@ struct Lookup {
     Address expected;
 };
 
+// The pitch-envelope and amp/output rows are asked of channel 0's edit buffer.
+void makeChannelZeroBuffer() { Program_Banks_Module::MtnEDIT[0].reset(std::make_unique<MtnProgClass>()); }
+
 TEST(FMAddresses, TablesAtTheirEdges)
 {
     using namespace FM_Module;
+    makeChannelZeroBuffer();
     const Lookup cases[] = {
         // Main: the algorithm's all-zero address, levels, frequency, coarse ratio, R4 of operator 5.
         {get_TPN_FM_Main, 11, {0, 0, 0}},    {get_TPN_FM_Main, 215, {0, 0, 4}},   {get_TPN_FM_Main, 343, {0, 1, 4}},
@@ -68,6 +75,27 @@ TEST(FMAddresses, TablesAtTheirEdges)
     EXPECT_TRUE(hasAddress(947));
 }
 
+// The pitch-envelope rows and the amp/output rows are asked of channel 0's edit buffer: without
+// it a lookup that reaches one fails with the nil-object failure; the fixed rows and the input
+// table need nothing.
+TEST(FMAddresses, RowsAskedOfChannelZerosBufferFailWithoutIt)
+{
+    using namespace FM_Module;
+    Program_Banks_Module::MtnEDIT[0].clear();
+    EXPECT_THROW(get_TPN_FM_Layer(67), platform::NilObjectException);
+    EXPECT_THROW(get_TPN_FM_Layer(63), platform::NilObjectException) << "no fixed row: the getter rows are reached";
+    EXPECT_THROW(get_TPN_FM_AmpOut(1001), platform::NilObjectException);
+    EXPECT_EQ(get_TPN_FM_Layer(27), (Address{2, 0, 21}));
+    EXPECT_EQ(get_TPN_FM_Layer(159), (Address{2, 0, 13})) << "the last fixed row";
+    EXPECT_EQ(get_TPN_FM_Input(194), (Address{4, 0, 38}));
+    EXPECT_EQ(get_TPN_FM_Input(150), (Address{0, 0, 0}));
+    makeChannelZeroBuffer();
+    Program_Banks_Module::MtnEDIT[0]().L_FM[0].reset();
+    EXPECT_THROW(get_TPN_FM_AmpOut(1042), platform::NilObjectException) << "without its FM data object 0";
+    makeChannelZeroBuffer();
+    EXPECT_EQ(get_TPN_FM_AmpOut(1042), (Address{5, 0, 11}));
+}
+
 TEST(FMAddresses, FrequencyDepthInCents)
 {
     const std::pair<Int, Int> cases[] = {{0, 0},      {20, 20},     {21, 22},     {35, 50},     {36, 55},
@@ -84,6 +112,7 @@ protected:
     void SetUp() override
     {
         MacModule::MACX = true;
+        makeChannelZeroBuffer();
         ASSERT_TRUE(sim.transport().openOutput(0));
         NRPN_Module::Reset_NRPNs();
         sim.transport().clearSent();

@@ -147,7 +147,7 @@ TEST_F(MidiSettingsTest, LinesAfterTheTwentyFourthAreIgnoredAndDropped)
     EXPECT_EQ(written().size(), 24u);
 }
 
-TEST_F(MidiSettingsTest, GarbageNeverCrashesAndLongNamesAreCut)
+TEST_F(MidiSettingsTest, GarbageNeverCrashesAndLongNamesAreTakenWhole)
 {
     std::mt19937 rng(7);
     for (int round = 0; round < 50; ++round) {
@@ -156,11 +156,11 @@ TEST_F(MidiSettingsTest, GarbageNeverCrashesAndLongNamesAreCut)
             c = char(rng() % 256);
         ASSERT_TRUE(platform::writeWholeFile(midiSettingsPath(), junk));
         ReadWriteMIDI("R");
-        EXPECT_LE(MIDI_IN_STRING.size(), 1024u);
+        EXPECT_LE(MIDI_IN_STRING.size(), junk.size());
     }
     writeFile({"0", "0", "0", std::string(100000, 'x')});
     ReadWriteMIDI("R");
-    EXPECT_EQ(MIDI_IN_STRING.size(), 1024u);
+    EXPECT_EQ(MIDI_IN_STRING, std::string(100000, 'x'));
 }
 
 TEST_F(MidiSettingsTest, ANameWithALineEndStaysOnItsLine)

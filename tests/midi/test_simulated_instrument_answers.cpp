@@ -2,7 +2,9 @@
 // with the dump of the part it holds, a dump carrying nothing of a part it does not model, or the
 // not-present error reply a test gives an object it lacks; only a silenced instrument, or one
 // whose answers are held, leaves a request unanswered. It acknowledges each section of a program
-// sent whole, as the real one does, unless a test says it does not.
+// sent whole, as the real one does, unless a test says it does not. A multi sent whole to its
+// edit multi becomes that multi.
+#include "support/PlayableMulti.h"
 #include "support/ReceiveTestBench.h"
 
 #include "midi/DumpReq_Module.h"
@@ -143,6 +145,31 @@ TEST_F(SimulatedInstrumentAnswers, EachSectionOfAProgramSentWholeIsAcknowledgedU
         EXPECT_TRUE(answers().empty());
         EXPECT_TRUE(sim->unhandled().empty()) << "the instrument took the section";
         sim->acknowledgesProgramSections = true;
+    }
+}
+
+// A multi sent whole to the edit multi (its zones, its FX section, then its base) is what the
+// instrument's edit multi holds afterwards, whatever it held before: a multi of fewer zones sent
+// over one of more leaves none of the earlier zones behind (the editor sends the multi whole so
+// at the instrument's return after a zone was removed while it was away, and a save of the edit
+// multi then stores it), and one of more zones adds them.
+TEST_F(SimulatedInstrumentAnswers, AMultiSentWholeIsTheEditMultiWithTheZonesItCountsAndNoOther)
+{
+    struct Case {
+        int held, sent;
+    };
+    for (const Case c : {Case{5, 4}, Case{4, 5}, Case{4, 4}, Case{3, 1}}) {
+        SCOPED_TRACE(std::to_string(c.sent) + " zones sent over " + std::to_string(c.held));
+        sim->objects[{11, 0}] = testsupport::playableMulti(c.held, "Held");
+        MultiClass sent;
+        sent.DATA = testsupport::playableMulti(c.sent, "Sent");
+        ASSERT_TRUE(sent.Calculate_Offsets());
+        sent.pName = "Sent";
+        for (const MultiClass::SpoolEntry& e : sent.Spool_Messages(0))
+            ASSERT_TRUE(sim->transport().send(e.message));
+        const std::string held = sim->objects[{11, 0}].toString(), wanted = sent.DATA.toString();
+        ASSERT_EQ(held.size(), wanted.size());
+        EXPECT_EQ(held.substr(20), wanted.substr(20)) << "the zones, FX section and base differ";
     }
 }
 

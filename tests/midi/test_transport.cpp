@@ -15,6 +15,7 @@
 #include "midi/Model_Module.h"
 #include "midi/PortNames.h"
 #include "platform/ByteBuffer.h"
+#include "platform/Exceptions.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "support/NullTransport.h"
@@ -781,6 +782,44 @@ TEST_F(PortLayerTest, TheEditorsOwnPortsAreNotListedAndPositionsFollowTheList)
     t.outputs_.pop_back();
     MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
     EXPECT_EQ(t.openOutputIndex, -1);
+}
+
+// The connected device's name: the first ID of the connection list that finds an object names it
+// (an object without a name gives empty text); IDs of 0 and unknown IDs are passed over; a port
+// with no list, or none found, gives empty text; a list ending inside an ID raises.
+TEST(PortNamesTest, TheConnectedDeviceIsTheFirstObjectTheConnectionListFinds)
+{
+    auto ids = [](std::initializer_list<int32_t> list) {
+        std::string data;
+        for (int32_t id : list)
+            data.append(reinterpret_cast<const char*>(&id), sizeof id);
+        return data;
+    };
+    const auto find = [](int32_t id) -> std::optional<std::string> {
+        if (id == 7)
+            return std::string("Z");
+        if (id == 8)
+            return std::string("Other");
+        if (id == 9)
+            return std::string(); // an object without a name
+        return std::nullopt;
+    };
+    struct Case {
+        std::optional<std::string> list;
+        std::string name;
+    };
+    const Case cases[] = {
+        {std::nullopt, ""},     {ids({}), ""},        {ids({7}), "Z"},         {ids({0, 5, 8, 7}), "Other"},
+        {ids({9, 7}), ""},      {ids({0, 0}), ""},    {ids({-3, 7}), "Z"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PortNames::connectedDeviceName(c.list, find), c.name) << (c.list ? c.list->size() : -1);
+    EXPECT_THROW(PortNames::connectedDeviceName(ids({0}) + "ab", find), platform::OutOfBoundsException);
+    EXPECT_EQ(PortNames::displayName("X:Y", ""), "X:Y");
+    EXPECT_EQ(PortNames::displayName("X:Y", "Z"), "X:Y:Z");
+    EXPECT_EQ(PortNames::displayName(":", ""), ":");
+    // The transport gives no connection list: a port is listed under its system name.
+    EXPECT_EQ(MIDI_OSX_Module::MSBGetDeviceNames(true, 0), "");
 }
 
 TEST(PortNamesTest, TheEditorsOwnPortsAreKnownByTheirDevicePart)

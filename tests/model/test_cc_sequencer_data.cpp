@@ -10,6 +10,8 @@
 #include "support/SimulatedInstrument.h"
 #include "tables/CCSValueTexts.h"
 
+#include "platform/Exceptions.h"
+
 #include <gtest/gtest.h>
 
 using platform::ByteBuffer;
@@ -157,7 +159,7 @@ TEST(CCSequencerData, AZoneBlockIsFoundBehindTheZonesBeforeIt)
     EXPECT_EQ(c.get_StepNo(), 16);
 }
 
-TEST(CCSequencerData, StepEditsAreStoredAsSentAndNeverPastTheEnd)
+TEST(CCSequencerData, StepEditsAreStoredAsSentButNeverStoredPastTheEnd)
 {
     testsupport::SimulatedInstrument sim;
     ASSERT_TRUE(sim.transport().openOutput(0));
@@ -171,10 +173,17 @@ TEST(CCSequencerData, StepEditsAreStoredAsSentAndNeverPastTheEnd)
     EXPECT_EQ(c.Data.byte(std::size_t(c.calc_Param_offset(99, 1) + 24)), 255);
     sim.transport().clearSent();
     const ByteBuffer kept = c.Data;
-    EXPECT_FALSE(c.Set_CCS_Sequencer(3, 1, 8, 50, true));
+    // Past the end the edit is sent (the instrument has the step) but not stored over the next
+    // lane's settings; a lane of no parameter address sends nothing.
+    EXPECT_TRUE(c.Set_CCS_Sequencer(3, 1, 8, 50, true));
+    EXPECT_FALSE(sim.transport().sent().empty());
     EXPECT_FALSE(c.Set_CCS_Sequencer(3, 4, 0, 50, true));
     EXPECT_EQ(c.Data, kept);
-    EXPECT_TRUE(sim.transport().sent().empty());
+    // Before any data the sequencer has one step; a read outside the data raises.
+    CCS_Class fresh;
+    EXPECT_EQ(fresh.get_StepNo(), 1);
+    EXPECT_THROW(fresh.CCS_Value_get(55, 30), platform::OutOfBoundsException);
+    EXPECT_EQ(c.calc_Param_offset(55, 5), 55 + 5 * 76);
 }
 
 TEST(CCSequencerData, ParameterMessagesByteForByte)

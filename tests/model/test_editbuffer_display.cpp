@@ -282,6 +282,11 @@ TEST_F(Display, BringProgramShowsEveryLayerOrNothing)
     EXPECT_TRUE(views.has("cache 2/0"));
     EXPECT_TRUE(views.has("cache 2/2"));
     EXPECT_FALSE(views.has("cache 2/3"));
+
+    // A layer count beyond the buffer's layers shows every layer it holds, then raises.
+    fill(2, commonImage(34), 3);
+    EXPECT_THROW(channel(2).Bring_Program(2), platform::OutOfBoundsException);
+    EXPECT_TRUE(views.has("cache 2/32"));
 }
 
 // The windows stay responsive while a program is shown: the event loop has a turn after every

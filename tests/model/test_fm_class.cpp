@@ -54,12 +54,14 @@ protected:
         D::CUR_LAYER = kLayer;
         D::LAYR_Win = true;
         Program_Banks_Module::MtnEDIT[kChannel].create();
+        Program_Banks_Module::MtnEDIT[0].create(); // the FM address rows are asked of channel 0's buffer
         sim.transport().clearSent();
     }
     void TearDown() override
     {
         D::LAYR_Win = false;
         Program_Banks_Module::MtnEDIT[kChannel].clear();
+        Program_Banks_Module::MtnEDIT[0].clear();
     }
     MtnProgClass& program() { return Program_Banks_Module::MtnEDIT[kChannel](); }
     FM_Class& fm() { return *program().FM(kLayer); }

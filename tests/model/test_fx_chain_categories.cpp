@@ -1,6 +1,6 @@
 // The stored FX chains sorted into FX categories by their boxes' algorithm category codes, and
 // the lists of stored objects the selectors show: every chain of up to 16 boxes is classified,
-// a chain stands once in a category, padded and lower-case codes match, damaged chains are
+// a chain stands in a category once for each box that feeds it, padded and lower-case codes match, damaged chains are
 // passed over, and the lists follow the store at once.
 #include "model/Declaration_Module.h"
 #include "model/FXChainCategories.h"
@@ -66,7 +66,7 @@ protected:
 
 } // namespace
 
-TEST_F(Categories, ACodeFeedsItsCategoriesAndAChainStandsOnceInEach)
+TEST_F(Categories, ACodeFeedsItsCategoriesAndAChainStandsOnceForEachBoxThatFeedsOne)
 {
     EXPECT_TRUE(FXChainCategories::categoriesOfCode("RVRB") == std::vector<int>{0});
     EXPECT_TRUE(FXChainCategories::categoriesOfCode("CDly") == (std::vector<int>{1, 7})); // chorus, delay
@@ -75,30 +75,32 @@ TEST_F(Categories, ACodeFeedsItsCategoriesAndAChainStandsOnceInEach)
     EXPECT_TRUE(FXChainCategories::categoriesOfCode("Stim").empty());
     EXPECT_TRUE(FXChainCategories::categoriesOfCode("Xyz1").empty());
 
-    // Chain 5: Rvrb, FDly, CRvb — reverb once (two boxes feed it), delay and chorus once.
+    // Chain 5: Rvrb, FDly, CRvb — reverb twice (two boxes feed it), delay and chorus once.
     put(5, {1, 2, 3});
     put(9, {4});
     put(3, {4, 4});
-    EXPECT_EQ(of("Reverb"), std::vector<Int>{5});
+    EXPECT_EQ(of("Reverb"), (std::vector<Int>{5, 5}));
     EXPECT_EQ(of("Delay"), std::vector<Int>{5});
-    EXPECT_EQ(of("Chorus"), (std::vector<Int>{3, 5, 9}));
-    EXPECT_EQ(of("chorus"), (std::vector<Int>{3, 5, 9})); // names without letter case
+    EXPECT_EQ(of("Chorus"), (std::vector<Int>{3, 3, 5, 9}));
+    EXPECT_EQ(of("chorus"), (std::vector<Int>{3, 3, 5, 9})); // names without letter case
     EXPECT_TRUE(of("Echo").empty());
     EXPECT_TRUE(of("Drums").empty());
     EXPECT_FALSE(FXChainCategories::chainsOf(store(), "Recommended"));
     EXPECT_FALSE(FXChainCategories::chainsOf(store(), ""));
-    // The organ pair and a single rotary box each list the chain once; three-letter codes count.
+    // "Zuva" then "Zuvb" lists the chain once, "Zuvb" then "Zuva" twice, "Zuvb" alone once;
+    // three-letter codes count.
     put(20, {6, 7});
     put(21, {7, 6});
     put(22, {9, 10});
-    EXPECT_EQ(of("Organ"), (std::vector<Int>{20, 21}));
+    put(23, {7});
+    EXPECT_EQ(of("Organ"), (std::vector<Int>{20, 21, 21, 23}));
     EXPECT_EQ(of("Panner"), std::vector<Int>{22});
     EXPECT_EQ(of("EQ"), std::vector<Int>{22});
     // One walk gives the same lists.
     const auto all = FXChainCategories::classify(store());
-    EXPECT_EQ(all[0], std::vector<Int>{5});
-    EXPECT_EQ(all[1], (std::vector<Int>{3, 5, 9}));
-    EXPECT_EQ(all[6], (std::vector<Int>{20, 21}));
+    EXPECT_EQ(all[0], (std::vector<Int>{5, 5}));
+    EXPECT_EQ(all[1], (std::vector<Int>{3, 3, 5, 9}));
+    EXPECT_EQ(all[6], (std::vector<Int>{20, 21, 21, 23}));
 }
 
 TEST_F(Categories, FullChainsAreClassifiedAndDamagedOnesPassedOver)
@@ -109,7 +111,9 @@ TEST_F(Categories, FullChainsAreClassifiedAndDamagedOnesPassedOver)
     ByteBuffer cut = chainImage({1, 1, 1});
     store().FXXChain[103].CopyFrom(cut.mid(0, cut.size() - 5)); // the last box runs past the image
     store().FXXChain[104].CopyFrom(cut.mid(0, 100));           // cut inside the chain base
-    EXPECT_EQ(of("Reverb"), (std::vector<Int>{100, 101}));
+    std::vector<Int> reverb(15, 100);
+    reverb.insert(reverb.end(), 16, 101);
+    EXPECT_EQ(of("Reverb"), reverb);
     EXPECT_EQ(FXChainCategories::boxesOf(store().FXXChain[101]).size(), 16u);
     EXPECT_TRUE(FXChainCategories::boxesOf(store().FXXChain[102]).empty());
     EXPECT_TRUE(FXChainCategories::boxesOf(store().FXXChain[103]).empty());

@@ -216,6 +216,12 @@ TEST_F(ProgramTransfer, AShortImageSendsOnlyTheSectionsItHolds)
     broken.DATA.setByte(60, 5);
     EXPECT_THROW(broken.Spool_PRG(10, 0), platform::OutOfBoundsException);
     EXPECT_EQ(spool().Count(), 0u);
+
+    // So does a count past the 32 layer blocks a program can hold.
+    ObjProgramClass many = makeProgram(32);
+    many.DATA.setByte(60, 33);
+    EXPECT_THROW(many.Spool_PRG(10, 0), platform::OutOfBoundsException);
+    EXPECT_EQ(spool().Count(), 0u);
 }
 
 TEST_F(ProgramTransfer, OrganParameterMessagesCarryTheValueAbove8192)

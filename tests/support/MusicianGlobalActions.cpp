@@ -8,6 +8,7 @@
 #include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
 #include "model/MasterClass.h"
+#include "platform/ByteBuffer.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
 #include "support/MenuClicks.h"
@@ -71,9 +72,77 @@ Int instrumentsValue(SimulatedInstrument& sim, Int p)
     return there.read_Master(p);
 }
 
+// Since the instrument was last heard (the run's start off line): a setting turned then, and the
+// master's sections as they stood when it was heard.
+struct Unheard {
+    // Turned while the instrument did not answer, not heard since; and so, or heard at the last
+    // check only (what the return sent again the editor keeps until the instrument answers after it).
+    bool turned = false, lately = false;
+    // Turned on line in this action: the editor keeps the messages until an answer after them, so
+    // the instrument's going away right after leaves them waiting.
+    bool sentOnLine = false;
+    // Each setting so turned, with the value the editor took.
+    std::map<Int, Int> values;
+    platform::ByteBuffer settings, edit, messages, fx;
+};
+Unheard& unheard()
+{
+    static Unheard u;
+    return u;
+}
+
+void noteSections()
+{
+    unheard().settings = D::MtnMASTER().DAT_M;
+    unheard().edit = D::MtnMASTER().DAT_E;
+    unheard().messages = D::MtnMASTER().DAT_MESS;
+    unheard().fx = D::MtnMASTER().DAT_F;
+}
+
 } // namespace
 
-void newRun() { state() = {}; }
+void newRun()
+{
+    state() = {};
+    unheard() = {};
+    noteSections();
+}
+
+bool turnedWhileUnheard(RandomMusician& m)
+{
+    // The instrument holds every value turned (what the return sent again reached it): nothing
+    // waits for it, whether or not the editor has heard it since.
+    if (!unheard().turned)
+        return false;
+    if (!m.runsOnInstrument())
+        return true;
+    for (const auto& [p, value] : unheard().values)
+        if (instrumentsValue(m.editor().sim(), p) != value)
+            return true;
+    return false;
+}
+bool turnedLately() { return unheard().turned || unheard().lately; }
+
+bool changedSinceHeard(bool masterFX)
+{
+    const MasterClass& now = D::MtnMASTER();
+    if (masterFX)
+        return !(now.DAT_F == unheard().fx);
+    return !(now.DAT_M == unheard().settings) || !(now.DAT_E == unheard().edit) ||
+           !(now.DAT_MESS == unheard().messages);
+}
+
+void noteWhetherHeard()
+{
+    if (InstrumentPresence::offLine())
+        return;
+    // The editor keeps what it sent until an answer after it, which the musician does not see: a
+    // setting turned once may be named as waiting whenever the instrument goes away later.
+    unheard().lately = unheard().lately || unheard().turned || unheard().sentOnLine;
+    unheard().turned = unheard().sentOnLine = false;
+    unheard().values.clear();
+    noteSections();
+}
 
 std::string editGlobalSettings(RandomMusician& m)
 {
@@ -128,6 +197,11 @@ std::string editGlobalSettings(RandomMusician& m)
         host.wheel(control, setting.midiPage ? 60 : 50, 12, notches);
         settle();
         s.turned[setting.p] = D::MtnMASTER().read_Master(setting.p);
+        if (s.turned[setting.p] != before && InstrumentPresence::offLine()) {
+            unheard().turned = unheard().lately = true;
+            unheard().values[setting.p] = s.turned[setting.p];
+        } else if (s.turned[setting.p] != before)
+            unheard().sentOnLine = true;
         if (s.turned[setting.p] == before && !atTheEnd && s.notTaken.empty())
             s.notTaken = std::string(setting.name) + " turned by " + std::to_string(notches) +
                          (s.whileAway ? " while the instrument did not answer" : "") + ": the editor kept " +

@@ -22,5 +22,18 @@ std::string editGlobalSettings(RandomMusician& m);
 // Check row: what the last global edit left.
 std::string theGlobalEdit(RandomMusician& m);
 
+// What the global settings hold that the instrument has not heard, as the musician knows it: a
+// setting it turned (and changed) while the instrument did not answer, not heard since (on the
+// instrument: one whose value the instrument's own sections do not hold), and
+// whether the global settings' (masterFX: the master FX's) section changed since the instrument
+// was last heard, by any road (a key in the window in front too).
+bool turnedWhileUnheard(RandomMusician& m);
+// The same, or turned at all in this run: what the editor sent may still wait for an answer after
+// it when the instrument goes away (the editor keeps it until then).
+bool turnedLately();
+bool changedSinceHeard(bool masterFX);
+// After every action's checks: on line, the instrument has heard what was turned.
+void noteWhetherHeard();
+
 } // namespace musicianglobal
 } // namespace testsupport

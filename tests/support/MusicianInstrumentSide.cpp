@@ -4,17 +4,23 @@
 #include "controls/ControlEvents.h"
 #include "controls/ControlHost.h"
 #include "controls/QvrVirPRGCont.h"
+#include "editors/layer/LAYR.h"
+#include "editors/organ/ZuvWin.h"
 #include "editors/program/PrgCOMM.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiInputHandlers.h"
+#include "midi/Mtn_MIDI_Module.h"
 #include "midi/SpoolClass.h"
 #include "model/Declaration_Module.h"
 #include "model/Global_Module.h"
 #include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
 #include "platform/ByteBuffer.h"
+#include "support/BusyMachine.h"
 #include "support/EditorOnSimulator.h"
+#include "support/FallsSilentAtAWholeSend.h"
 #include "support/MenuClicks.h"
 #include "support/MusicianBasics.h"
 #include "support/MusicianWriteActions.h"
@@ -294,9 +300,172 @@ std::string programChangeOn(RandomMusician& m, bool elsewhere)
            (onThePanel ? " from the instrument's panel" : " from the control keyboard");
 }
 
+// The instrument's panel puts channel ch on stored program id, as a musician's hand does there:
+// the instrument plays it and says so.
+void panelPlays(SimulatedInstrument& sim, int ch, int id)
+{
+    playStoredProgram(sim, ch, id);
+    sim.send(platform::bytesToString({0xB0 | ch, 0x20, id / 128}));
+    sim.send(platform::bytesToString({0xC0 | ch, id % 128}));
+}
+
+// The stored programs the instrument holds.
+std::vector<int> instrumentsPrograms(const SimulatedInstrument& sim)
+{
+    std::vector<int> ids;
+    for (const auto& [key, image] : sim.objects)
+        if (key.first == 2 && !image.empty() && key.second >= 1)
+            ids.push_back(key.second);
+    return ids;
+}
+
+// A change armed for the next question over unsaved edits (programChangeWhileAsked).
+struct WhileAsked {
+    bool armed = false;
+    int channel = 0, id = 0;
+    // Unplugged before the answer (with the away row on): the answer is given off line.
+    bool unplug = false;
+    std::string did;
+};
+WhileAsked& whileAsked()
+{
+    static WhileAsked w;
+    return w;
+}
+
+// The musician actions that may send a buffer whole on line.
+const char* const kWholeSends[] = {
+    "switch mode",
+    "pick from the librarian",
+    "the library list",
+    "copy and paste in the channel mixer",
+    "a zone's edit given up across modes",
+};
+
 } // namespace
 
 std::string programChange(RandomMusician& m) { return programChangeOn(m, false); }
+
+std::string goesAwayAtAWholeSend(RandomMusician& m)
+{
+    if (!m.runsOnInstrument() || !m.switches().instrumentAway || questionOrPopupUp())
+        return {};
+    SimulatedInstrument& sim = m.editor().sim();
+    auto* silent = new FallsSilentAtAWholeSend;
+    sim.addHandlerFirst(std::unique_ptr<SimHandler>(silent));
+    silent->armed = true;
+    std::string did;
+    if (InstrumentPresence::offLine()) {
+        // Back: what was edited meanwhile goes whole, and the first whole dump meets the silence.
+        did = "the instrument back, silent at its first whole send";
+        sim.setSilent(false);
+        MIDI_Module::POLL();
+        pumpUntil([silent] { return !silent->armed || (!InstrumentPresence::offLine() && Global_Module::offline); },
+                  15000);
+        settle();
+        pumpUntil([silent] { return !silent->armed || !SpoolClass::Active(); });
+        settle();
+    } else {
+        const std::string name = kWholeSends[m.pick(int(std::size(kWholeSends)))];
+        const std::string acted = m.actAs(name);
+        did = (acted.empty() ? "nothing (" + name + " could not be done)" : acted) +
+              ", the instrument silent at its first whole send";
+    }
+    m.editsMoreThanOneChannel();
+    if (silent->armed) {
+        silent->armed = false;
+        return did + " (nothing went whole)";
+    }
+    // Cut short, a send that waits for the instrument's acknowledgements stops unconfirmed, and the
+    // editor works off line until the return; one that waits for none (a dump no answer follows)
+    // leaves the editor to notice at its next request.
+    pumpUntil([] { return InstrumentPresence::offLine() && !SpoolClass::Active(); },
+              InstrumentPresence::kAnswerMs + kBusyMachineMs);
+    settle();
+    if (!InstrumentPresence::offLine()) {
+        takeAway(sim, false, [] { DumpReq_Module::ASK_PROGRAM_COMM(0, current()); });
+        did += " (no acknowledgement awaited: noticed at the next request)";
+    }
+    return did;
+}
+
+std::string programChangeWhileAsked(RandomMusician& m)
+{
+    if (!m.onInstrument() || !m.switches().instrumentProgramChange || multiMode() || questionOrPopupUp())
+        return {};
+    SimulatedInstrument& sim = m.editor().sim();
+    std::vector<int> ids = instrumentsPrograms(sim);
+    const int ch = int(current());
+    std::string did;
+    const auto edited = [ch] {
+        const MtnProgClass* p = musicianbasics::editBuffer(ch);
+        return p && p->holdsEdit();
+    };
+    if (!edited()) {
+        // An edit first, as the musician makes one (in Program Common, opened first where no
+        // program window is open).
+        if (!PrgCOMM::isOpen() && !LAYR::isOpen() && !ZuvWin::isOpen()) {
+            fromMenu("ModePROGRAMEDIT", "PROGRAMEDITCommon");
+            settle();
+            did = "Mode > PROGRAM EDIT > Common, ";
+            if (questionOrPopupUp() || int(current()) != ch)
+                return did + "then nothing";
+        }
+        did += m.actAs("wheel on a control");
+        if (!edited() || questionOrPopupUp() || int(current()) != ch)
+            return did;
+        did += ", then ";
+    }
+    ids.erase(std::remove(ids.begin(), ids.end(), int(Declaration_Module::CUR_Prg[std::size_t(ch)])), ids.end());
+    if (ids.size() < 2)
+        return did.empty() ? std::string() : did + "nothing (too few programs)";
+    const int first = ids[std::size_t(m.pick(int(ids.size())))];
+    ids.erase(std::remove(ids.begin(), ids.end(), first), ids.end());
+    const int second = ids[std::size_t(m.pick(int(ids.size())))];
+    // Now and then the second change is on a channel not shown whose buffer holds a program.
+    int other = ch;
+    if (m.pick(4) == 0) {
+        std::vector<int> channels;
+        for (int c = 0; c < 16; ++c)
+            if (const MtnProgClass* p = musicianbasics::editBuffer(c); c != ch && p && p->holdsProgram() &&
+                                                                       Declaration_Module::CUR_Prg[std::size_t(c)] != second)
+                channels.push_back(c);
+        if (!channels.empty())
+            other = channels[std::size_t(m.pick(int(channels.size())))];
+    }
+    const bool unplug = m.switches().instrumentAway && m.chance(35);
+    WhileAsked& w = whileAsked();
+    w = {true, other, second, unplug, {}};
+    m.editsMoreThanOneChannel();
+    panelPlays(sim, ch, first);
+    settle();
+    did += "program " + std::to_string(first) + " on channel " + std::to_string(ch + 1) + " from the instrument's panel";
+    if (w.armed) {
+        w.armed = false;
+        return did + " (no question came)";
+    }
+    return did + ", " + w.did;
+}
+
+void beforeAnswering(RandomMusician& m, const std::string& question)
+{
+    WhileAsked& w = whileAsked();
+    if (!w.armed || question.find("has unsaved edits") == std::string::npos)
+        return;
+    w.armed = false;
+    panelPlays(m.editor().sim(), w.channel, w.id);
+    const int ch = w.channel, id = w.id;
+    const bool came = pumpUntil(
+        [ch, id] { return Mtn_MIDI_Module::MIDI_bn[std::size_t(ch)] * 128 + Mtn_MIDI_Module::MIDI_Pr[std::size_t(ch)] == id; },
+        10000);
+    w.did = "while its question was up program " + std::to_string(id) + " on channel " + std::to_string(ch + 1) +
+            " from the panel" + (came ? "" : " (the editor never heard it)");
+    if (w.unplug) {
+        // The answer is given while the instrument is away; it comes back some actions later.
+        takeAway(m.editor().sim(), true, [] {});
+        w.did += ", the instrument unplugged";
+    }
+}
 std::string programChangeOnAChannelNotShown(RandomMusician& m) { return programChangeOn(m, true); }
 
 } // namespace testsupport::musicianinstrument

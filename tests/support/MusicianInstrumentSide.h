@@ -35,6 +35,18 @@ std::string programChangeOnAChannelNotShown(RandomMusician& m);
 // late answer must not take the edit back.
 std::string lateAnswerOverAnEditOfTheSamePart(RandomMusician& m);
 
+// Silent at the first whole program dump it is sent: off line, as it comes back (the return's send
+// of what was edited meanwhile cut short); on line, over one of the musician's actions that may
+// send a buffer whole (a mode switch, a program under no stored ID, a paste).
+std::string goesAwayAtAWholeSend(RandomMusician& m);
+// A program change on its panel on the current channel, which holds an edit, and while the
+// question over it is up another one, on the same channel or on one not shown; the question is
+// then answered as drawn (with the away row on, now and then with the instrument unplugged first).
+std::string programChangeWhileAsked(RandomMusician& m);
+// Called by the musician's answerer as a question over unsaved edits comes: a change armed for
+// it is made on the panel now, and the answer follows once the editor has it.
+void beforeAnswering(RandomMusician& m, const std::string& question);
+
 // Its dumps held on the wire from now on (not its acknowledgements, so what the editor sends
 // goes on), until the instrument releases them.
 void holdDumps(SimulatedInstrument& sim);

@@ -1,7 +1,8 @@
 #pragma once
-// What File > Quit's question names: the question asked, answered Cancel (or No), and the
-// channels and the multi read from it, whatever the sentence around them ("The multi and the
-// programs on channels 1 and 7 have unsaved edits.").
+// What File > Quit's question names: the question asked, answered Cancel (or No), and what it
+// names read from it, whatever the sentence around them ("The multi, the global settings and the
+// programs on channels 1 and 7 have unsaved edits."): the channels (in multi mode the zones), the
+// multi, the FX chain, the global settings and the master FX.
 #include "app/App.h"
 #include "support/TestEnvironment.h"
 
@@ -25,6 +26,9 @@ inline std::string quitQuestionAsked()
 struct QuitNamed {
     std::set<int> channels; // 1-16
     bool multi = false;
+    bool fxChain = false;
+    bool globalSettings = false;
+    bool masterFX = false;
 };
 
 inline QuitNamed namedByQuitQuestion(const std::string& question)
@@ -34,6 +38,9 @@ inline QuitNamed namedByQuitQuestion(const std::string& question)
     for (char& c : lower)
         c = char(std::tolower(static_cast<unsigned char>(c)));
     n.multi = lower.find("the multi") != std::string::npos;
+    n.fxChain = lower.find("the fx chain") != std::string::npos;
+    n.globalSettings = lower.find("the global settings") != std::string::npos;
+    n.masterFX = lower.find("the master fx") != std::string::npos;
     const std::size_t at = question.find("channel");
     if (at == std::string::npos)
         return n;

@@ -1,6 +1,9 @@
 #include "support/RandomMusician.h"
 
 #include "midi/InstrumentPresence.h"
+#include "editors/fx/FXWin.h"
+#include "tables/FX_Module.h"
+#include "support/QuitQuestion.h"
 
 #include "app/App.h"
 #include "app/TMAIN.h"
@@ -1359,6 +1362,8 @@ const std::vector<Row>& actions()
         {"edit the global settings", 5, [](RandomMusician& m) {
              return m.switches().globalSettingsEdits ? musicianglobal::editGlobalSettings(m) : std::string();
          }},
+        {"the instrument goes away at a whole send", 8, musicianinstrument::goesAwayAtAWholeSend},
+        {"a program change on the instrument while its question is up", 12, musicianinstrument::programChangeWhileAsked},
     };
     return rows;
 }
@@ -1744,10 +1749,16 @@ std::string instrumentCopy(RandomMusician& m)
             continue;
         const std::string who = std::string(multiMode() ? "zone " : "channel ") + std::to_string(ch + 1) + " (\"" +
                                 shown(p->ProgramName()) + "\")";
-        // The instrument changed the channel's program while the buffer kept an edit, and the
-        // musician kept the edit: the editor knows the instrument plays another program there.
-        if (InstrumentPresence::playsAnother(std::size_t(ch)))
+        // The editor knows the instrument plays another program there (its panel or keyboard
+        // changed the channel's program, or a whole send of the buffer stopped short): the
+        // instrument does not play the buffer's edit, which reaches it only whole, once the
+        // question over the change is answered (or with the send that stopped short, sent again).
+        // (An unedited buffer may hold the very program the panel chose.)
+        if (InstrumentPresence::playsAnother(std::size_t(ch))) {
+            if (p->holdsEdit() && differsFromTheInstrument(m.editor().sim(), ch, *p, who).empty())
+                return who + " is marked as playing another program on the instrument, and the instrument plays its buffer";
             continue;
+        }
         if (const std::string w = differsFromTheInstrument(m.editor().sim(), ch, *p, who); !w.empty())
             return w;
     }
@@ -2129,6 +2140,8 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
 {
     auto has = [&](const char* b) { return std::find(buttons.begin(), buttons.end(), b) != buttons.end(); };
     std::string chosen;
+    if (has("Write") && has("Discard") && has("Cancel"))
+        musicianinstrument::beforeAnswering(*this, text);
     if (has("Write") && has("Discard") && has("Cancel") && musicianwrite::answersWrite()) {
         chosen = chooseAnswer({"Write"});
     } else if (has("Write") && has("Discard") && has("Cancel")) {
@@ -2142,6 +2155,10 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
             editMayGo(channel);
     } else if (text.find("unsaved edits.\nQuit and discard them?") != std::string::npos || text.find("want to exit") != std::string::npos) {
         quitQuestion = text;
+        quitHeld_ = {Win_Manage_Module::SetupHasChanged, FXWin::isOpen() && FX_Module::FXCHANGED,
+                     musicianglobal::turnedWhileUnheard(*this),
+                     musicianglobal::turnedLately() || musicianglobal::changedSinceHeard(false),
+                     musicianglobal::changedSinceHeard(true)};
         chosen = has("Cancel") ? "Cancel" : "No";
     } else if (text.rfind("Save FX Chain?", 0) == 0 && has("No")) {
         chosen = "No"; // the chain editor's edits go with it (the instrument keeps them)
@@ -2350,6 +2367,59 @@ void RandomMusician::lookAtModal(QWidget* window, std::string (*check)())
     steps_.push_back("    looked at the window \"" + window->windowTitle().toStdString() + "\"; " + library::closeModal(*window));
 }
 
+// The quit question names every kind of unsaved edit the editor held as it was asked, and nothing
+// that holds none: each channel (zone) whose edit the checks follow, the multi, the open chain
+// editor's chain, the global settings the musician turned while the instrument did not answer and
+// has not heard since; the global settings and the master FX are named only where their sections
+// changed since the instrument was last heard. "Are you sure you want to exit?" is asked only where
+// none holds one.
+std::string RandomMusician::quitQuestionProblem() const
+{
+    if (quitQuestion.empty())
+        return {};
+    const QuitHeld& h = quitHeld_;
+    const std::string asked = ": \"" + quitQuestion + "\"";
+    std::set<int> edited;
+    for (Int ch = 0; ch < 16; ++ch)
+        if (held_[std::size_t(ch)].edited)
+            edited.insert(int(ch + 1));
+    const char* const unit = multiMode() ? "zone " : "channel ";
+    if (quitQuestion.find("want to exit") != std::string::npos) {
+        if (!edited.empty())
+            return "the quit question does not say that " + std::string(unit) + std::to_string(*edited.begin()) +
+                   " holds an edit" + asked;
+        if (h.multi)
+            return "the quit question does not say that the multi holds edits" + asked;
+        if (h.chain)
+            return "the quit question does not say that the FX chain holds edits" + asked;
+        if (h.globalTurned)
+            return "the quit question does not say that the global settings hold edits the instrument has not heard" + asked;
+        return {};
+    }
+    if (quitQuestion.find("unsaved edits.\nQuit and discard them?") == std::string::npos)
+        return {};
+    const QuitNamed named = namedByQuitQuestion(quitQuestion);
+    for (int ch : edited)
+        if (!named.channels.count(ch))
+            return "the quit question does not name " + std::string(unit) + std::to_string(ch) + asked;
+    for (int ch : named.channels)
+        if (!edited.count(ch))
+            return "the quit question names " + std::string(unit) + std::to_string(ch) + ", which holds no edit" + asked;
+    if (h.multi != named.multi)
+        return std::string(h.multi ? "the quit question does not name the multi, which holds edits"
+                                   : "the quit question names the multi, which holds no edit") + asked;
+    if (h.chain != named.fxChain)
+        return std::string(h.chain ? "the quit question does not name the chain editor's edited FX chain"
+                                   : "the quit question names the FX chain, and no chain editor holds an edit") + asked;
+    if (h.globalTurned && !named.globalSettings)
+        return "the quit question does not name the global settings, turned while the instrument did not answer" + asked;
+    if (named.globalSettings && !h.globalChanged)
+        return "the quit question names the global settings, and nothing changed them since the instrument was last heard" + asked;
+    if (named.masterFX && !h.masterFXChanged)
+        return "the quit question names the master FX, and nothing changed it since the instrument was last heard" + asked;
+    return {};
+}
+
 std::string RandomMusician::checkAll()
 {
     const WorkCountedAs outside(WorkCountedAs::Outside);
@@ -2466,21 +2536,9 @@ std::string RandomMusician::checkAll()
                std::to_string(editor_.sim().received().size() - sentBefore()) +
                " messages to the instrument's port, none of them a layer parameter, command or dump of the channel";
     }
-    if (!quitQuestion.empty() && quitQuestion.find("unsaved edits.\nQuit and discard them?") != std::string::npos) {
-        std::vector<Int> edited;
-        for (Int ch = 0; ch < 16; ++ch)
-            if (held_[std::size_t(ch)].edited)
-                edited.push_back(ch);
-        for (Int ch : edited)
-            if (quitQuestion.find(std::to_string(ch + 1)) == std::string::npos)
-                return "the quit question does not name channel " + std::to_string(ch + 1) + ": \"" + quitQuestion + "\"";
-        if (edited.empty() && (quitQuestion.find("on channel") != std::string::npos || quitQuestion.find("on channels") != std::string::npos))
-            return "the quit question names channels, none holds an edit: \"" + quitQuestion + "\"";
-    }
-    if (!quitQuestion.empty() && quitQuestion.find("want to exit") != std::string::npos)
-        for (Int ch = 0; ch < 16; ++ch)
-            if (held_[std::size_t(ch)].edited)
-                return "the quit question does not say that channel " + std::to_string(ch + 1) + " holds an edit";
+    if (std::string q = quitQuestionProblem(); !q.empty())
+        return q;
+    musicianglobal::noteWhetherHeard();
     for (const Check& c : checks())
         if (std::string failed = c.check(*this); !failed.empty())
             return std::string(c.name) + ": " + failed;

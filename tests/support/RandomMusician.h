@@ -322,6 +322,14 @@ public:
     void checkWriteNow();
     // The text of the last quit question, and whether one was asked during this action.
     std::string quitQuestion;
+    // What the editor held as it was asked: edits of the multi and of the open chain editor's
+    // chain; global settings turned while the instrument did not answer, not heard since; the
+    // global settings (and the master FX) that may wait for the instrument: turned while it did not
+    // answer and heard at the last check at most, or their sections changed since it was last heard.
+    struct QuitHeld {
+        bool multi = false, chain = false, globalTurned = false, globalChanged = false, masterFXChanged = false;
+    };
+    QuitHeld quitHeld_;
     // The editor said it could not receive the instrument's program after a layer command (its
     // receive window closed by the musician): it knows its copy is not the instrument's, and
     // the byte-for-byte comparison with the instrument stops for the run.
@@ -336,6 +344,7 @@ private:
     void closeWriteDialogWhenShown();
     std::string writtenProblem();
     std::string checkAll();
+    std::string quitQuestionProblem() const;
     Parts fingerprint(int64_t channel) const;
     std::string report(const std::string& failure) const;
 

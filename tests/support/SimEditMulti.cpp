@@ -10,7 +10,8 @@
 //   in the edit multi's zone (an "Off" controller keeps a short record), so the next zone dump
 //   shows it; parameters 31-38 of (zone, 3, controller): the per-key velocities of its chord,
 //   answered with the zone's additional data (part 5).
-// A zone dump into the edit multi replaces the zone there (storeEditMultiZone).
+// A zone dump into the edit multi replaces the zone there (storeEditMultiZone); the base that
+// ends a whole multi's dump leaves the zones it counts and none after them.
 #include "support/SimulatedInstrument.h"
 
 #include "model/MultiClass.h"
@@ -91,6 +92,21 @@ bool changeEditMulti(SimulatedInstrument& sim, Change change)
     it->second = m.DATA;
     return true;
 }
+// The base ends a whole multi's dump (its zones, then its FX section, then the base): the edit
+// multi is then the multi sent, with the zones its base counts and none after them. A multi of
+// fewer zones sent over one of more (a zone removed while the instrument was away, sent whole at
+// its return) leaves no zone of the earlier one behind, which a save of the multi would store.
+void keepCountedZones(MultiClass& m)
+{
+    const MultiClass::Int n = m.read_ZONE_COUNT();
+    if (n < 0 || n > MultiClass::kMaxZones || !m.Calculate_Offsets())
+        return;
+    const MultiClass::Int end =
+        n == 0 ? MultiClass::Offset_Zone_One() : m.Zone_Offset[std::size_t(n - 1)] + m.Zone_Length[std::size_t(n - 1)];
+    if (end < MultiClass::Int(m.DATA.size()))
+        m.DATA = m.DATA.mid(0, end);
+    m.Calculate_Offsets();
+}
 } // namespace
 
 bool storeEditMultiZone(SimulatedInstrument& sim, int zone, const std::string& payload)
@@ -107,6 +123,7 @@ bool storeEditMultiSection(SimulatedInstrument& sim, int part, const std::string
     return changeEditMulti(sim, [&](MultiClass& m) {
         if (part == 0) {
             m.Unpack_Base(payload);
+            keepCountedZones(m);
         } else {
             m.Unpack_FX(payload);
             if (!sim.multiFX.empty())

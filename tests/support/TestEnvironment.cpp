@@ -330,7 +330,7 @@ void sleepBetweenTurns()
 
 bool pumpUntil(const std::function<bool()>& cond, int timeoutMs)
 {
-    const WorkCountedAs editor(WorkCountedAs::Editor);
+    const WaitingTurns waiting;
     QElapsedTimer t;
     t.start();
     while (!cond()) {
@@ -344,7 +344,7 @@ bool pumpUntil(const std::function<bool()>& cond, int timeoutMs)
 
 void pumpFor(int ms)
 {
-    const WorkCountedAs editor(WorkCountedAs::Editor);
+    const WaitingTurns waiting;
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < ms) {
@@ -379,7 +379,8 @@ bool lookForDeferredWork(std::vector<QPointer<platform::Timer>>* armed);
 struct Counting {
     WorkCountedAs::Kind now = WorkCountedAs::Editor;
     double since = 0;
-    double outsideMs = 0;
+    double outsideMs = 0; // a wait's turns included
+    double waitingMs = 0;
 };
 
 Counting& counting()
@@ -394,8 +395,10 @@ void countAs(WorkCountedAs::Kind kind)
     if (c.now == kind)
         return;
     const double now = threadMs();
-    if (c.now == WorkCountedAs::Outside)
+    if (c.now != WorkCountedAs::Editor)
         c.outsideMs += now - c.since;
+    if (c.now == WorkCountedAs::Waiting)
+        c.waitingMs += now - c.since;
     c.now = kind;
     c.since = now;
 }
@@ -474,12 +477,31 @@ double deferredWorkLookMs() { return lookMs(); }
 double outsideWorkMs()
 {
     const Counting& c = counting();
-    return c.outsideMs + (c.now == WorkCountedAs::Outside ? threadMs() - c.since : 0.0);
+    return c.outsideMs + (c.now != WorkCountedAs::Editor ? threadMs() - c.since : 0.0);
+}
+
+double waitingTurnsMs()
+{
+    const Counting& c = counting();
+    return c.waitingMs + (c.now == WorkCountedAs::Waiting ? threadMs() - c.since : 0.0);
 }
 
 WorkCountedAs::WorkCountedAs(Kind kind) : was_(counting().now) { countAs(kind); }
 WorkCountedAs::~WorkCountedAs() { countAs(was_); }
 WorkCountedAs::Kind WorkCountedAs::now() { return counting().now; }
+
+namespace {
+bool& deliveriesCountedFlag()
+{
+    static bool counted = false;
+    return counted;
+}
+} // namespace
+
+bool deliveriesCounted() { return deliveriesCountedFlag(); }
+void setDeliveriesCounted(bool counted) { deliveriesCountedFlag() = counted; }
+
+WaitingTurns::WaitingTurns() : counted_(deliveriesCounted() ? WorkCountedAs::Waiting : WorkCountedAs::Editor) {}
 
 const QImage& drawnAsSeen(const ControlHost& host)
 {
@@ -489,7 +511,7 @@ const QImage& drawnAsSeen(const ControlHost& host)
 
 bool settle(int timeoutMs)
 {
-    const WorkCountedAs editor(WorkCountedAs::Editor);
+    const WaitingTurns waiting;
     for (int round = 0; round < 20; ++round) {
         pumpFor(0);
         if (!deferredWorkWaits())

@@ -98,16 +98,20 @@ double threadProcessorMs();
 double deferredWorkLookMs();
 // The processor time in milliseconds this thread has spent so far on what stands in for the world
 // outside the editor: the simulated instrument taking and answering the editor's messages, a
-// test's own looks at the state (the random musician's checks after each action), and a wait's
-// sleeps between turns of the event loop (their wakes). A benchmark of
-// the editor's own work leaves it out. What the editor does meanwhile (an event loop run by a
-// pump or a settle, an answer delivered at once) is not counted in it.
+// test's own looks at the state (the random musician's checks after each action), a wait's
+// sleeps between turns of the event loop (their wakes) and, on an application whose deliveries
+// are counted, a wait's turns themselves (WaitingTurns). A benchmark of the editor's own work
+// leaves it out. What the editor does meanwhile (the events a pump or a settle delivers, an
+// answer delivered at once) is not counted in it.
 double outsideWorkMs();
-// For its lifetime this thread's processor time counts as outside work (Outside) or as the
-// editor's (Editor); the one it counted as before comes back at its end.
+// The part of outsideWorkMs that a wait's own turns of the event loop took (WaitingTurns).
+double waitingTurnsMs();
+// For its lifetime this thread's processor time counts as outside work (Outside), as a wait's turns
+// (Waiting, outside work too) or as the editor's (Editor); the one it counted as before comes back
+// at its end.
 class WorkCountedAs {
 public:
-    enum Kind { Editor, Outside };
+    enum Kind { Editor, Outside, Waiting };
     explicit WorkCountedAs(Kind kind);
     ~WorkCountedAs();
     WorkCountedAs(const WorkCountedAs&) = delete;
@@ -117,6 +121,38 @@ public:
 
 private:
     Kind was_;
+};
+// For its lifetime this thread's processor time counts as a wait's (Waiting): the turns of the
+// event loop a wait runs (the loop's own looks for events and timers, the wait's looks at its
+// condition) count as outside work, and the events the turns deliver (a timer's firing, an
+// answer, a repaint) count as the editor's. Only on an application whose deliveries are counted
+// (DeliveriesCounted); on any other everything counts as the editor's, as before. pumpUntil,
+// pumpFor and settle run their turns in one.
+class WaitingTurns {
+public:
+    WaitingTurns();
+    WaitingTurns(const WaitingTurns&) = delete;
+    WaitingTurns& operator=(const WaitingTurns&) = delete;
+
+private:
+    WorkCountedAs counted_;
+};
+// Whether this process's application counts its event deliveries as the editor's work.
+bool deliveriesCounted();
+void setDeliveriesCounted(bool counted);
+// An application (Base: QApplication or one made from it) whose every event delivery counts as
+// the editor's work, wherever it happens: inside a wait's turns, inside outside work. The test
+// programs and the benchmarks run on one.
+template <class Base>
+class DeliveriesCounted : public Base {
+public:
+    DeliveriesCounted(int& argc, char** argv) : Base(argc, argv) { setDeliveriesCounted(true); }
+    ~DeliveriesCounted() override { setDeliveriesCounted(false); }
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        const WorkCountedAs delivery(WorkCountedAs::Editor);
+        return Base::notify(receiver, event);
+    }
 };
 // A canvas's picture as an eye finds it, drawn first where a repaint was left for its next paint
 // (its controls take their values as it comes into sight). The drawing is the editor's work, and

@@ -13,7 +13,7 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    platform::GuardedApplication app(argc, argv);
+    testsupport::DeliveriesCounted<platform::GuardedApplication> app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new testsupport::TestEnvironment());
     const int result = RUN_ALL_TESTS();

@@ -254,6 +254,21 @@ public:
                        reinterpret_cast<const char*>(&e));
         std::free(xcb_get_input_focus_reply(conn_, xcb_get_input_focus(conn_), nullptr));
     }
+    // Asks the window manager to activate a window (raise it and give it the keyboard) as a pager or
+    // a task switcher does (_NET_ACTIVE_WINDOW from source 2): the musician going to that window.
+    void activateAsPager(xcb_window_t w)
+    {
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = w;
+        e.type = atom("_NET_ACTIVE_WINDOW");
+        e.data.data32[0] = 2;
+        e.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(conn_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&e));
+        std::free(xcb_get_input_focus_reply(conn_, xcb_get_input_focus(conn_), nullptr));
+    }
     // An extension's major opcode, 0 when the server has none.
     uint8_t extensionOpcode(const char* name)
     {

@@ -204,7 +204,10 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     SpGrid->Initialize(40, 170, 100, 2, QColor(0x03, 0x04, 0x05));
     SpGrid->SetCustomColors(1, false);
     SpGrid->setRows(2048); // IDs 1-2048 until a view lists others
-    SpGrid->MouseEnter = [this] { FrameView_mlt->hideSearch(); };
+    SpGrid->MouseEnter = [this] {
+        if (FrameView_mlt->searchVisible())
+            T::Show_Search_Box_mlt(false);
+    };
     SpGrid->GetCaption = [](Int id, Int column) -> std::string {
         if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ)
             return {};
@@ -253,7 +256,7 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     // USER puts a shown search box away first, as every button of the frame does; the user view
     // itself (also asked for by the writers) leaves the box as it stands.
     FrameView_mlt->addButton("USER", "", 12, 24, 92, [this] {
-        FrameView_mlt->hideSearch();
+        T::Show_Search_Box_mlt(false);
         T::Org_User_Mlt(*this);
     });
     FrameView_mlt->addButton("A...Z", "", 112, 24, 92, [this] { T::BOrgClick_mlt(*this, 1); });
@@ -756,7 +759,8 @@ void BankCont::RenameSetupHere_mlt()
 void BankCont::mousePressEvent(QMouseEvent* e)
 {
     FrameView_prg->hideSearch();
-    FrameView_mlt->hideSearch();
+    if (FrameView_mlt->searchVisible())
+        T::Show_Search_Box_mlt(false);
     // The ground has nothing to press: the press is not taken, so it goes on to the window and
     // no release comes back to the browser.
     e->ignore();

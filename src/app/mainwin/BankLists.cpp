@@ -131,9 +131,11 @@ void FillList_Category(BankCont& bank, Int category)
                              StoredObjectLists::categoryHeading(category));
 }
 
+void Show_Search_Box_mlt(bool visible) { TMAIN::instance().BankCnt->FrameView_mlt->setSearchVisible(visible); }
+
 void BOrgClick_mlt(BankCont& bank, Int code)
 {
-    bank.FrameView_mlt->hideSearch();
+    Show_Search_Box_mlt(false);
     QvrGridControl& grid = *bank.SpGrid;
     switch (code) {
     case 0:

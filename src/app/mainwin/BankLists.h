@@ -25,6 +25,8 @@ void AllPrograms(BankCont& bank);
 void FillList_Category(BankCont& bank, Int category);
 // Multi view codes: 0 All Multis, 1 A...Z, 2 Found, 3 By Name, 4 By ID.
 void BOrgClick_mlt(BankCont& bank, Int code);
+// Shows or hides the multi search box of the main window's multi view frame, nothing else.
+void Show_Search_Box_mlt(bool visible);
 void Org_User_Mlt(BankCont& bank);
 
 // Program id (1-8191) on MIDI channel 0-15 of the instrument; anything else is refused. While

@@ -56,32 +56,64 @@ void Belmar_SelectMode(Int mode)
     TMAIN::ifOpen([](TMAIN& w) { w.refresh(); });
 }
 
-void FunctionButton(BankCont& bank, Int functionType, Int left, Int top, Int height)
+void FunctionButton(BankCont& /*bank*/, Int functionType, Int left, Int top, Int height)
 {
-    const QPoint below = bank.mapToGlobal(QPoint(int(left), int(top + height)));
     const Int mode = Win_Manage_Module::Mtn_Mode;
-    // The program functions (CHANNEL in every mode, the others in program mode) first put the
-    // program list's search box away.
     if (functionType == 0 || mode == 0)
-        bank.FrameView_prg->hideSearch();
-    if (functionType == 0) {
-        bank.SETCHANNEL->ShowMe();
-        return;
-    }
-    if (mode != 0 && mode != 1)
-        return;
-    const bool prg = mode == 0;
+        Prog_Functions(functionType, left, top, height);
+    else if (mode == 1)
+        Multi_Functions(functionType, left, top, height);
+}
+
+namespace {
+// The screen point under a function button's lower-left corner (the bank browser lies at the
+// main window's origin).
+QPoint belowButton(Int left, Int top, Int height)
+{
+    return TMAIN::instance().BankCnt->mapToGlobal(QPoint(int(left), int(top + height)));
+}
+} // namespace
+
+void Multi_Functions(Int functionType, Int left, Int top, Int height)
+{
+    const QPoint at = belowButton(left, top, height);
     switch (functionType) {
-    case 1: open(prg ? "edit-program" : "edit-multi"); break;
-    case 2: open(prg ? "file-program" : "file-multi", below.x(), below.y()); break;
-    case 3: open(prg ? "midi-program" : "midi-multi", below.x(), below.y()); break;
+    case 1: open("edit-multi"); break;
+    case 2: open("file-multi", at.x(), at.y()); break;
+    case 3: open("midi-multi", at.x(), at.y()); break;
     // The current multi is written through the stored-multi write, which needs a multi number.
-    case 4:
-        if (prg)
-            BarButClick(3);
-        else
-            Win_Manage_Module::Editor_ROM_Functions(155, 3, D::CUR_SetNo);
-        break;
+    case 4: Win_Manage_Module::Editor_ROM_Functions(155, 3, D::CUR_SetNo); break;
+    default: break;
+    }
+}
+
+void Prog_Functions(Int functionType, Int left, Int top, Int height)
+{
+    const QPoint at = belowButton(left, top, height);
+    // The program list's search box is put away first.
+    TMAIN::instance().BankCnt->FrameView_prg->hideSearch();
+    switch (functionType) {
+    case 0: BarButPClick_prg(5, at.x(), at.y()); break;
+    case 1: BarButPClick_prg(3, at.x(), at.y()); break;
+    case 2: BarButPClick_prg(1, at.x(), at.y()); break;
+    case 3: BarButPClick_prg(2, at.x(), at.y()); break;
+    // The channel bar's write command, whether the bar is showing or not.
+    case 4: BarButClick(3); break;
+    case 5: BarButPClick_prg(4, at.x(), at.y()); break;
+    default: break;
+    }
+}
+
+void BarButPClick_prg(Int code, Int x, Int y)
+{
+    // The File and MIDI menus take the bank of the current channel's program (their openers
+    // work it out).
+    switch (code) {
+    case 1: open("file-program", x, y); break;
+    case 2: open("midi-program", x, y); break;
+    case 3: open("edit-program"); break;
+    case 4: open("info"); break;
+    case 5: TMAIN::instance().BankCnt->SETCHANNEL->ShowMe(); break;
     default: break;
     }
 }

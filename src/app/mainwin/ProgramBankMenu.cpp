@@ -1,7 +1,6 @@
 #include "app/mainwin/ProgramBankMenu.h"
 
 #include "model/Declaration_Module.h"
-#include "model/ObjectNameTexts.h"
 #include "app/TMAIN.h"
 #include "app/EditorCommands.h"
 #include "editors/shell/Win_Manage_Windows.h"
@@ -37,10 +36,17 @@ MenuItem pasteItem()
     return {"Paste/Write: " + copied.substr(0, 20), 2, true};
 }
 
+// A caption as the menu shows it: whole, its blanks included (a copied name keeps its padding to
+// 20 bytes), up to a zero byte. A control byte of a name is shown as a blank, as it would
+// otherwise break the item's line, and an ampersand is shown as itself, not as the mark of a
+// shortcut letter.
 QString bytesText(const std::string& bytes)
 {
-    const std::string shown = ObjectNames::shownName(bytes);
-    return QString::fromLatin1(shown.data(), qsizetype(shown.size()));
+    std::string shown = bytes.substr(0, bytes.find('\0'));
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    return QString::fromLatin1(shown.data(), qsizetype(shown.size())).replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
 MenuRunner& menuRunner()

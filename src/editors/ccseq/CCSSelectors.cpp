@@ -101,8 +101,6 @@ std::string CCSSelect::rowCaption(Int id, Int column) const
 
 void CCSSelect::SelectObject(Int id)
 {
-    if (id < 1 || id > StoredObjectLists::kLastId)
-        return;
     Cur_Obj = id;
     if (!CCS_PST || !D::MtnOBJ)
         return;
@@ -144,8 +142,8 @@ CCSLib::CCSLib() : ObjectSelector(ObjCCSClass::kKind.typeCode, "All Presets:", k
     // It floats beside the sequencer window, which stays usable.
     setWindowModality(Qt::NonModal);
     setWindowFlag(Qt::Tool, true);
-    // The list has no library panel: its manager button says where the panel is.
-    managerOpensElsewhere();
+    // The list has no library panel: its manager button does nothing.
+    ButLib->Click = [] {};
     // A preset is taken when it is chosen in the list; "OK" and a double click only close.
     ExitC->Click = [this] { close(); };
     Grid->Double_Click = [this] { close(); };
@@ -167,8 +165,6 @@ std::string CCSLib::rowCaption(Int id, Int column) const
 
 void CCSLib::SelectObject(Int id)
 {
-    if (id < 1 || id > StoredObjectLists::kLastId)
-        return;
     Cur_Obj = id;
     CopySelected();
 }

@@ -197,7 +197,9 @@ void ccsWin::ShowMe(Int domain)
         setWindowTitle(QString("Zone %1 MIDI CC Step Sequencer").arg(D::CUR_CHANNEL + 1));
     ResizeMe();
     // What the edit buffer holds shows at once (a window opened again after an edit shows the
-    // edit); the instrument's answer to the activation's request follows.
+    // edit); the instrument's answer to the activation's request follows. Waiting for the answer
+    // alone, a window opened off line (no answer comes) would show empty lanes, not the
+    // sequencer the edit buffer holds and the musician edits.
     Display_CCS();
     show();
 }
@@ -234,6 +236,8 @@ void ccsWin::Event_Activate()
 
 void ccsWin::ButRQ_Click()
 {
+    // Off line the request would go nowhere and the window would go on showing what it showed,
+    // as though it had been received: the musician is told so in one line instead.
     if (InstrumentPresence::refuseOffLine("receiving the CC sequencer"))
         return;
     if (DomainType == kProgram)

@@ -56,7 +56,6 @@ DebNewVP::Int& DebNewVP::counter()
 
 DebNewVP::DebNewVP()
 {
-    // Titled as its menu item: a window titled "Untitled" reads as a broken window.
     setWindowTitle(kTitle);
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -97,7 +96,6 @@ DebNewVP::DebNewVP()
         if (Timer1->isActive())
             return;
         Timer1->start();
-        Status->setText(QString::fromStdString("Running from program " + std::to_string(counter() + 1) + "."));
     });
     connect(CompareButton, &QPushButton::clicked, this, [this] { Compare(listed_ >= 0 ? listed_ : counter()); });
 }
@@ -162,7 +160,7 @@ void DebNewVP::showRows(const PVP_Class& view)
 void DebNewVP::Compare(Int number)
 {
     if (const VPTClass* m = currentModel())
-        setWindowTitle(QString::fromLatin1(kTitle) + " - " + QString::fromStdString(compareTitle(m->PVP, *m, number)));
+        setWindowTitle(QString::fromStdString(compareTitle(m->PVP, *m, number)));
 }
 
 void DebNewVP::Timer1_Action()
@@ -175,20 +173,18 @@ void DebNewVP::Timer1_Action()
     const Int n = ++counter();
     // Each tick closes the open Info window; a stored program opens it again, an empty one leaves it closed.
     VinfoP::ifOpen([](VinfoP& info) { info.closeWithoutAsking(); });
+    // Past the last stored program the walk has nothing left to look at: ticking on, it would
+    // close the Info window every second, whoever opened it, until the monitor closed.
     if (!Declaration_Module::MtnOBJ || n >= MtnClass::kSlots) {
         stop("Past the last stored program (" + std::to_string(MtnClass::kSlots - 1) + "): stopped.");
         return;
     }
     const ObjProgramClass& program = Declaration_Module::MtnOBJ->Program[n];
     VPTClass* model = currentModel();
-    if (!program.OK() || !model) {
-        Status->setText(QString::fromStdString("Program " + std::to_string(n) + ": empty."));
+    if (!program.OK() || !model)
         return;
-    }
     pvpDebug(program, model->PVP);
     listed_ = n;
-    Status->setText(QString::fromStdString("Program " + std::to_string(n) + ": " +
-                                           std::to_string(LIST->rowCount()) + " entries."));
     // A new Info window shows the program.
     VinfoP::instance().ShowMeObj(n, Declaration_Module::CUR_CHANNEL);
 }

@@ -4,8 +4,7 @@
 // For each program that holds data it loads the program into the current channel's info-page
 // view, lists the view's entries and shows the program in the Info window. "Compare" checks the
 // listed entries' short descriptions against those the channel's info page gives and says the
-// outcome in the title after the window's name ("OK n" or "BAD  n i", i the first entry that
-// differs).
+// outcome as the window's title ("OK n" or "BAD  n i", i the first entry that differs).
 //
 // The walk stops by itself past the last stored program, when the window closes, and
 // when the Info window holds descriptions not sent yet (it is never closed over them).
@@ -32,7 +31,7 @@ class DebNewVP : public QWidget, public SingleWindow<DebNewVP> {
 public:
     using Int = int64_t;
     static constexpr int kColumns = 6;
-    static constexpr const char* kTitle = "Virtual Parameter Monitor";
+    static constexpr const char* kTitle = "Untitled";
     using Row = std::array<std::string, kColumns>;
 
     // The program ID the last tick looked at; the run's first tick looks at 210.

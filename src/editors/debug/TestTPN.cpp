@@ -57,6 +57,9 @@ bool TestTPN::Start()
     if (!gain || !pan)
         return false;
     if (!running()) {
+        // The test writes over "Out Gain" and "Out Pan" of the sixteen channels' programs, in the
+        // edit buffers and in the instrument: run without a word and left so, it would lose the
+        // user's settings of both on every channel. It asks first, and Stop puts them back.
         if (platform::askBox("The test changes \"Out Gain\" and \"Out Pan\" of the programs on all 16 channels, "
                              "in the editor and in the instrument, many times a second.\n"
                              "Stop puts back the values they have now. Start the test?",

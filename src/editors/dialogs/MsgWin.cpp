@@ -32,9 +32,8 @@ MsgWin::MsgWin(const std::string& text, const std::vector<std::string>& buttons,
     current() = this;
     const std::vector<std::string> captions = buttons.empty() ? std::vector<std::string>{"OK"} : buttons;
     question_ = isQuestionForm(captions);
-    // Every box, the question of Message and Ask too, carries the editor's name: the form's "-"
-    // is a place-holder no user should read as a title.
-    setWindowTitle(QString::fromLatin1(platform::kBoxTitle));
+    // The question of Message and Ask is titled "-"; every other box carries the editor's name.
+    setWindowTitle(question_ ? QStringLiteral("-") : QString::fromLatin1(platform::kBoxTitle));
     default_ = std::clamp(defaultButton, 0, int(captions.size()) - 1);
     answer_ = default_;
 

@@ -8,8 +8,8 @@
 // caller's and has the focus when the box opens; Return and Enter press the button that has the
 // focus (Tab moves it), and Escape or closing the window answer the default, so a box never
 // leaves the answer of an earlier question behind. Every box is titled with the editor's name
-// (platform::kBoxTitle). The question of Message and Ask (Cancel, Yes and perhaps No) is the
-// exception in its keys: Return and Enter always press Cancel, its default,
+// (platform::kBoxTitle) but the question of Message and Ask (Cancel, Yes and perhaps No), titled
+// "-". That question is the exception in its keys too: Return and Enter always press Cancel, its default,
 // wherever Tab has put the focus (Space presses the focused button), and Escape answers nothing:
 // the question stays until a button is pressed. Its close button answers Cancel.
 // A box that asks for the question icon shows the style's question icon at the left of its text.

@@ -15,6 +15,7 @@
 #include "model/MacModule.h"
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
+#include "platform/Exceptions.h"
 #include "platform/Notice.h"
 
 #include <QLabel>
@@ -115,17 +116,17 @@ void fmContainer::buildForm()
     };
     FMC_Group* main = makeGroup(fmpage::kMainCanvas);
     main->move(main->x(), 0);
-    for (int i = 0; i < fmpage::kStacked; ++i)
-        makeGroup(i);
 
-    // Operator tabs in the main group.
-    for (int n = 0; n < 6; ++n) {
+    // Operator tabs in the main group: operator 1's last, leftmost; its text white and its face
+    // lighter than the others'.
+    for (int n : {1, 2, 3, 4, 5, 0}) {
         auto* b = new Button_Class(main);
         b->setObjectName(QStringLiteral("Button_C%1").arg(n));
         b->setGeometry(303 + 80 * n, 43, 80, 20);
         b->Style = 100;
         b->FontSize = 10;
         b->TextColor = n == 0 ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xEE, 0xEE, 0xEE);
+        b->RC = b->GC = b->BC = n == 0 ? 96 : 35;
         b->OpenMe = [b, n] { b->Caption = "OP " + std::to_string(n + 1); };
         b->Open();
         b->Click = [this, n] { setPosition(n); };
@@ -150,8 +151,9 @@ void fmContainer::buildForm()
         s->Event_Open();
         return s;
     };
-    for (int n = 0; n < 6; ++n) {
-        FMC_Group* g = groups_.at(2 * n);
+    // Operator n's envelope graphic and its two sliders, made in the group given (where the
+    // page's form puts them) and in operator n's own main group once the page is made.
+    auto makeOperator = [&](int n, FMC_Group* g) {
         const QPoint at = kOperatorEnvelope;
         // Operator 2's graphic stands one pixel right of its sliders' line, where the page's
         // form puts it.
@@ -160,8 +162,18 @@ void fmContainer::buildForm()
         vs_[std::size_t(n)] = makeSlider(g, QRect(at.x() + 404, at.y(), 10, kEnvelopeHeight), false, "VS");
         wireEnvelope(envFM_[std::size_t(n)], n);
         wireSliders(hs_[std::size_t(n)], vs_[std::size_t(n)], n);
-    }
-    FMC_Group* pitch = groups_.at(fmpage::kPitchEnvelopeCanvas);
+    };
+    // The form's order: each operator's main group, with the graphics the form gives it, the
+    // pitch envelope's group, the scroll bar, then the detail, layer and input groups.
+    makeOperator(0, makeGroup(0));
+    FMC_Group* second = makeGroup(2);
+    makeOperator(1, second);
+    makeOperator(2, second);
+    makeOperator(4, makeGroup(4));
+    makeOperator(3, makeGroup(6));
+    makeGroup(8);
+    makeOperator(5, makeGroup(10));
+    FMC_Group* pitch = makeGroup(fmpage::kPitchEnvelopeCanvas);
     EnvEG = makeEnvelope(pitch, kPitchEnvelopeAt, "EnvEG");
     HSEG = makeSlider(pitch, QRect(kPitchEnvelopeAt.x(), kPitchEnvelopeAt.y() + 102, kEnvelopeWidth, 10), true, "HSEG");
     VSEG = makeSlider(pitch, QRect(kPitchEnvelopeAt.x() + 404, kPitchEnvelopeAt.y(), 10, kEnvelopeHeight), false, "VSEG");
@@ -174,12 +186,27 @@ void fmContainer::buildForm()
     ScrollMe->Max = fmpage::kLastPosition;
     ScrollMe->Value = 0;
     ScrollMe->LargeChange = 1;
-    ScrollMe->setGeometry(kScrollLeft, 0, kScrollWidth, std::max(20, height() - scrollBottom()));
-    ScrollMe->Changed = [this] { ArrControls(ScrollMe->Value); };
+    ScrollMe->setGeometry(kScrollLeft, 0, kScrollWidth, std::max(0, height() - scrollBottom()));
+    ScrollMe->Changed = [this] { ScrollMe_Changed(); };
     NoData = new QLabel(this);
     NoData->setGeometry(30, 12, 900, 24);
     NoData->setStyleSheet("color: #c8cce0; font-family: Arial; font-size: 13px; background: transparent;");
     NoData->hide();
+    for (int i : {1, 3, 5, 7, 9, 11, fmpage::kLayerCanvas, fmpage::kInputCanvas, fmpage::kKeyLevelCanvas,
+                  fmpage::kKeyPitchCanvas, fmpage::kAmpCanvas, fmpage::kOutputCanvas})
+        makeGroup(i);
+    // Every operator's graphic and sliders into its own main group.
+    for (int n = 0; n < 6; ++n) {
+        FMC_Group* own = groups_.at(2 * n);
+        for (QWidget* w : {static_cast<QWidget*>(envFM_[std::size_t(n)]), static_cast<QWidget*>(hs_[std::size_t(n)]),
+                           static_cast<QWidget*>(vs_[std::size_t(n)])})
+            if (w->parentWidget() != own) {
+                const QPoint at = w->pos();
+                w->setParent(own);
+                w->move(at);
+                w->show();
+            }
+    }
     // Nothing is arranged until the scroll position first changes: the groups stand at their
     // form places (the amp and output groups, which have none, out of sight). Scroll position 0
     // is no change, so a first "FM OPER" shows them there too.
@@ -202,7 +229,7 @@ void fmContainer::showGroups(bool shown)
     groups_.at(fmpage::kMainCanvas)->setVisible(shown);
     ScrollMe->setVisible(shown);
     if (shown) {
-        ArrControls(ScrollMe->Value);
+        ArrControls(2 * ScrollMe->Value);
         return;
     }
     for (int i = 0; i < fmpage::kStacked; ++i)
@@ -233,32 +260,67 @@ void fmContainer::writeEnvelopeValue(Int number, Int value)
     fm->Set_FM_Parameter(D::CUR_CHANNEL, D::CUR_LAYER, number, value, true);
 }
 
+namespace {
+
+// The four rates or levels of an envelope (operator 0..5, or the pitch envelope) as the slider's
+// group base, and the slider's value as the origin of the move.
+void takeEnvelopeGroup(SMSlidVClass* s, Int envelope, bool ofRates)
+{
+    if (!s)
+        throw platform::NilObjectException("no envelope slider");
+    s->HSMem.assign(4, 0);
+    for (Int i = 0; i < 4; ++i) {
+        const Int number = ofRates ? fmContainer::rateNumber(envelope, i + 1) : fmContainer::levelNumber(envelope, i + 1);
+        FMControl* r = FM_Module::QVR_FM(number);
+        if (!r)
+            throw platform::NilObjectException("no FM control " + std::to_string(number));
+        // The value the layer holds now: a control's own value can still be another layer's
+        // when its group was not drawn since the layer changed, and a move from it would write
+        // that layer's envelope over this one's.
+        const auto v = r->valueFor(D::CUR_CHANNEL, D::CUR_LAYER);
+        s->HSMem[std::size_t(i)] = v ? *v : r->mValue;
+    }
+    s->HSMemX = s->mValue;
+}
+
+// Every step writes all four, in their order, each one message.
+void writeEnvelopeGroup(Int envelope, bool ofRates, const std::vector<Int>& values)
+{
+    for (Int i = 0; i < 4; ++i) {
+        const Int number = ofRates ? fmContainer::rateNumber(envelope, i + 1) : fmContainer::levelNumber(envelope, i + 1);
+        QvrVirFMCont* c = FMPageControls::QVR_FM(number);
+        if (!c)
+            throw platform::NilObjectException("no FM control " + std::to_string(number));
+        if (std::size_t(i) >= values.size())
+            throw platform::OutOfBoundsException("group value " + std::to_string(i));
+        c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, values[std::size_t(i)]);
+    }
+}
+
+} // namespace
+
+void fmContainer::HS_SetGroups(Int op) { takeEnvelopeGroup(HS(op), op, true); }
+void fmContainer::VS_SetGroups(Int op) { takeEnvelopeGroup(VS(op), op, false); }
+void fmContainer::HSEG_SetGroups() { takeEnvelopeGroup(HSEG, kPitchEnvelope, true); }
+void fmContainer::VSEG_SetGroups() { takeEnvelopeGroup(VSEG, kPitchEnvelope, false); }
+void fmContainer::HS_GroupChanged(Int op, const std::vector<Int>& values) { writeEnvelopeGroup(op, true, values); }
+void fmContainer::VS_GroupChanged(Int op, const std::vector<Int>& values) { writeEnvelopeGroup(op, false, values); }
+void fmContainer::HSEG_GroupChanged(const std::vector<Int>& values) { writeEnvelopeGroup(kPitchEnvelope, true, values); }
+void fmContainer::VSEG_GroupChanged(const std::vector<Int>& values) { writeEnvelopeGroup(kPitchEnvelope, false, values); }
+
 void fmContainer::wireSliders(SMSlidVClass* rates, SMSlidVClass* levels, Int envelope)
 {
-    auto capture = [envelope](SMSlidVClass* s, bool ofRates) {
-        s->HSMem.assign(4, 0);
-        for (Int i = 0; i < 4; ++i) {
-            const Int number = ofRates ? rateNumber(envelope, i + 1) : levelNumber(envelope, i + 1);
-            // The value the layer holds now (also for a group that was not drawn since).
-            if (FMControl* r = FM_Module::QVR_FM(number)) {
-                const auto v = r->valueFor(D::CUR_CHANNEL, D::CUR_LAYER);
-                s->HSMem[std::size_t(i)] = v ? *v : r->mValue;
-            }
-        }
-        s->HSMemX = s->mValue;
-    };
-    auto write = [envelope](const std::vector<Int>& values, bool ofRates) {
-        // Every step writes all four, in their order, each one message.
-        for (Int i = 0; i < 4 && i < Int(values.size()); ++i) {
-            const Int number = ofRates ? rateNumber(envelope, i + 1) : levelNumber(envelope, i + 1);
-            if (QvrVirFMCont* c = FMPageControls::QVR_FM(number))
-                c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, values[std::size_t(i)]);
-        }
-    };
-    rates->SetGroups = [rates, capture] { capture(rates, true); };
-    rates->GroupChanged = [write](const std::vector<Int>& v) { write(v, true); };
-    levels->SetGroups = [levels, capture] { capture(levels, false); };
-    levels->GroupChanged = [write](const std::vector<Int>& v) { write(v, false); };
+    if (envelope == kPitchEnvelope) {
+        rates->SetGroups = [this] { HSEG_SetGroups(); };
+        rates->GroupChanged = [this](const std::vector<Int>& v) { HSEG_GroupChanged(v); };
+        levels->SetGroups = [this] { VSEG_SetGroups(); };
+        levels->GroupChanged = [this](const std::vector<Int>& v) { VSEG_GroupChanged(v); };
+        return;
+    }
+    rates->SetGroups = [this, envelope] { HS_SetGroups(envelope); };
+    rates->GroupChanged = [this, envelope](const std::vector<Int>& v) { HS_GroupChanged(envelope, v); };
+    levels->SetGroups = [this, envelope] { VS_SetGroups(envelope); };
+    levels->GroupChanged = [this, envelope](const std::vector<Int>& v) { VS_GroupChanged(envelope, v); };
 }
 
 FMC_Group* fmContainer::FMC_GR(Int index) const
@@ -307,8 +369,15 @@ Int fmContainer::position() const
     return ScrollMe->Value;
 }
 
-void fmContainer::ArrControls(Int p)
+void fmContainer::ScrollMe_Changed()
 {
+    const Int v = ScrollMe->Value;
+    ArrControls(v >= 1 && v <= fmpage::kLastPosition ? 2 * v : 0);
+}
+
+void fmContainer::ArrControls(Int front)
+{
+    const Int p = front / 2;
     ensureForm();
     if (NoData && !NoData->isHidden())
         return;
@@ -368,12 +437,12 @@ void fmContainer::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (!ScrollMe)
         return;
-    ScrollMe->resize(kScrollWidth, std::max(20, height() - scrollBottom()));
+    ScrollMe->resize(kScrollWidth, std::max(0, height() - ScrollMe->y() - scrollBottom()));
     // Which groups show is decided again only when the scroll position changes. The one
     // exception: before the first arrangement, a page tall enough to show where the form places
     // overlap (controls over one another, a press taken by the wrong group) is arranged at once.
     if (!arranged_ && height() > kFormClearHeight)
-        ArrControls(ScrollMe->Value);
+        ArrControls(2 * ScrollMe->Value);
 }
 
 // ---- ProgramViews ------------------------------------------------------------------------------

@@ -59,8 +59,12 @@ public:
     // Brings a scroll position to the front (0..9; the page buttons use 0, 6 and 7).
     void setPosition(Int position);
     Int position() const;
-    // Stacks the groups for a scroll position at the page's current height.
-    void ArrControls(Int position);
+    // Stacks the groups so that the group of a front index (twice the scroll position: 0, 2 ..
+    // 18) stands first under the main group, at the page's current height.
+    void ArrControls(Int front);
+    // The scroll bar moved: positions 1..9 bring their group to the front, any other value the
+    // first operator's.
+    void ScrollMe_Changed();
     // Shows the layer's FM data on the whole page when layer is the current layer: each
     // operator's frequency form, every group, every envelope graphic. A layer that keeps no FM
     // data (from position 9 up) shows no groups, only a line that says so.
@@ -72,6 +76,18 @@ public:
     static Int rateNumber(Int envelope, Int point);
     static Int levelNumber(Int envelope, Int point);
     static constexpr Int kPitchEnvelope = 6;
+
+    // The envelope sliders' handlers: a press takes the four rates (levels) of operator op's or
+    // the pitch envelope's graphic and the slider's value as the move's origin; each drag step
+    // writes the four values the slider offers, in order.
+    void HS_SetGroups(Int op);
+    void VS_SetGroups(Int op);
+    void HSEG_SetGroups();
+    void VSEG_SetGroups();
+    void HS_GroupChanged(Int op, const std::vector<Int>& values);
+    void VS_GroupChanged(Int op, const std::vector<Int>& values);
+    void HSEG_GroupChanged(const std::vector<Int>& values);
+    void VSEG_GroupChanged(const std::vector<Int>& values);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

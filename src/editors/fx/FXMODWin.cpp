@@ -12,6 +12,7 @@
 #include "editors/fx/FXWin.h"
 #include "editors/fx/New_FXModuleMods.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/NRPN_Module.h"
 #include "midi/ObjectModule.h"
 #include "model/Declaration_Module.h"
@@ -231,7 +232,13 @@ void FXMODWin::ResizeMe()
 // blocking wait, which would hold the keyboard's notes and every window (New_FXModuleMods.h).
 void FXMODWin::FX_CHAIN_REQ() { New_FXModule::requestChainSoon(changeRequestDelay(), false); }
 
-void FXMODWin::ButREQ_Click() { requestChain(); }
+void FXMODWin::ButREQ_Click()
+{
+    // Asked for by the user: off line that is said at once, as the chain editor's own "Receive
+    // FX" says it (the request would go out to nothing without a word).
+    if (!InstrumentPresence::refuseOffLine("receiving the FX chain"))
+        requestChain();
+}
 
 void FXMODWin::ButREQ1_Click()
 {

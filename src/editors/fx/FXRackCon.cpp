@@ -116,8 +116,7 @@ void FXRackCon::InitializeR()
     if (Initalized)
         return;
     Initalized = true;
-    if (sharedSkin().isNull())
-        sharedSkin() = makeSkin(width(), height(), 0);
+    Punch(width(), height(), false);
     repaintAll();
 }
 
@@ -132,6 +131,27 @@ void FXRackCon::InitializeMoreR()
 
 void FXRackCon::HideMe() { hide(); }
 
+void FXRackCon::Punch(Int width, Int height, bool)
+{
+    if (sharedSkin().isNull())
+        sharedSkin() = makeSkin(int(width), int(height), 0);
+}
+
+void FXRackCon::PunchMore(Int width, Int height, bool)
+{
+    moreSkin_ = makeSkin(int(width), int(height), Xlines);
+}
+
+void FXRackCon::drawBuff() { repaintAll(); }
+
+void FXRackCon::PaintCaption(QPainter& p)
+{
+    p.setFont(controls::controlFont(12, true));
+    p.setPen(QColor(0xBB, 0xF3, 0xFD));
+    controls::drawTextAt(p, 20, 20, "FX " + std::to_string(BoxNumber + 1));
+}
+
+// Under the controls: the skin, the caption and the LED; a control laid over them covers them.
 void FXRackCon::paintBackground(QPainter& p)
 {
     p.fillRect(rect(), QColor(0x14, 0x16, 0x18));
@@ -140,18 +160,15 @@ void FXRackCon::paintBackground(QPainter& p)
     const QImage& skin = MoreON ? moreSkin_ : sharedSkin();
     if (!skin.isNull())
         p.drawImage(QPoint(0, 0), skin);
+    PaintCaption(p);
+    const char* led = LEDP_ON ? "iLedP2.bmp" : (FX_ON ? "iLedP1.bmp" : "iLedP0.bmp");
+    p.drawImage(QPoint(kLedX, kLedY), ControlPictures::picture(led));
 }
 
 void FXRackCon::paintOverlay(QPainter& p)
 {
     if (!Initalized || (!MoreON && !exists))
         return;
-    QFont f = controls::controlFont(12, true);
-    p.setFont(f);
-    p.setPen(QColor(0xBB, 0xF3, 0xFD));
-    controls::drawTextAt(p, 20, 20, "FX " + std::to_string(BoxNumber + 1));
-    const char* led = LEDP_ON ? "iLedP2.bmp" : (FX_ON ? "iLedP1.bmp" : "iLedP0.bmp");
-    p.drawImage(QPoint(kLedX, kLedY), ControlPictures::picture(led));
     if (MoreON)
         p.fillRect(0, height() - kFooter, width(), kFooter, QColor(0x14, 0x16, 0x18));
 }
@@ -173,7 +190,9 @@ void FXRackCon::mousePressEvent(QMouseEvent* e)
 {
     const QPoint pos = CanvasSupport::pixelAt(e).point();
     LEDP_ON = false;
-    // The LED takes a press of any button, a contextual one too.
+    // The LED takes a press of any button, a contextual one too. A panel that shows no box (not
+    // set up yet, or past the chain's last box) draws no LED: a press there would send a bypass
+    // for a box the chain does not have.
     if (Initalized && (MoreON || exists) && onLed(pos.x(), pos.y())) {
         LEDP_ON = true;
         Cur_Cnt = -1;
@@ -229,6 +248,8 @@ void FXRackCon::Set_OnOff(bool on)
         Master_Module::COM_FXBOXunbypass(chain, BoxNumber);
     else
         Master_Module::COM_FXBOXbypass(chain, BoxNumber);
+    // The chain being edited keeps the state the instrument was told, so a write or a later
+    // send of the chain carries it.
     New_FXModule::setBoxBypassed(chain, BoxNumber, !on);
     repaintArea(QRect(kLedX, kLedY, 20, 14));
 }
@@ -318,7 +339,7 @@ void FXRackCon::Select_FX(Int algorithm, Int count, const std::string& category)
         prepare(kFirstRow, kParameters - 1, algorithm, count, marks);
         Xlines = rowsFor(count, Xlines);
         const Int d = 92 * Xlines + 100;
-        moreSkin_ = makeSkin(width(), int(d), Xlines);
+        PunchMore(width(), d, false);
         resize(width(), int(d + kFooter));
         if (sizeWindow)
             sizeWindow(d + kFooter, d + 5);

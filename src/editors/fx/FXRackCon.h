@@ -51,6 +51,10 @@ public:
     void Set_Mod(Int parameter, bool on);
     Int FindControl(Int x, Int y) const;
     void ButC_Click(int index);
+    // Draws "FX " and the box number (from 1).
+    void PaintCaption(QPainter& g);
+    // Composes the whole panel again: skin, caption, LED, the visible controls, the extra footer.
+    void drawBuff();
     // The LED's hit area (strict bounds).
     static bool onLed(Int x, Int y);
     // The extra panel's rows below the first for a parameter count (unchanged outside 1..73).
@@ -67,5 +71,9 @@ protected:
 private:
     void bindControls();
     void prepare(Int first, Int last, Int algorithm, Int count, const std::array<bool, 71>& marks);
+    // The rack panels' skin, made once per run at the first panel's size; the extra panel's,
+    // made again for its rows on every algorithm. The flag changes nothing.
+    void Punch(Int width, Int height, bool flag);
+    void PunchMore(Int width, Int height, bool flag);
     QImage moreSkin_;
 };

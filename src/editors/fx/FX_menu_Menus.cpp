@@ -82,7 +82,7 @@ void boxAction(Int tag, Int chain, Int box)
     if (box < 0 || box >= FXChainClass::kBoxes)
         return;
     switch (tag) {
-    case T::kCopy: ReceiveFX(110, box, 0); return;
+    case T::kCopy: Copy_Module::CALL_FXBox_Copy(0, 0, box); return;
     case T::kPaste:
         if (!Copy_FXBox)
             return;

@@ -81,10 +81,13 @@ int RecFX::giveUpTime() { return g_giveUpMs; }
 
 void RecFX::ShowMe(Int action, Int a, Int b)
 {
-    // Off line nothing comes back: a fresh read of the chain is left out (the editor's copy
-    // stands), a transfer that needs the instrument is refused in one line.
+    // Off line nothing comes back: a fresh read of the chain, or the read back of a box just
+    // sent into it (a paste from another chain, an import), is left out (the editor's copy stands,
+    // the box in it as sent: a line then would say the work just done needs the instrument); a
+    // transfer that needs the instrument is refused in one line.
     if (InstrumentPresence::offLine() && !running_) {
-        if (action != 0) {
+        const bool readBack = action == FXTransferView::kReceiveChain || action == FXTransferView::kRequestBox;
+        if (!readBack) {
             const std::string what = statusOf(action, a, b);
             InstrumentPresence::refuseOffLine(what.empty() ? std::string("this FX transfer") : platform::phraseOfTitle(what));
         }

@@ -1,5 +1,7 @@
 #include "editors/global/MasterPage.h"
 
+#include "platform/Exceptions.h"
+
 #include "controls/CanvasSupport.h"
 #include "controls/ColourScheme.h"
 #include "controls/ControlLog.h"
@@ -108,18 +110,18 @@ void MasterPage::applyAnalogInFX()
 
 void MasterPage::Par_SetValue(Int p)
 {
-    if (!hosts(p)) {
-        controls::logLine("global settings: the " + caption_ + " page has no control " + std::to_string(p));
-        return;
-    }
+    // Any master control is drawn at its place, whether this page lists it or not; a number of
+    // no control raises.
+    QvrVirPRGCont* c = New_MasterModule::MSTPAR(p);
+    if (!c)
+        throw platform::NilObjectException("no master control " + std::to_string(p));
     if (kind_ == Kind::Audio && p == 508) {
         // Its followers appear or go: the whole page is drawn again.
         applyAnalogInFX();
         repaintAll();
         return;
     }
-    QvrVirPRGCont* c = New_MasterModule::MSTPAR(p);
-    if (c && c->Visible)
+    if (c->Visible)
         repaintControl(c);
     if (kind_ == Kind::Midi && (p == 400 || p == 401))
         repaintArea(tempoArea());

@@ -33,13 +33,15 @@ public:
 
     // One control drawn again from the master object (an edit): only that control's place,
     // and the tempo readout for 400 / 401; on the Audio I/O page "Analog In FX" shows or hides
-    // its three followers first. A number the page does not host is skipped with a log line.
+    // its three followers first. Any master control is drawn so, listed here or not; a number of
+    // no control raises platform::NilObjectException.
     void Par_SetValue(Int p);
     // Every control drawn again from the master object (received settings).
     void reDrawAll();
 
     // The tempo readout: whole beats, a point and two digits of hundredths ("120.05"). A tempo
-    // below the slowest the instrument keeps (nothing came from it yet) reads "--.--".
+    // below the slowest the instrument keeps (nothing came from it yet) reads "--.--": read as
+    // it stands, "0.00" would show as set a tempo the instrument never has.
     static std::string tempoText(Int bpm, Int hundredths);
     static constexpr Int kSlowestTempo = 20;
     // What the readout shows now, from the editor's copy of the global settings.

@@ -279,29 +279,15 @@ VinfoP::VinfoP() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::W
     RenameCon->RenameObj = [this](const std::string& kind, Int index, const std::string& text) {
         RenameCon_RenameObj(kind, index, text);
     };
-    RenameCon->OnShow = [this] {
-        DBar->hide();
-        FBar->hide();
-    };
-    RenameCon->OnHide = [this] {
-        DBar->show();
-        FBar->show();
-    };
+    RenameCon->OnShow = [this] { RenameCon_OnShow(); };
+    RenameCon->OnHide = [this] { RenameCon_OnHide(); };
     VPadd = new VPaddCont(this);
-    VPadd->OnShow = [this] {
-        DBar->hide();
-        FBar->hide();
-        IPT->hide();
-    };
-    VPadd->OnHide = [this] {
-        DBar->show();
-        FBar->show();
-        IPT->show();
-    };
+    VPadd->OnShow = [this] { VPadd_OnShow(); };
+    VPadd->OnHide = [this] { VPadd_OnHide(); };
     VPadd->AddVP = [this](const std::string& description, Int control) { return VPadd_AddVP(description, control); };
     ModEdit = new ModEditCont(this);
-    ModEdit->OnShow = VPadd->OnShow;
-    ModEdit->OnHide = VPadd->OnHide;
+    ModEdit->OnShow = [this] { ModEdit_OnShow(); };
+    ModEdit->OnHide = [this] { ModEdit_OnHide(); };
 
     bReqGB = makeButton(this, "Get Buffer", 897, 42, 87, 101, 3);
     bReqGB->Click = [this] { DumpReq_Module::ASK_PROGRAM_COMM(0, C_CHAN); };
@@ -696,6 +682,37 @@ bool VinfoP::Function_Write()
     Write_Module::Write_ProgCom(PNO, edit.PackCommon(), false);
     return true;
 }
+
+// The side bars make way for the rename panel, and the bars with the grid for the add-entry and
+// the modulation-assignments panels, while they are shown.
+void VinfoP::RenameCon_OnShow()
+{
+    DBar->hide();
+    FBar->hide();
+}
+
+void VinfoP::RenameCon_OnHide()
+{
+    DBar->show();
+    FBar->show();
+}
+
+void VinfoP::VPadd_OnShow()
+{
+    DBar->hide();
+    FBar->hide();
+    IPT->hide();
+}
+
+void VinfoP::VPadd_OnHide()
+{
+    DBar->show();
+    FBar->show();
+    IPT->show();
+}
+
+void VinfoP::ModEdit_OnShow() { VPadd_OnShow(); }
+void VinfoP::ModEdit_OnHide() { VPadd_OnHide(); }
 
 void VinfoP::Function_Add() { VPadd->ShowMe("VirDesc", 0, 0, width(), height()); }
 

@@ -74,7 +74,13 @@ public:
     bool Function_SendBuffer();
     void Function_Add();
     void Function_EditMods();
+    void RenameCon_OnShow();
+    void RenameCon_OnHide();
     void RenameCon_RenameObj(const std::string& kind, Int index, const std::string& text);
+    void VPadd_OnShow();
+    void VPadd_OnHide();
+    void ModEdit_OnShow();
+    void ModEdit_OnHide();
     // Adds the entry and sends the page into the edit buffer; false (the reason shown, nothing
     // changed) when the channel holds no program or the editor works off line.
     bool VPadd_AddVP(const std::string& description, Int control);

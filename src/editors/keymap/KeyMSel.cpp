@@ -1,5 +1,7 @@
 #include "editors/keymap/KeyMSel.h"
 
+#include "platform/EventLoop.h"
+
 #include "model/Declaration_Module.h"
 #include "editors/shell/WindowKeyEvent.h"
 #include "controls/Button_Class.h"
@@ -282,7 +284,8 @@ void KeyMSel::SelectMe(const std::string& caption)
     const MtnClass* store = D::MtnOBJ.get();
     if (store) {
         const std::vector<bool>& factory = caption == "User" ? FactoryKeyMaps::filled() : none;
-        for (const KeyMapLists::Row& r : KeyMapLists::rows(caption, *store, factory))
+        platform::LongLoop loop;
+        for (const KeyMapLists::Row& r : KeyMapLists::rows(caption, *store, factory, loop.accepted() ? &loop : nullptr))
             if (!SampleG->AddRow(r.id, r.name))
                 break;
     }

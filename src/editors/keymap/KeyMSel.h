@@ -49,8 +49,12 @@ public:
     void SelectMe(const std::string& caption);
     // Writes a key map ID into the slot of the layer, on the current channel.
     void SelectObject_KM(Int id);
+    // The sample counterpart of SelectObject_KM: this window picks key maps only, so a sample ID
+    // changes nothing.
+    void SelectObject_SM(Int id) { (void)id; }
     // Refills the list shown, keeping the selection and the scroll place (after key maps were
-    // stored, pasted or deleted).
+    // stored, pasted or deleted). Leaving the grid as it was would list names of key maps that
+    // were deleted or replaced, and offer them to be chosen.
     void UpdateList();
     void Switch_Objects(Int view);
     void ShowLib(bool show);

@@ -97,6 +97,8 @@ void TKitCon::SetControl(Int index)
 
 void TKitCon::DelControl(Int index)
 {
+    // The only control stays. An index of no control in use deletes nothing: taken through,
+    // it would hide the last control of the template, one the user did not ask to delete.
     if (CntCount <= 1 || index < 0 || index >= CntCount)
         return;
     for (Int k = index; k <= CntCount - 2; ++k) {

@@ -340,8 +340,8 @@ void TKitProp::kindChosen(int index)
     canvas_->SetControl(PIndex);
     c->Init();
     c->reDraw(false);
-    // The control went back to its cell: the fields say where it is now.
-    showGeometry();
+    // The geometry fields keep the numbers they showed: the next edit of one of them writes its
+    // own measure only.
 }
 
 void TKitProp::writeRow(int row)

@@ -6,11 +6,14 @@
 #include "model/FX_menu_Module.h"
 #include "model/FXPresetNames.h"
 #include "editors/dialogs/WaitWin.h"
+#include "editors/fx/RecFX.h"
+#include "editors/setup/RecMLT.h"
 #include "midi/InstrumentPresence.h"
 #include "tables/Mtn_File_Module.h"
 #include "editors/midi/M_BAR_PN.h"
 #include "editors/midi/M_REC_SM.h"
 #include "midi/NRPN_Module.h"
+#include "midi/FXTransferView.h"
 #include "midi/ObjectModule.h"
 #include "model/FXChainClass.h"
 #include "model/ObjFXChainClass.h"
@@ -208,6 +211,20 @@ void CALL_Layer_Copy(Int mode, Int channel, Int layer)
         return;
     }
     Copy_Layer_Fun(l.Layer_Name(), l.MLbL.toString());
+}
+
+void CALL_Zone_Copy(Int mode, Int zone)
+{
+    if (mode != 0)
+        return;
+    RecMLT::instance().ShowMe(RecMLT::kCopyZone, zone, 0);
+}
+
+void CALL_FXBox_Copy(Int mode, Int, Int box)
+{
+    if (mode != 0)
+        return;
+    RecFX::instance().ShowMe(FXTransferView::kCopyBox, box, 0);
 }
 
 void CALL_Program_Copy(Int mode, Int channel)

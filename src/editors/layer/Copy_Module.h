@@ -62,6 +62,12 @@ void Duplicate_Layer_Fun(const std::string& name, const std::string& data);
 void CALL_Layer_Copy(Int mode, Int channel, Int layer);
 // The program of the channel's edit buffer received ("Copying Program.."), then copied.
 void CALL_Program_Copy(Int mode, Int channel);
+// The zone of the setup edit buffer received in the setup transfer window ("Copying Zone n"),
+// then copied with its name ("Zone n").
+void CALL_Zone_Copy(Int mode, Int zone);
+// Box `box` of the FX chain being edited received in the FX transfer window ("Copying FX Box
+// n"), then copied (the receive of the box copies it). The second argument plays no part.
+void CALL_FXBox_Copy(Int mode, Int unused, Int box);
 // The layer duplicate command for the layer of the channel's program.
 void CALL_Layer_Duplicate(Int mode, Int channel, Int layer);
 

@@ -1,4 +1,5 @@
 #include "editors/layer/FunWinCon.h"
+#include "platform/Exceptions.h"
 
 #include "controls/CanvasSupport.h"
 #include "model/Declaration_Module.h"
@@ -50,7 +51,14 @@ Int cachedValue(L::Target t)
 
 } // namespace
 
-FunWinCon::FunWinCon(QWidget* parent) : ControlHost(parent) { Event_Open(); }
+FunWinCon::FunWinCon(QWidget* parent) : ControlHost(parent)
+{
+    // Every control of the set is drawn and hit whatever its shown flag (which the program's
+    // "Globals" switch sets for the other pages' sake).
+    setDrawsHiddenControls(true);
+    setHitsHiddenControls(true);
+    Event_Open();
+}
 
 Int FunWinCon::channel() const { return D::CUR_CHANNEL; }
 Int FunWinCon::layer() const { return D::CUR_LAYER; }
@@ -130,9 +138,6 @@ void FunWinCon::hostSet(const L::HostedList& list, bool program)
         QvrVirPRGCont* c = controlOf(n);
         if (!c)
             continue;
-        // Every control of the set is on the page; the program-level ones are not marked
-        // shown by a page of their own, so the page marks what it hosts.
-        c->Visible = true;
         controls.push_back(c);
     }
     setControls(controls);
@@ -141,18 +146,20 @@ void FunWinCon::hostSet(const L::HostedList& list, bool program)
 
 Int FunWinCon::FindControl(Int x, Int y) const
 {
-    // Every hosted control is shown (hostSet), so a hit test over the hosted list is the
-    // visible-controls-only test of the other pages.
+    // The hosted list whatever the controls' shown flags, by the program's switch read now.
     const bool globals = L::currentGlobalsOn();
     return L::findControl(CntP, globals, x, y, [](Int n, L::Domain d) -> L::Rect {
         const QvrVirPRGCont* c =
             d == L::Domain::Common ? New_ProgramModule::QVRCOM(n) : New_ProgramModule::QVRLAY(n);
         if (!c)
-            return {0, 0, 0, 0};
+            throw platform::NilObjectException("no control " + std::to_string(n));
         return {c->Left, c->Top, c->width, c->Height};
     });
 }
 
+// Each slider shows the value of the input it writes (the program-level one in rows 2 and 4
+// while the program's set is hosted): left on the other set's value, a slider would stand at a
+// value the input beside it does not hold, and its first step would jump the input from there.
 void FunWinCon::syncSliders()
 {
     const bool globals = programSet_;
@@ -164,8 +171,9 @@ void FunWinCon::Par_SetValueL(Int parameter)
 {
     QvrVirPRGCont* c = New_ProgramModule::QVRLAY(parameter);
     if (!c)
-        return;
+        throw platform::NilObjectException("no layer control " + std::to_string(parameter));
     repaintControl(c);
+    // Only the slider that writes this input follows it (see syncSliders).
     if (auto s = L::sliderShowing(L::Domain::Layer, parameter, programSet_))
         sliders_[*s]->SetValue(L::sliderPosition(cachedValue({L::Domain::Layer, parameter})));
 }
@@ -174,9 +182,10 @@ void FunWinCon::Par_SetValueC(Int parameter)
 {
     QvrVirPRGCont* c = New_ProgramModule::QVRCOM(parameter);
     if (!c)
-        return;
+        throw platform::NilObjectException("no program control " + std::to_string(parameter));
     repaintControl(c);
-    // A slider under a program-level input shows the program-level value it writes.
+    // A slider under a program-level input shows the program-level value it writes (see
+    // syncSliders).
     if (auto s = L::sliderShowing(L::Domain::Common, parameter, programSet_))
         sliders_[*s]->SetValue(L::sliderPosition(cachedValue({L::Domain::Common, parameter})));
 }
@@ -207,8 +216,9 @@ void FunWinCon::SliD_Change(Int slider, Int value)
     const L::Target t = L::sliderTarget(slider, L::currentGlobalsOn());
     QvrVirPRGCont* c =
         t.domain == L::Domain::Common ? New_ProgramModule::QVRCOM(t.number) : New_ProgramModule::QVRLAY(t.number);
-    if (c)
-        c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, value);
+    if (!c)
+        throw platform::NilObjectException("no control " + std::to_string(t.number));
+    c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, value);
 }
 
 HSlider* FunWinCon::SliD(Int index) const

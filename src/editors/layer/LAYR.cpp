@@ -309,6 +309,7 @@ void LAYR::attachPages()
     pages->functionsRedraw = [this] { functionsPage->update_Group(); };
     // The bar's velocity controls follow every layer shown and every change of theirs.
     pages->headerBarValue = [this](Int n) { LRC_BAR->Par_SetValueL(n); };
+    pages->headerBarRedraw = [this] { LRC_BAR->update_Group(); };
     pages->installHooks();
     pages->ArrControls(0);
     // Algorithm-block values are redrawn on the algorithm page; every other layer value by the
@@ -572,10 +573,14 @@ void LAYR::ShowQuiron()
     FMLR->move(-2000, FMLR->y());
     quiron_L->move(2, 112);
     quiron_L->show();
+    // The panel fills the container that embeds it.
+    pages->move(0, 0);
+    pages->ShowMe();
 }
 
 void LAYR::ShowFM()
 {
+    pages->HideMe();
     quiron_L->hide();
     quiron_L->move(-2000, quiron_L->y());
     FMLR->move(2, 112);

@@ -1,4 +1,5 @@
 #include "editors/layer/LRC_QuironCon.h"
+#include "platform/Exceptions.h"
 
 #include "controls/CanvasSupport.h"
 #include "model/Declaration_Module.h"
@@ -116,7 +117,9 @@ Int LRC_QuironCon::FindControl(Int x, Int y) const
 {
     for (Int n : CntP) {
         const QvrVirPRGCont* c = hostedControl(n);
-        if (c && c->Visible && c->Left < x && x < c->Left + c->width && c->Top < y && y < c->Top + c->Height)
+        if (!c)
+            throw platform::NilObjectException("no layer control " + std::to_string(n));
+        if (c->Visible && c->Left < x && x < c->Left + c->width && c->Top < y && y < c->Top + c->Height)
             return n;
     }
     return -1;
@@ -145,14 +148,13 @@ void LRC_QuironCon::DisplayFun(int block, Int /*layer*/)
 
 void LRC_QuironCon::DisplayFunction(Int channel, Int layer)
 {
-    const bool layerOk = layer >= 0 && layer < New_ProgramModule::kCacheLayers &&
-                         layer < static_cast<Int>(ModToVP_module::Mod_A_Box.size()) && channel >= 0 && channel < 16;
+    if (layer < 0 || layer >= New_ProgramModule::kCacheLayers ||
+        layer >= static_cast<Int>(ModToVP_module::Mod_A_Box.size()) || channel < 0 || channel >= 16)
+        throw platform::OutOfBoundsException("channel " + std::to_string(channel) + ", layer " + std::to_string(layer));
     // The rows of the four blocks for the layer's functions under the current algorithm.
     std::array<Int, 4> codes{};
-    codes.fill(T::kNoFunction);
-    if (layerOk)
-        for (int b = 0; b < 4; ++b)
-            codes[static_cast<std::size_t>(b)] = boxOf(b)[static_cast<std::size_t>(layer)][14];
+    for (int b = 0; b < 4; ++b)
+        codes[static_cast<std::size_t>(b)] = boxOf(b)[static_cast<std::size_t>(layer)][14];
     Alg_Fun_Module::configure(codes);
     for (int b = 0; b < 4; ++b)
         DisplayFun(b, layer);
@@ -165,18 +167,17 @@ void LRC_QuironCon::DisplayFunction(Int channel, Int layer)
         const auto& box = boxOf(b);
         for (Int f = 0; f <= 10; ++f) {
             const auto fi = static_cast<std::size_t>(f);
-            if (QvrVirPRGCont* c = hostedControl(base + f))
-                c->nValue = -999;
+            existingControl(base + f).nValue = -999;
             if (none)
                 flags[bi][fi] = false;
-            if (flags[bi][fi] && layerOk)
+            if (flags[bi][fi])
                 New_ProgramModule::PRG_LAY_SET(channel, layer, base + f, box[static_cast<std::size_t>(layer)][fi]);
         }
         if (none)
             flags[bi][13] = false;
         for (Int f : {4, 6, 9})
             Par_SetVisibleL(base + f, !none);
-        if (flags[bi][13] && layerOk)
+        if (flags[bi][13])
             New_ProgramModule::PRG_LAY_SET(channel, layer, base + 13, box[static_cast<std::size_t>(layer)][13]);
         for (Int f : kShownByUse)
             Par_SetVisibleL(base + f, flags[bi][static_cast<std::size_t>(f)]);
@@ -188,16 +189,21 @@ void LRC_QuironCon::DisplayFunction(Int channel, Int layer)
     // last showed, which is stale while the page is out of sight (its repaint waits until shown).
     for (int k = 0; k < 12; ++k) {
         const Int n = F::badgeParameter(k);
-        QvrVirPRGCont* c = hostedControl(n);
-        Display_CC(channel, n, c && layerOk ? c->getValue(channel, layer) : 0);
+        Display_CC(channel, n, existingControl(n).getValue(channel, layer));
     }
+}
+
+QvrVirPRGCont& LRC_QuironCon::existingControl(Int parameter) const
+{
+    QvrVirPRGCont* c = hostedControl(parameter);
+    if (!c)
+        throw platform::NilObjectException("no layer control " + std::to_string(parameter));
+    return *c;
 }
 
 void LRC_QuironCon::Par_SetVisibleL(Int parameter, bool visible)
 {
-    QvrVirPRGCont* c = hostedControl(parameter);
-    if (!c)
-        return;
+    QvrVirPRGCont* c = &existingControl(parameter);
     c->Visible = visible;
     // Lays the background at its place, then the control's picture when shown.
     repaintControl(c);
@@ -205,8 +211,8 @@ void LRC_QuironCon::Par_SetVisibleL(Int parameter, bool visible)
 
 void LRC_QuironCon::Par_SetValueALG(Int parameter)
 {
-    QvrVirPRGCont* c = hostedControl(parameter);
-    if (!c || !c->Visible)
+    QvrVirPRGCont* c = &existingControl(parameter);
+    if (!c->Visible)
         return;
     repaintControl(c);
     Display_CC(D::CUR_CHANNEL, parameter, c->getValue(channel(), layer()));
@@ -241,14 +247,16 @@ void LRC_QuironCon::Display_CC(Int channel, Int parameter, Int source)
 void LRC_QuironCon::CC_SetVisible(int index, bool visible)
 {
     if (index < 0 || index >= 12)
-        return;
+        throw platform::OutOfBoundsException("badge " + std::to_string(index));
     CC_Cnt[static_cast<std::size_t>(index)].Visible = visible;
     repaintArea(badgeRect(index));
 }
 
 void LRC_QuironCon::CC_SetValue(int index)
 {
-    if (index < 0 || index >= 12 || !CC_Cnt[static_cast<std::size_t>(index)].Visible)
+    if (index < 0 || index >= 12)
+        throw platform::OutOfBoundsException("badge " + std::to_string(index));
+    if (!CC_Cnt[static_cast<std::size_t>(index)].Visible)
         return;
     repaintArea(badgeRect(index));
 }

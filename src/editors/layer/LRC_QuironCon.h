@@ -64,6 +64,8 @@ protected:
 private:
     void MakeBackGround();
     QvrVirPRGCont* hostedControl(Int parameter) const;
+    // The same, failing with the nil-object failure where there is none.
+    QvrVirPRGCont& existingControl(Int parameter) const;
     QRect badgeRect(int index) const;
 
     QImage Pic;

@@ -12,6 +12,7 @@
 #include "editors/midi/M_REC_SM.h"
 #include "editors/program/PrgCOMM.h"
 #include "model/Declaration_Module.h"
+#include "platform/EventLoop.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -57,7 +58,7 @@ LRMAKE::LRMAKE() : QWidget(nullptr, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setWindowTitle(QStringLiteral("Layer Level Mix"));
+    setWindowTitle(QStringLiteral("Untitled"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setFixedSize(kWidth, kHeight);
     setFocusPolicy(Qt::StrongFocus);
@@ -118,25 +119,38 @@ void LRMAKE::takeLayers(Int last)
 {
     parLM_->SetValue(0);
     lastControlValue_ = 0;
+    // A last index past 31 would run the layer loops past the 32 group values.
     CCount = std::clamp<Int>(last, 0, kLayers - 1);
     channel_ = D::CUR_CHANNEL;
     const Int p = parLM_->ParamType;
-    for (Int i = 0; i <= CCount; ++i)
+    QPointer<LRMAKE> self(this);
+    platform::LongLoop loop;
+    for (Int i = 0; i <= CCount && self; ++i) {
         parLM_->lmValue[static_cast<std::size_t>(i)] = C::layerValue(i, p);
+        if (loop.accepted())
+            loop.yield();
+    }
+    if (!self)
+        return;
     parLM_->SetGroups();
 }
 
 void LRMAKE::follow(Int last)
 {
     // The same layers of the same channel keep the move in hand; another count or channel
-    // starts a new one from the layers' present levels.
+    // starts a new one from the layers' present levels. Kept from the last opening, the next
+    // move would write the levels of the program shown then over the layers of the one shown
+    // now (another channel's program), and leave a layer added since unmoved.
     if (std::clamp<Int>(last, 0, kLayers - 1) != CCount || channel_ != D::CUR_CHANNEL)
         takeLayers(last);
 }
 
 void LRMAKE::ShowSelf(Int last)
 {
+    QPointer<LRMAKE> self(this);
     takeLayers(last);
+    if (!self)
+        return;
     // The receive starts first; this window then comes up in front of its progress window.
     ReceiveData();
     show();
@@ -148,6 +162,7 @@ void LRMAKE::ReceiveData() { M_REC_SM::instance().ShowMe("LMix", 205, D::CUR_CHA
 
 void LRMAKE::UpdateControls(Int layer)
 {
+    // A layer outside 0..31 has no group value: taking it would write past them.
     if (layer < 0 || layer >= kLayers)
         return;
     const Int p = parLM_->ParamType;
@@ -186,15 +201,24 @@ void LRMAKE::ParLM_GroupChanged(const std::array<Int, kLayers>& values)
 {
     const Int p = parLM_->ParamType;
     QPointer<LRMAKE> self(this);
-    // The whole move is sent before the next is taken, so moves never run inside each other.
-    for (Int j = 0; j <= CCount && self; ++j)
+    // Each layer's value goes out with a turn of the event loop after it. A turn takes no user
+    // input, so the whole move is sent before the next is taken: moves never run inside each
+    // other.
+    platform::LongLoop loop;
+    for (Int j = 0; j <= CCount && self; ++j) {
         if (C::editApplies(p))
             C::putLayerValue(p, j, values[static_cast<std::size_t>(j)]);
-    LRARR::ifOpen([&](LRARR& w) {
-        for (Int i = 0; i <= CCount; ++i)
-            if (ParameterLAY* row = w.ParV(i); row && row->ParamType == p)
-                C::showValue(*row, i, C::layerValue(i, p));
-    });
+        if (loop.accepted())
+            loop.yield();
+    }
+    for (Int i = 0; i <= CCount && self; ++i) {
+        if (!LRARR::isOpen())
+            break;
+        if (ParameterLAY* row = LRARR::existing()->ParV(i); row && row->ParamType == p)
+            C::showValue(*row, i, values[static_cast<std::size_t>(i)]);
+        if (loop.accepted())
+            loop.yield();
+    }
 }
 
 void LRMAKE::ButC_Click(Int index)

@@ -56,7 +56,9 @@ private:
     LRMAKE();
     ~LRMAKE() override;
     // A layer changed elsewhere since the last move keeps that change: its snapshot entry is
-    // moved so that the control's present value gives the layer's present value.
+    // moved so that the control's present value gives the layer's present value. Moved from the
+    // old snapshot, the next move would overwrite a Level the musician had just set in the layer
+    // window, and the edit would be lost.
     void adoptOutsideEdits();
     // Layers 0..last of the current channel's program as the control's new snapshot, at 0.
     void takeLayers(Int last);

@@ -11,6 +11,7 @@
 #include "model/ObjectNameTexts.h"
 #include "model/VP_Module.h"
 #include "model/PlatformValueTexts.h"
+#include "platform/Exceptions.h"
 
 #include <array>
 #include <optional>
@@ -261,7 +262,7 @@ Int commonSendType(Int channel, Int parameter)
 {
     using namespace New_ProgramModule;
     if (channel < 0 || channel >= kChannels)
-        return 0;
+        throw platform::OutOfBoundsException("MIDI channel " + std::to_string(channel));
     return PRG_COM[static_cast<std::size_t>(channel)][static_cast<std::size_t>(parameter)];
 }
 

@@ -546,6 +546,9 @@ void MtnLoadCont::sendProgram()
         return;
     if (InstrumentPresence::refuseOffLine("sending the program"))
         return;
+    // The program picked is in the slot the arrangement was built in: looked for in the slot of
+    // the channel current now, a send after the current channel changed would find none there
+    // and send nothing, without a word.
     ObjProgramClass& program = sax_->ObjPrg(sax_->mCHAN);
     sax_->WriteON = false;
     const WriteChoice choice =

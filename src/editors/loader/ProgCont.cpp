@@ -127,6 +127,9 @@ void ProgCont::External_Load_Prg_Arr(std::unique_ptr<SetupArrangeClass> a)
 
 bool ProgCont::Load_Program_Arrangement(bool ask, const std::string& path)
 {
+    // A file that holds no program loads nothing: the reader says so and the load answers false.
+    // Answered true in silence, a load that did not happen would reach its callers as done, while
+    // the panel kept listing the rows of an arrangement it no longer held.
     auto a = readArrangement(ask, path);
     if (!a)
         return false;

@@ -87,7 +87,8 @@ void Initialize_MSTPAR()
 {
     // Made without event-loop turns between them: until a row describes it a control is a plain
     // object without a picture, so a turn would have nothing to show, and it would let a timer
-    // reach a master table that is only half made.
+    // reach a master table that is only half made: a master value handled then would find no
+    // control for its number, and its change would be dropped unseen.
     g_master.makeRange(0, 350);
     g_master.makeRange(500, 520);
     for (Int n = 0; n <= 350; ++n)
@@ -170,7 +171,9 @@ void MST_ValueChanged(Int p, Int v)
     case 29: m.UpdFX(p - 3000, v); break;
     case 7:
         // Stored and sent before the canvas draws it, so the entry shows what the master holds;
-        // the instrument's answer to the request then shows what it made of it.
+        // the instrument's answer to the request then shows what it made of it. Drawn before the
+        // store, the entry would show the allocation before the change until that answer came,
+        // and off line, where none comes, for good.
         m.UpdFX(p - 2998, v);
         MST_Update(p);
         DumpReq_Module::ASK_MASTER_FX();
@@ -195,12 +198,8 @@ void MST_ValueChanged(Int p, Int v)
 
 void MST_Update(Int p)
 {
-    QvrVirPRGCont* c = MSTPAR(p);
-    if (!c) {
-        controls::logLine("master parameter " + std::to_string(p) + " has no control; nothing redrawn");
-        return;
-    }
-    const Int g = c->Group;
+    // A number of no control raises (NilObjectException): nothing is refreshed.
+    const Int g = control(p).Group;
     if (g == descriptors::kGroupMain1 || g == descriptors::kGroupMain2 || g == descriptors::kGroupMidi ||
         g == descriptors::kGroupAudio) {
         if (Declaration_Module::MasterTab_Win == 1)
@@ -231,7 +230,8 @@ void MST_Update(Int p)
 namespace {
 
 // The value menu of a page control: every value of its range with a text. A dismissed menu
-// changes nothing; every value of the range, 999 too, is a choice.
+// changes nothing; every value of the range, 999 too, is a choice (taken for a dismissal, a pick
+// of Default Song 999 would close the menu and leave the old song in silence).
 void valueMenu(QvrVirPRGCont& c, Int dx, Int dy)
 {
     const QPoint at = QCursor::pos() + QPoint(int(dx), int(dy));

@@ -30,6 +30,8 @@ void Initialize_QVRMSTeffect();
 void installDomain();
 
 void MST_ValueChanged(Int p, Int v);
+// Shows the new value of master parameter p in the open window of its group; a number of no
+// control raises platform::NilObjectException.
 void MST_Update(Int p);
 void MST_ShowMenu(QvrVirPRGCont& control, Int p, Int dx, Int dy);
 void MST_RightClick(Int p);

@@ -440,7 +440,11 @@ void MixerMtnClass::applyChannel(Int channel, const MI::Channel& c, const platfo
 {
     MixComp* s = ChnV(channel);
     // A channel recorded without a program (ID 0) and without the program it played is left as
-    // it is: nothing is selected or sent; so is a channel with no zone in multi mode.
+    // it is: nothing is selected or sent, its strip keeps what it shows; so is a channel with no
+    // zone in multi mode. Applying such a record as it stands would be a plainly wrong result:
+    // ID 0 names no stored program, so the channel would be sent a select of no program (in multi
+    // mode the zone would lose its program from the edit multi), and the strip would show values
+    // that neither the channel's edit buffer nor the instrument holds.
     if (!takesProgram(channel, c, unstored))
         return;
     s->Par_mValue.fill(999);
@@ -566,6 +570,12 @@ bool MixerMtnClass::LoadMix(const std::string& text, Int blockNumber, std::strin
                      unstoredEdited && (*unstoredEdited)[std::size_t(ch)], edited[std::size_t(ch)]);
     }
     InstrumentPresence::sayPassedOver(passed);
+    // A block no channel could take (each names no stored program, or in multi mode has no zone
+    // of its number in the multi) changed nothing: that is said, not left silent.
+    if (replaced.empty() && passed.empty())
+        platform::notice(std::string(pasted ? "Nothing was pasted" : "Nothing was loaded") +
+                         (Win_Manage_Module::Mtn_Mode == 1 ? ": no channel names a stored program for a zone the multi holds."
+                                                           : ": no channel names a stored program."));
     return true;
 }
 

@@ -217,6 +217,8 @@ void MixerP::endFileDialog()
 void MixerP::SaveMIXER(const std::string& block)
 {
     LoadON = true;
+    // The toolbar's own save dialog, not the file manager's of Save_Single_Mixer: that one puts
+    // the mixer's extension also behind a name that has an extension of its own.
     const DocumentType& type = FileTypes_Vor::F_BelmarMixerLibrary();
     platform::FileDialogRequest request;
     request.save = true;

@@ -152,7 +152,8 @@ PattShiftControl::PattShiftControl(QWidget* parent) : QWidget(parent)
     labels_[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     StepNC = label(this, "-", 294, 22, 14, 16, "#DADADA", 11, Face::Arial);
     labels_[3] = StepNC;
-    // 40 wide rather than 30, so that the readout "NONE" shows whole.
+    // 40 wide rather than 30: at 30 the readout of a switched-off step would be cut and read
+    // "NON" rather than "NONE".
     StepVC = label(this, "-", 318, 22, 40, 16, "#DADADA", 11, Face::Arial);
     labels_[4] = StepVC;
     label(this, "From Step", 372, -1, 58, 16, "#C0C0C0", 11);
@@ -169,7 +170,9 @@ PattShiftControl::PattShiftControl(QWidget* parent) : QWidget(parent)
     EditLEN->setFont(lengthFont);
     EditLEN->setStyleSheet(QStringLiteral("color:#DADADA;background:black;"));
     EditLEN->installEventFilter(this);
-    connect(EditLEN, &QLineEdit::textEdited, this, [this](const QString& t) { lengthTyped(t); });
+    // Every change of the text counts, the panel's own too: the number copied in when the field
+    // opens sets the length again (and with it the step range to all steps).
+    connect(EditLEN, &QLineEdit::textChanged, this, [this](const QString& t) { lengthTyped(t); });
 
     S_From = rangeSlider(this, 442, 2, 1);
     S_To = rangeSlider(this, 442, 22, 48);
@@ -279,6 +282,8 @@ void PattShiftControl::setRange(int from, int to)
 bool PattShiftControl::SetPattern(Int id, const platform::ByteBuffer& data, const std::string& name)
 {
     std::string why;
+    // A damaged pattern is refused with the reason: refused in silence, the pick would leave the
+    // panel on the pattern before while the selector shows the picked one as chosen.
     if (!pattern_.load(id, data, name, &why)) {
         platform::messageBox("The pattern \"" + name + "\" was not loaded. " + why);
         return false;
@@ -331,7 +336,6 @@ void PattShiftControl::ApplyFunction(Int code)
 
 void PattShiftControl::setZoom(int position)
 {
-    position = std::clamp(position, 1, 11);
     ScrollV->SetValue(position);
     const Int a = std::min<Int>(12 * position, 127);
     PatSlid->Min = -a;
@@ -339,10 +343,7 @@ void PattShiftControl::setZoom(int position)
     PatSlid->Initialize();
     // The range sliders keep what they show, so the marked range stays the one they show.
     PatSlid->SetToFrom(S_From->value() - 1, S_To->value() - 1);
-    // The LEDs and captions are redrawn too: a step that the narrower range switches off would
-    // otherwise stay lit with its number under it while the readout says "NONE".
-    for (Int s = 0; s < pattern_.length(); ++s)
-        showStep(s);
+    // The LEDs and captions stay as drawn: they show what the steps hold, which the zoom leaves.
 }
 
 void PattShiftControl::arrowPress(Int step, Int direction)
@@ -463,9 +464,9 @@ void PattShiftControl::showHint(bool on)
 
 void PattShiftControl::resizeEvent(QResizeEvent*)
 {
-    const int h = std::max(height() - 101, 24);
-    PatSlid->resize(PatSlid->width(), h);
-    ButDn->move(ButDn->x(), 70 + h + 1);
+    PatSlid->resize(PatSlid->width(), height() - 101);
+    PatSlid->Initialize();
+    PatSlid->SetToFrom(S_From->value() - 1, S_To->value() - 1);
+    ButDn->move(ButDn->x(), PatSlid->y() + PatSlid->height() + 1);
     PatLab->move(PatLab->x(), ButDn->y() + 10);
-    setZoom(static_cast<int>(ScrollV->Value()));
 }

@@ -44,7 +44,7 @@ public:
     const StepPattern& pattern() const { return pattern_; }
     bool acceptArpKey() const { return acceptArpKey_; }
     Int currentStep() const { return currentStep_; }
-    void setZoom(int position);  // 1..11: the range becomes -12*position .. 12*position, at most 127
+    void setZoom(int position);  // the range becomes -12*position .. 12*position, at most 127
     void setRange(int from, int to);  // the From and To sliders, counted from 1
 
     // The parts, for the window that hosts the panel and for tests.

@@ -197,7 +197,11 @@ PrgCOMM::PrgCOMM()
     setWindowTitle("Program Common");
     resize(955, 600);
     setMinimumSize(935, 250);
-    attachWindow(this, {.openFlag = &D::PrgCOMM_Win, .closesOnModeChange = true, .modeCloseOrder = 18, .frontEditorCode = 100});
+    attachWindow(this, {.frontEditorCode = 100});
+    // Open from here to its closing, whether shown or hidden: a mode change closes it hidden too.
+    D::PrgCOMM_Win = true;
+    static const char modeCloser = 0;
+    registerModeCloser(&modeCloser, 18, [] { ifOpen([](PrgCOMM& w) { w.close(); }); });
 
     MoonC_ = new MoonPanelClass(this);
     MoonC_->setGeometry(12, 2, 923, 56);
@@ -295,8 +299,13 @@ void PrgCOMM::showSoloMute(Int channel)
     }
 }
 
+bool PrgCOMM::isOpen() { return D::PrgCOMM_Win && exists(); }
+
 PrgCOMM::~PrgCOMM()
 {
+    // Discarded without a close (a restart): no window is open any more.
+    if (existing() == this)
+        D::PrgCOMM_Win = false;
     MIDI_IO::setNoteIndicator(1, {});
     LayerViews::remove(tileViews_.get());
 }
@@ -546,6 +555,8 @@ void PrgCOMM::PopDuplLayers(Int x, Int y) { runLayerAction(PopupMenu::popUp(laye
 
 void PrgCOMM::showEvent(QShowEvent* e)
 {
+    // Open again when shown again after a close, before it has gone.
+    D::PrgCOMM_Win = true;
     QWidget::showEvent(e);
     ArrangeComm(arrType_ == 0 ? 1 : arrType_);
     activated();
@@ -589,6 +600,7 @@ void PrgCOMM::activated()
 
 void PrgCOMM::closeEvent(QCloseEvent* e)
 {
+    D::PrgCOMM_Win = false;
     Mtn_MIDI_Module::Accept_Note = 0;
     for (auto& [key, closeIfOpen] : dependents())
         if (closeIfOpen)
@@ -606,9 +618,8 @@ void PrgCOMM::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     fitStrip();
-    // The modulation panel covers the window at its new size (not while the pads page has put
-    // it aside).
-    if (ModEditCont* panel = modulationPanel(); panel && !panel->isHidden() && !padsOn_)
+    // The modulation panel covers the window at its new size.
+    if (ModEditCont* panel = modulationPanel(); panel && !panel->isHidden())
         panel->ShowMe("VirDesc", 0, 0, width(), height(), 0);
     if (padsOn_)
         PAD().setGeometry(0, 60, width(), height() - 60);

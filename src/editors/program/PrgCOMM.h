@@ -6,7 +6,10 @@
 // for the channel's common part and summary 50 ms after each activation.
 //
 // Other code reaches it with ifOpen/isOpen only (no lookup makes it); installHooks, run at
-// start-up, lets the program pages' dispatch repaint its controls while it is open.
+// start-up, lets the program pages' dispatch repaint its controls while it is open. The window is
+// open (Declaration_Module::PrgCOMM_Win) from its making to its closing, shown or not: an organ
+// program on its channel hides it without closing it, and the edit buffer's display of an organ
+// program closes it then.
 #include "platform/SingleWindow.h"
 #include "model/ProgramSelection.h"
 #include "model/ProgramViews.h"
@@ -46,6 +49,14 @@ public:
     static constexpr int kButtons = 14;
     static constexpr int kTiles = 32;
     ~PrgCOMM() override;
+    // Open from its making to its closing, hidden or not.
+    static bool isOpen();
+    template <class Fn>
+    static void ifOpen(Fn&& fn)
+    {
+        if (isOpen())
+            fn(*existing());
+    }
 
     // Asks the instrument for the channel's program common part and summary 50 ms from now.
     static void requestCommon(Int channel);

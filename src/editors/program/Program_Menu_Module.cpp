@@ -29,7 +29,8 @@ MtnProgClass& editBuffer(Int channel)
     return Program_Banks_Module::MtnEDIT[static_cast<size_t>(channel)]();
 }
 
-// A name field without its zero padding and outer blanks.
+// A name field without its zero padding and outer blanks. The instrument pads a name field with
+// zero bytes: kept in a menu item's text, each would be drawn as a box after the name.
 std::string trimmed(std::string s)
 {
     if (const auto zero = s.find('\0'); zero != std::string::npos)

@@ -5,6 +5,7 @@
 #include "controls/LibControl.h"
 #include "controls/QvrGridControl.h"
 #include "editors/fx/FX_menu_Menus.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Master_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/FXPresetNames.h"
@@ -124,6 +125,11 @@ QImage FXSelectPstID::plate(Int id, bool pressed)
 void FXSelectPstID::SelectObject(Int id)
 {
     if (id < 1 || id > StoredObjectLists::kLastId)
+        return;
+    // The instrument puts the preset into its box, and the editor's copy takes the box only by
+    // reading the chain back: off line neither can happen, which is said in one line, and the
+    // box and the chain's changed mark stay as they were.
+    if (InstrumentPresence::refuseOffLine("putting an FX preset into a box"))
         return;
     Cur_Obj = id;
     FX_Module::FXCHANGED = true;

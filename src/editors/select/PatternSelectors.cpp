@@ -88,6 +88,10 @@ const StoredObject* storedAt(Int typeCode, Int id)
 }
 
 // The arpeggiator control of an opening, while the arpeggiator window still shows that domain.
+// A pick goes to the channel and layer the window was opened for, not to whatever the current
+// channel or the arpeggiator window shows by then: the window stays open while the instrument
+// may change the current channel, and a pick would then overwrite the pattern of a program or
+// zone the musician did not open it for.
 QvrVirPRGCont* arpControl(Int parameter, Int domain)
 {
     if (!D::ArpEdit_ON)
@@ -146,9 +150,7 @@ std::string PatternSelector::buttonCaption(Int view) const
 
 void PatternSelector::SelectObject(Int id)
 {
-    if (id < 0 || id > StoredObjectLists::kLastId)
-        return;
-    // An empty slot is applied like any other: the control takes its ID. Choosing none keeps
+    // Any ID is recorded; the control takes only what lies in its range. An empty slot is applied like any other: the control takes its ID. Choosing none keeps
     // the intonation selector's last choice.
     if (id > 0 || family_.typeCode != kIntonation.typeCode) {
         MBn = id / 128;
@@ -259,11 +261,9 @@ void PatVelEdit::SelectObject(Int id)
 {
     // In song mode there is no arpeggiator to set: the choice is only recorded.
     if (Win_Manage_Module::Mtn_Mode != 0 && Win_Manage_Module::Mtn_Mode != 1) {
-        if (id >= 0 && id <= StoredObjectLists::kLastId) {
-            MBn = id / 128;
-            MPr = id - 128 * MBn;
-            Cur_Obj = id;
-        }
+        MBn = id / 128;
+        MPr = id - 128 * MBn;
+        Cur_Obj = id;
         return;
     }
     PatternSelector::SelectObject(id);
@@ -304,6 +304,9 @@ void PatIntEdit::ShowMe(Int kind, Int domain, Int channel)
 {
     DomX = kind;
     ModeX = domain;
+    // The program page names its channel; a pick goes to that program even when the current
+    // channel changes while the window is open (the instrument may change it), rather than
+    // overwriting the intonation map of a program the musician did not open the window for.
     Channel = channel >= 0 && channel <= 15 ? channel : D::CUR_CHANNEL;
     open();
 }

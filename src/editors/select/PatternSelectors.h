@@ -39,8 +39,8 @@ public:
     ~PatternSelector() override;
 
     // Applies an ID to the control of this opening: 0 is "none"; a slot without an object is
-    // applied like any other (the velocity editor keeps its pattern). IDs outside 0-8191 change
-    // nothing.
+    // applied like any other (the velocity editor keeps its pattern). Every ID is recorded
+    // (Cur_Obj, MBn, MPr); one outside the control's range is not taken by the control.
     void SelectObject(Int id) override;
 
     Int MPr = 0, MBn = 0, DomX = 0;

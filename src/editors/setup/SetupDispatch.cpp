@@ -308,6 +308,12 @@ void zoneCommon(QvrVirPRGCont& control, Int zone, Int param, Int value, bool lin
     if (multiUnchanged) {
         Win_Manage_Module::SetupHasChanged = setupChanged;
         Win_Manage_Module::SetupEditCount = setupEdits;
+        // Off line the zone's program message is lost and the multi, unchanged, does not go at
+        // the return: the buffer's stored copy goes whole then, or the instrument's zone keeps
+        // the edit the buffer held before.
+        if (InstrumentPresence::offLine() && Declaration_Module::CUR_Prg[std::size_t(zone)] == value &&
+            Declaration_Module::storeHoldsProgram(value))
+            InstrumentPresence::storedCopyTaken(std::size_t(zone));
     }
 }
 

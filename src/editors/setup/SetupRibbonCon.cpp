@@ -208,6 +208,19 @@ void SetupRibbonCon::showHeldFields()
     showWhatIsMissing();
 }
 
+void SetupRibbonCon::init_BUFF()
+{
+    if (width() == gwidth && height() == gHeight)
+        return;
+    gwidth = width();
+    gHeight = height();
+    PaintBack();
+}
+
+void SetupRibbonCon::PaintBack() { repaintAll(); }
+
+void SetupRibbonCon::resizeEvent(QResizeEvent*) { init_BUFF(); }
+
 void SetupRibbonCon::paintBackground(QPainter& g)
 {
     g.fillRect(rect(), kBackground);

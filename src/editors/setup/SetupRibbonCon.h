@@ -61,15 +61,23 @@ public:
     void sectionsVisible(bool three);
 
     RibbonSectionCon* Rib(int section) const;
+    // Draws the page again when its size differs from the one it was last drawn at; otherwise the
+    // picture, with its single-control updates, stays.
+    void init_BUFF();
+    // The page's picture: the background, then each shown control for the current channel.
+    void PaintBack();
     // The line saying that the shown sections' controller assignments have not come yet.
     QLabel* missingLine() const { return missing_; }
 
 protected:
     Int layer() const override { return 0; }
     void paintBackground(QPainter& painter) override;
+    // A new size draws the page again through init_BUFF.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::array<RibbonSectionCon*, 3> rib_{};
+    int gwidth = 0, gHeight = 0;
     QLabel* missing_ = nullptr;
     void showWhatIsMissing();
 };

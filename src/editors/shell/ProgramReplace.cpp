@@ -97,15 +97,22 @@ void sendBack(Int channel)
     // Answered: edits from now on belong to the program the channel is sent back to.
     InstrumentPresence::setQuestionComing(std::size_t(channel), false);
     InstrumentPresence::changeAnswered(std::size_t(channel));
-    if (InstrumentPresence::offLine()) {
-        // Each goes as an edit made off line does.
-        sendHeld();
-        return;
-    }
-    // A channel on no stored ID (a library program sent to it) has no number to go back to.
+    // A channel on no stored ID (a library program sent to it) has no number to go back to. Off
+    // line the program change is kept for the instrument's return, where it goes ahead of the
+    // buffers sent whole.
     if (const Int own = Declaration_Module::CUR_Prg[std::size_t(channel)]; own >= 1)
         Master_Module::COM_PlayProgram(channel, own);
     p.movedSince = true;
+    if (InstrumentPresence::offLine()) {
+        // The instrument's channel still plays what its panel put there, and the edit the
+        // musician kept may have been made before the instrument was last heard: the buffer goes
+        // whole at the return after that program change, not only where it was edited since
+        // (left to the edits made off line, nothing went, or the buffer went under the panel's
+        // program). The held edits go as edits made off line do.
+        InstrumentPresence::sendWholeAtReturn(std::size_t(channel));
+        sendHeld();
+        return;
+    }
     // Stopped short at a silence (its own, or that of a send it went behind), the buffer goes
     // again at the return; the edits held go with it, kept as edits made off line are (not given
     // up with the send that was to carry them).

@@ -28,7 +28,9 @@ bool editing(Int channel, Int id);
 // the last program the channel was changed to while the box was up. Discard lets the played
 // program into the buffer; Write and Cancel keep the edits: the instrument's channel goes back to
 // the editor's ID for it and the buffer is sent whole to it (before the write dialog opens), so
-// the instrument plays what the windows show again, under the number the edit belongs to. A
+// the instrument plays what the windows show again, under the number the edit belongs to (answered
+// while the instrument is away, both go at its return, the edit made before it was last heard
+// too). A
 // change that comes while the write dialog is up is asked once more after the dialog has closed
 // and its write is decided (the write itself stores the edit, PendingWrite::saveProgramAs): a
 // write that stored the edit leaves nothing to ask, and the program played last comes in, the

@@ -1,5 +1,7 @@
 #include "editors/write/WriteAlg.h"
 
+#include "midi/FIFOClass.h"
+#include "midi/Mtn_MIDI_Declarations_Module.h"
 #include "midi/PendingWrite.h"
 #include "midi/Write_Module.h"
 #include "model/Declaration_Module.h"
@@ -73,8 +75,13 @@ void WriteAlg::writeAction(Int id, const std::string&)
     if (TypeX == kWriteEdited) {
         // The save command, the layer's algorithm control and the read-back of the stored
         // algorithm: the store takes what the instrument answers with, and that answer is the
-        // save's confirmation (the command itself has none). A refusal or no answer is said.
-        PendingWrite::waitFor(kAlgorithmDump, id, "algorithm " + std::to_string(id), {});
+        // save's confirmation (the command itself has none). A refusal is said; a read back an
+        // unplug or a silence cut is said as not known and asked for again at the return, for the
+        // store alone (the layer took the ID already, and may be edited meanwhile).
+        PendingWrite::waitForReadBack(kAlgorithmDump, id, "algorithm " + std::to_string(id), [id] {
+            if (Mtn_MIDI_Declarations_Module::FIFO)
+                Mtn_MIDI_Declarations_Module::FIFO->RequestStoredAlgorithm(id, -1, -1);
+        });
         Write_Module::Write_Alg_As(savedChannel_, savedLayer_, id);
         finish(id, {});
     } else if (TypeX == kLoaderMode) {

@@ -123,15 +123,18 @@ void WriteFX::writeAction(Int id, const std::string& name)
     D::Cur_FXChain = id;
     QPointer<WriteFX> self(this);
     PendingWrite::waitFor(kFXChainDump, id, "FX chain " + std::to_string(id),
-                          {[self, name] {
+                          {[self, name, id] {
                                // Stored: the chain being edited is the written chain, under its
                                // new name; it is read back into the editor's store once the
-                               // instrument has settled.
+                               // instrument has settled. Closed meanwhile (Cancel), the dialog
+                               // paces nothing: the chain is read back at once all the same.
                                const Int edited = ObjectModule::Cur_Chain;
                                if (edited >= 0 && edited < D::kFXChainSlots && D::MtnChain[std::size_t(edited)])
                                    D::MtnChain[std::size_t(edited)]->Rename(name);
                                if (self)
                                    self->TimerReq->setMode(platform::Timer::Mode::Single);
+                               else
+                                   DumpReq_Module::ASK_ROM_FXCHAIN_WRITE(id, nullptr, nullptr, nullptr);
                            },
                            [self](const std::string& why) {
                                if (!self)

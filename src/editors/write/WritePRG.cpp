@@ -217,8 +217,11 @@ void WritePRG::CatMainMenu_Change()
     C_pCat = row + 1;
     Load_CategorySub();
     if (loaderMode()) {
+        // The loader's program takes it with the choice: sent to the current channel's edit
+        // buffer, as outside a loader, the category would change a program the user is not
+        // loading, and the loaded one would go out without the category chosen for it.
         categoriesChanged_ = true;
-        return; // the loader's program takes it with the choice
+        return;
     }
     keepCategories();
     Write_Module::Change_ProgCatMEdit(writtenChannel_, row + 1);

@@ -553,6 +553,12 @@ TEST_F(CCSeqWindow, APresetChosenInTheSelectorIsLoadedAtOnce)
     EXPECT_EQ(data().Data.byte(0), 30);
     EXPECT_EQ(w.presetDisplay()->Caption[0], "");
     EXPECT_EQ(sentBytes().back(), 30);
+    // An ID past the store is recorded; nothing is loaded or sent.
+    const std::size_t sentBefore = sentBytes().size();
+    s.SelectObject(9000);
+    EXPECT_EQ(s.Cur_Obj, 9000);
+    EXPECT_EQ(data().Data.byte(0), 30);
+    EXPECT_EQ(sentBytes().size(), sentBefore);
     // OK only closes.
     s.ExitC->Click();
     EXPECT_FALSE(CCS_Module::CCSSelect_win);
@@ -609,6 +615,10 @@ TEST_F(CCSeqWindow, CopyFromCopiesAPresetChosenInTheListByParameterMessagesAndNo
     ASSERT_TRUE(CCS_Module::CCSLib_on);
     CCSLib& lib = CCSLib::instance();
     // The click in the list is the choice: the preset is taken at once.
+    // An ID past the store is only recorded.
+    lib.SelectObject(9000);
+    EXPECT_EQ(lib.Cur_Obj, 9000);
+    EXPECT_TRUE(sim.transport().sent().empty());
     ASSERT_TRUE(testsupport::clickRowOf(*lib.Grid, 7));
     EXPECT_EQ(lib.Cur_Obj, 7);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }));
@@ -654,17 +664,13 @@ TEST_F(CCSeqWindow, TheLibraryFloatsBesideTheWindowWithTheSelectorsThreeViews)
         EXPECT_EQ(lib.Grid->Heading, heading);
         EXPECT_EQ(lib.ButView->Caption, caption);
     }
-    // "MANAGER" is there, opens no panel and says in one line where the manager is; the
-    // window keeps its size.
+    // "MANAGER" is there and does nothing: no panel, no word, the window keeps its size.
     ASSERT_TRUE(lib.ButLib->isVisibleTo(&lib));
     EXPECT_EQ(lib.ButLib->Caption, "MANAGER");
     const QSize before = lib.size();
     platform::closeNotice();
     ctl::click(*lib.ButLib, 10, 8);
-    ASSERT_TRUE(platform::noticeOpen());
-    EXPECT_EQ(platform::noticeCount(), 1);
-    EXPECT_NE(platform::noticeText().find("no library manager"), std::string::npos);
-    platform::closeNotice();
+    EXPECT_FALSE(platform::noticeOpen());
     EXPECT_FALSE(lib.libraryOpen());
     EXPECT_TRUE(lib.Grid->isVisible());
     EXPECT_EQ(lib.size(), before);

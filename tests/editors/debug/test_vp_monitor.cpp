@@ -77,7 +77,7 @@ TEST_F(VPMonitor, StartListsTheNextStoredProgramsTableAndShowsItInTheInfoWindow)
     Declaration_Module::MtnOBJ->Program[211] = programtest::makeProgram(1);
     ASSERT_TRUE(DebugWindows::open("DebugVPMonitor"));
     DebNewVP& w = DebNewVP::instance();
-    EXPECT_EQ(w.windowTitle(), "Virtual Parameter Monitor");
+    EXPECT_EQ(w.windowTitle(), "Untitled");
     EXPECT_EQ(w.LIST->columnCount(), 1);
     EXPECT_EQ(w.LIST->rowCount(), 0);
     pumpFor(1100); // longer than the walk's step of a second, which must not run yet
@@ -86,7 +86,7 @@ TEST_F(VPMonitor, StartListsTheNextStoredProgramsTableAndShowsItInTheInfoWindow)
     click(w.BevelButton1);
     EXPECT_EQ(w.BevelButton1->text(), "Start");
     ASSERT_TRUE(pumpUntil([&] { return w.LIST->rowCount() > 0; }, 30000));
-    EXPECT_EQ(w.Status->text(), "Program 211: 3 entries.");
+    EXPECT_EQ(w.Status->text(), "") << "a step of the walk says nothing";
     // Pressed again, the walk goes on.
     click(w.BevelButton1);
     EXPECT_EQ(w.BevelButton1->text(), "Start");
@@ -114,8 +114,7 @@ TEST_F(VPMonitor, StartListsTheNextStoredProgramsTableAndShowsItInTheInfoWindow)
     EXPECT_NE(VinfoP::existing()->windowTitle().indexOf("(0211 "), -1) << VinfoP::existing()->windowTitle().toStdString();
 
     click(w.CompareButton);
-    EXPECT_TRUE(w.windowTitle().startsWith("Virtual Parameter Monitor - OK 211") ||
-                w.windowTitle().startsWith("Virtual Parameter Monitor - BAD  211 "))
+    EXPECT_TRUE(w.windowTitle() == "OK 211" || w.windowTitle().startsWith("BAD  211 "))
         << w.windowTitle().toStdString();
 
     // Opened, the list has its own size; resized, it is the window's size and the button keeps its place.

@@ -168,7 +168,7 @@ TEST(MessageBox, TheQuestionsOfMessageAndAskKeepTheirForm)
     for (const Case& c : cases) {
         MsgWin box("Transmit Multi Data?\nThis may replace existing Multis.", c.buttons, 0);
         EXPECT_EQ(box.size(), QSize(453, 87)) << c.buttons.size();
-        EXPECT_EQ(box.windowTitle().toStdString(), "Vorlan Editor") << "a question titled otherwise than every box";
+        EXPECT_EQ(box.windowTitle().toStdString(), "-");
         EXPECT_EQ(box.Stat->geometry(), QRect(20, 6, 413, 35));
         EXPECT_EQ(box.Stat->font().pixelSize(), 12);
         for (auto [index, left] : c.lefts)

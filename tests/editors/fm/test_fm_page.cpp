@@ -27,6 +27,7 @@
 #include "model/MacModule.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/ByteBuffer.h"
+#include "platform/Exceptions.h"
 #include "platform/Notice.h"
 #include "support/HostDriver.h"
 
@@ -186,6 +187,44 @@ TEST_F(FMPage, GroupsAndTheirLists)
     }
 }
 
+// The page's controls are made in its form's order: each operator's main group with the graphics
+// the form gives it, the pitch envelope's group, the scroll bar, then the other groups; the tabs
+// operator 1's last. Later siblings lie over earlier ones. Operator 1's tab has a lighter face.
+TEST_F(FMPage, ControlsAreMadeInTheFormsOrderAndTheFirstTabHasItsOwnFace)
+{
+    fmContainer& page = openPage();
+    std::vector<int> groups;
+    bool scrollBarSeen = false;
+    std::vector<int> groupsAfterScrollBar;
+    for (QObject* child : page.children()) {
+        if (auto* g = dynamic_cast<FMC_Group*>(child))
+            (scrollBarSeen ? groupsAfterScrollBar : groups).push_back(int(g->Index()));
+        else if (child == page.ScrollMe)
+            scrollBarSeen = true;
+    }
+    EXPECT_EQ(groups, (std::vector<int>{100, 0, 2, 4, 6, 8, 10, 13}));
+    EXPECT_EQ(groupsAfterScrollBar, (std::vector<int>{1, 3, 5, 7, 9, 11, 12, 14, 15, 16, 17, 18}));
+    std::vector<int> tabs;
+    for (QObject* child : page.FMC_GR(100)->children())
+        for (int n = 0; n < 6; ++n)
+            if (child == page.Button_C(n))
+                tabs.push_back(n);
+    EXPECT_EQ(tabs, (std::vector<int>{1, 2, 3, 4, 5, 0}));
+    // Operator 3's graphics were made in operator 2's group and moved to their own after operator
+    // 5's: they lie last in it.
+    const QObjectList inThird = page.FMC_GR(4)->children();
+    ASSERT_GE(inThird.size(), 3);
+    EXPECT_EQ(inThird[inThird.size() - 3], page.EnvFM(2));
+    EXPECT_EQ(inThird[inThird.size() - 1], page.VS(2));
+    for (int n = 0; n < 6; ++n) {
+        const Button_Class& tab = *page.Button_C(n);
+        const int face = n == 0 ? 96 : 35;
+        EXPECT_EQ(tab.RC, face) << n;
+        EXPECT_EQ(tab.GC, face) << n;
+        EXPECT_EQ(tab.BC, face) << n;
+    }
+}
+
 TEST(FMPageArrangement, TopsAndVisibilityByPosition)
 {
     struct Case {
@@ -231,6 +270,10 @@ TEST_F(FMPage, TheScrollBarEndsAboveThePagesFootByThePlatformsMargin)
         page.resize(page.width(), 600);
         page.resize(page.width(), 628);
         EXPECT_EQ(page.ScrollMe->y() + page.ScrollMe->height(), 628 - margin) << mac;
+        // However low the page, the bar keeps that margin.
+        page.resize(page.width(), 19);
+        EXPECT_EQ(page.ScrollMe->height(), 19 - margin) << mac;
+        page.resize(page.width(), 628);
     }
     MacModule::MACX = macx;
 }
@@ -692,6 +735,19 @@ TEST_F(FMPage, ThePitchEnvelopeAndItsLevelSlider)
     EXPECT_EQ(stored(FM_Class::fm_layer_11_PitchEG_L1()), std::min<Int>(99, level + moved));
     EXPECT_EQ(stored(FM_Class::fm_layer_14_PitchEG_L4()), moved);
     EXPECT_EQ(page.EnvEG->ValueY[4], moved);
+}
+
+// The envelope sliders' handlers fail as any lookup does for a slider the page has not or for a
+// list of values shorter than the envelope's four; the values before the missing one are written.
+TEST_F(FMPage, TheEnvelopeSliderHandlersFailForASliderOrValueThereIsNot)
+{
+    fmContainer& page = openPage();
+    EXPECT_THROW(page.HS_SetGroups(6), platform::NilObjectException);
+    EXPECT_THROW(page.VS_SetGroups(-1), platform::NilObjectException);
+    EXPECT_THROW(page.HS_GroupChanged(0, {11, 12}), platform::OutOfBoundsException);
+    EXPECT_EQ(stored(fmContainer::rateNumber(0, 1)), 11);
+    EXPECT_EQ(stored(fmContainer::rateNumber(0, 2)), 12);
+    EXPECT_THROW(page.VSEG_GroupChanged({}), platform::OutOfBoundsException);
 }
 
 TEST_F(FMPage, ALayerImageValueTakesItsChoiceThroughTheFMLayerMessage)

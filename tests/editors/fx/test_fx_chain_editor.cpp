@@ -39,6 +39,8 @@
 #include "../../controls/ControlEvents.h"
 
 #include "editors/fx/RecFX.h"
+#include "platform/Notice.h"
+#include "support/DumpRequests.h"
 #include "midi/InstrumentPresence.h"
 #include "model/ObjFXChainClass.h"
 
@@ -1030,6 +1032,223 @@ TEST_F(ChainEditor, TheRacksSelectOpensThePresetSelectorAndARowLoadsThePresetInt
     ASSERT_TRUE(testsupport::pumpUntil([&] { return w.FXRack[1]->FXPresetNo == 4600; }, 30000))
         << "the rack read the changed box back";
     settle();
+    FX_Module::FXCHANGED = false;
+    w.close();
+}
+
+// Off line, every command of the chain editor, its box and chain menus, the preset selector, the
+// box import window and the modulation window, pressed with real events: each does its work on
+// the editor's copy (what the row checks), or says in one line that it needs the instrument and
+// leaves the chain, its changed mark and the instrument alone.
+TEST_F(ChainEditor, OffLineEachCommandDoesItsWorkOnTheCopyOrSaysInOneLineItNeedsTheInstrument)
+{
+    SelectorWiring::install(); // the rack's "Select" opener, as the start-up installs it
+    FXMODWin::install();
+    instrumentChain(3);
+    FXWin& w = openEditor(3);
+    {
+        std::string n = "Warm Hall";
+        n.resize(20, '\0');
+        platform::ByteBuffer p = platform::ByteBuffer::fromString(n);
+        p.append(platform::ByteBuffer(40));
+        p.setUInt16(22, unsigned(alg));
+        D::MtnOBJ->FX_Box[4500].CopyFrom(p);
+    }
+    // A stored chain 40 the box import window offers: the instrument's chain with other values
+    // in its box 2.
+    {
+        FXChainClass& edited = inEditor();
+        platform::ByteBuffer image = platform::ByteBuffer::fromString(std::string("Other Chain") + std::string(9, ' '));
+        image.append(edited.DAT_C.mid(0, 2));
+        image.append(platform::ByteBuffer(2));
+        platform::ByteBuffer rest = edited.DAT_C.mid(2, 350);
+        rest.setByte(349, 2);
+        image.append(rest);
+        for (int k = 0; k < 2; ++k) {
+            platform::ByteBuffer id(2);
+            id.setUInt16(0, unsigned(7 + k));
+            image.append(id);
+            image.append(k == 1 ? boxImage(alg, {3, 3, 3, 3, 3}) : edited.DAT_X[std::size_t(k)]);
+        }
+        D::MtnOBJ->FXXChain[40].CopyFrom(image);
+    }
+    const Int importedAt = std::size_t(6 + 2 * FXALGModule::FX_Alg_Obj->algParOffset(alg));
+    sim.setSilent(true);
+    InstrumentPresence::waitTimedOut("test");
+    ASSERT_TRUE(InstrumentPresence::offLine());
+    int fileDialogs = 0;
+    platform::setFileDialogHandler([&](const platform::FileDialogRequest&) {
+        ++fileDialogs;
+        return std::optional<std::string>();
+    });
+    const auto chainImage = [&] {
+        std::string all = inEditor().DAT_C.toString();
+        for (const auto& box : inEditor().DAT_X)
+            all += box.toString();
+        return all;
+    };
+    const auto pickPreset = [](FXSelectPstID& s, Int id) {
+        QvrGridControl& grid = *s.Grid;
+        grid.SetValue(id, true);
+        grid.setRow(-1);
+        for (Int r = 0; r < grid.getRows(); ++r)
+            if (grid.rowValue(r) == id) {
+                ctl::click(grid, int(grid.ColWidth[0]) + 20, int(grid.HeadHeight + (r - grid.IndexTop) * grid.RowHeight + 10));
+                return;
+            }
+        ADD_FAILURE() << "no row of preset " << id;
+    };
+    // The box import window: stored chain 40 chosen in its grid, its box 2 pressed, then OK.
+    const auto importBox2 = [&](WinCopyFXBox& d) {
+        QvrGridControl& grid = *d.FXGrid;
+        grid.SetValue(40, true);
+        grid.setRow(-1);
+        for (Int r = 0; r < grid.getRows(); ++r)
+            if (grid.rowValue(r) == 40) {
+                ctl::click(grid, int(grid.ColWidth[0]) + 20, int(grid.HeadHeight + (r - grid.IndexTop) * grid.RowHeight + 10));
+                break;
+            }
+        if (d.ButL[1]->isVisible())
+            ctl::click(*d.ButL[1], 20, 10);
+        else
+            ADD_FAILURE() << "choosing stored chain 40 showed no box 2";
+        ctl::click(*d.ExitC, 10, 8);
+    };
+    const auto boxTakesImport = [&](int box) {
+        return inEditor().DAT_X[std::size_t(box)].size() > std::size_t(importedAt) &&
+               inEditor().DAT_X[std::size_t(box)].uint16(std::size_t(importedAt)) == 3;
+    };
+    struct Row {
+        const char* command;
+        std::function<void()> press;
+        // What the command needs the instrument for, as its one line says; nullptr: it works.
+        const char* needs;
+        // For a command that works: what its work left (checked after the press, given the
+        // editor's chain as it was before).
+        std::function<bool(const std::string& before)> worked;
+    };
+    bool opened = false;
+    const Row rows[] = {
+        {"Receive FX", [&] { ctl::click(*w.ButC[8], 10, 8); }, "receiving the FX chain", {}},
+        {"Modulation, Receive",
+         [&] {
+             testsupport::whenShown<FXMODWin>(
+                 [&](FXMODWin& mods) {
+                     ctl::click(*mods.ButREQ, 10, 8);
+                     QApplication::processEvents();
+                     platform::closeNotice();
+                     mods.close();
+                 },
+                 opened);
+             ctl::click(*w.ButC[6], 10, 8);
+         },
+         "receiving the FX chain", {}},
+        {"Modulation, Write, Write",
+         [&] {
+             testsupport::whenShown<FXMODWin>(
+                 [&](FXMODWin& mods) {
+                     bool wrote = false;
+                     testsupport::whenShown<WriteFX>([](WriteFX& d) { ctl::click(*d.WriteB, 10, 8); d.reject(); }, wrote);
+                     ctl::click(*mods.ButREQ1, 10, 8);
+                     platform::closeNotice();
+                     mods.close();
+                 },
+                 opened);
+             ctl::click(*w.ButC[6], 10, 8);
+         },
+         "writing FX chain", {}},
+        {"Write, Write",
+         [&] {
+             bool wrote = false;
+             testsupport::whenShown<WriteFX>([](WriteFX& d) { ctl::click(*d.WriteB, 10, 8); d.reject(); }, wrote);
+             ctl::click(*w.ButC[7], 10, 8);
+         },
+         "writing FX chain", {}},
+        {"box 2 Select, a preset",
+         [&] {
+             ctl::click(*w.FXRack[1]->ButC[0], 10, 8);
+             QApplication::processEvents();
+             if (FXSelectPstID* s = FXSelectPstID::existing()) {
+                 pickPreset(*s, 4500);
+                 testsupport::settle();
+                 ctl::key(*s, Qt::Key_Escape);
+             } else {
+                 ADD_FAILURE() << "Select opened no preset selector";
+             }
+         },
+         "putting an FX preset into a box", {}},
+        {"box 1 Edit, Copy FX", [&] { chooseNext(FXChainMenuTrees::kCopy); ctl::click(*w.FXRack[0]->ButC[1], 10, 8); }, "copying FX box 1", {}},
+        {"box 1 Edit, Insert FX Box before", [&] { chooseNext(FXChainMenuTrees::kInsertBefore); ctl::click(*w.FXRack[0]->ButC[1], 10, 8); },
+         "inserting an FX box", {}},
+        {"box 1 Edit, Insert FX Box after", [&] { chooseNext(FXChainMenuTrees::kInsertAfter); ctl::click(*w.FXRack[0]->ButC[1], 10, 8); },
+         "inserting an FX box", {}},
+        {"box 1 Edit, Remove FX", [&] { chooseNext(FXChainMenuTrees::kRemove); ctl::click(*w.FXRack[0]->ButC[1], 10, 8); }, "removing an FX box", {}},
+        {"box 2 Edit, Move Up", [&] { chooseNext(FXChainMenuTrees::kMoveUp); ctl::click(*w.FXRack[1]->ButC[1], 10, 8); }, "moving an FX box", {}},
+        {"box 2 Edit, Move Down", [&] { chooseNext(FXChainMenuTrees::kMoveDown); ctl::click(*w.FXRack[1]->ButC[1], 10, 8); }, "moving an FX box", {}},
+        {"Edit, Import FX Box",
+         [&] {
+             bool ran = false;
+             testsupport::whenShown<WinCopyFXBox>(importBox2, ran);
+             chooseNext(FXChainMenuTrees::kImportBox);
+             ctl::click(*w.ButC[1], 10, 8);
+         },
+         nullptr, [&](const std::string& before) { return chainImage() != before && FX_Module::FXCHANGED; }},
+        {"box 3 Edit, Paste FX Box from other FX Chains",
+         [&] {
+             bool ran = false;
+             testsupport::whenShown<WinCopyFXBox>(importBox2, ran);
+             chooseNext(FXChainMenuTrees::kPasteFromChains);
+             ctl::click(*w.FXRack[2]->ButC[1], 10, 8);
+         },
+         nullptr, [&](const std::string&) { return boxTakesImport(2) && FX_Module::FXCHANGED; }},
+        {"File, Save FX Chain As...",
+         [&] {
+             chooseNext(FXChainMenuTrees::kSaveChain);
+             ctl::click(*w.ButC[0], 10, 8);
+         },
+         nullptr, [&](const std::string&) { return fileDialogs == 1; }},
+        {"File, Load FX Chain",
+         [&] {
+             chooseNext(FXChainMenuTrees::kLoadChain);
+             ctl::click(*w.ButC[0], 10, 8);
+         },
+         nullptr, [&](const std::string&) { return fileDialogs == 2; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.command);
+        testsupport::settle();
+        const std::string before = chainImage();
+        const bool changedBefore = FX_Module::FXCHANGED;
+        const Int boxes = w.ChainMap->NoOfFX;
+        const std::size_t sentBefore = sim.received().size();
+        testsupport::shownMessages().clear();
+        platform::closeNotice();
+        opened = false;
+        row.press();
+        testsupport::settle();
+        const std::vector<std::string> said = testsupport::shownMessages();
+        platform::closeNotice(); // the line is read: answered as its OK does
+        testsupport::settle();
+        std::string all;
+        for (const std::string& m : said)
+            all += "[" + m + "] ";
+        if (row.needs) {
+            ASSERT_EQ(said.size(), 1u) << all;
+            EXPECT_NE(said[0].find(std::string(row.needs) ), std::string::npos) << said[0];
+            EXPECT_NE(said[0].find("needs the instrument"), std::string::npos) << said[0];
+            EXPECT_EQ(chainImage(), before) << "the editor's copy changed";
+            EXPECT_EQ(w.ChainMap->NoOfFX, boxes);
+            EXPECT_EQ(FX_Module::FXCHANGED, changedBefore) << "the chain is marked changed though nothing changed";
+            EXPECT_EQ(testsupport::dumpRequestsIn(sim.received(), sentBefore), std::vector<std::string>{})
+                << "it asked the instrument for what it cannot answer";
+        } else {
+            EXPECT_TRUE(row.worked(before)) << "it did nothing";
+            EXPECT_EQ(all.find("needs the instrument"), std::string::npos) << all;
+        }
+        EXPECT_TRUE(QApplication::activeModalWidget() == nullptr || QApplication::activeModalWidget() == &w)
+            << "a window of the command was left open";
+    }
+    platform::setFileDialogHandler({});
     FX_Module::FXCHANGED = false;
     w.close();
 }

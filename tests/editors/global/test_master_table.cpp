@@ -153,6 +153,12 @@ TEST_F(MasterTable, EditsGoByTheirOwnAddressOrThroughTheMasterObject)
     const std::size_t before = sim.received().size();
     M::control(3500).PutValue(0, 0, 1);
     EXPECT_EQ(sim.received().size(), before);
+    // The refresh of a number that has no control raises, on the page too; a page draws any
+    // master control it is given.
+    EXPECT_THROW(M::MST_Update(450), platform::NilObjectException);
+    MasterPage page(MasterPage::Kind::Main1);
+    EXPECT_THROW(page.Par_SetValue(450), platform::NilObjectException);
+    EXPECT_NO_THROW(page.Par_SetValue(8));
 }
 
 TEST_F(MasterTable, PressesToggleOrOpenTheValueMenu)

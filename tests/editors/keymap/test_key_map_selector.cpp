@@ -34,6 +34,7 @@
 #include "support/SimulatedInstrument.h"
 #include "support/HostDriver.h"
 #include "support/SimKeyMaps.h"
+#include "support/LoopTurns.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -336,6 +337,10 @@ TEST_F(KeyMapSelector, CategoriesFoundUserAndAll)
     sim.parameterMessages.clear();
     click(w.SampleG, slot(0));
     EXPECT_TRUE(sim.parameterMessages.empty());
+    // The walks give the event loop a turn for each ID they pass.
+    EXPECT_GE(testsupport::turnsDuring([&] { w.SelectMe("All"); }), 8191);
+    EXPECT_GE(testsupport::turnsDuring([&] { w.SelectMe("Found"); }), 8191);
+    EXPECT_GE(testsupport::turnsDuring([&] { w.SelectMe("Saxes"); }), int(KeyMapLists::factoryList("Saxes")->size()));
 }
 
 TEST_F(KeyMapSelector, ARightClickChangesNothingUntilAChoiceAndAPasteOverwritesWithNoQuestion)

@@ -318,12 +318,18 @@ TEST_F(TemplateKit, ThePanelEditsTheControlAndBindsParametersThatADragDrives)
     panel->maxField()->selectAll();
     testsupport::typeText(*panel->maxField(), "50");
     EXPECT_EQ(c.Max, 50);
-    // A kind chosen puts the control back into its cell, and the panel says where it is now.
+    // A kind chosen puts the control back into its cell; the geometry fields keep what they showed.
+    panel->leftField()->selectAll();
+    testsupport::typeText(*panel->leftField(), "37");
+    panel->widthField()->selectAll();
+    testsupport::typeText(*panel->widthField(), "55");
+    ASSERT_EQ(c.geometry(), QRect(37, 0, 55, 100));
     c.move(300, 150);
     panel->kindList()->setCurrentIndex(2);
     EXPECT_EQ(c.content.kind.toInt(), 2);
     EXPECT_EQ(c.geometry(), QRect(0, 0, 100, 100));
-    EXPECT_EQ(panel->leftField()->text(), "0");
+    EXPECT_EQ(panel->leftField()->text(), "37");
+    EXPECT_EQ(panel->widthField()->text(), "55");
     panel->kindList()->setCurrentIndex(3);
 
     // "<- Add Parameter", then the chooser picks a parameter and the layer menu layer 2.

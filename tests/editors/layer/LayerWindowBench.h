@@ -1,5 +1,5 @@
 #pragma once
-// A layer bench with the layer window: the layer control set built, a layer domain installed, and
+// A layer bench with the layer window: the program-common and layer control sets built, a layer domain installed, and
 // the window opened at a size that shows its pages, with nothing of its opening left in the sent
 // messages.
 #include "editors/layer/LayerTestBench.h"
@@ -22,6 +22,8 @@ protected:
     {
         LayerBench::SetUp();
         New_ProgramModule::resetAll();
+        // Both control sets, as start-up builds them before any window.
+        New_ProgramModule::Initialize_QVRCOM();
         New_ProgramModule::Initialize_QVRLAY();
         controls::setDomain(controls::kLayer, std::make_shared<Domain>());
         LAYR::hooks() = {};

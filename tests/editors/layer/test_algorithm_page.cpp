@@ -11,6 +11,7 @@
 #include "midi/NRPN_Module.h"
 #include "model/EditBufferTestImages.h"
 #include "support/HostDriver.h"
+#include "platform/Exceptions.h"
 #include "model/Alg_Fun_Module.h"
 #include "tables/LayerBoundsModule.h"
 
@@ -259,6 +260,26 @@ TEST_F(AlgorithmPage, TurningABadgeSendsItsControllerOnTheCurrentChannel)
     EXPECT_EQ(b.mValue, 3);
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back(), std::string("\xB2\x01\x03", 3)); // controller 1, channel 3
+}
+
+// A channel or layer outside the layer cache fails with the out-of-bounds failure and changes
+// nothing on the page; so does a badge index outside the twelve.
+TEST_F(AlgorithmPage, ShowingTheAlgorithmOfALayerOutsideTheCacheFails)
+{
+    show(0, {72, 72, 72, 60});
+    const std::vector<Int> before = visibleOfBlock(0);
+    const struct {
+        Int channel, layer;
+    } cases[] = {{2, 33}, {2, -1}, {16, 1}, {-1, 1}};
+    for (const auto& k : cases)
+        EXPECT_THROW(page->DisplayFunction(k.channel, k.layer), platform::OutOfBoundsException)
+            << k.channel << "/" << k.layer;
+    EXPECT_EQ(visibleOfBlock(0), before);
+    // So does a badge index outside the twelve.
+    for (int index : {-1, 12}) {
+        EXPECT_THROW(page->CC_SetVisible(index, true), platform::OutOfBoundsException) << index;
+        EXPECT_THROW(page->CC_SetValue(index), platform::OutOfBoundsException) << index;
+    }
 }
 
 TEST_F(AlgorithmPage, HitTestIsStrictAndFindsVisibleControlsOnly)

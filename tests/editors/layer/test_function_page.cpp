@@ -213,6 +213,23 @@ TEST_F(FunctionPage, PaintsEveryHostedControlOverTheSkin)
     EXPECT_EQ(buf.pixelColor(int(c.Left) + 5, int(c.Top) + 9), pic.pixelColor(5, 9));
 }
 
+// The page hosts its set whatever the controls' shown flags: taking a set leaves the flags as
+// they were, and a hosted control marked hidden is still hit.
+TEST_F(FunctionPage, TheHostedSetIsHitWhateverItsShownFlags)
+{
+    open(false);
+    QvrVirPRGCont& input = layerControl(113);
+    input.Visible = false;
+    page->InitializeL();
+    EXPECT_FALSE(input.Visible);
+    EXPECT_EQ(page->FindControl(300, 80), 113);
+    testsupport::HostDriver drive(*page);
+    drive.pressAt(QPoint(300, 80));
+    drive.releaseAt(QPoint(300, 80));
+    EXPECT_EQ(page->Cur_Cnt, 113);
+    input.Visible = true;
+}
+
 TEST_F(FunctionPage, OpeningAgainLaysThePageOutWithoutASecondSetOfLabelsAndSliders)
 {
     open(false);

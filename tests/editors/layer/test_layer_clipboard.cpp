@@ -6,7 +6,9 @@
 
 #include "app/EditorCommands.h"
 #include "model/AlgControl.h"
+#include "editors/fx/RecFX.h"
 #include "editors/layer/Layer_Menu_Module.h"
+#include "editors/setup/RecMLT.h"
 #include "editors/layer/Paste_Module_Layer.h"
 #include "editors/program/Program_Menu_Module.h"
 #include "model/FX_menu_Module.h"
@@ -124,6 +126,14 @@ TEST_F(Clipboard, CopiesFetchTheLayerAndTheProgramFromTheInstrumentFirst)
     Copy_Module::CALL_Layer_Copy(1, 3, 0);
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(Copy_Module::Copy_Layer, before);
+    // The zone's and the FX box's copies likewise.
+    const std::string zoneBefore = Copy_Module::Copy_Zone;
+    Copy_Module::CALL_Zone_Copy(1, 0);
+    Copy_Module::CALL_FXBox_Copy(1, 0, 2);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_FALSE(RecMLT::isOpen());
+    EXPECT_FALSE(RecFX::isOpen());
+    EXPECT_EQ(Copy_Module::Copy_Zone, zoneBefore);
 
     // The layer menus' Copy (the Edit menu's and the tile's) receives the layer again too: what
     // was changed on the instrument's panel since is on the clipboard.

@@ -1,6 +1,7 @@
 // Which value-text rule each layer and program-common parameter follows, at the edges of every
 // rule: the general texts, the mixer variant, the send-type dependent texts and the function
 // input constants.
+#include "platform/Exceptions.h"
 #include "model/Declaration_Module.h"
 #include "app/EditorLabels.h"
 #include "model/Program_Banks_Module.h"
@@ -242,6 +243,9 @@ TEST_F(LayerLabels, ProgramCommonRules)
     EXPECT_EQ(Let_PrgCommon_Label(0, 86, 50), "50 %");
     New_ProgramModule::PRG_COM[0][176] = 2;
     EXPECT_EQ(Let_PrgCommon_Label(0, 86, 50), "50");
+    // The send type of a channel that does not exist is not read as decibels.
+    for (const int64_t channel : {-1, 16})
+        EXPECT_THROW(Let_PrgCommon_Label(channel, 87, 50), platform::OutOfBoundsException) << channel;
 }
 
 TEST_F(LayerLabels, ControlsGetTheirTextsThroughTheInstalledProvider)

@@ -12,6 +12,8 @@
 #include "editors/layer/Layer_Menu_Module.h"
 #include "editors/keymap/KeyMSel.h"
 
+#include "support/LoopTurns.h"
+
 #include <QLabel>
 #include <QStackedWidget>
 
@@ -120,7 +122,7 @@ TEST_F(LayerMixWindows, TheGroupControlMovesEveryLayerAndEachKeepsItsDistance)
     setLayer(1, 76, 0);
     setLayer(2, 76, 20);
     LRMAKE& w = openMix();
-    EXPECT_EQ(w.windowTitle(), "Layer Level Mix");
+    EXPECT_EQ(w.windowTitle(), "Untitled");
     EXPECT_EQ(w.size(), QSize(LRMAKE::kWidth, LRMAKE::kHeight));
     EXPECT_EQ(w.CCount, 2);
     ParameterLAYM& knob = *w.ParLM(0);
@@ -544,4 +546,20 @@ TEST_F(LayerMixWindows, ALayerAddedFromTheProgramWindowIsMovedToo)
     EXPECT_TRUE(testsupport::settle()) << "the channel's program shown";
     ASSERT_EQ(D::CUR_CHANNEL, 0);
     EXPECT_EQ(w.CCount, 0);
+}
+
+// The opening reads each layer's Level, and a move sends each layer's value, with a turn of the
+// event loop after it (timers and repaints run; no user input is taken meanwhile).
+TEST_F(LayerMixWindows, TheOpeningAndAMoveGiveATurnAfterEachLayer)
+{
+    hold(3);
+    LRMAKE& w = openMix();
+    const int opening = testsupport::turnsDuring([&] { w.ShowSelf(2); });
+    std::array<Int, LRMAKE::kLayers> values{};
+    values.fill(-20);
+    const int move = testsupport::turnsDuring([&] { w.ParLM_GroupChanged(values); });
+    EXPECT_GE(opening, 3) << "a turn after each of the three layers read";
+    EXPECT_GE(move, 3) << "a turn after each of the three layers sent";
+    EXPECT_TRUE(receiveRunEnded());
+    EXPECT_EQ(levels(3), V({-20, -20, -20}));
 }

@@ -505,12 +505,17 @@ TEST_F(ChannelMixer, TheChannelImageKeepsTheWholeSendRangeAndOneSignedByteRule)
 TEST_F(ChannelMixer, AProgramIdOfZeroSelectsNothingAndSendsNothing)
 {
     openAndReceive();
+    const Int shownPan = strip(6).Par_Value[11], bufferPan = edit(6, 58), playing = D::CUR_Prg[6];
     MI::Channel c;
-    c.values[11] = 20;
+    c.values[11] = shownPan == 20 ? 21 : 20;
     const std::string image = MI::channelImage(6, c);
     ASSERT_TRUE(mix().ChannelSet(6, image, true));
     EXPECT_TRUE(sim.transport().sent().empty());
     EXPECT_TRUE(sim.programChanges.empty());
+    // The channel stays on its program, and its strip shows what its buffer holds.
+    EXPECT_EQ(D::CUR_Prg[6], playing);
+    EXPECT_EQ(strip(6).Par_Value[11], shownPan);
+    EXPECT_EQ(edit(6, 58), bufferPan);
 }
 
 TEST_F(ChannelMixer, TheReceiveChainRetriesThenSaysSoAndIgnoresRepliesForOtherChannels)

@@ -6,6 +6,7 @@
 #include "controls/ControlEvents.h"
 #include "controls/SMSlidVClass.h"
 #include "model/Win_Manage_Module.h"
+#include "platform/Exceptions.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -266,8 +267,13 @@ TEST_F(PanelTest, HeldArrowRepeatsUntilReleased)
 
 TEST_F(PanelTest, TypedLengthIsBounded)
 {
+    // Opening the field copies the length into it, which sets the length again: the step range
+    // becomes all steps.
+    panel.setRange(2, 4);
     ctl::click(*panel.StepsNum, 5, 5);
     ASSERT_TRUE(panel.EditLEN->isVisible());
+    EXPECT_EQ(panel.PatSlid->X_From, 0);
+    EXPECT_EQ(panel.PatSlid->X_To, 15);
     panel.EditLEN->setFocus();
     panel.EditLEN->selectAll();
     ctl::key(*panel.EditLEN, Qt::Key_6, "6");
@@ -412,6 +418,11 @@ TEST_F(PanelTest, WheelStepsTheValueAndResizeKeepsTheRowsTogether)
     EXPECT_EQ(panel.PatLab->y(), 366);
     EXPECT_EQ(panel.PatSlid->X_From, 1);  // the range the sliders show survives the resize
     EXPECT_EQ(panel.PatSlid->X_To, 3);
+    // The rule holds at any height: 90 gives the sliders 90 - 101 and the rows follow from it.
+    panel.resize(1039, 90);
+    EXPECT_EQ(panel.ButDn->y(), 70 + panel.PatSlid->height() + 1);
+    EXPECT_EQ(panel.ButDn->y(), 60);
+    EXPECT_EQ(panel.PatLab->y(), 70);
 }
 
 } // namespace
@@ -472,7 +483,7 @@ TEST_F(PanelTest, TypedLengthKeepsItsTextAndTakesItsLeadingNumber)
     }
 }
 
-TEST_F(PanelTest, AZoomThatSwitchesAStepOffDarkensItsLedAndCaptionWithTheReadout)
+TEST_F(PanelTest, AZoomThatSwitchesAStepOffTellsItInTheReadoutAndLeavesLedAndCaption)
 {
     panel.SetValue(8, -20);
     panel.SetValue(9, 5);
@@ -484,8 +495,8 @@ TEST_F(PanelTest, AZoomThatSwitchesAStepOffDarkensItsLedAndCaptionWithTheReadout
     ASSERT_EQ(panel.PatSlid->Min, -12);
     ctl::hover(*panel.PatSlid, mid(8), 100);
     EXPECT_EQ(panel.StepVC->text(), "NONE");
-    EXPECT_EQ(panel.PatLed->state(8), 0);
-    EXPECT_EQ(panel.PatLab->caption(8), "");
+    EXPECT_EQ(panel.PatLed->state(8), 1);
+    EXPECT_EQ(panel.PatLab->caption(8), "-20");
     EXPECT_EQ(panel.pattern().value(8), -20);
     EXPECT_EQ(panel.PatLed->state(9), 1);
     EXPECT_EQ(panel.PatLab->caption(9), "5");
@@ -522,4 +533,31 @@ TEST_F(PanelTest, AStepsNewValueRepaintsOnlyItsSliderColumn)
     sliders.removeEventFilter(&painted);
     EXPECT_FALSE(painted.area.isEmpty());
     EXPECT_EQ(painted.area.boundingRect(), column);
+}
+
+// The lines of every eighth step are drawn over the zero line; the other step lines under it.
+TEST_F(PanelTest, TheEighthStepLinesCrossTheZeroLineInTheirOwnColour)
+{
+    auto& sliders = *panel.PatSlid;
+    const QImage picture = sliders.grab().toImage();
+    const int zero = sliders.height() / 2;
+    for (const auto& [x, colour] : {std::pair<int, QColor>{0, QColor(0xC0, 0xC0, 0xC0)},
+                                    {8 * 21, QColor(0xC0, 0xC0, 0xC0)},
+                                    {21, QColor(0x80, 0x80, 0x80)},
+                                    {2, QColor(0x80, 0x80, 0x80)}})
+        EXPECT_EQ(picture.pixelColor(x, zero), colour) << x;
+}
+
+TEST_F(PanelTest, AStepOutsideTheFortyEightOfARowRaises)
+{
+    using Raise = platform::OutOfBoundsException;
+    for (Int step : {Int(-1), Int(48)}) {
+        EXPECT_THROW(panel.PatSlid->SetValue(step, 3), Raise) << step;
+        EXPECT_THROW(panel.PatSlid->Increment(step, 1), Raise) << step;
+        EXPECT_THROW(panel.PatLed->SetValue(step, 1), Raise) << step;
+        EXPECT_THROW(panel.PatLab->SetCaption(step, "x"), Raise) << step;
+    }
+    // A step past the pattern's length but within the row is kept.
+    panel.PatSlid->SetValue(47, 3);
+    EXPECT_EQ(panel.PatSlid->value(47), 3);
 }

@@ -412,7 +412,7 @@ TEST_F(Selectors, TheChainSelectorShowsTheSlotsChainAndOffersNoRowMenuBeforeItsL
     EXPECT_TRUE(w.FXBX[0]->isVisible());
 }
 
-TEST_F(Selectors, CategoriesListEachChainOnceAndFollowTheStore)
+TEST_F(Selectors, CategoriesListAChainOnceForEachBoxThatFeedsThemAndFollowTheStore)
 {
     FXSelect& w = chainSelector(503, kChannel, 0, 0);
     ctl::click(*w.FXCatSel->categoryButton(2), 10, 8); // "Chorus"
@@ -422,14 +422,14 @@ TEST_F(Selectors, CategoriesListEachChainOnceAndFollowTheStore)
         if (w.Grid->rowValue(r) >= 4096)
             listed.push_back(w.Grid->rowValue(r));
     EXPECT_EQ(listed, (std::vector<Int>{4100, 4101}));
-    // A chain stored now is listed at the next press.
+    // A chain stored now is listed at the next press, once for each of its two chorus boxes.
     D::MtnOBJ->FXXChain[4103].CopyFrom(chainImage({chorus, chorus}, "Two Choruses"));
     ctl::click(*w.FXCatSel->categoryButton(2), 10, 8);
     listed.clear();
     for (Int r = 0; r < w.Grid->getRows(); ++r)
         if (w.Grid->rowValue(r) >= 4096)
             listed.push_back(w.Grid->rowValue(r));
-    EXPECT_EQ(listed, (std::vector<Int>{4100, 4101, 4103}));
+    EXPECT_EQ(listed, (std::vector<Int>{4100, 4101, 4103, 4103}));
     // The view buttons: "A...Z" by name, "All FX" every ID.
     ctl::click(*w.FXCatSel->viewButton(1), 10, 8);
     EXPECT_EQ(w.Grid->Heading, "Sorted A...Z:");

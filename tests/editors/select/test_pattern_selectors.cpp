@@ -360,6 +360,14 @@ TEST_F(PatternSelectorsTest, TheIntonationControlOpensItsSelectorForTheProgramOn
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Grid->Heading, "Found:");
     ASSERT_TRUE(clickRow(*w->Grid, 3));
+    // An ID past the control's range is recorded and not taken by the control.
+    sim().parameterMessages.clear();
+    w->SelectObject(9000);
+    EXPECT_EQ(w->Cur_Obj, 9000);
+    EXPECT_EQ(w->MBn, 70);
+    EXPECT_EQ(w->MPr, 40);
+    EXPECT_EQ(editBuffer(kChannel).CMN_E[400], 3);
+    EXPECT_TRUE(sim().parameterMessages.empty());
     ctl::click(*w->ButSelNone, 10, 8);
     EXPECT_EQ(editBuffer(kChannel).CMN_E[400], 0);
     EXPECT_EQ(last().value, 0);

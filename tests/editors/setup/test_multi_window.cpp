@@ -1186,16 +1186,17 @@ TEST_F(MultiWindow, EveryWindowNamesTheZoneEveryRoadMakesCurrent)
 }
 
 // The window's MIDI > Receive Current Multi: while the zones come, the status line names the zone
-// received; once the last zone is in and the run has ended, the line no longer says a zone is
-// being received.
-TEST_F(MultiWindow, ReceiveCurrentMultiLeavesNoReceivingLineOnceTheRunHasEnded)
+// received; the last zone's line stays until the line's own timer takes it away.
+TEST_F(MultiWindow, ReceiveCurrentMultiLeavesTheLastZonesLineToTheStatusLinesTimer)
 {
     SetupWin& w = openFromMultiList();
     // Each line the receive tells the window, as it tells it.
     bool zoneTwoTold = false;
+    std::string lastTold;
     const auto shown = ReceiveHooks::setupStatusLine;
     ReceiveHooks::setupStatusLine = [&](const std::string& text) {
         zoneTwoTold = zoneTwoTold || text.rfind("Receiving Zone 2. . . (", 0) == 0;
+        lastTold = text;
         shown(text);
     };
     Setup_Menu_Module::setRunner([](const std::vector<Setup_Menu_Module::Item>& items, Setup_Menu_Module::Int,
@@ -1208,5 +1209,7 @@ TEST_F(MultiWindow, ReceiveCurrentMultiLeavesNoReceivingLineOnceTheRunHasEnded)
     const bool ended = testsupport::pumpUntil([&] { return zoneTwoTold && fifo && fifo->RecType == 0; }, 30000);
     ReceiveHooks::setupStatusLine = shown;
     ASSERT_TRUE(ended);
-    EXPECT_FALSE(w.Stat->text().startsWith("Receiving")) << w.Stat->text().toStdString();
+    const std::string lastZone = "Receiving Zone " + std::to_string(multi().read_ZONE_COUNT()) + ". . . (";
+    EXPECT_EQ(lastTold.rfind(lastZone, 0), 0u) << lastTold;
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return w.Stat->text().isEmpty(); }, 30000));
 }

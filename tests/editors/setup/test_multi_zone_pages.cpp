@@ -1234,3 +1234,21 @@ TEST_F(MultiZonePages, APadParameterReachesOnlyThePadWhoseWindowHoldsIt)
     page.Update_Param(3002);
     EXPECT_EQ(pad1.field(2).mValue, 77);
 }
+
+// The ribbon page draws itself again for a size it was not drawn at, and only then.
+TEST_F(MultiZonePages, TheRibbonPageIsDrawnAgainOnlyForANewSize)
+{
+    SetupWin& w = open();
+    clickButton(*w.Butt(23));
+    ASSERT_NE(w.SetupRibbon, nullptr);
+    SetupRibbonCon& page = *w.SetupRibbon;
+    int before = page.drawings();
+    page.init_BUFF();
+    EXPECT_EQ(page.drawings(), before);
+    page.resize(page.width() - 10, page.height());
+    EXPECT_GT(page.drawings(), before);
+    before = page.drawings();
+    page.init_BUFF();
+    EXPECT_EQ(page.drawings(), before);
+    page.resize(page.width() + 10, page.height());
+}

@@ -210,7 +210,9 @@ TEST_F(WriteObjectDialogs, AlgorithmWriteOffersTheFirstFreeIdAndStoresTheLayersA
     EXPECT_FALSE(PendingWrite::waiting()); // the stored algorithm's arrival confirmed the save
     Win_Manage_Module::PlayNoteON = nullptr;
 
-    // No instrument answering: said, and the store keeps what it had.
+    // No instrument answering: whether it stored the algorithm is not known (its save has no
+    // answer of its own), which is said, and the store keeps what it had; asked again once the
+    // instrument answers, an algorithm it holds none of is said not written.
     sim().setSilent(true);
     WhileOpen<WriteAlg> silent([&](WriteAlg& d) {
         EXPECT_EQ(d.DestID->text(), "ID# 4099");
@@ -221,7 +223,21 @@ TEST_F(WriteObjectDialogs, AlgorithmWriteOffersTheFirstFreeIdAndStoresTheLayersA
     ASSERT_TRUE(PendingWrite::waiting());
     PendingWrite::timedOut();
     EXPECT_FALSE(D::MtnOBJ->Alg[4099].OK());
-    EXPECT_NE(platform::noticeText().find("No instrument answered: algorithm 4099 was not written"), std::string::npos);
+    EXPECT_NE(platform::noticeText().find("No instrument answered after the save of algorithm 4099 went: whether the "
+                                          "instrument stored it is known once its copy is read back"),
+              std::string::npos)
+        << platform::noticeText();
+    EXPECT_EQ(platform::noticeText().find("was not written"), std::string::npos) << platform::noticeText();
+    sim().setSilent(false);
+    sim().dumpErrors[{5, 4099, 32, 0, 0}] = testsupport::SimulatedInstrument::kNotPresentCode;
+    platform::closeNotice();
+    PendingWrite::askUnreadAgain();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return platform::noticeText().find("was not written") != std::string::npos; }))
+        << platform::noticeText();
+    EXPECT_NE(platform::noticeText().find("Algorithm 4099 was not written: the instrument holds none under its ID"),
+              std::string::npos)
+        << platform::noticeText();
+    EXPECT_FALSE(D::MtnOBJ->Alg[4099].OK());
 }
 
 // The algorithm list of 4,096 rows makes none of them before it draws them: the dialog stands

@@ -88,7 +88,7 @@ Master_AFX::Master_AFX() : ControlHost(nullptr)
         b->setFocusPolicy(Qt::NoFocus);
         b->setProperty("masterParameter", QVariant::fromValue<qlonglong>(3000 + index));
         b->installEventFilter(this);
-        b->ChangeValue = [index](Int v) { New_MasterModule::control(3000 + index).PutValue(0, 0, v); };
+        b->ChangeValue = [this, index](Int v) { ParO_ChangeValue(index, v); };
         return b;
     };
     ParO171 = output(171, 77);
@@ -148,10 +148,17 @@ void Master_AFX::buildRow(ParControlRow*& row, int top, Int base, Int mode)
         b->setFocusPolicy(Qt::NoFocus);
         b->setProperty("masterParameter", QVariant::fromValue<qlonglong>(pointBase + i));
         b->installEventFilter(this);
-        b->ChangeValue = [p = pointBase + i](Int v) { New_MasterModule::control(p).PutValue(0, 0, v); };
+        if (pointBase == 3100)
+            b->ChangeValue = [this, i](Int v) { ParPA1_ChangeValue(i, v); };
+        else
+            b->ChangeValue = [this, i](Int v) { ParPA2_ChangeValue(i, v); };
         set[static_cast<std::size_t>(i)] = b;
     }
 }
+
+void Master_AFX::ParPA1_ChangeValue(Int index, Int value) { New_MasterModule::control(3100 + index).PutValue(0, 0, value); }
+void Master_AFX::ParPA2_ChangeValue(Int index, Int value) { New_MasterModule::control(3200 + index).PutValue(0, 0, value); }
+void Master_AFX::ParO_ChangeValue(Int index, Int value) { New_MasterModule::control(3000 + index).PutValue(0, 0, value); }
 
 void Master_AFX::Initilize()
 {

@@ -36,6 +36,11 @@ public:
     void UpdateAFX();
     // One element (a knob, a button or a hosted control) from the master object.
     void Par_SetValueM(Int p);
+    // A send point of AUX 1 or AUX 2 (index 0-15) or an override chain's output (171, 173) was
+    // set: the master control 3100, 3200 or 3000 + index takes the value.
+    void ParPA1_ChangeValue(Int index, Int value);
+    void ParPA2_ChangeValue(Int index, Int value);
+    void ParO_ChangeValue(Int index, Int value);
     // Shows or hides a hosted control (the override chains).
     void Par_SetVisibleM(Int p, bool visible);
     // Lists the hosted controls: 3162, 3164, 3167, 3169, 3174, 3175.

@@ -14,9 +14,12 @@
 #include "editors/program/ProgramPageAccess.h"
 #include "model/Alg_Fun_Module.h"
 #include "tables/LayerBoundsModule.h"
+#include "platform/EventLoop.h"
+#include "platform/Exceptions.h"
 
 #include <QEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 #include <initializer_list>
@@ -46,16 +49,13 @@ Int C(Int n)
     return NP::PRG_COM[ch][static_cast<size_t>(n)];
 }
 
-bool globalsOn()
+// The routing group of a control, failing with the nil-object failure where there is none.
+Int groupOf(QvrVirPRGCont* c, Int n)
 {
-    try {
-        return NP::access::editBuffer(D::CUR_CHANNEL).GlobalsON;
-    } catch (const std::exception&) {
-        return false;
-    }
+    if (!c)
+        throw platform::NilObjectException("no control " + std::to_string(n));
+    return c->Group;
 }
-
-Int groupOf(QvrVirPRGCont* c) { return c ? c->Group : 0; }
 
 using Badge = CaptionBadge;
 
@@ -142,8 +142,6 @@ LayerContainer::LayerContainer(QWidget* parent) : QWidget(parent)
     LRC_LFO1 = new LRC_LFO1P(this);
     for (LayerPage* p : pages())
         p->open();
-    LRC_ASRP->selectProgramSet(globalsOn());
-    LRC_LFO2->selectProgramSet(globalsOn());
 
     // Envelope graphics and their group sliders.
     LayerPage* envPages[3] = {LRC_ENV1, LRC_ENV2, LRC_ENV3};
@@ -163,8 +161,8 @@ LayerContainer::LayerContainer(QWidget* parent) : QWidget(parent)
         h->SetMinMax(0, 103);
         h->GroupON = true;
         h->setGeometry(540, envTop[i] + 103, 424, 10);
-        h->SetGroups = [this, i] { groupStart(i, false); };
-        h->GroupChanged = [this, i](const std::vector<Int>&) { groupMove(i, false); };
+        h->SetGroups = [this, i] { EnvSlid_SetGroups(i); };
+        h->GroupChanged = [this, i](const std::vector<Int>& values) { EnvSlid_GroupChanged(i, values); };
         EnvSlid[static_cast<size_t>(i)] = h;
 
         SMSlidVClass* v = new SMSlidVClass(envPages[i]);
@@ -172,8 +170,8 @@ LayerContainer::LayerContainer(QWidget* parent) : QWidget(parent)
         v->SetMinMax(i == 0 ? 0 : -100, 100);
         v->GroupON = true;
         v->setGeometry(i == 2 ? 976 : 975, envTop[i], i == 0 ? 10 : 9, 100);
-        v->SetGroups = [this, i] { groupStart(i, true); };
-        v->GroupChanged = [this, i](const std::vector<Int>&) { groupMove(i, true); };
+        v->SetGroups = [this, i] { EnvSlidV_SetGroups(i); };
+        v->GroupChanged = [this, i](const std::vector<Int>& values) { EnvSlidV_GroupChanged(i, values); };
         EnvSlidV[static_cast<size_t>(i)] = v;
     }
     for (int i = 0; i < 2; ++i) {
@@ -198,8 +196,9 @@ LayerContainer::LayerContainer(QWidget* parent) : QWidget(parent)
     ScrollMe->Orient = 0;
     ScrollMe->Max = kPositions - 1;
     ScrollMe->LargeChange = 1;
-    ScrollMe->setGeometry(1008, 1, 16, std::max(1, height() - 19));
-    ScrollMe->Changed = [this] { ArrControls(ScrollMe->Value); };
+    ScrollMe->setGeometry(1008, 1, 16, 0);
+    ResizeMe();
+    ScrollMe->Changed = [this] { ScrollMe_Changed(); };
     ScrollMe->raise();
     globals_ = std::make_unique<Globals>(*this);
 }
@@ -266,9 +265,23 @@ void LayerContainer::setFunctionsPage(QWidget* page)
     }
 }
 
-void LayerContainer::resizeEvent(QResizeEvent*)
+void LayerContainer::resizeEvent(QResizeEvent*) { ResizeMe(); }
+
+void LayerContainer::ResizeMe()
 {
-    ScrollMe->setGeometry(1008, 1, 16, std::max(1, height() - 19));
+    // A window made shorter than the panel's top and the scroller's margins leaves no scroller
+    // (a negative height is no size a widget can take).
+    ScrollMe->resize(ScrollMe->width(), std::max(0, height() - ScrollMe->y() - 18));
+}
+
+void LayerContainer::ScrollMe_Changed() { ArrControls(ScrollMe->Value); }
+
+void LayerContainer::ShowMe() { setVisible(true); }
+
+void LayerContainer::HideMe()
+{
+    setVisible(false);
+    move(kAside, y());
 }
 
 // ---- Arrangement ----
@@ -404,32 +417,31 @@ void LayerContainer::envelopeValues()
 
 void LayerContainer::asrValues()
 {
+    // ASR 2's graphic is the program-global step's: it fills it from the set the page shows.
     for (Int i = 1; i <= 3; ++i)
         EnvASR[0]->SetValueX(i, P(87 + i));
-    for (Int i = 1; i <= 3; ++i)
-        EnvASR[1]->SetValueX(i, globalsOn() ? C(62 + i) : P(92 + i));
 }
 
 void LayerContainer::DisplayLayer()
 {
     // Every page is drawn once for the layer shown, however many of its controls change.
     ControlHost::RepaintBatch batch;
-    // The pages show the controls of the program shown, whatever was shown before.
+    // The pages show the controls of the program shown, whatever was shown before: the shared
+    // controls keep the layout and program-global switch of the last program put in force, which
+    // may be another channel's (an organ program's captions and places, another program's global
+    // ASR and LFO) and would be shown and edited as this program's.
     NP::LayOutForShownProgram();
     NP::PRGGLB_SET_L();
-    // The pages follow the switch even when no program-global part was installed.
-    LRC_ASRP->selectProgramSet(globalsOn());
-    LRC_LFO2->selectProgramSet(globalsOn());
     // A layer shown whole is stereo only when its "Stereo" holds 1.
     stereoPair(P(6) == 1);
     if (P(41) == 1)
         amplitudeShown(false);
     else if (P(41) == 0)
         amplitudeShown(true);
+    asrValues();
     if (keyRangeChanged)
         keyRangeChanged(P(106), P(107));
     layerFxMode(P(280));
-    asrValues();
     envelopeValues();
     for (EnvClass* e : Env)
         e->Paint_Me(true);
@@ -440,6 +452,8 @@ void LayerContainer::DisplayLayer()
     if (!FM)
         LRC_ALGP->update_Group();
     LRC_ASRP->update_Group();
+    if (headerBarRedraw)
+        headerBarRedraw();
     LRC_Com->update_Group();
     if (!FM)
         LRC_DSP->update_Group();
@@ -489,7 +503,7 @@ void LayerContainer::DisplayLayer_o()
 
 void LayerContainer::Par_SetVisibleL(Int n, bool visible)
 {
-    switch (groupOf(NP::QVRLAY(n))) {
+    switch (groupOf(NP::QVRLAY(n), n)) {
     case 355: LRC_Key->Par_SetVisibleL(n, visible); break;
     case 367: LRC_Out->Par_SetVisibleL(n, visible); break;
     case 363: LRC_FX->Par_SetVisibleLFX(n, visible); break;
@@ -501,7 +515,7 @@ void LayerContainer::Par_SetVisibleL(Int n, bool visible)
 
 void LayerContainer::Par_SetValue_L(Int n)
 {
-    const Int g = groupOf(NP::QVRLAY(n));
+    const Int g = groupOf(NP::QVRLAY(n), n);
     switch (g) {
     case 355: LRC_Key->Par_SetValueL(n); break;
     case 369:
@@ -613,7 +627,7 @@ void LayerContainer::Par_SetValue_L(Int n)
 
 void LayerContainer::Par_SetValueC(Int n)
 {
-    switch (groupOf(NP::QVRCOM(n))) {
+    switch (groupOf(NP::QVRCOM(n), n)) {
     case 117: LRC_ASRP->Par_SetValueC(n); break;
     case 118:
         LRC_ASRP->Par_SetValueC(n);
@@ -666,6 +680,9 @@ void LayerContainer::asrChanged(int graphic, Int p, Int v)
 {
     if (p < 1 || p > 3)
         return;
+    // ASR 2's graphic edits the set the page shows, not the set the program's switch names at
+    // this moment: while the two differ (until the page is switched) a drag would write a
+    // parameter that no control beside the graphic shows.
     if (graphic == 0) {
         putLayer(87 + p, v);
     } else if (LRC_ASRP->showsProgramSet()) {
@@ -676,29 +693,77 @@ void LayerContainer::asrChanged(int graphic, Int p, Int v)
     }
 }
 
-void LayerContainer::groupStart(int envelope, bool levels)
+namespace {
+
+// The slider's group base list: the row's cached values, and the slider's value as its start.
+void takeGroup(SMSlidVClass& slider, Row r)
 {
-    const Row r = (levels ? kLevelRows : kTimeRows)[envelope];
+    slider.HSMem.assign(static_cast<size_t>(r.count), 0);
     for (Int i = 0; i < r.count; ++i)
-        groupBase_[static_cast<size_t>(i)] = P(r.first + i);
-    groupStartValue_ = (levels ? EnvSlidV : EnvSlid)[static_cast<size_t>(envelope)]->Value();
+        slider.HSMem[static_cast<size_t>(i)] = P(r.first + i);
+    slider.HSMemX = slider.Value();
 }
 
-void LayerContainer::groupMove(int envelope, bool levels)
+// Writes element i of the values the slider offers to the row's parameter i, with a turn of the
+// event loop after each.
+void writeGroup(QWidget* panel, const SMSlidVClass& slider, Row r, const std::vector<Int>& values)
 {
-    // Every value moves by the slider's step within its own parameter's range (a time above the
-    // slider's range keeps its length plus the step), and only values that change are written,
-    // all of them before the next event is taken.
-    const Row r = (levels ? kLevelRows : kTimeRows)[envelope];
-    const Int delta = (levels ? EnvSlidV : EnvSlid)[static_cast<size_t>(envelope)]->Value() - groupStartValue_;
-    for (Int i = 0; i < r.count; ++i) {
+    QPointer<QWidget> self(panel);
+    platform::LongLoop loop;
+    for (Int i = 0; i < r.count && self; ++i) {
         QvrVirPRGCont* c = NP::QVRLAY(r.first + i);
         if (!c)
-            continue;
-        const Int v = std::clamp(groupBase_[static_cast<size_t>(i)] + delta, c->Min, c->Max);
-        if (v != P(r.first + i))
-            c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, v);
+            throw platform::NilObjectException("no layer control " + std::to_string(r.first + i));
+        if (size_t(i) >= values.size())
+            throw platform::OutOfBoundsException("group value " + std::to_string(i));
+        Int v = values[static_cast<size_t>(i)];
+        // A time beyond the slider's 0..103 (the times reach 255) would be cut to 103 by the
+        // slider's own limits at the first step of any move: it moves by the step within its own
+        // parameter's range instead.
+        const Int base = i < Int(slider.HSMem.size()) ? slider.HSMem[static_cast<size_t>(i)] : v;
+        if (base < slider.Min || base > slider.Max)
+            v = std::clamp(base + slider.Value() - slider.HSMemX, c->Min, c->Max);
+        c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, v);
+        if (loop.accepted())
+            loop.yield();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The slider set's member: members 0 to 2 are there, any other index fails as a lookup does.
+void checkMember(int member)
+{
+    if (member < 0 || member >= 3)
+        throw platform::OutOfBoundsException("no group slider " + std::to_string(member));
+}
+
+} // namespace
+
+void LayerContainer::EnvSlid_SetGroups(int member)
+{
+    checkMember(member);
+    takeGroup(*EnvSlid[static_cast<size_t>(member)], kTimeRows[member]);
+}
+
+void LayerContainer::EnvSlidV_SetGroups(int member)
+{
+    checkMember(member);
+    takeGroup(*EnvSlidV[static_cast<size_t>(member)], kLevelRows[member]);
+}
+
+void LayerContainer::EnvSlid_GroupChanged(int member, const std::vector<Int>& values)
+{
+    checkMember(member);
+    writeGroup(this, *EnvSlid[static_cast<size_t>(member)], kTimeRows[member], values);
+}
+
+void LayerContainer::EnvSlidV_GroupChanged(int member, const std::vector<Int>& values)
+{
+    checkMember(member);
+    writeGroup(this, *EnvSlidV[static_cast<size_t>(member)], kLevelRows[member], values);
 }
 
 } // namespace layerhost

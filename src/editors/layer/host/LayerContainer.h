@@ -42,8 +42,9 @@ public:
     // Pages of other editors that the panel places in their bands.
     void setAlgorithmBlockPage(QWidget* page);
     void setFunctionsPage(QWidget* page);
-    // What reaches the layer window: the header bar's values and the key range.
+    // What reaches the layer window: the header bar's values, its whole repaint and the key range.
     std::function<void(Int parameter)> headerBarValue;
+    std::function<void()> headerBarRedraw;
     std::function<void(Int low, Int high)> keyRangeChanged;
     // The FUNCTIONS page's share of the program-level switch and of value routing.
     std::function<void(Int parameter)> functionsLayerValue;
@@ -74,6 +75,14 @@ public:
     // The scroller's position, clamped to 0..11; arranges when it changes.
     void scrollTo(Int position);
     Int position() const;
+    // The scroller's Changed: arranges the pages for its position.
+    void ScrollMe_Changed();
+
+    // ---- Showing ----
+    // Makes the panel visible where its caller placed it.
+    void ShowMe();
+    // Makes the panel invisible and moves it out of the window (left -2000).
+    void HideMe();
 
     // ---- Pieces of the panel (tests, screenshots, the layer window) ----
     LRC_KeyMap* LRC_Key;
@@ -107,6 +116,8 @@ protected:
 
 private:
     class Globals;
+    // The scroller as tall as the panel less its top and an 18-pixel margin.
+    void ResizeMe();
     void amplitudeShown(bool shown);
     void layerFxMode(Int mode);
     void stereoPair(bool shown);
@@ -117,8 +128,12 @@ private:
     void graphicChangedX(int graphic, Int segment, Int value);
     void graphicChangedY(int graphic, Int point, Int value);
     void asrChanged(int graphic, Int segment, Int value);
-    void groupStart(int envelope, bool levels);
-    void groupMove(int envelope, bool levels);
+    // The group sliders' handlers: a press fills the slider's group base list with its row of
+    // times (levels) and its start value; each drag step writes the values the slider offers.
+    void EnvSlid_SetGroups(int member);
+    void EnvSlidV_SetGroups(int member);
+    void EnvSlid_GroupChanged(int member, const std::vector<Int>& values);
+    void EnvSlidV_GroupChanged(int member, const std::vector<Int>& values);
     void place(QWidget* page, Int offset, Int shift = 0);
 
     QWidget* LRC_Quiron() const { return quiron_.data(); }
@@ -126,9 +141,6 @@ private:
     QPointer<QWidget> quiron_;
     QPointer<QWidget> fun_;
     std::unique_ptr<Globals> globals_;
-    // A group slider's gesture: the row's values and the slider's value when it was taken.
-    std::array<Int, 7> groupBase_{};
-    Int groupStartValue_ = 0;
 };
 
 } // namespace layerhost

@@ -2,6 +2,9 @@
 
 #include "model/Declaration_Module.h"
 #include "controls/ColourScheme.h"
+#include "platform/EventLoop.h"
+
+#include <QPointer>
 
 #include <QPainter>
 
@@ -12,6 +15,9 @@ namespace layerhost {
 LayerSumCon::LayerSumCon(QWidget* parent) : QWidget(parent)
 {
     resize(955, 324);
+    // All 32 tiles are made with the strip, hidden, without a turn of the event loop between
+    // them: a turn here would run timers and repaints against the program window still being
+    // built around the strip.
     for (int i = 0; i < kTiles; ++i) {
         auto* t = new ButtonLayerClass(this);
         t->setGeometry(-23, 180 + 50 * i, 13, 34);
@@ -19,24 +25,10 @@ LayerSumCon::LayerSumCon(QWidget* parent) : QWidget(parent)
         t->Solo = 0;
         t->hide();
         const Int layer = i;
-        t->Click = [this, layer] {
-            if (actions.editLayer)
-                actions.editLayer(Declaration_Module::CUR_CHANNEL, layer);
-        };
-        t->Pop = [this, t, layer](Int x, Int y) {
-            if (!actions.popLayerMenu)
-                return;
-            const QPoint origin = actions.windowOrigin ? actions.windowOrigin() : QPoint();
-            actions.popLayerMenu(layer, origin.x() + x + t->x(), origin.y() + y + t->y());
-        };
-        t->PopMute = [this, layer](Int state) {
-            if (actions.muteLayer)
-                actions.muteLayer(Declaration_Module::CUR_CHANNEL, layer, state + 1);
-        };
-        t->PopSolo = [this, layer](Int state) {
-            if (actions.soloLayer)
-                actions.soloLayer(Declaration_Module::CUR_CHANNEL, layer, state);
-        };
+        t->Click = [this, layer] { LYR_Click(layer); };
+        t->Pop = [this, layer](Int x, Int y) { LYR_Pop(layer, x, y); };
+        t->PopMute = [this, layer](Int state) { LYR_PopMute(layer, state); };
+        t->PopSolo = [this, layer](Int state) { LYR_PopSolo(layer, state); };
         tiles_[static_cast<size_t>(i)] = t;
     }
     noteInd_ = new NoteIndClass(this);
@@ -47,8 +39,37 @@ LayerSumCon::LayerSumCon(QWidget* parent) : QWidget(parent)
     scroll_->Max = 100;
     scroll_->LargeChange = 10;
     scroll_->setGeometry(939, 0, 16, 324);
-    scroll_->Changed = [this] { layOut(scroll_->Value); };
+    scroll_->Changed = [this] { ScrollMe_Changed(); };
 }
+
+void LayerSumCon::LYR_Click(Int layer)
+{
+    if (actions.editLayer)
+        actions.editLayer(Declaration_Module::CUR_CHANNEL, layer);
+}
+
+void LayerSumCon::LYR_Pop(Int layer, Int x, Int y)
+{
+    if (!actions.popLayerMenu)
+        return;
+    const ButtonLayerClass* t = tiles_[static_cast<size_t>(layer)];
+    const QPoint origin = actions.windowOrigin ? actions.windowOrigin() : QPoint();
+    actions.popLayerMenu(layer, origin.x() + x + t->x(), origin.y() + y + t->y());
+}
+
+void LayerSumCon::LYR_PopMute(Int layer, Int state)
+{
+    if (actions.muteLayer)
+        actions.muteLayer(Declaration_Module::CUR_CHANNEL, layer, state + 1);
+}
+
+void LayerSumCon::LYR_PopSolo(Int layer, Int state)
+{
+    if (actions.soloLayer)
+        actions.soloLayer(Declaration_Module::CUR_CHANNEL, layer, state);
+}
+
+void LayerSumCon::ScrollMe_Changed() { layOut(scroll_->Value); }
 
 ButtonLayerClass* LayerSumCon::LYR(Int index) const
 {
@@ -62,7 +83,9 @@ void LayerSumCon::Set_BLayers(Int n)
     L_Count = n;
     tiles_[0]->move(tiles_[0]->x(), 0);
     tiles_[0]->ShowMe();
-    for (int i = 1; i < kTiles; ++i) {
+    QPointer<LayerSumCon> self(this);
+    platform::LongLoop loop;
+    for (int i = 1; i < kTiles && self; ++i) {
         ButtonLayerClass* t = tiles_[static_cast<size_t>(i)];
         if (i <= n) {
             t->ShowMe();
@@ -70,8 +93,11 @@ void LayerSumCon::Set_BLayers(Int n)
         } else {
             t->HideMe();
         }
+        if (loop.accepted())
+            loop.yield();
     }
-    ScrollON();
+    if (self)
+        ScrollON();
 }
 
 void LayerSumCon::ScrollON()
@@ -91,7 +117,9 @@ void LayerSumCon::layOut(Int v)
     // would park every tile and leave the strip empty, no layer to click: the last tile stays at
     // the top instead.
     v = std::clamp<Int>(v, 0, kTiles - 1);
-    for (int i = 0; i < kTiles; ++i) {
+    QPointer<LayerSumCon> self(this);
+    platform::LongLoop loop;
+    for (int i = 0; i < kTiles && self; ++i) {
         ButtonLayerClass* t = tiles_[static_cast<size_t>(i)];
         int top = kParked;
         if (i == v)
@@ -99,15 +127,16 @@ void LayerSumCon::layOut(Int v)
         else if (i > v)
             top = tiles_[static_cast<size_t>(i - 1)]->y() + kPitch;
         t->move(t->x(), top);
+        if (loop.accepted())
+            loop.yield();
     }
 }
 
 void LayerSumCon::ResizeMe(int w, int h)
 {
-    const int height = std::max(1, h - y());
+    const int height = h - y();
     resize(w, height);
-    scroll_->setGeometry(w - scroll_->width(), scroll_->y(), scroll_->width(),
-                         std::max(1, height - scroll_->y() - 16));
+    scroll_->setGeometry(w - scroll_->width(), scroll_->y(), scroll_->width(), height - scroll_->y() - 16);
     ScrollON();
 }
 

@@ -46,6 +46,14 @@ public:
     // Lays the tiles out for a scroller position (clamped to the tiles there are).
     void layOut(Int position);
 
+    // A tile's click (the layer editor), contextual click (the layer's menu at the click), mute
+    // and solo (the tile's new state); the scroller's change.
+    void LYR_Click(Int layer);
+    void LYR_Pop(Int layer, Int x, Int y);
+    void LYR_PopMute(Int layer, Int state);
+    void LYR_PopSolo(Int layer, Int state);
+    void ScrollMe_Changed();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

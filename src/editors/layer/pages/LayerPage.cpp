@@ -8,6 +8,7 @@
 #include "controls/WidgetPictures.h"
 #include "editors/program/New_ProgramModule.h"
 #include "tables/LayerBoundsModule.h"
+#include "platform/Exceptions.h"
 
 #include <QPainter>
 
@@ -31,6 +32,14 @@ Int LayerPage::layer() const { return Declaration_Module::CUR_LAYER; }
 QvrVirPRGCont* LayerPage::controlOf(const PageEntry& e) const
 {
     return e.set == ControlSet::Layer ? NP::QVRLAY(e.number) : NP::QVRCOM(e.number);
+}
+
+QvrVirPRGCont* LayerPage::existingControl(const PageEntry& e) const
+{
+    QvrVirPRGCont* c = controlOf(e);
+    if (!c)
+        throw platform::NilObjectException("no control " + std::to_string(e.number));
+    return c;
 }
 
 void LayerPage::setEntries(std::vector<PageEntry> entries)
@@ -124,8 +133,8 @@ void LayerPage::drawCaption(QImage& skin) const
 Int LayerPage::FindControl(int x, int y) const
 {
     for (const PageEntry& e : entries_) {
-        const QvrVirPRGCont* c = controlOf(e);
-        if (c && c->Visible && c->Left < x && x < c->Left + c->width && c->Top < y && y < c->Top + c->Height)
+        const QvrVirPRGCont* c = existingControl(e);
+        if (c->Visible && c->Left < x && x < c->Left + c->width && c->Top < y && y < c->Top + c->Height)
             return e.number;
     }
     return -1;
@@ -133,11 +142,13 @@ Int LayerPage::FindControl(int x, int y) const
 
 void LayerPage::repaintListed(ControlSet set, Int number)
 {
-    // Only a control of this page is drawn here: another page's control has its own place.
+    // Only a control of this page is drawn here: another page's control has its own place, in
+    // its own page's coordinates, and drawn into this page it would land over this page's own
+    // controls and stay there until the page is drawn whole again.
+    QvrVirPRGCont* c = existingControl({set, number});
     if (!lists(set, number))
         return;
-    QvrVirPRGCont* c = controlOf({set, number});
-    if (c && valueSkipsHidden_ && !c->Visible)
+    if (valueSkipsHidden_ && !c->Visible)
         return;
     repaintControl(c);
 }
@@ -153,13 +164,12 @@ void LayerPage::Par_SetValueC(Int parameter) { repaintListed(ControlSet::Common,
 
 void LayerPage::Par_SetVisibleL(Int parameter, bool visible)
 {
-    if (!lists(ControlSet::Layer, parameter))
-        return;
-    QvrVirPRGCont* c = NP::QVRLAY(parameter);
-    if (!c)
-        return;
+    QvrVirPRGCont* c = existingControl({ControlSet::Layer, parameter});
     c->Visible = visible;
-    repaintControl(c);
+    // As a value's repaint: another page's control is shown or hidden, but not drawn into this
+    // page (it would land over this page's own controls, in its own page's coordinates).
+    if (lists(ControlSet::Layer, parameter))
+        repaintControl(c);
 }
 
 void LayerPage::update_Group() { repaintAll(); }

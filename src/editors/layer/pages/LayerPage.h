@@ -35,7 +35,7 @@ public:
 
     // Takes the page's rectangle, builds the skin and gives each visible control its glass.
     // The control sets must exist (start-up builds them before any window).
-    void open();
+    virtual void open();
 
     // One control changed: redraw it (nothing when it is not on this page, or hidden on a page
     // that does not draw hidden controls).
@@ -78,6 +78,8 @@ protected:
 
     // The control an entry names; a page with a control of its own answers for it.
     virtual QvrVirPRGCont* controlOf(const PageEntry& e) const;
+    // The same, failing with the nil-object failure where there is none.
+    QvrVirPRGCont* existingControl(const PageEntry& e) const;
     // A page draws only its skin and its controls: a whole repaint lays again what changed.
     QRegion overlayArea() const override { return QRegion(); }
 

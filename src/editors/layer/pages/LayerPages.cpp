@@ -1,6 +1,10 @@
 #include "editors/layer/pages/LayerPages.h"
 
+#include "model/Declaration_Module.h"
 #include "model/Global_Module.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
+#include "platform/Exceptions.h"
 #include "controls/ColourScheme.h"
 #include "controls/Graphics_Module.h"
 #include "controls/QvrVirPRGCont.h"
@@ -47,14 +51,47 @@ std::vector<PageEntry> commonList(std::initializer_list<Int> numbers)
 
 // ---- Two-set pages ----
 
+void TwoSetPage::open()
+{
+    // A channel without a program buffer reads as the layer's set: failing here would end the
+    // opening of the window that holds the page, which would not open at all.
+    const Int ch = Declaration_Module::CUR_CHANNEL;
+    const bool program = ch >= 0 && ch < Int(Program_Banks_Module::MtnEDIT.size()) &&
+                         Program_Banks_Module::MtnEDIT[static_cast<size_t>(ch)] &&
+                         Program_Banks_Module::MtnEDIT[static_cast<size_t>(ch)]->GlobalsON;
+    if (takesSetAfterSkin())
+        LayerPage::open();
+    // A control of the set that does not exist ends the taking of the set there, as any failure
+    // ends the event it happens in; it does not end the opening of the window that holds the page.
+    try {
+        if (program)
+            InitializeC();
+        else
+            InitializeL();
+    } catch (const platform::NilObjectException&) {
+    }
+    if (!takesSetAfterSkin())
+        LayerPage::open();
+}
+
+void TwoSetPage::InitializeL()
+{
+    program_ = false;
+    setEntries(layerSet());
+}
+
+void TwoSetPage::InitializeC()
+{
+    program_ = true;
+    setEntries(programSet());
+}
+
 void TwoSetPage::selectProgramSet(bool program)
 {
-    program_ = program;
-    setEntries(program ? programSet() : layerSet());
-    if (glassHidden_ && !skin().isNull())
-        for (QvrVirPRGCont* c : controls())
-            if (!c->Visible)
-                c->SetParamGlass(skin());
+    if (program)
+        InitializeC();
+    else
+        InitializeL();
     if (!skin().isNull())
         applyGlass();
     update_Group();
@@ -71,6 +108,8 @@ LRC_LayerCom::LRC_LayerCom(QWidget* parent) : LayerPage(1, QStringLiteral("LAYER
 {
     setEntries(layerRange(12, 27));
 }
+
+bool LRC_LayerCom::releaseReaches(const QvrVirPRGCont& control) const { return &control != NP::QVRLAY(22); }
 
 LRC_OutPutCon::LRC_OutPutCon(QWidget* parent) : LayerPage(2, QStringLiteral("OUTPUT"), parent)
 {
@@ -159,9 +198,31 @@ LRC_LFO1P::LRC_LFO1P(QWidget* parent) : LayerPage(9, QStringLiteral("LFO 1"), pa
 
 LRC_LFO2P::LRC_LFO2P(QWidget* parent) : TwoSetPage(10, QStringLiteral("LFO 2"), parent)
 {
-    // A control hidden when its set is taken stands on the page's ground once it is shown.
-    glassHiddenControls();
     setEntries(layerSet());
+}
+
+void LRC_LFO2P::InitializeL()
+{
+    TwoSetPage::InitializeL();
+    AddGlass_L();
+}
+
+void LRC_LFO2P::InitializeC()
+{
+    TwoSetPage::InitializeC();
+    AddGlass_C();
+}
+
+void LRC_LFO2P::AddGlass_L()
+{
+    for (const PageEntry& e : entries())
+        existingControl({ControlSet::Layer, e.number})->SetParamGlass(skin());
+}
+
+void LRC_LFO2P::AddGlass_C()
+{
+    for (const PageEntry& e : entries())
+        existingControl({ControlSet::Common, e.number})->SetParamGlass(skin());
 }
 
 std::vector<PageEntry> LRC_LFO2P::layerSet() const { return layerRange(101, 105); }

@@ -12,20 +12,32 @@ namespace layerpages {
 class TwoSetPage : public LayerPage {
 public:
     using LayerPage::LayerPage;
-    // Shows the program-level set (true) or the layer's; the page draws, hit-tests and forwards
-    // to exactly the set it shows.
+    // Opens with the set the current channel's program names by its "Globals" switch.
+    void open() override;
+    // Puts the layer's set (InitializeL) or the set with the program-level controls (InitializeC)
+    // into the page's list; no glass is given. The page draws, hit-tests and forwards to exactly
+    // the set its list holds, not by the program's switch read at each call: a list left behind
+    // the switch would otherwise send a press on a layer control's place to the program-level
+    // control of the same number (another parameter altogether), and the page would show one set
+    // while its presses edit the other. The list is drawn as soon as it is put (the host draws
+    // what it lists), for the same reason.
+    virtual void InitializeL();
+    virtual void InitializeC();
+    // The windows' switch: InitializeC (true) or InitializeL, then the glass of the set taken and
+    // the page drawn again. A control of the other set that did not show when the page opened was
+    // never given the panel's ground, and would stand on a bare picture without it.
     void selectProgramSet(bool program);
     bool showsProgramSet() const { return program_; }
 
 protected:
     virtual std::vector<PageEntry> layerSet() const = 0;
     virtual std::vector<PageEntry> programSet() const = 0;
-    // The set taken gives its glass to every control it lists, hidden ones too.
-    void glassHiddenControls() { glassHidden_ = true; }
+    // Whether the page takes its set after its skin (and the set its glass from it) rather than
+    // before.
+    virtual bool takesSetAfterSkin() const { return false; }
 
 private:
     bool program_ = false;
-    bool glassHidden_ = false;
 };
 
 class LRC_KeyMap : public LayerPage {
@@ -36,6 +48,10 @@ public:
 class LRC_LayerCom : public LayerPage {
 public:
     explicit LRC_LayerCom(QWidget* parent = nullptr);
+
+protected:
+    // The "Sustain Pedal" panel (parameter 22) is not told of the release of its press.
+    bool releaseReaches(const QvrVirPRGCont& control) const override;
 };
 
 class LRC_OutPutCon : public LayerPage {
@@ -91,8 +107,15 @@ public:
 class LRC_LFO2P : public TwoSetPage {
 public:
     explicit LRC_LFO2P(QWidget* parent = nullptr);
+    // Each set, once put in the list, takes its glass: every control it lists, hidden ones too
+    // (a control hidden when its set is taken stands on the page's ground once it is shown).
+    void InitializeL() override;
+    void InitializeC() override;
+    void AddGlass_L();
+    void AddGlass_C();
 
 protected:
+    bool takesSetAfterSkin() const override { return true; }
     std::vector<PageEntry> layerSet() const override;
     std::vector<PageEntry> programSet() const override;
 };

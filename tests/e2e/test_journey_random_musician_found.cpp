@@ -2874,6 +2874,8 @@ const Found kFound[] = {
      true, "instrumentAway", "instrumentProgramChange"},
     // Seed 451366, on the instrument, with the instrument away: the same after zones were
     // duplicated and removed, 178 actions.
+    // (Back in program mode the channels no longer keep the zones' organ programs, so fewer channels
+    // hold organs: the organ-to-organ draw at the return is the last of the four now.)
     {"AZoneProgramPickedWhileAwayAfterZonesMovedReachesTheZone", true,
      {
       "pick from the main list: 1", "switch mode:", "(not done) the instrument comes back:", "a key: 3 97",
@@ -3876,6 +3878,9 @@ const Found kFound[] = {
     // later answer of the part was taken for the one asked before it. After a program change over
     // the buffer's edit (Write), 4102 chosen on the control keyboard: its answer was judged to be
     // from before that change and dropped, and the main display said "4102" with no name.
+    // (In multi mode zone 1 no longer holds channel 1's edit carried from program mode: the pick on
+    // its mixer strip, whose question was answered Write and whose dialog was cancelled, so that it
+    // changed nothing then, is left out.)
     {"AnAnswerWithoutThePartAnswersItsRequest_OnTheInstrument", true,
      {"go from layer to layer:", "open the arpeggiator window:", "(not done) the instrument comes back:",
       "write to a destination: 2 0 17 24 0 21 69 8", "edit the arpeggiator, pads or sequencer: 0 6 19 75",
@@ -3910,7 +3915,7 @@ const Found kFound[] = {
       "wheel on a control: 0 15 972", "(not done) the algorithm bank:",
       "a late answer over an edit of the same part: 29 | Stay in Multi Mode", "(not done) the algorithm window:",
       "(not done) the pads page:", "wheel on a control: 0 96 489", "(not done) the pads page:", "open a window: 3",
-      "pick on a mixer strip: 5 0 1 | Write", "go from layer to layer:", "pick on a mixer strip: 3 3",
+      "go from layer to layer:", "pick on a mixer strip: 3 3",
       "(not done) the FX chain selector:", "(not done) write from the replace question:",
       "(not done) go from organ to organ:", "(not done) a late answer over an edit of the same part: 53",
       "(not done) pick from the main list:", "(not done) a late answer over an edit of the same part: 85",
@@ -4029,6 +4034,9 @@ const Found kFound[] = {
     // there); the mixer's Copy Channel 13 and Paste to Channel 9 put 4101 on channel 9, whose buffer kept
     // Init Organ while the instrument played its own 4101 (mended: the channel's buffer takes the program the
     // instrument plays under an ID the store holds none under).
+    // (Now that the zones hold their own programs in multi mode, a drag that could not be done then is
+    // left out; the mixer's paste onto zone 3 changes the multi, so PROGRAM asks about it and is
+    // answered Discard.)
     {"MixerPasteOfAnUnreceivedIdTakesTheInstrumentsProgram", true,
      {"(not done) the algorithm window:", "(not done) the algorithm window:", "close a window by its close box: 0",
       "the library list: 0 1", "(not done) the instrument goes away:",
@@ -4087,7 +4095,7 @@ const Found kFound[] = {
       "switch channel or zone: 1", "a chain read cut short: 30 6 93",
       "(not done) write from the replace question:", "go from layer to layer: 1", "the program or multi loader:",
       "(not done) open the arpeggiator window:", "a Program Common button: 4 634", "open a window: 2",
-      "switch mode:", "open the arpeggiator window:", "a program change on the instrument: 0 12 9 | Discard",
+      "switch mode: | Discard", "open the arpeggiator window:", "a program change on the instrument: 0 12 9 | Discard",
       "(not done) duplicate a zone:", "close a window: 1", "a late answer over an edit of the same part:",
       "(not done) duplicate a zone:", "(not done) the algorithm bank:", "(not done) the algorithm window:",
       "(not done) edit in the open arpeggiator window:", "(not done) the algorithm window:",
@@ -4106,6 +4114,10 @@ const Found kFound[] = {
     // Channel 12 played an ID the store held no program under; the mixer's Copy Channel 12 and Paste to
     // Channel 3 left channel 3's buffer on Init Organ while the instrument played Init Program there (mended
     // with the case above).
+    // (Zone 3 no longer holds channel 3's edit carried from program mode: the pick on the zone
+    // display, whose question was answered Cancel so that it changed nothing then, is left out.
+    // Channel 3's organ edit made at the start now comes back with program mode, so the last paste
+    // asks about it and is answered Discard: the paste goes, as it did.)
     {"MixerPasteOfAChannelOnAnUnreceivedIdAfterALibraryEdit", true,
      {"a Program Common button: 4 633", "a late answer over an edit of the same part: 0 11",
       "(not done) the instrument comes back:", "the instrument's answers come late: 3 4 1",
@@ -4135,8 +4147,7 @@ const Found kFound[] = {
       "(not done) drag Pan 1:", "(not done) rename a program two channels play:",
       "(not done) a program change on the instrument on a channel not shown:",
       "a zone's edit given up across modes: 2", "the instrument's answers come late: 11 1 499 1", "a key: 2 465",
-      "drag between the librarian's lists: 1 15", "pick on the zone display: 6 | Cancel",
-      "the instrument refuses: 3 0", "the instrument's answers come late: 11 16 735 4",
+      "drag between the librarian's lists: 1 15", "the instrument refuses: 3 0", "the instrument's answers come late: 11 16 735 4",
       "(not done) a late answer over an edit of the same part: 69",
       "a late answer over an edit of the same part: 22 13 7 24", "(not done) the algorithm window:",
       "(not done) pick from the librarian: 6", "(not done) the algorithm window:",
@@ -4180,7 +4191,7 @@ const Found kFound[] = {
       "(not done) rename a program: 3", "pick from the librarian: 3 | Discard", "drag on a control: 2 43 590",
       "open a window: 0", "pick from the main list: 1", "the library list: 1 0", "switch channel or zone: 11",
       "the instrument's answers come late: 10 5 9 2 5 19 666", "open a part of the program: 0", "EDIT:",
-      "copy and paste in the channel mixer: 3 2 | Cancel"},
+      "copy and paste in the channel mixer: 3 2 | Cancel, Discard"},
      true},
     // The instrument's panel put channel 2 (not shown) on 999, which the store held no program under; in
     // multi mode a whole send of zone 2 cleared the editor's record of it, and back in program mode channel
@@ -5001,6 +5012,8 @@ const Found kFound[] = {
       "edit the arpeggiator, pads or sequencer: 1 18 36 90", "switch channel or zone: 4",
       "edit the arpeggiator, pads or sequencer: 1 0 1 14", "the instrument's answers come late: 1 10 4 3 75 98"},
      true},
+    // (Now that the zones hold their own programs in multi mode, a write that could not be done then
+    // and can be done now is left out.)
     {"AnEditWhileTheWriteWaitsForItsAnswerStaysMarkedEdited", true,
      {"a late answer over an edit of the same part: 2", "EDIT:", "(not done) step the zone's program:",
       "(not done) the instrument comes back:", "switch mode:", "(not done) open a part of the program: 2",
@@ -5265,6 +5278,9 @@ const Found kFound[] = {
     // channel mixer's Copy Channel 1 and Paste to Channel 1 answered Discard; the zone's buffer kept the
     // edit given up, and after the return (program mode and multi mode told again) the instrument's
     // zone 1 played the program as stored, 128 actions.
+    // (Zone 4's buffer now holds the zone's own program in multi mode, so Program Common's Write opens
+    // its dialog where it could not before: the dialog is given draws that take Tab to Cancel, and the
+    // edit, the step and the mode changes follow as recorded.)
     {"AZoneEditDiscardedAtAPasteOfItsOwnProgramWhileAwayIsGivenUpOnTheInstrument", true,
      {"the instrument refuses: 3 2", "open a part of the program: 3", "wheel on a control: 0 22 83",
       "the object loader: 2", "pick from the main list: 2 | Discard", "(not done) the algorithm window:",
@@ -6211,6 +6227,10 @@ const Found kFound[] = {
     // instrument plays 4096. The arpeggiator window then shows the buffer's arpeggiator (off),
     // a wheel on "Mode" changes nothing, and the check took the instrument's (4096's, mode 0)
     // for the buffer's: the editor knows the instrument plays another program there.
+    // (Channel 4's edit was zone 4's, carried into program mode; back in program mode the channel
+    // now takes its own program back, unedited, so it is edited there first: channel 4 chosen, the
+    // layer window opened, Pan 1 dragged, the window closed, channel 1 chosen again. The arpeggiator
+    // window now shows channel 4's own arpeggiator, so the same draws wheel "Beats".)
     {"AnArpeggiatorEditOfAChannelPlayingAnotherProgramIsNotTakenForItsCopy",
      true,
      {
@@ -6430,6 +6450,11 @@ const Found kFound[] = {
         "pick from the librarian: 3",
         "(not done) the pads page:",
         "pick from the main list: 3",
+        "switch channel or zone: 3",
+        "open a window: 1",
+        "drag Pan 1:",
+        "close a window: 0",
+        "switch channel or zone: 0",
         "a program change on the instrument: 0 91 3 7",
         "pick on a mixer strip: 1 3 1 | Write",
         "(not done) a block's function:",

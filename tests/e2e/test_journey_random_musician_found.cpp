@@ -1130,6 +1130,12 @@ const Found kFound[] = {
     // from the program the instrument held before, and the buffer took the 255 back while the
     // instrument played the pasted 0 (mended: a send of an edit buffer whole is a whole send, as
     // after an off-line spell; LateAnswers.AnAnswerAskedBeforeAPasteGoesLeavesThePastedProgram).
+    // (Back in program mode channels 1 and 3 now take back their own programs, unedited, where they
+    // held the zones' edited programs: the renames over two channels draw from longer lists, and the
+    // one over channel 1 goes on to rename (a name drawn); the organ and layer draws are moved to the
+    // channels they chose; and zone 2, which held channel 2's carried edit, is edited first (zone 2
+    // chosen, the layer window opened, a wheel on Insert FX, the window closed, zone 1 chosen again)
+    // so that the pick on its mixer strip asks and writes as it did.)
     {"AnAnswerFromBeforeAPasteLeavesThePastedOrganPart", true,
      {"a Program Common button: 7 110", "close a window: 0", "(not done) the algorithm bank:",
       "(not done) the FX chain selector:", "open a window: 1", "the program or multi loader:", "drag Pan 1:", "EDIT:",
@@ -1183,10 +1189,10 @@ const Found kFound[] = {
       "wheel on a control: 118 75 470", "open a window: 1", "a receive: 2", "open a window: 1",
       "the FX chain selector: 56 72 5", "switch mode: | Discard", "the quit question:",
       "(not done) the algorithm window:", "(not done) the key map selector:", "open a part of the program: 4",
-      "rename a program two channels play: 10 92 97", "(not done) wheel on a control:", "a key: 1 129",
-      "pick from the librarian: 3", "close a window: 0", "EDIT:", "rename a program two channels play: 12 14 67",
+      "rename a program two channels play: 12 92 97", "(not done) wheel on a control:", "a key: 1 129",
+      "pick from the librarian: 3", "close a window: 0", "EDIT:", "rename a program two channels play: 14 14 67",
       "(not done) pick on the zone display:", "a Program Common button: 9 584", "pick from the main list: 2",
-      "switch channel or zone: 3", "go from organ to organ: 1", "(not done) the algorithm bank:",
+      "switch channel or zone: 3", "go from organ to organ: 2", "(not done) the algorithm bank:",
       "(not done) edit in the open arpeggiator window:", "(not done) a block's function:", "switch channel or zone: 1",
       "(not done) a block's function:", "switch mode:", "(not done) the key map selector:",
       "close a window by its close box: 1", "(not done) step the zone's program:",
@@ -1206,11 +1212,11 @@ const Found kFound[] = {
       "(not done) write from the replace question:", "drag on a control: 1 16 558",
       "(not done) write from the replace question:", "switch mode:", "(not done) open a window: 3",
       "switch channel or zone: 0", "(not done) wheel on a control:", "open a window: 4",
-      "(not done) drag on a control:", "rename a program two channels play: 9 90", "close a window by a key: 0 94",
+      "(not done) drag on a control:", "rename a program two channels play: 11 90 0", "close a window by a key: 0 94",
       "EDIT:", "(not done) step the zone's program:", "go from layer to layer:", "open the arpeggiator window:",
       "open a window: 0", "close a window by a key: 1 45", "switch mode:", "switch mode:",
       "(not done) the algorithm bank:", "open a window: 2", "(not done) the algorithm window:",
-      "(not done) wheel on a control:", "go from organ to organ: 0", "go from organ to organ: 2", "close a window: 1",
+      "(not done) wheel on a control:", "go from organ to organ: 1", "go from organ to organ: 3", "close a window: 1",
       "the program or multi loader:", "(not done) write from the replace question:",
       "(not done) edit the arpeggiator, pads or sequencer:", "switch channel or zone: 4", "(not done) drag Pan 1:",
       "pick from the main list: 2", "EDIT:", "switch channel or zone: 6", "(not done) wheel on a control:",
@@ -1218,8 +1224,8 @@ const Found kFound[] = {
       "(not done) duplicate a zone:", "pick from the main list: 5", "pick from the librarian: 5",
       "switch channel or zone: 6", "from the menu bar: 13 930", "(not done) the algorithm bank:",
       "(not done) the key map selector:", "the quit question:", "close a window: 0", "go from organ to organ:",
-      "from the menu bar: 9 738", "from the menu bar: 14 716", "rename a program two channels play: 3 52",
-      "(not done) the algorithm bank:", "go from layer to layer: 9", "(not done) pick on the zone display:",
+      "from the menu bar: 9 738", "from the menu bar: 14 716", "rename a program two channels play: 6 52",
+      "(not done) the algorithm bank:", "go from layer to layer: 8", "(not done) pick on the zone display:",
       "(not done) duplicate a zone:", "(not done) go from organ to organ:", "wheel on a control: 119 67 65",
       "pick on a mixer strip: 0 8", "the key map selector: 0 2 0 40", "the algorithm bank: 5 57",
       "pick from the librarian: 0 0 43 | Write", "open the arpeggiator window:", "from the menu bar: 0 801",
@@ -1241,7 +1247,8 @@ const Found kFound[] = {
       "(not done) the key map selector:", "open a window: 2", "(not done) a key map row:",
       "the program or multi loader:", "the FX chain selector: 13 8 17 16", "(not done) the object loader:",
       "switch channel or zone: 0", "switch mode: | Stay in Multi Mode", "open a window: 3", "(not done) remove a zone:",
-      "pick on a mixer strip: 5 1 0 93 | Write", "(not done) edit in the open arpeggiator window:",
+      "switch channel or zone: 1", "open a window: 1", "wheel on a control: 0 0 0", "close a window: 1",
+      "switch channel or zone: 0", "pick on a mixer strip: 5 1 0 93 | Write", "(not done) edit in the open arpeggiator window:",
       "step the zone's program: 95", "(not done) edit in the open arpeggiator window:", "pick on the zone display: 0",
       "(not done) from the menu bar: 16 480", "wheel on a control: 9 69 916", "(not done) remove a zone:",
       "switch channel or zone: 3", "(not done) go from organ to organ:", "(not done) the algorithm bank:",

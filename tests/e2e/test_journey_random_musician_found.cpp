@@ -3285,6 +3285,11 @@ const Found kFound[] = {
     // mode with the instrument left in multi mode; at the return the pick reached the zone of that
     // number, and program mode's channel 2 played its old program once program mode came back, 170
     // actions.
+    // (Back in program mode the channels take back their own programs, unedited, where they held
+    // the zones' edited ones: the rename over two channels draws from a longer list, so its draw
+    // moves to the channel it chose (12). In multi mode zone 1 no longer holds channel 1's edit, so
+    // zone 1's Pan 1 is dragged before the mixer's Edit Program From Lib, whose question over it is
+    // answered Write as it was. Three steps that did nothing then and can be done now are left out.)
     {"AProgramPickedWhileAwayInAnEarlierModeReachesThatModesChannel", true,
      {"a late answer over an edit of the same part: 13 8 41", "the library list: 2 0 1 | Write",
       "rename a program: 1 | Cancel", "edit the arpeggiator, pads or sequencer: 1 0 46 23",
@@ -3355,7 +3360,7 @@ const Found kFound[] = {
       "drag between the librarian's lists: 0", "(not done) the key map selector:", "open the arpeggiator window:",
       "a program change on the instrument: 1 37 6 | Discard", "the library list: 1 1", "close a window: 0",
       "(not done) a zone's edit given up across modes: 43", "(not done) the key map selector:",
-      "rename a program: 3 79 2", "go from layer to layer:", "rename a program two channels play: 6 76 46",
+      "rename a program: 3 79 2", "go from layer to layer:", "rename a program two channels play: 8 76 46",
       "copy and paste in the channel mixer: 3 6 0 | Cancel", "close a window by its close box: 0",
       "(not done) a key map row:", "the instrument's answers come late: 8 2 3 1 0 62 7",
       "(not done) a block's function:", "edit in the open arpeggiator window: 10 43 30",
@@ -3363,14 +3368,12 @@ const Found kFound[] = {
       "write from the replace question: 5 2 85 54 26 0 4 39 3 | Write", "(not done) the FX chain selector: 30",
       "switch channel or zone: 4", "drag between the librarian's lists: 2 0 45 3 | Cancel", "switch mode:",
       "(not done) pick from the main list:", "open a window: 2", "close a window by its close box: 0",
-      "copy and paste in the channel mixer: 1 1 | Write", "copy and paste in the channel mixer: 2 3 0 71 | Write",
+      "open a window: 1", "drag Pan 1:", "close a window: 0", "copy and paste in the channel mixer: 1 1 | Write", "copy and paste in the channel mixer: 2 3 0 71 | Write",
       "(not done) wheel on a control:", "close a window by a key: 1 84", "(not done) the algorithm window:",
-      "the instrument's answers come late: 1 0 0 0 38 892", "(not done) go from organ to organ:",
-      "the quit question:", "step the zone's program: 69", "pick on the zone display: 5",
+      "the instrument's answers come late: 1 0 0 0 38 892", "the quit question:", "step the zone's program: 69", "pick on the zone display: 5",
       "(not done) pick from the main list:", "(not done) drag Pan 1:", "open the arpeggiator window:",
       "close a window: 3", "(not done) the key map selector:", "(not done) a block's function:",
-      "(not done) a block's function:", "(not done) go from organ to organ:",
-      "(not done) go from organ to organ:", "the quit question:", "the quit question:",
+      "(not done) a block's function:", "the quit question:", "the quit question:",
       "(not done) a Program Common button:", "switch mode: | Stay in Multi Mode",
       "the multi written over zone edits:",
       "copy and paste in the channel mixer: 3 0 2 0 2 0 19 1 0 6 0 | Discard",

@@ -1837,6 +1837,8 @@ const Found kFound[] = {
     // Seed 436924 on the instrument (62 actions): while the instrument was silent, channel 14 was
     // given the user program from the main list; at its return the instrument's channel 14 still
     // played Init FM (mended: the channels are put on the programs given meanwhile).
+    // (Back in program mode each channel takes back its own program, no longer a zone's: one organ
+    // program fewer is played, so the draw that went to channel 15, the last, is 3.)
     {"AProgramPickedWhileTheInstrumentWasAwayReachesItsChannelAtItsReturn", true,
      {"switch channel or zone: 12", "(not done) edit in the open arpeggiator window:", "pick from the main list: 6",
       "rename a program two channels play: 5 50 48", "(not done) close a window by its close box:",
@@ -1886,7 +1888,7 @@ const Found kFound[] = {
       "(not done) a block's function:", "the library list: 2 0", "the program or multi loader:",
       "(not done) wheel on a control:", "(not done) the algorithm window:",
       "(not done) a program change on the instrument:", "open a part of the program: 4",
-      "open the arpeggiator window:", "go from organ to organ: 4", "(not done) drag Pan 1:",
+      "open the arpeggiator window:", "go from organ to organ: 3", "(not done) drag Pan 1:",
       "(not done) the key map selector:", "(not done) remove a zone:", "a key: 2 893", "the instrument comes back:"},
      true, "instrumentAway", "instrumentProgramChange"},
     // Seed 1104 on the instrument (126 actions): while the instrument was unplugged, the user program
@@ -6131,6 +6133,9 @@ const Found kFound[] = {
       "close a window: 0", "the instrument refuses: 7", "the instrument goes away: 0 0",
       "(not done) the algorithm bank:", "go from layer to layer: 7"},
      true, "instrumentAway"},
+    // (A zone's buffer no longer holds program mode's edit: a mixer strip's pick and a zone
+    // display's pick ask nothing now; the first gives up the write it drew, the second, answered
+    // Cancel then, which left the zone as it was, is left out.)
     {"AChannelTheKeyboardPutOnAProgramTheStoreLacksIsNamedAsItsBufferOffLine", true,
      {"close a window: 0", "(not done) the instrument comes back:",
       "edit the arpeggiator, pads or sequencer: 0 0 98 2", "the FX chain selector: 69 26 6 1",
@@ -6163,7 +6168,7 @@ const Found kFound[] = {
       "(not done) the FX chain selector:", "pick on a mixer strip: 1 15", "pick from the main list: 2 | Discard",
       "(not done) go from layer to layer:", "rename a program two channels play: 5 93",
       "(not done) the algorithm bank:", "(not done) a program change on the instrument:",
-      "pick on a mixer strip: 1 1 1 | Write", "a key: 3 733", "(not done) remove a zone:",
+      "pick on a mixer strip: 1 1", "a key: 3 733", "(not done) remove a zone:",
       "(not done) open a part of the program: 0", "(not done) the FX chain selector:",
       "(not done) edit in the open arpeggiator window:", "(not done) drag Pan 1:", "pick from the main list: 4",
       "(not done) the multi written over zone edits:", "pick from the main list: 3 | Discard",
@@ -6172,7 +6177,7 @@ const Found kFound[] = {
       "the object loader: 2", "edit the global settings: 0 2 0 2", "close a window: 1",
       "open the arpeggiator window:", "open a window: 1", "(not done) a Program Common button:",
       "close a window by a key: 0 73", "switch mode:", "go from organ to organ: 0",
-      "pick on the zone display: 3 | Cancel", "wheel on a control: 46 80 434", "drag on a control: 3 24 530",
+      "wheel on a control: 46 80 434", "drag on a control: 3 24 530",
       "(not done) a late answer over an edit of the same part:", "(not done) pick from the main list:",
       "(not done) write from the replace question:", "(not done) a Program Common button:", "(not done) drag Pan 1:",
       "(not done) a program change on the instrument on a channel not shown:",
@@ -7174,6 +7179,8 @@ const Found kFound[] = {
         "wheel on a control: 19 12 744",
         "go from layer to layer: 8"},
      true, "instrumentAway"},
+    // (Now that the zones hold their own programs in multi mode, a step that did nothing then and
+    // can be done now is left out.)
     {"AChannelTheKeyboardPutOnAnotherProgramShownWhileAwayIsReadAtTheReturn",
      true,
      {
@@ -7203,7 +7210,6 @@ const Found kFound[] = {
         "pick from the main list: 0 | Cancel",
         "a zone's edit given up across modes: 4",
         "go from organ to organ: 0",
-        "(not done) drag between the librarian's lists: 2",
         "(not done) edit the arpeggiator, pads or sequencer:",
         "(not done) open a part of the program: 0",
         "the instrument goes away: 1 1 6",

@@ -1895,6 +1895,9 @@ const Found kFound[] = {
     // was given to channels 12 and 15 and renamed ("Take 31") on the main display; at its return the
     // instrument's channel 2 still played it as User Lead and its store held the old name (mended:
     // the rename goes again at the return, after the programs given meanwhile).
+    // (Now that the zones hold their own programs in multi mode, zone 1's pick on the zone display
+    // asks nothing and gives up the write it drew, and a Program Common button and an algorithm
+    // bank pick on windows the old question left are not done.)
     {"ARenameMadeWhileTheInstrumentWasAwayReachesItsChannelsAtItsReturn", true,
      {"(not done) the algorithm window:", "(not done) remove a zone:", "from the menu bar: 17 710",
       "(not done) step the zone's program:", "wheel on a control: 9 82 222", "(not done) the algorithm bank:",
@@ -1930,14 +1933,14 @@ const Found kFound[] = {
       "(not done) drag Pan 1:", "edit the arpeggiator, pads or sequencer: 0 4 2 68", "wheel on a control: 8 5 199",
       "(not done) the key map selector:", "(not done) duplicate a zone:", "(not done) open a window: 3",
       "(not done) the key map selector:", "close a window: 3", "switch channel or zone: 10", "switch mode:",
-      "switch channel or zone: 0", "pick on the zone display: 2 0 43 | Write", "the instrument goes away: 1 0",
+      "switch channel or zone: 0", "pick on the zone display: 2", "the instrument goes away: 1 0",
       "(not done) the instrument goes away:", "open the arpeggiator window:", "close a window: 1",
-      "a Program Common button: 3 296", "switch channel or zone: 3", "(not done) the key map selector:",
+      "(not done) a Program Common button:", "switch channel or zone: 3", "(not done) the key map selector:",
       "step the zone's program: 57", "pick on the zone display: 6", "go from layer to layer:",
       "rename a program: 2 0 65 2", "(not done) go from organ to organ:", "(not done) go from organ to organ:",
       "close a window by a key: 0 22", "the main window to the front:",
       "(not done) the instrument's answers come late:", "(not done) write from the replace question:",
-      "(not done) the object loader:", "the algorithm bank: 6 25", "switch channel or zone: 0",
+      "(not done) the object loader:", "(not done) the algorithm bank:", "switch channel or zone: 0",
       "drag between the librarian's lists: 2 0 5 0", "switch mode: | Stay in Multi Mode",
       "close a window by a key: 3 11", "a key: 0 943", "switch channel or zone: 2", "pick on the zone display: 0",
       "(not done) edit in the open arpeggiator window:", "go from layer to layer:", "rename a program: 1 40 0",
@@ -7449,6 +7452,10 @@ const Found kFound[] = {
         "a late answer over an edit of the same part: 7"},
      true, "instrumentAway"},
     // The same on channel 2 (Init FM, Out Pan Mode), after 244 actions (seed 129072318, away row on).
+    // (Channel 15 no longer holds a zone's edit back in program mode: the bank rename's pick of the
+    // user program asks nothing, so the rename, refused off line, draws its way out; a wheel on a
+    // control of the window that question left open cannot be done, and a step that did nothing
+    // then and can be done now is left out.)
     {"AProgramModeSendDecidedAwayWaitsForProgramModeOnChannelTwo",
      true,
      {"a late answer over an edit of the same part: 1 5 63",
@@ -7623,8 +7630,8 @@ const Found kFound[] = {
         "open the arpeggiator window:",
         "(not done) go from layer to layer:",
         "from the menu bar: 12 879 0 28",
-        "rename a program: 1 1 | Write",
-        "wheel on a control: 120 49 863",
+        "rename a program: 1 1 0",
+        "(not done) wheel on a control:",
         "a key: 3 878",
         "close a window by its close box: 0",
         "switch channel or zone: 3",
@@ -7674,7 +7681,6 @@ const Found kFound[] = {
         "(not done) edit the arpeggiator, pads or sequencer:",
         "(not done) drag Pan 1:",
         "drag on a control: 0 89 419",
-        "(not done) the FX chain selector:",
         "the quit question:",
         "(not done) drag Pan 1:",
         "(not done) a block's function:",

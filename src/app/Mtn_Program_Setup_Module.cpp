@@ -77,6 +77,9 @@ struct ChannelKept {
     std::shared_ptr<MtnProgClass> image;
     // The whole buffer as program mode left it, for a program written over meanwhile.
     std::shared_ptr<MtnProgClass> held;
+    // The buffer itself: a zone's removal moves the buffers of the zones after it up a place, so
+    // an edit program mode left here, going on in a zone of its program, may have moved with it.
+    const MtnProgClass* object = nullptr;
     // The program's CC sequencer: in multi mode the buffer holds its zone's, which is the multi's.
     std::optional<platform::ByteBuffer> sequencer;
     // Its FM parts, which a copy of the buffer leaves out, as the sequencer.
@@ -168,6 +171,17 @@ bool holdsProgramModesEdit(std::size_t zone, const MtnProgClass& buffer)
 } // namespace
 
 namespace {
+// The edit program mode left in the buffer, unchanged, is set aside for program mode's return:
+// the buffer passes for unedited meanwhile.
+void setProgramModesEditAside(std::size_t place)
+{
+    auto& buffer = Program_Banks_Module::MtnEDIT[place];
+    if (!buffer || !buffer->UnsavedEdits || !holdsProgramModesEdit(place, *buffer))
+        return;
+    editSetAside[place] = true;
+    buffer->UnsavedEdits = false;
+}
+
 // The zone's edit kept when multi mode was left, taken again where the zone plays the same
 // program of the same multi (and its buffer holds no edit of the zone's since); true if taken.
 bool takeZonesEditBack(std::size_t zone, Int id)
@@ -236,8 +250,13 @@ void showZonePrograms()
     const std::array<Int, 16> programs = zonePrograms();
     for (std::size_t zone = 0; zone < programs.size(); ++zone) {
         const Int id = programs[zone];
-        if (id < 0)
+        if (id < 0) {
+            // No zone plays in this place: an edit program mode left in its buffer waits for
+            // program mode all the same. Left marked edited, a zone added here (a duplicate) kept
+            // it as the zone's program, its windows showed it and its questions named it.
+            setProgramModesEditAside(zone);
             continue;
+        }
         if (takeZonesEditBack(zone, id))
             continue;
         const bool named = id >= 1 && id < MtnClass::kSlots;
@@ -269,12 +288,9 @@ void showZonePrograms()
         // zone's program and send its edits to the zone.
         if (buffer && buffer->UnsavedEdits && !holdsProgramModesEdit(zone, *buffer))
             continue;
-        if (buffer && buffer->UnsavedEdits) {
-            // Until the zone's program has come, the buffer passes for no edit of the zone's: no
-            // send of the mode change takes channel's edit to the zone.
-            editSetAside[zone] = true;
-            buffer->UnsavedEdits = false;
-        }
+        // Until the zone's program has come, the buffer passes for no edit of the zone's: no send
+        // of the mode change takes channel's edit to the zone.
+        setProgramModesEditAside(zone);
         putElsewhere[zone] = false;
         if (!named) {
             // A zone on an ID that names no program goes on playing what the instrument's zone
@@ -325,6 +341,7 @@ void keepProgramModeChannels()
                 if (b->L_FM[n])
                     k.fm[n] = b->L_FM[n]->DATA;
             k.edited = b->holdsEdit();
+            k.object = b.get();
             const bool stored = Declaration_Module::storeHoldsProgram(k.program);
             if (stored)
                 k.storedImage = D::MtnOBJ->Program[std::size_t(k.program)].DATA;
@@ -405,9 +422,11 @@ std::vector<std::size_t> restoreProgramModeChannels()
         // zone. Kept in the buffer, it went whole to the channel at the return as the channel's
         // program, replacing what the musician had chosen there.
         const bool zoneEdited = !bufferKept && buffer->UnsavedEdits;
-        // Program mode's edit never went to the zone (it played another program): it is taken
-        // back, not counted as discarded.
-        const bool editAside = k.edited && editSetAside[ch];
+        // Program mode's edit never went to the zone (it played another program, or no zone played
+        // here), or went on in a zone that moved to another place with its buffer: it is taken
+        // back, not counted as discarded. (Counted so, the stored program once replaced it here
+        // and on the instrument's channel, though nobody gave it up.)
+        const bool editAside = k.edited && (editSetAside[ch] || (buffer && buffer.get() != k.object));
         // The zone's sequencer (the multi's, edits of it given up with the multi's) leaves the
         // channel's program, which has its own back.
         if (buffer && buffer->CC_S && k.sequencer)

@@ -31,7 +31,8 @@ bool Change_Mode(Int mode);
 // zone n, whatever MIDI channel the zone plays on) takes that zone's program from the store, so
 // every window shows the zones' programs. A buffer holding unsaved edits of the zone is left as it
 // is (the zone's program control asks before it takes another program); an edit program mode left
-// in it gives way, kept for program mode, unless the zone plays that very program; a zone's edit
+// in it gives way, kept for program mode, unless the zone plays that very program (in a place no
+// zone plays it waits too, so a zone added there takes its own program); a zone's edit
 // kept when multi mode was left comes back on the same multi and program. Program mode gets each
 // channel's own back.
 void showZonePrograms();

@@ -6,6 +6,8 @@
 #include "app/App.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
+#include "app/mainwin/ChannelCon.h"
+#include "controls/ButtonChanClass.h"
 #include "app/mainwin/ZoneArrayCont.h"
 #include "controls/ButtonFrame.h"
 #include "controls/Button_Class.h"
@@ -52,6 +54,7 @@
 #include "support/JourneyHelpers.h"
 #include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
+#include "support/MultiEditMenu.h"
 #include "support/MusicianStage.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetEvents.h"
@@ -1250,3 +1253,125 @@ INSTANTIATE_TEST_SUITE_P(
         ModeRoad{"OffLineAZoneEditOverAnUneditedChannel", false, 4096, 0, false, 3, false, true},
         ModeRoad{"OffLineBothEditedTheZoneOnTheChannelsProgram", false, 1, 2, true, 3, false, true}),
     [](const ::testing::TestParamInfo<ModeRoad>& p) { return std::string(p.param.name); });
+
+namespace {
+
+// Program mode's channel `channel` edited (Out Gain in Program Common, from the channel bar); in
+// multi mode the multi window's Edit menu duplicates zone 1 (a fifth zone) and, where `removeFirst`,
+// then removes zone 1, so the zones after it take their buffers up with them.
+class ProgramModesEditThroughZoneWork : public ProgramsAcrossModes {
+protected:
+    void selectChannel(Int index)
+    {
+        clickButton(*bank().ButCHN);
+        ChannelCon& bar = *bank().SETCHANNEL;
+        ASSERT_TRUE(bar.isVisible());
+        clickButton(*bar.ChanBut(int(index)));
+        const QRect r = bar.BarCan4()->geometry();
+        ctl::press(bar, r.left(), r.top() + 5); // a press on the bar's edge puts it away
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(D::CUR_CHANNEL, index);
+    }
+    void selectZone(Int index)
+    {
+        ZoneSummaryClass& row = *bank().ZoneArr->ZoneSum(index);
+        ASSERT_TRUE(row.isVisible());
+        ctl::click(row, 40, row.height() / 2);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(D::CUR_CHANNEL, index);
+    }
+    void zoneEdit(const std::string& item)
+    {
+        if (!SetupWin::isOpen())
+            clickButton(*bank().ButEDIT);
+        ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+        ASSERT_TRUE(testsupport::chooseFromMultiEditMenu(*SetupWin::existing(), item));
+        ASSERT_TRUE(testsupport::settle());
+    }
+    // Every unsaved-edits question is recorded and answered Cancel.
+    std::vector<std::string> asked;
+    void recordQuestions()
+    {
+        testsupport::setQuestionAnswerer([this](const std::string& text, const std::vector<std::string>& buttons) {
+            const auto cancel = std::find(buttons.begin(), buttons.end(), "Cancel");
+            if (cancel == buttons.end() || text.find("unsaved edits") == std::string::npos)
+                return std::optional<int>();
+            asked.push_back(text);
+            return std::optional<int>(int(cancel - buttons.begin()));
+        });
+    }
+};
+
+} // namespace
+
+// Off line: channel 5's program edited in program mode; MULTI (four zones, none in place 5): the
+// edit waits for program mode. Zone 1 duplicated: the new zone 5 plays zone 1's program, without a
+// question over channel 5's edit (the new zone once kept program mode's edited buffer, which its
+// windows showed and its questions named), and back in program mode channel 5 has its edit.
+TEST_F(ProgramModesEditThroughZoneWork, AZoneAddedInAPlaceWithoutAZoneTakesItsOwnProgram)
+{
+    start(false, true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(selectChannel(4));
+    const Int program = D::CUR_Prg[4];
+    const std::string channelsName = shown(editBuffer(4).ProgramName());
+    ASSERT_NO_FATAL_FAILURE(openProgramCommon());
+    const Int channelGain = turnOutGain(2);
+    ASSERT_TRUE(editBuffer(4).UnsavedEdits);
+    ASSERT_NE(channelGain, outGainOf(D::MtnOBJ->Program[std::size_t(program)].DATA));
+
+    ASSERT_NO_FATAL_FAILURE(toMode(1));
+    ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_COUNT(), 4);
+    recordQuestions();
+    ASSERT_NO_FATAL_FAILURE(selectZone(0));
+    ASSERT_NO_FATAL_FAILURE(zoneEdit("Duplicate Zone 1"));
+    ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_COUNT(), 5);
+    EXPECT_EQ(D::CUR_CHANNEL, 4);
+    EXPECT_EQ(shown(editBuffer(4).ProgramName()), shown(editBuffer(0).ProgramName())) << "zone 5's buffer";
+    EXPECT_FALSE(editBuffer(4).UnsavedEdits) << "zone 5's buffer";
+    EXPECT_TRUE(asked.empty()) << asked.front();
+
+    ASSERT_NO_FATAL_FAILURE(toMode(0));
+    EXPECT_EQ(D::CUR_Prg[4], program);
+    EXPECT_EQ(shown(editBuffer(4).ProgramName()), channelsName);
+    EXPECT_TRUE(editBuffer(4).UnsavedEdits);
+    EXPECT_EQ(editBuffer(4).CMN_E[std::size_t(kOutGain)], channelGain) << "channel 5's own edit";
+}
+
+// Off line: channel 2's program edited in program mode; MULTI, where zone 2 plays that very program
+// and goes on with the edit. Zone 1 duplicated, then removed: zone 2 moves up into place 1 with its
+// buffer, the edit with it. Back in program mode channel 2 has its edit (it was taken for one given
+// up in multi mode, as place 2's buffer then held another program unedited, and the stored program
+// replaced it).
+TEST_F(ProgramModesEditThroughZoneWork, AnEditCarriedIntoAZoneThatMovesUpIsTheChannelsBackInProgramMode)
+{
+    start(false, true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(selectChannel(1));
+    const Int program = D::CUR_Prg[1];
+    ASSERT_NO_FATAL_FAILURE(zonePlays(1, program));
+    const std::string channelsName = shown(editBuffer(1).ProgramName());
+    ASSERT_NO_FATAL_FAILURE(openProgramCommon());
+    const Int channelGain = turnOutGain(2);
+    ASSERT_TRUE(editBuffer(1).UnsavedEdits);
+    ASSERT_NE(channelGain, outGainOf(D::MtnOBJ->Program[std::size_t(program)].DATA));
+
+    ASSERT_NO_FATAL_FAILURE(toMode(1));
+    ASSERT_EQ(D::CUR_Prg[1], program);
+    ASSERT_TRUE(editBuffer(1).UnsavedEdits) << "zone 2 goes on with channel 2's edit";
+    recordQuestions();
+    ASSERT_NO_FATAL_FAILURE(selectZone(0));
+    ASSERT_NO_FATAL_FAILURE(zoneEdit("Duplicate Zone 1"));
+    ASSERT_NO_FATAL_FAILURE(selectZone(0));
+    ASSERT_NO_FATAL_FAILURE(zoneEdit("Remove Zone 1"));
+    ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_COUNT(), 4);
+    EXPECT_EQ(shown(editBuffer(0).ProgramName()), channelsName) << "zone 2, now zone 1";
+    EXPECT_TRUE(editBuffer(0).UnsavedEdits);
+    EXPECT_TRUE(asked.empty()) << asked.front();
+
+    ASSERT_NO_FATAL_FAILURE(toMode(0));
+    EXPECT_EQ(D::CUR_Prg[1], program);
+    EXPECT_EQ(shown(editBuffer(1).ProgramName()), channelsName);
+    EXPECT_TRUE(editBuffer(1).UnsavedEdits);
+    EXPECT_EQ(editBuffer(1).CMN_E[std::size_t(kOutGain)], channelGain) << "channel 2's own edit";
+}

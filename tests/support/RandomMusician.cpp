@@ -2420,6 +2420,41 @@ std::string RandomMusician::quitQuestionProblem() const
     return {};
 }
 
+void RandomMusician::followMode()
+{
+    // Program mode's channels and multi mode's zones keep their edits apart: each mode's come
+    // back with it. A zone's edit comes back only where the zone plays the program it was made on.
+    const int mode = multiMode() ? 1 : 0;
+    if (mode == heldMode_ || (Win_Manage_Module::Mtn_Mode != 0 && mode != 1))
+        return;
+    std::swap(held_, heldAside_);
+    heldMode_ = mode;
+    // A zone whose buffer still holds, unchanged, program mode's edit carried into it (a zone
+    // on the channel's very program) kept no edit of its own: the edit is the channel's, back
+    // with program mode, and multi mode's return carries the channel's edit as it is then.
+    if (mode == 0)
+        for (std::size_t ch = 0; ch < 16; ++ch) {
+            Held& zone = heldAside_[ch];
+            const Held& channel = held_[ch];
+            if (zone.edited && channel.edited && !zone.bytes.empty() &&
+                m_sameProgram(zone.bytes, channel.bytes, false))
+                zone.edited = false;
+        }
+    if (mode == 1)
+        for (Int ch = 0; ch < 16; ++ch) {
+            Held& was = held_[std::size_t(ch)];
+            const MtnProgClass* p = editBuffer(ch);
+            if (was.edited && p && !was.bytes.empty() &&
+                (!m_sameProgram({was.bytes[0]}, {fingerprint(ch)[0]}, false) ||
+                 Declaration_Module::CUR_Prg[std::size_t(ch)] != zoneProgram_[std::size_t(ch)]))
+                was.edited = false;
+            const Held& channels = heldAside_[std::size_t(ch)];
+            carried_[std::size_t(ch)] = channels.edited && !was.edited && p && p->UnsavedEdits &&
+                                        !channels.bytes.empty() &&
+                                        m_sameProgram({channels.bytes[0]}, {fingerprint(ch)[0]}, false);
+        }
+}
+
 std::string RandomMusician::checkAll()
 {
     const WorkCountedAs outside(WorkCountedAs::Outside);
@@ -2447,25 +2482,7 @@ std::string RandomMusician::checkAll()
         steps_.push_back("    " + library::closeModal(*modal));
         settle();
     }
-    // Program mode's channels and multi mode's zones keep their edits apart: each mode's come
-    // back with it. A zone's edit comes back only where the zone plays the program it was made on.
-    if (const int mode = multiMode() ? 1 : 0; mode != heldMode_ && (Win_Manage_Module::Mtn_Mode == 0 || mode == 1)) {
-        std::swap(held_, heldAside_);
-        heldMode_ = mode;
-        if (mode == 1)
-            for (Int ch = 0; ch < 16; ++ch) {
-                Held& was = held_[std::size_t(ch)];
-                const MtnProgClass* p = editBuffer(ch);
-                if (was.edited && p && !was.bytes.empty() &&
-                    (!m_sameProgram({was.bytes[0]}, {fingerprint(ch)[0]}, false) ||
-                     Declaration_Module::CUR_Prg[std::size_t(ch)] != zoneProgram_[std::size_t(ch)]))
-                    was.edited = false;
-                const Held& channels = heldAside_[std::size_t(ch)];
-                carried_[std::size_t(ch)] = channels.edited && !was.edited && p && p->UnsavedEdits &&
-                                            !channels.bytes.empty() &&
-                                            m_sameProgram({channels.bytes[0]}, {fingerprint(ch)[0]}, false);
-            }
-    }
+    followMode();
     // An edit goes only when its question was answered Discard; another channel's edit, or one
     // the action did not make, stays as it was.
     for (Int ch = 0; ch < 16; ++ch) {
@@ -2622,8 +2639,14 @@ bool RandomMusician::onInstrument() const { return onInstrument_ && !InstrumentP
 std::string RandomMusician::actAs(const std::string& rowName)
 {
     for (const Row& row : actions())
-        if (row.name == rowName)
-            return row.act(*this);
+        if (row.name == rowName) {
+            std::string did = row.act(*this);
+            // A mode left and entered again within one action: each mode's edits are followed
+            // across each change, as at the checks.
+            if (rowName == "switch mode")
+                followMode();
+            return did;
+        }
     return {};
 }
 

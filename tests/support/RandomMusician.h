@@ -345,6 +345,9 @@ private:
     std::string writtenProblem();
     std::string checkAll();
     std::string quitQuestionProblem() const;
+    // At a change between program and multi mode (seen at a check, or after a mode switch played
+    // within an action): the edits followed are the new mode's, the other mode's kept aside.
+    void followMode();
     Parts fingerprint(int64_t channel) const;
     std::string report(const std::string& failure) const;
 

@@ -2370,6 +2370,8 @@ const Found kFound[] = {
     // instrument over the buffer's "Init FM" (as seed 1106), and once that was mended, leaving multi
     // mode the instrument's channel 12 played "Chapel Organ" again (mended: a program change kept
     // from before a mode changed meanwhile goes before the mode is told).
+    // (Zone 1 no longer holds program mode's edit: its librarian pick asks nothing now and gives up
+    // the write it drew.)
     {"AProgramPickedWhileAwayBeforeMultiModePlaysWhenProgramModeIsBack", true,
      {"(not done) the algorithm window:", "the instrument goes away: 0 0", "from the menu bar: 5 698",
       "(not done) drag Pan 1:", "(not done) duplicate a zone:", "drag between the librarian's lists: 2 0 45 3",
@@ -2442,7 +2444,7 @@ const Found kFound[] = {
       "(not done) a key map row:", "(not done) rename a program two channels play:",
       "the instrument's answers come late: 9 1 | Stay in Multi Mode", "a key: 4 636",
       "(not done) the algorithm bank:", "(not done) pick from the main list:", "switch channel or zone: 0",
-      "pick from the librarian: 5 0 75 | Write", "the quit question:",
+      "pick from the librarian: 5", "the quit question:",
       "(not done) rename a program two channels play:", "close a window by its close box: 4",
       "(not done) the pads page:", "(not done) a program change on the instrument:", "drag on a control: 0 7 19",
       "pick on a mixer strip: 2 1", "switch mode: | Discard"},
@@ -4687,6 +4689,12 @@ const Found kFound[] = {
       "copy and paste in the channel mixer: 2 1 | Cancel", "the FX chain selector: 54 32 1 36",
       "the instrument's answers come late: 4 3 0 12 39 187"},
      true},
+    // (Now that a zone's buffer no longer holds program mode's edit, two mixer pastes ask nothing
+    // over it: the first gives up the write it drew, the second takes the library program and drags
+    // its pan; zone 1's pick on the zone display asks over the zone's own pasted edit, answered
+    // Discard as the pick then went; steps on the windows the old answers left are not done, steps
+    // that did nothing then are left out, and a wheel goes to Program Common's controls. The keyboard
+    // change and the late answer over the Pitch Bend Range edit end the path as they did.)
     {"AKeyboardChangeDiscardedThenALateAnswerOverAPitchBendRangeEdit", true,
      {"the instrument refuses: 3 2", "close a window by a key: 1 21", "the FX chain selector: 41 41 3 81",
       "(not done) the instrument comes back:", "a chain read cut short: 57 6 69", "EDIT:",
@@ -4716,13 +4724,13 @@ const Found kFound[] = {
       "(not done) step the zone's program:", "(not done) the key map selector:", "(not done) a block's function:",
       "a key: 2 784", "(not done) edit in the open arpeggiator window:", "(not done) drag on a control:",
       "a zone's edit given up across modes: 10 2", "(not done) edit in the open arpeggiator window:",
-      "close a window: 2", "copy and paste in the channel mixer: 1 1 0 3 0 0 6 | Write",
+      "close a window: 2", "copy and paste in the channel mixer: 1 1 0 3 0",
       "(not done) edit in the open arpeggiator window:", "the instrument's answers come late: 2 0 0 96 524",
       "pick on a mixer strip: 1 3", "a receive: 1", "wheel on a control: 0 74 758",
       "the multi written over zone edits: 1 7 56 96 0 7 44 60 94 8 3 66 72 69 1 33 14 4",
       "(not done) edit in the open arpeggiator window:", "(not done) a block's function:", "close a window: 1",
       "open a window: 0", "(not done) pick from the main list:", "(not done) remove a zone:",
-      "the FX chain selector: 47 26 5 86", "pick on the zone display: 6", "(not done) the instrument goes away:",
+      "the FX chain selector: 47 26 5 86", "pick on the zone display: 6 | Discard", "(not done) the instrument goes away:",
       "close a window by a key: 0 36", "(not done) a Program Common button:",
       "(not done) drag between the librarian's lists: 1",
       "a late answer over an edit of the same part: 9 | Stay in Multi Mode", "close a window: 1",
@@ -4758,15 +4766,14 @@ const Found kFound[] = {
       "(not done) the FX chain selector:", "wheel on a control: 126 33 965", "(not done) the instrument goes away:",
       "(not done) pick from the librarian: 6", "(not done) the FX chain selector:", "wheel on a control: 105 8 271",
       "switch channel or zone: 1", "open a window: 4", "the instrument's answers come late: 2 0 151 45 204",
-      "switch channel or zone: 2", "copy and paste in the channel mixer: 1 0 20 1 0 14 | Cancel", "the pads page:",
-      "rename a program two channels play: 5 6 40 | Discard", "wheel on a control: 46 51 201", "EDIT:",
-      "the algorithm bank: 7 48", "(not done) remove a zone:", "(not done) step the zone's program:",
-      "(not done) the instrument comes back:", "(not done) a late answer over an edit of the same part:",
-      "(not done) open the arpeggiator window:", "close a window by a key: 0 27",
-      "(not done) go from organ to organ:", "open a part of the program: 4", "pick on a mixer strip: 0 1",
+      "switch channel or zone: 2", "copy and paste in the channel mixer: 1 0 20 1 0 5 14", "(not done) the pads page:",
+      "rename a program two channels play: 5 6 40 | Discard", "(not done) wheel on a control:", "EDIT:",
+      "(not done) the algorithm bank:", "(not done) remove a zone:", "(not done) step the zone's program:",
+      "(not done) the instrument comes back:", "close a window by a key: 0 27",
+      "open a part of the program: 4", "pick on a mixer strip: 0 1",
       "a program change on the instrument on a channel not shown: 1 13 10", "the library list: 1 0",
       "a late answer over an edit of the same part: 13 7 19", "a program change on the instrument: 1 99 1 8",
-      "open the arpeggiator window:", "wheel on a control: 54 86 678", "switch channel or zone: 10",
+      "open the arpeggiator window:", "wheel on a control: 12 86 678", "switch channel or zone: 10",
       "a late answer over an edit of the same part: 14 2 44 | Discard"},
      true},
     {"AnAnswerAskedInMultiModeLandsNotInTheChannelAfterTheDiscard", true,
@@ -8505,6 +8512,9 @@ const Found kFound[] = {
     // Write, the instrument unplugged at the write's first message. The editor said the program was
     // not written and kept the edit; the musician's check took the edit still marked for a write
     // that did not clear it.
+    // (Now that the zones hold their own programs in multi mode, steps that did nothing then and can
+    // be done now are left out, and a rename over a channel that no longer holds an edit is made
+    // (a name drawn); the pick on strip 3 over channel 3's edit, Write, ends the path as it did.)
     {"AWriteTheInstrumentWentAwayAtIsNoWriteThatLeftTheEditMarked", true,
      {
         "(not done) drag Pan 1:",
@@ -8745,10 +8755,9 @@ const Found kFound[] = {
         "(not done) drag Pan 1:",
         "(not done) step the zone's program:",
         "close a window by a key: 0 66",
-        "(not done) edit in the open arpeggiator window:",
         "(not done) open a window: 3",
         "close a window by its close box: 0",
-        "rename a program two channels play: 0 84",
+        "rename a program two channels play: 0 84 42",
         "(not done) open a part of the program: 0",
         "pick from the librarian: 0 | Cancel",
         "pick from the librarian: 4 | Discard",
@@ -8785,7 +8794,6 @@ const Found kFound[] = {
         "pick on a mixer strip: 0 4 | Discard",
         "switch mode:",
         "(not done) rename a program: 3",
-        "(not done) go from organ to organ:",
         "the quit question:",
         "edit the global settings: 77 0 2 1 2",
         "(not done) pick on the zone display:",

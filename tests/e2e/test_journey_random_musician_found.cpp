@@ -2596,6 +2596,10 @@ const Found kFound[] = {
     // after it) and channel 16's the program the instrument plays there, which the musician took for
     // channel 11's edit reaching them (mended in its check: names whatever blanks end them, and a buffer
     // that took what the instrument plays).
+    // (Back in program mode channel 4 no longer takes zone 4's edited program: its Pan 1 edit is made
+    // there from the layer window, so the rename over it gives up and the replace question's write
+    // goes as they did; the write's program is drawn past the one channel 4 now plays, and a step
+    // that did nothing then and can be done now is left out.)
     {"AReceiveOfAnotherChannelDuringALayerEditReadsWhatItPlays", true,
      {"(not done) the instrument comes back:", "a key: 1 593", "from the menu bar: 1 443", "go from layer to layer:",
       "go from layer to layer: 8", "go from layer to layer: 0", "switch channel or zone: 8",
@@ -2632,10 +2636,9 @@ const Found kFound[] = {
       "duplicate a zone:", "switch channel or zone: 3", "wheel on a control: 98 23 903", "open a window: 3",
       "step the zone's program: 72 0 86 | Write", "the algorithm bank: 11 79",
       "drag between the librarian's lists: 3 0 17", "(not done) edit the arpeggiator, pads or sequencer:",
-      "drag Pan 1:", "switch mode: | Discard", "(not done) edit in the open arpeggiator window:",
-      "(not done) drag between the librarian's lists: 1", "rename a program two channels play: 5 97",
-      "close a window: 2", "(not done) wheel on a control:",
-      "write from the replace question: 3 1 6 50 88 0 2 98 5 | Write", "close a window by a key: 0 54",
+      "drag Pan 1:", "switch mode: | Discard", "open a window: 1", "drag Pan 1:", "(not done) edit in the open arpeggiator window:",
+      "rename a program two channels play: 5 97",
+      "close a window: 2", "write from the replace question: 4 1 6 50 88 0 2 98 5 | Write", "close a window by a key: 0 54",
       "the instrument's answers come late: 9 1", "close a window by a key: 0 47", "(not done) the key map selector:",
       "open a window: 0", "(not done) pick from the main list:", "(not done) edit in the open arpeggiator window:",
       "close a window by a key: 0 19", "(not done) rename a program: 3", "pick on a mixer strip: 6 2 | Cancel",

@@ -3496,6 +3496,10 @@ const Found kFound[] = {
       "(not done) drag Pan 1:", "(not done) edit in the open arpeggiator window:",
       "a late answer over an edit of the same part: 1 2 49 | Discard"},
      true},
+    // (Now that the zones hold their own programs in multi mode, a write whose dialog a question over
+    // a carried edit opened then is not done, and channel 1's pads page, on its own program now,
+    // shows one control; the panel's changes on channels 15 and 16 and the mode's return end the
+    // path as they did.)
     {"APanelsChangeOnAChannelNotShownIsKeptThroughMultiMode", true,
      {"pick on a mixer strip: 4 1", "the library list: 0 1", "the FX chain selector: 92 1 35",
       "(not done) pick on the zone display:", "edit the arpeggiator, pads or sequencer: 2 17 0 0 28 41",
@@ -3541,7 +3545,7 @@ const Found kFound[] = {
       "the instrument's answers come late: 5 2", "(not done) the algorithm bank:",
       "(not done) the instrument comes back:", "(not done) edit in the open arpeggiator window:",
       "(not done) pick from the librarian: 4", "(not done) edit in the open arpeggiator window:",
-      "switch channel or zone: 12", "write to a destination: 2 3 64 21 8 41 58 9",
+      "switch channel or zone: 12", "(not done) write to a destination:",
       "(not done) wheel on a control:", "switch mode:", "(not done) the object loader:",
       "(not done) the algorithm window:", "switch channel or zone: 0", "EDIT:", "(not done) the algorithm bank:",
       "open the arpeggiator window:", "(not done) pick from the librarian: 0",
@@ -3590,7 +3594,7 @@ const Found kFound[] = {
       "(not done) drag between the librarian's lists: 0", "(not done) the instrument comes back:",
       "the instrument refuses: 11 2 506", "edit the global settings: 43 0 1 1 1",
       "edit in the open arpeggiator window: 2 37 84 2 61 43 8 24 87", "(not done) step the zone's program:",
-      "switch channel or zone: 0", "edit the arpeggiator, pads or sequencer: 1 39 97 9",
+      "switch channel or zone: 0", "edit the arpeggiator, pads or sequencer: 1 0 97 9",
       "pick from the main list: 4 | Cancel", "go from organ to organ: 0",
       "the instrument's answers come late: 2 1", "(not done) edit in the open arpeggiator window:",
       "the instrument's answers come late: 6 2 103 2 201",

@@ -6042,6 +6042,13 @@ const Found kFound[] = {
       "(not done) a program change on the instrument:", "pick from the librarian: 5", "go from layer to layer: 10",
       "(not done) the FX chain selector:", "the instrument comes back:"},
      true, "instrumentAway"},
+    // (Back in program mode channel 1 no longer holds zone 1's organ edit, and zone buffers no
+    // longer hold program mode's: the organ window is gone to from channel 1 to the organ channel
+    // the path goes to next, a zone's program step asks nothing and gives up the write it drew, a
+    // late answer's return to program mode finds Program Common shown and its switch drawn to the
+    // channel it is on (nothing edited, as then), the zone's edit given up across modes, which
+    // stopped at once then, is played through with its questions answered Discard, and steps that
+    // did nothing then are left out. The panel's changes and the silence end the path as they did.)
     {"AChannelThePanelPutOnAStoredProgramChangedSinceIsNamedAsItsBufferOffLine", true,
      {"rename a program two channels play: 2 52 88", "from the menu bar: 0 663",
       "copy and paste in the channel mixer: 0 14 5", "(not done) the pads page:", "open a window: 0",
@@ -6088,7 +6095,7 @@ const Found kFound[] = {
       "(not done) pick from the main list:", "(not done) a program change on the instrument:",
       "(not done) the pads page:", "(not done) the algorithm bank:", "switch mode:",
       "(not done) edit in the open arpeggiator window:", "the instrument goes away: 1 0",
-      "(not done) open a part of the program: 2", "go from organ to organ:", "switch channel or zone: 2",
+      "(not done) open a part of the program: 2", "go from organ to organ: 0", "switch channel or zone: 2",
       "the library list: 1 0", "the library list: 2 0", "wheel on a control: 47 20 575",
       "(not done) step the zone's program:", "open the arpeggiator window:", "(not done) the FX chain selector:",
       "(not done) the FX chain selector:", "write to a destination: 1 0 91 56 61 1 42 29 4",
@@ -6103,11 +6110,11 @@ const Found kFound[] = {
       "(not done) edit the arpeggiator, pads or sequencer:",
       "(not done) a program change on the instrument on a channel not shown:",
       "(not done) the instrument's answers come late:", "close a window by a key: 2 68", "EDIT:",
-      "go from organ to organ:", "(not done) a chain read cut short:", "the instrument comes back:",
+      "go from organ to organ: 0", "(not done) a chain read cut short:", "the instrument comes back:",
       "(not done) the key map selector:", "(not done) the algorithm window:",
       "(not done) edit in the open arpeggiator window:",
       "(not done) a program change on the instrument on a channel not shown:",
-      "step the zone's program: 87 0 79 | Write", "(not done) the algorithm bank:",
+      "step the zone's program: 87", "(not done) the algorithm bank:",
       "(not done) the instrument comes back:", "drag between the librarian's lists: 2 0 1",
       "(not done) a program change on the instrument on a channel not shown:", "EDIT:",
       "(not done) the algorithm bank:", "close a window by its close box: 0", "close a window by its close box: 0",
@@ -6119,10 +6126,9 @@ const Found kFound[] = {
       "step the zone's program: 21 0 66 | Write", "pick on the zone display: 1", "(not done) the algorithm window:",
       "close a window: 0", "(not done) pick on the zone display:", "the instrument refuses: 0",
       "switch mode: | Discard", "(not done) open a part of the program: 1", "open the arpeggiator window:",
-      "close a window by its close box: 1", "(not done) write to a destination:",
-      "(not done) the instrument comes back:", "switch mode:", "(not done) edit the arpeggiator, pads or sequencer:",
-      "a late answer over an edit of the same part: 6", "drag between the librarian's lists: 2 0 52 0 | Cancel",
-      "(not done) a Program Common button:", "(not done) the key map selector:",
+      "close a window by its close box: 1", "(not done) the instrument comes back:", "switch mode:", "(not done) edit the arpeggiator, pads or sequencer:",
+      "a late answer over an edit of the same part: 6 0 0", "drag between the librarian's lists: 2 0 52 0 | Cancel",
+      "(not done) the key map selector:",
       "pick on a mixer strip: 5 4 0 75 | Write", "write to a destination: 0 2 78 34 0 49 89 3",
       "open the arpeggiator window:", "switch channel or zone: 1", "(not done) the key map selector:",
       "rename a program two channels play: 4 30 22", "(not done) the key map selector:",
@@ -6140,7 +6146,7 @@ const Found kFound[] = {
       "go from organ to organ: 0", "(not done) the instrument comes back:", "wheel on a control: 74 0 243",
       "(not done) edit the arpeggiator, pads or sequencer:", "(not done) open a part of the program: 0",
       "edit the global settings: 83 1 2 0 2 2 0 0", "EDIT:", "the quit question:",
-      "a zone's edit given up across modes: 23", "(not done) the instrument comes back:",
+      "a zone's edit given up across modes: 23 0 0 0 0 0 0 0 0 0 0 0 0 | Discard, Discard", "(not done) the instrument comes back:",
       "(not done) a program change on the instrument:", "(not done) the key map selector:", "open a window: 2",
       "go from organ to organ: 0", "pick on a mixer strip: 6 0 | Cancel",
       "write to a destination: 2 2 13 39 11 21 44 8", "(not done) the key map selector:",

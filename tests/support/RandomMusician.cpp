@@ -2158,7 +2158,7 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
         quitHeld_ = {Win_Manage_Module::SetupHasChanged, FXWin::isOpen() && FX_Module::FXCHANGED,
                      musicianglobal::turnedWhileUnheard(*this),
                      musicianglobal::turnedLately() || musicianglobal::changedSinceHeard(false),
-                     musicianglobal::changedSinceHeard(true)};
+                     musicianglobal::changedSinceHeard(true), editAside(1), editAside(0)};
         chosen = has("Cancel") ? "Cancel" : "No";
     } else if (text.rfind("Save FX Chain?", 0) == 0 && has("No")) {
         chosen = "No"; // the chain editor's edits go with it (the instrument keeps them)
@@ -2394,6 +2394,10 @@ std::string RandomMusician::quitQuestionProblem() const
             return "the quit question does not say that the FX chain holds edits" + asked;
         if (h.globalTurned)
             return "the quit question does not say that the global settings hold edits the instrument has not heard" + asked;
+        if (h.programModesAside)
+            return "the quit question does not say that program mode's channels hold edits, kept aside in multi mode" + asked;
+        if (h.zonesAside)
+            return "the quit question does not say that zones hold edits of their programs, kept aside for multi mode" + asked;
         return {};
     }
     if (quitQuestion.find("unsaved edits.\nQuit and discard them?") == std::string::npos)
@@ -2417,7 +2421,20 @@ std::string RandomMusician::quitQuestionProblem() const
         return "the quit question names the global settings, and nothing changed them since the instrument was last heard" + asked;
     if (named.masterFX && !h.masterFXChanged)
         return "the quit question names the master FX, and nothing changed it since the instrument was last heard" + asked;
+    // Only what the checks follow is looked for: the editor may keep more aside than they know of
+    // (program mode's edit carried into a zone and given up there is still named for program mode).
+    if (h.programModesAside && !named.programModesChannels)
+        return "the quit question does not name the edits of program mode's channels, kept aside in multi mode" + asked;
+    if (h.zonesAside && !named.zonesPrograms)
+        return "the quit question does not name the zones' edits of their programs, kept aside for multi mode" + asked;
     return {};
+}
+
+bool RandomMusician::editAside(int mode) const
+{
+    if (Win_Manage_Module::Mtn_Mode != mode || heldMode_ != mode)
+        return false;
+    return std::any_of(heldAside_.begin(), heldAside_.end(), [](const Held& h) { return h.edited; });
 }
 
 void RandomMusician::followMode()

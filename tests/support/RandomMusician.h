@@ -326,8 +326,11 @@ public:
     // chain; global settings turned while the instrument did not answer, not heard since; the
     // global settings (and the master FX) that may wait for the instrument: turned while it did not
     // answer and heard at the last check at most, or their sections changed since it was last heard.
+    // And the edits the other mode keeps aside as the checks follow them: program mode's channels'
+    // in multi mode, the zones' in program mode.
     struct QuitHeld {
         bool multi = false, chain = false, globalTurned = false, globalChanged = false, masterFXChanged = false;
+        bool programModesAside = false, zonesAside = false;
     };
     QuitHeld quitHeld_;
     // The editor said it could not receive the instrument's program after a layer command (its
@@ -348,6 +351,10 @@ private:
     // At a change between program and multi mode (seen at a check, or after a mode switch played
     // within an action): the edits followed are the new mode's, the other mode's kept aside.
     void followMode();
+    // Whether the checks follow an edit the other mode keeps aside: in multi mode one of program
+    // mode's channels, in program mode a zone's (false in another mode, or where the mode changed
+    // since the checks last followed it).
+    bool editAside(int mode) const;
     Parts fingerprint(int64_t channel) const;
     std::string report(const std::string& failure) const;
 

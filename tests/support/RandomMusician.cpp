@@ -2457,12 +2457,16 @@ void RandomMusician::followMode()
                 m_sameProgram(zone.bytes, channel.bytes, false))
                 zone.edited = false;
         }
+    // A place the multi now gives no zone (a zone added to a multi whose changes were discarded)
+    // keeps no zone's edit.
+    MultiClass* multi = editMulti();
+    const Int zones = multi && multi->Calculate_Offsets() ? multi->read_ZONE_COUNT() : 16;
     if (mode == 1)
         for (Int ch = 0; ch < 16; ++ch) {
             Held& was = held_[std::size_t(ch)];
             const MtnProgClass* p = editBuffer(ch);
             if (was.edited && p && !was.bytes.empty() &&
-                (!m_sameProgram({was.bytes[0]}, {fingerprint(ch)[0]}, false) ||
+                (ch >= zones || !m_sameProgram({was.bytes[0]}, {fingerprint(ch)[0]}, false) ||
                  Declaration_Module::CUR_Prg[std::size_t(ch)] != zoneProgram_[std::size_t(ch)]))
                 was.edited = false;
             const Held& channels = heldAside_[std::size_t(ch)];

@@ -1359,6 +1359,9 @@ const Found kFound[] = {
     // kept the discarded edit's layer (byte 185 at 80) while the instrument's zone played the
     // stored program (0) (mended: entering multi mode, an unedited zone buffer that does not hold
     // the stored program its zone now plays takes it).
+    // (Zone 1 no longer holds program mode's edit: a bank rename whose pick of the user program
+    // asked over it, answered Cancel, which left all as it was, is left out, and steps that did
+    // nothing then and can be done now are left out.)
     {"AZoneBufferLeftWithADiscardedEditTakesTheStoredProgramOnEnteringMultiMode", true,
      {"rename a program two channels play: 14 32 55", "pick from the main list: 3", "the library list: 1 0",
       "(not done) step the zone's program:", "(not done) the algorithm bank:", "the object loader: 0",
@@ -1373,14 +1376,12 @@ const Found kFound[] = {
       "switch channel or zone: 2", "(not done) pick from the main list:",
       "(not done) write from the replace question:", "wheel on a control: 0 10 667", "go from organ to organ:",
       "the program or multi loader:", "close a window by a key: 2 16", "(not done) go from layer to layer:", "EDIT:",
-      "open a window: 3", "the library list: 2 0", "rename a program: 1 | Cancel",
-      "(not done) the key map selector:", "open a window: 4", "switch channel or zone: 2",
+      "open a window: 3", "the library list: 2 0", "(not done) the key map selector:", "open a window: 4", "switch channel or zone: 2",
       "(not done) the algorithm bank:", "pick on a mixer strip: 4 2", "write to a destination: 1 0 56 36 3 8 28 0",
       "(not done) edit in the open arpeggiator window:", "(not done) the FX chain selector:",
       "pick on the zone display: 6", "close a window: 3", "(not done) drag Pan 1:",
       "(not done) the FX chain selector:", "open the arpeggiator window:", "the program or multi loader:",
-      "(not done) rename a program two channels play:", "duplicate a zone:", "(not done) pick from the librarian: 1",
-      "duplicate a zone:", "pick on the zone display: 4", "wheel on a control: 2 8 32",
+      "(not done) rename a program two channels play:", "duplicate a zone:", "duplicate a zone:", "pick on the zone display: 4", "wheel on a control: 2 8 32",
       "pick on the zone display: 5 1 | Write", "switch mode: | Stay in Multi Mode", "wheel on a control: 9 96 577",
       "(not done) drag Pan 1:", "the quit question:", "EDIT:", "(not done) rename a program: 3",
       "switch channel or zone: 3", "close a window by its close box: 2",
@@ -1415,9 +1416,8 @@ const Found kFound[] = {
       "(not done) edit the arpeggiator, pads or sequencer:", "(not done) edit in the open arpeggiator window:",
       "the FX chain selector: 45 37 0 81", "the algorithm bank: 2 1", "a block's function: 0 575",
       "(not done) go from organ to organ:", "wheel on a control: 36 74 642", "go from layer to layer: 0",
-      "(not done) the algorithm bank:", "write to a destination: 2 3 7 55 63 2 6 65 6",
-      "(not done) pick from the main list:", "(not done) go from organ to organ:", "(not done) a block's function:",
-      "(not done) open the arpeggiator window:", "open a part of the program: 2", "the FX chain selector: 18 75 2",
+      "write to a destination: 2 3 7 55 63 2 6 65 6",
+      "(not done) pick from the main list:", "(not done) go from organ to organ:", "(not done) open the arpeggiator window:", "open a part of the program: 2", "the FX chain selector: 18 75 2",
       "duplicate a zone:", "close a window by a key: 8 74", "the algorithm bank: 3 36",
       "(not done) pick from the main list:", "(not done) pick from the main list:",
       "drag between the librarian's lists: 0", "close a window: 0",
@@ -1844,6 +1844,8 @@ const Found kFound[] = {
     // Seed 436924 on the instrument (62 actions): while the instrument was silent, channel 14 was
     // given the user program from the main list; at its return the instrument's channel 14 still
     // played Init FM (mended: the channels are put on the programs given meanwhile).
+    // (Back in program mode each channel takes back its own program, no longer a zone's: one organ
+    // program fewer is played, so the draw that went to channel 15, the last, is 3.)
     {"AProgramPickedWhileTheInstrumentWasAwayReachesItsChannelAtItsReturn", true,
      {"switch channel or zone: 12", "(not done) edit in the open arpeggiator window:", "pick from the main list: 6",
       "rename a program two channels play: 5 50 48", "(not done) close a window by its close box:",
@@ -1893,13 +1895,16 @@ const Found kFound[] = {
       "(not done) a block's function:", "the library list: 2 0", "the program or multi loader:",
       "(not done) wheel on a control:", "(not done) the algorithm window:",
       "(not done) a program change on the instrument:", "open a part of the program: 4",
-      "open the arpeggiator window:", "go from organ to organ: 4", "(not done) drag Pan 1:",
+      "open the arpeggiator window:", "go from organ to organ: 3", "(not done) drag Pan 1:",
       "(not done) the key map selector:", "(not done) remove a zone:", "a key: 2 893", "the instrument comes back:"},
      true, "instrumentAway", "instrumentProgramChange"},
     // Seed 1104 on the instrument (126 actions): while the instrument was unplugged, the user program
     // was given to channels 12 and 15 and renamed ("Take 31") on the main display; at its return the
     // instrument's channel 2 still played it as User Lead and its store held the old name (mended:
     // the rename goes again at the return, after the programs given meanwhile).
+    // (Now that the zones hold their own programs in multi mode, zone 1's pick on the zone display
+    // asks nothing and gives up the write it drew, and a Program Common button and an algorithm
+    // bank pick on windows the old question left are not done.)
     {"ARenameMadeWhileTheInstrumentWasAwayReachesItsChannelsAtItsReturn", true,
      {"(not done) the algorithm window:", "(not done) remove a zone:", "from the menu bar: 17 710",
       "(not done) step the zone's program:", "wheel on a control: 9 82 222", "(not done) the algorithm bank:",
@@ -1935,14 +1940,14 @@ const Found kFound[] = {
       "(not done) drag Pan 1:", "edit the arpeggiator, pads or sequencer: 0 4 2 68", "wheel on a control: 8 5 199",
       "(not done) the key map selector:", "(not done) duplicate a zone:", "(not done) open a window: 3",
       "(not done) the key map selector:", "close a window: 3", "switch channel or zone: 10", "switch mode:",
-      "switch channel or zone: 0", "pick on the zone display: 2 0 43 | Write", "the instrument goes away: 1 0",
+      "switch channel or zone: 0", "pick on the zone display: 2", "the instrument goes away: 1 0",
       "(not done) the instrument goes away:", "open the arpeggiator window:", "close a window: 1",
-      "a Program Common button: 3 296", "switch channel or zone: 3", "(not done) the key map selector:",
+      "(not done) a Program Common button:", "switch channel or zone: 3", "(not done) the key map selector:",
       "step the zone's program: 57", "pick on the zone display: 6", "go from layer to layer:",
       "rename a program: 2 0 65 2", "(not done) go from organ to organ:", "(not done) go from organ to organ:",
       "close a window by a key: 0 22", "the main window to the front:",
       "(not done) the instrument's answers come late:", "(not done) write from the replace question:",
-      "(not done) the object loader:", "the algorithm bank: 6 25", "switch channel or zone: 0",
+      "(not done) the object loader:", "(not done) the algorithm bank:", "switch channel or zone: 0",
       "drag between the librarian's lists: 2 0 5 0", "switch mode: | Stay in Multi Mode",
       "close a window by a key: 3 11", "a key: 0 943", "switch channel or zone: 2", "pick on the zone display: 0",
       "(not done) edit in the open arpeggiator window:", "go from layer to layer:", "rename a program: 1 40 0",
@@ -2372,6 +2377,8 @@ const Found kFound[] = {
     // instrument over the buffer's "Init FM" (as seed 1106), and once that was mended, leaving multi
     // mode the instrument's channel 12 played "Chapel Organ" again (mended: a program change kept
     // from before a mode changed meanwhile goes before the mode is told).
+    // (Zone 1 no longer holds program mode's edit: its librarian pick asks nothing now and gives up
+    // the write it drew.)
     {"AProgramPickedWhileAwayBeforeMultiModePlaysWhenProgramModeIsBack", true,
      {"(not done) the algorithm window:", "the instrument goes away: 0 0", "from the menu bar: 5 698",
       "(not done) drag Pan 1:", "(not done) duplicate a zone:", "drag between the librarian's lists: 2 0 45 3",
@@ -2444,7 +2451,7 @@ const Found kFound[] = {
       "(not done) a key map row:", "(not done) rename a program two channels play:",
       "the instrument's answers come late: 9 1 | Stay in Multi Mode", "a key: 4 636",
       "(not done) the algorithm bank:", "(not done) pick from the main list:", "switch channel or zone: 0",
-      "pick from the librarian: 5 0 75 | Write", "the quit question:",
+      "pick from the librarian: 5", "the quit question:",
       "(not done) rename a program two channels play:", "close a window by its close box: 4",
       "(not done) the pads page:", "(not done) a program change on the instrument:", "drag on a control: 0 7 19",
       "pick on a mixer strip: 2 1", "switch mode: | Discard"},
@@ -2596,6 +2603,10 @@ const Found kFound[] = {
     // after it) and channel 16's the program the instrument plays there, which the musician took for
     // channel 11's edit reaching them (mended in its check: names whatever blanks end them, and a buffer
     // that took what the instrument plays).
+    // (Back in program mode channel 4 no longer takes zone 4's edited program: its Pan 1 edit is made
+    // there from the layer window, so the rename over it gives up and the replace question's write
+    // goes as they did; the write's program is drawn past the one channel 4 now plays, and a step
+    // that did nothing then and can be done now is left out.)
     {"AReceiveOfAnotherChannelDuringALayerEditReadsWhatItPlays", true,
      {"(not done) the instrument comes back:", "a key: 1 593", "from the menu bar: 1 443", "go from layer to layer:",
       "go from layer to layer: 8", "go from layer to layer: 0", "switch channel or zone: 8",
@@ -2632,10 +2643,9 @@ const Found kFound[] = {
       "duplicate a zone:", "switch channel or zone: 3", "wheel on a control: 98 23 903", "open a window: 3",
       "step the zone's program: 72 0 86 | Write", "the algorithm bank: 11 79",
       "drag between the librarian's lists: 3 0 17", "(not done) edit the arpeggiator, pads or sequencer:",
-      "drag Pan 1:", "switch mode: | Discard", "(not done) edit in the open arpeggiator window:",
-      "(not done) drag between the librarian's lists: 1", "rename a program two channels play: 5 97",
-      "close a window: 2", "(not done) wheel on a control:",
-      "write from the replace question: 3 1 6 50 88 0 2 98 5 | Write", "close a window by a key: 0 54",
+      "drag Pan 1:", "switch mode: | Discard", "open a window: 1", "drag Pan 1:", "(not done) edit in the open arpeggiator window:",
+      "rename a program two channels play: 5 97",
+      "close a window: 2", "write from the replace question: 4 1 6 50 88 0 2 98 5 | Write", "close a window by a key: 0 54",
       "the instrument's answers come late: 9 1", "close a window by a key: 0 47", "(not done) the key map selector:",
       "open a window: 0", "(not done) pick from the main list:", "(not done) edit in the open arpeggiator window:",
       "close a window by a key: 0 19", "(not done) rename a program: 3", "pick on a mixer strip: 6 2 | Cancel",
@@ -3497,6 +3507,10 @@ const Found kFound[] = {
       "(not done) drag Pan 1:", "(not done) edit in the open arpeggiator window:",
       "a late answer over an edit of the same part: 1"},
      true},
+    // (Now that the zones hold their own programs in multi mode, a write whose dialog a question over
+    // a carried edit opened then is not done, and channel 1's pads page, on its own program now,
+    // shows one control; the panel's changes on channels 15 and 16 and the mode's return end the
+    // path as they did.)
     {"APanelsChangeOnAChannelNotShownIsKeptThroughMultiMode", true,
      {"pick on a mixer strip: 4 1", "the library list: 0 1", "the FX chain selector: 92 1 35",
       "(not done) pick on the zone display:", "edit the arpeggiator, pads or sequencer: 2 17 0 0 28 41",
@@ -3542,7 +3556,7 @@ const Found kFound[] = {
       "the instrument's answers come late: 5 2", "(not done) the algorithm bank:",
       "(not done) the instrument comes back:", "(not done) edit in the open arpeggiator window:",
       "(not done) pick from the librarian: 4", "(not done) edit in the open arpeggiator window:",
-      "switch channel or zone: 12", "write to a destination: 2 3 64 21 8 41 58 9",
+      "switch channel or zone: 12", "(not done) write to a destination:",
       "(not done) wheel on a control:", "switch mode:", "(not done) the object loader:",
       "(not done) the algorithm window:", "switch channel or zone: 0", "EDIT:", "(not done) the algorithm bank:",
       "open the arpeggiator window:", "(not done) pick from the librarian: 0",
@@ -3591,7 +3605,7 @@ const Found kFound[] = {
       "(not done) drag between the librarian's lists: 0", "(not done) the instrument comes back:",
       "the instrument refuses: 11 2 506", "edit the global settings: 43 0 1 1 1",
       "edit in the open arpeggiator window: 2 37 84 2 61 43 8 24 87", "(not done) step the zone's program:",
-      "switch channel or zone: 0", "edit the arpeggiator, pads or sequencer: 1 39 97 9",
+      "switch channel or zone: 0", "edit the arpeggiator, pads or sequencer: 1 0 97 9",
       "pick from the main list: 4 | Cancel", "go from organ to organ: 0",
       "the instrument's answers come late: 2 1", "(not done) edit in the open arpeggiator window:",
       "the instrument's answers come late: 6 2 103 2 201",
@@ -4605,6 +4619,12 @@ const Found kFound[] = {
       "copy and paste in the channel mixer: 2 1 | Cancel", "the FX chain selector: 54 32 1 36",
       "the instrument's answers come late: 4 3 0 12 39 187"},
      true},
+    // (Now that a zone's buffer no longer holds program mode's edit, two mixer pastes ask nothing
+    // over it: the first gives up the write it drew, the second takes the library program and drags
+    // its pan; zone 1's pick on the zone display asks over the zone's own pasted edit, answered
+    // Discard as the pick then went; steps on the windows the old answers left are not done, steps
+    // that did nothing then are left out, and a wheel goes to Program Common's controls. The keyboard
+    // change and the late answer over the Pitch Bend Range edit end the path as they did.)
     {"AKeyboardChangeDiscardedThenALateAnswerOverAPitchBendRangeEdit", true,
      {"the instrument refuses: 3 2", "close a window by a key: 1 21", "the FX chain selector: 41 41 3 81",
       "(not done) the instrument comes back:", "a chain read cut short: 57 6 69", "EDIT:",
@@ -4634,13 +4654,13 @@ const Found kFound[] = {
       "(not done) step the zone's program:", "(not done) the key map selector:", "(not done) a block's function:",
       "a key: 2 784", "(not done) edit in the open arpeggiator window:", "(not done) drag on a control:",
       "a zone's edit given up across modes: 10 2", "(not done) edit in the open arpeggiator window:",
-      "close a window: 2", "copy and paste in the channel mixer: 1 1 0 3 0 0 6 | Write",
+      "close a window: 2", "copy and paste in the channel mixer: 1 1 0 3 0",
       "(not done) edit in the open arpeggiator window:", "the instrument's answers come late: 2 0 0 96 524",
       "pick on a mixer strip: 1 3", "a receive: 1", "wheel on a control: 0 74 758",
       "the multi written over zone edits: 1 7 56 96 0 7 44 60 94 8 3 66 72 69 1 33 14 4",
       "(not done) edit in the open arpeggiator window:", "(not done) a block's function:", "close a window: 1",
       "open a window: 0", "(not done) pick from the main list:", "(not done) remove a zone:",
-      "the FX chain selector: 47 26 5 86", "pick on the zone display: 6", "(not done) the instrument goes away:",
+      "the FX chain selector: 47 26 5 86", "pick on the zone display: 6 | Discard", "(not done) the instrument goes away:",
       "close a window by a key: 0 36", "(not done) a Program Common button:",
       "(not done) drag between the librarian's lists: 1",
       "a late answer over an edit of the same part: 9 | Stay in Multi Mode", "close a window: 1",
@@ -4676,15 +4696,14 @@ const Found kFound[] = {
       "(not done) the FX chain selector:", "wheel on a control: 126 33 965", "(not done) the instrument goes away:",
       "(not done) pick from the librarian: 6", "(not done) the FX chain selector:", "wheel on a control: 105 8 271",
       "switch channel or zone: 1", "open a window: 4", "the instrument's answers come late: 2 0 151 45 204",
-      "switch channel or zone: 2", "copy and paste in the channel mixer: 1 0 20 1 0 14 | Cancel", "the pads page:",
-      "rename a program two channels play: 5 6 40 | Discard", "wheel on a control: 46 51 201", "EDIT:",
-      "the algorithm bank: 7 48", "(not done) remove a zone:", "(not done) step the zone's program:",
-      "(not done) the instrument comes back:", "(not done) a late answer over an edit of the same part:",
-      "(not done) open the arpeggiator window:", "close a window by a key: 0 27",
-      "(not done) go from organ to organ:", "open a part of the program: 4", "pick on a mixer strip: 0 1",
+      "switch channel or zone: 2", "copy and paste in the channel mixer: 1 0 20 1 0 5 14", "(not done) the pads page:",
+      "rename a program two channels play: 5 6 40 | Discard", "(not done) wheel on a control:", "EDIT:",
+      "(not done) the algorithm bank:", "(not done) remove a zone:", "(not done) step the zone's program:",
+      "(not done) the instrument comes back:", "close a window by a key: 0 27",
+      "open a part of the program: 4", "pick on a mixer strip: 0 1",
       "a program change on the instrument on a channel not shown: 1 13 10", "the library list: 1 0",
       "a late answer over an edit of the same part: 13 7 19", "a program change on the instrument: 1 99 1 8",
-      "open the arpeggiator window:", "wheel on a control: 54 86 678", "switch channel or zone: 10",
+      "open the arpeggiator window:", "wheel on a control: 12 86 678", "switch channel or zone: 10",
       "a late answer over an edit of the same part: 14 2 44 | Discard"},
      true},
     {"AnAnswerAskedInMultiModeLandsNotInTheChannelAfterTheDiscard", true,
@@ -4969,6 +4988,10 @@ const Found kFound[] = {
       "rename a program two channels play: 3 31 8", "the library list: 0 14", "open the arpeggiator window:",
       "the instrument's answers come late: 11 12 668 0 83 3 0 1 38 12"},
      true},
+    // (Now that the zones hold their own programs in multi mode, steps that did nothing then and can
+    // be done now are left out, and two key map picks and an algorithm window on the layers a
+    // zone's carried edit gave then are not done; the write and the layer edit made while it waits
+    // end the path as they did.)
     {"ALayerEditWhileTheWriteWaitsIsPlayedByTheChannelAfterIt", true,
      {"open a window: 0", "(not done) the key map selector:", "the instrument refuses: 10 3 3",
       "go from organ to organ: 0", "switch channel or zone: 5", "pick on a mixer strip: 0 3", "EDIT:",
@@ -5012,8 +5035,7 @@ const Found kFound[] = {
       "edit in the open arpeggiator window: 0 8 68 0 46 4 0 33 11", "drag on a control: 32 93 226",
       "from the menu bar: 13 540", "the instrument refuses: 8 0", "switch mode:", "open the arpeggiator window:",
       "wheel on a control: 1 68 664", "(not done) open the arpeggiator window:",
-      "the instrument's answers come late: 1 3 0 0 33 604", "(not done) go from organ to organ:",
-      "(not done) pick from the main list:", "(not done) the algorithm window:",
+      "the instrument's answers come late: 1 3 0 0 33 604", "(not done) pick from the main list:", "(not done) the algorithm window:",
       "a late answer over an edit of the same part: 9", "drag between the librarian's lists: 0",
       "rename a program two channels play: 0 50", "(not done) drag Pan 1:", "(not done) a chain read cut short:",
       "(not done) the instrument comes back:", "(not done) edit in the open arpeggiator window:",
@@ -5027,16 +5049,16 @@ const Found kFound[] = {
       "(not done) the instrument comes back:", "a key: 0 740", "the multi written over zone edits: 3",
       "the multi written over zone edits: 3 7 87 60 3 8 47 89", "open a window: 4", "the FX chain selector: 80 0 52 2",
       "(not done) the instrument comes back:", "open a part of the program: 1",
-      "(not done) drag between the librarian's lists: 1", "(not done) open the arpeggiator window:",
+      "(not done) open the arpeggiator window:",
       "drag between the librarian's lists: 3 0 14", "(not done) edit the arpeggiator, pads or sequencer:",
       "(not done) edit the arpeggiator, pads or sequencer:", "(not done) open a part of the program: 3",
       "(not done) write from the replace question:", "from the menu bar: 1 834", "(not done) rename a program: 0",
       "(not done) the key map selector:", "(not done) the algorithm bank:", "go from layer to layer:",
       "switch channel or zone: 1", "(not done) rename a program: 0", "drag on a control: 243 42 756",
-      "rename a program: 2 0 10 1", "drag on a control: 239 78 693", "the key map selector: 0 0 0 21",
+      "rename a program: 2 0 10 1", "drag on a control: 239 78 693", "(not done) the key map selector:",
       "write to a destination: 2 0 29 25 10 43 50 1", "drag on a control: 151 48 93",
-      "the key map selector: 0 0 12 33", "(not done) the instrument comes back:",
-      "(not done) drag between the librarian's lists: 1", "the algorithm window: 0",
+      "(not done) the key map selector:", "(not done) the instrument comes back:",
+      "(not done) the algorithm window:",
       "a late answer over an edit of the same part: 38", "EDIT:", "(not done) duplicate a zone:",
       "go from layer to layer:", "(not done) a key map row:", "close a window by its close box: 4",
       "open the arpeggiator window:", "(not done) open the arpeggiator window:", "a chain read cut short: 46 16 90",
@@ -5058,7 +5080,7 @@ const Found kFound[] = {
       "drag on a control: 3 21 647", "(not done) a key map row:", "(not done) a zone's edit given up across modes: 35",
       "(not done) the algorithm window:", "a program change on the instrument: 1 22 13 0 17 | Write",
       "(not done) write from the replace question:", "switch channel or zone: 15", "go from layer to layer:",
-      "(not done) write to a destination:", "close a window by its close box: 2", "the main window to the front:",
+      "close a window by its close box: 2", "the main window to the front:",
       "copy and paste in the channel mixer: 0 11 0", "drag Pan 1:", "(not done) duplicate a zone:",
       "rename a program two channels play: 3 69", "open a window: 0", "drag between the librarian's lists: 2 1 1 | No",
       "a key: 0 756", "the instrument's answers come late: 11 12 829 0 49 0 14 48 95"},
@@ -5947,6 +5969,13 @@ const Found kFound[] = {
       "(not done) a program change on the instrument:", "pick from the librarian: 5", "go from layer to layer: 10",
       "(not done) the FX chain selector:", "the instrument comes back:"},
      true, "instrumentAway"},
+    // (Back in program mode channel 1 no longer holds zone 1's organ edit, and zone buffers no
+    // longer hold program mode's: the organ window is gone to from channel 1 to the organ channel
+    // the path goes to next, a zone's program step asks nothing and gives up the write it drew, a
+    // late answer's return to program mode finds Program Common shown and its switch drawn to the
+    // channel it is on (nothing edited, as then), the zone's edit given up across modes, which
+    // stopped at once then, is played through with its questions answered Discard, and steps that
+    // did nothing then are left out. The panel's changes and the silence end the path as they did.)
     {"AChannelThePanelPutOnAStoredProgramChangedSinceIsNamedAsItsBufferOffLine", true,
      {"rename a program two channels play: 2 52 88", "from the menu bar: 0 663",
       "copy and paste in the channel mixer: 0 14 5", "(not done) the pads page:", "open a window: 0",
@@ -5993,7 +6022,7 @@ const Found kFound[] = {
       "(not done) pick from the main list:", "(not done) a program change on the instrument:",
       "(not done) the pads page:", "(not done) the algorithm bank:", "switch mode:",
       "(not done) edit in the open arpeggiator window:", "the instrument goes away: 1 0",
-      "(not done) open a part of the program: 2", "go from organ to organ:", "switch channel or zone: 2",
+      "(not done) open a part of the program: 2", "go from organ to organ: 0", "switch channel or zone: 2",
       "the library list: 1 0", "the library list: 2 0", "wheel on a control: 47 20 575",
       "(not done) step the zone's program:", "open the arpeggiator window:", "(not done) the FX chain selector:",
       "(not done) the FX chain selector:", "write to a destination: 1 0 91 56 61 1 42 29 4",
@@ -6008,11 +6037,11 @@ const Found kFound[] = {
       "(not done) edit the arpeggiator, pads or sequencer:",
       "(not done) a program change on the instrument on a channel not shown:",
       "(not done) the instrument's answers come late:", "close a window by a key: 2 68", "EDIT:",
-      "go from organ to organ:", "(not done) a chain read cut short:", "the instrument comes back:",
+      "go from organ to organ: 0", "(not done) a chain read cut short:", "the instrument comes back:",
       "(not done) the key map selector:", "(not done) the algorithm window:",
       "(not done) edit in the open arpeggiator window:",
       "(not done) a program change on the instrument on a channel not shown:",
-      "step the zone's program: 87 0 79 | Write", "(not done) the algorithm bank:",
+      "step the zone's program: 87", "(not done) the algorithm bank:",
       "(not done) the instrument comes back:", "drag between the librarian's lists: 2 0 1",
       "(not done) a program change on the instrument on a channel not shown:", "EDIT:",
       "(not done) the algorithm bank:", "close a window by its close box: 0", "close a window by its close box: 0",
@@ -6024,10 +6053,9 @@ const Found kFound[] = {
       "step the zone's program: 21 0 66 | Write", "pick on the zone display: 1", "(not done) the algorithm window:",
       "close a window: 0", "(not done) pick on the zone display:", "the instrument refuses: 0",
       "switch mode: | Discard", "(not done) open a part of the program: 1", "open the arpeggiator window:",
-      "close a window by its close box: 1", "(not done) write to a destination:",
-      "(not done) the instrument comes back:", "switch mode:", "(not done) edit the arpeggiator, pads or sequencer:",
-      "a late answer over an edit of the same part: 6", "drag between the librarian's lists: 2 0 52 0 | Cancel",
-      "(not done) a Program Common button:", "(not done) the key map selector:",
+      "close a window by its close box: 1", "(not done) the instrument comes back:", "switch mode:", "(not done) edit the arpeggiator, pads or sequencer:",
+      "a late answer over an edit of the same part: 6 0 0", "drag between the librarian's lists: 2 0 52 0 | Cancel",
+      "(not done) the key map selector:",
       "pick on a mixer strip: 5 4 0 75 | Write", "write to a destination: 0 2 78 34 0 49 89 3",
       "open the arpeggiator window:", "switch channel or zone: 1", "(not done) the key map selector:",
       "rename a program two channels play: 4 30 22", "(not done) the key map selector:",
@@ -6045,7 +6073,7 @@ const Found kFound[] = {
       "go from organ to organ: 0", "(not done) the instrument comes back:", "wheel on a control: 74 0 243",
       "(not done) edit the arpeggiator, pads or sequencer:", "(not done) open a part of the program: 0",
       "edit the global settings: 83 1 2 0 2 2 0 0", "EDIT:", "the quit question:",
-      "a zone's edit given up across modes: 23", "(not done) the instrument comes back:",
+      "a zone's edit given up across modes: 23 0 0 0 0 0 0 0 0 0 0 0 0 | Discard, Discard", "(not done) the instrument comes back:",
       "(not done) a program change on the instrument:", "(not done) the key map selector:", "open a window: 2",
       "go from organ to organ: 0", "pick on a mixer strip: 6 0 | Cancel",
       "write to a destination: 2 2 13 39 11 21 44 8", "(not done) the key map selector:",
@@ -6058,6 +6086,9 @@ const Found kFound[] = {
       "close a window: 0", "the instrument refuses: 7", "the instrument goes away: 0 0",
       "(not done) the algorithm bank:", "go from layer to layer: 7"},
      true, "instrumentAway"},
+    // (A zone's buffer no longer holds program mode's edit: a mixer strip's pick and a zone
+    // display's pick ask nothing now; the first gives up the write it drew, the second, answered
+    // Cancel then, which left the zone as it was, is left out.)
     {"AChannelTheKeyboardPutOnAProgramTheStoreLacksIsNamedAsItsBufferOffLine", true,
      {"close a window: 0", "(not done) the instrument comes back:",
       "edit the arpeggiator, pads or sequencer: 0 0 98 2", "the FX chain selector: 69 26 6 1",
@@ -6090,7 +6121,7 @@ const Found kFound[] = {
       "(not done) the FX chain selector:", "pick on a mixer strip: 1 15", "pick from the main list: 2 | Discard",
       "(not done) go from layer to layer:", "rename a program two channels play: 5 93",
       "(not done) the algorithm bank:", "(not done) a program change on the instrument:",
-      "pick on a mixer strip: 1 1 1 | Write", "a key: 3 733", "(not done) remove a zone:",
+      "pick on a mixer strip: 1 1", "a key: 3 733", "(not done) remove a zone:",
       "(not done) open a part of the program: 0", "(not done) the FX chain selector:",
       "(not done) edit in the open arpeggiator window:", "(not done) drag Pan 1:", "pick from the main list: 4",
       "(not done) the multi written over zone edits:", "pick from the main list: 3 | Discard",
@@ -6099,7 +6130,7 @@ const Found kFound[] = {
       "the object loader: 2", "edit the global settings: 0 2 0 2", "close a window: 1",
       "open the arpeggiator window:", "open a window: 1", "(not done) a Program Common button:",
       "close a window by a key: 0 73", "switch mode:", "go from organ to organ: 0",
-      "pick on the zone display: 3 | Cancel", "wheel on a control: 46 80 434", "drag on a control: 3 24 530",
+      "wheel on a control: 46 80 434", "drag on a control: 3 24 530",
       "(not done) a late answer over an edit of the same part:", "(not done) pick from the main list:",
       "(not done) write from the replace question:", "(not done) a Program Common button:", "(not done) drag Pan 1:",
       "(not done) a program change on the instrument on a channel not shown:",
@@ -6790,6 +6821,13 @@ const Found kFound[] = {
         "the main window to the front:",
         "switch channel or zone: 6"},
      true, "instrumentAway"},
+    // (Back in program mode each channel takes back its own program, no longer a zone's: organ
+    // switches drawn among the organ channels there are now (the last still the last), one that
+    // cannot be done marked so; a late answer finds program mode where a zone's edit held it in
+    // multi mode then (no draw), a rename over a channel with no edit now is made (a name drawn),
+    // a multi write over zone edits that stopped at once then plays through, a late answer's
+    // question over the multi is answered Discard, and steps that did nothing then are left out.
+    // The write, the panel's change, the unplug and the mixer's picks and paste end the path.)
     {"AChannelPutOnAProgramWrittenSinceNamesItsBufferOnItsMixerStripAfterAnUnplug",
      true,
      {
@@ -6855,7 +6893,7 @@ const Found kFound[] = {
         "drag between the librarian's lists: 0",
         "close a window by its close box: 1",
         "(not done) the instrument comes back:",
-        "go from organ to organ: 7",
+        "go from organ to organ: 4",
         "wheel on a control: 100 21 435",
         "a receive: 1",
         "(not done) the pads page:",
@@ -6881,7 +6919,7 @@ const Found kFound[] = {
         "switch channel or zone: 2",
         "(not done) the pads page:",
         "switch mode:",
-        "go from organ to organ:",
+        "go from organ to organ: 0",
         "close a window by its close box: 0",
         "(not done) the algorithm bank:",
         "a late answer over an edit of the same part: 3 7 1 54",
@@ -6901,12 +6939,11 @@ const Found kFound[] = {
         "switch mode:",
         "(not done) a Program Common button:",
         "(not done) the key map selector:",
-        "go from organ to organ:",
+        "go from organ to organ: 0",
         "(not done) pick from the librarian: 6",
-        "(not done) step the zone's program:",
         "from the menu bar: 5 862",
         "(not done) a late answer over an edit of the same part: 79",
-        "go from organ to organ: 0",
+        "(not done) go from organ to organ:",
         "wheel on a control: 2 70 728",
         "the quit question:",
         "(not done) the algorithm window:",
@@ -6914,7 +6951,6 @@ const Found kFound[] = {
         "(not done) the algorithm window:",
         "the quit question:",
         "pick on a mixer strip: 4 2",
-        "(not done) go from layer to layer:",
         "edit the global settings: 42 1 2 1 1 0 0 1 | Discard",
         "open a window: 4",
         "rename a program two channels play: 1 46 11",
@@ -6992,43 +7028,36 @@ const Found kFound[] = {
         "edit the global settings: 35 0 0 0 0 1",
         "(not done) a zone's edit given up across modes: 84",
         "the instrument's answers come late: 11 14 407 3 2 37 0 0 12 48",
-        "go from organ to organ: 3",
+        "go from organ to organ: 2",
         "(not done) edit in the open arpeggiator window:",
         "(not done) the key map selector:",
         "switch channel or zone: 5",
-        "a late answer over an edit of the same part: 0",
-        "(not done) drag on a control:",
+        "a late answer over an edit of the same part:",
         "(not done) edit in the open arpeggiator window:",
         "(not done) open a part of the program: 1",
         "(not done) duplicate a zone:",
         "(not done) the key map selector:",
-        "(not done) write to a destination:",
         "(not done) the algorithm window:",
         "(not done) drag Pan 1:",
-        "rename a program two channels play: 2 37 | Cancel",
+        "rename a program two channels play: 2 37 42",
         "switch mode:",
         "(not done) open a part of the program: 0",
         "(not done) open a part of the program: 4",
         "open a window: 4",
         "(not done) rename a program: 0",
-        "the multi written over zone edits:",
-        "(not done) pick on the zone display:",
+        "the multi written over zone edits: 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0",
         "(not done) rename a program two channels play:",
         "(not done) a block's function:",
         "a receive: 2",
         "(not done) edit the arpeggiator, pads or sequencer:",
         "(not done) edit in the open arpeggiator window:",
-        "(not done) go from layer to layer:",
         "(not done) a late answer over an edit of the same part: 58",
         "the quit question:",
         "write to a destination: 2 3 83 49 0 76 3",
         "(not done) pick from the main list:",
         "(not done) open a part of the program: 4",
         "write to a destination: 1 0 83 86 51 1 81 2",
-        "(not done) a Program Common button:",
-        "(not done) a chain read cut short:",
-        "(not done) go from layer to layer:",
-        "a late answer over an edit of the same part: 13",
+        "a late answer over an edit of the same part: 13 | Discard",
         "(not done) the multi written over zone edits: 51",
         "close a window: 0",
         "edit the global settings: 14 0 1 0 0 0 2 1 1",
@@ -7052,7 +7081,6 @@ const Found kFound[] = {
         "(not done) the key map selector:",
         "(not done) the instrument comes back:",
         "(not done) edit in the open arpeggiator window:",
-        "(not done) drag between the librarian's lists: 0",
         "rename a program: 2 0 38 1",
         "(not done) edit in the open arpeggiator window:",
         "(not done) edit in the open arpeggiator window:",
@@ -7110,6 +7138,8 @@ const Found kFound[] = {
         "wheel on a control: 19 12 744",
         "go from layer to layer: 8"},
      true, "instrumentAway"},
+    // (Now that the zones hold their own programs in multi mode, a step that did nothing then and
+    // can be done now is left out.)
     {"AChannelTheKeyboardPutOnAnotherProgramShownWhileAwayIsReadAtTheReturn",
      true,
      {
@@ -7139,7 +7169,6 @@ const Found kFound[] = {
         "pick from the main list: 0 | Cancel",
         "a zone's edit given up across modes: 4",
         "go from organ to organ: 0",
-        "(not done) drag between the librarian's lists: 2",
         "(not done) edit the arpeggiator, pads or sequencer:",
         "(not done) open a part of the program: 0",
         "the instrument goes away: 1 1 6",
@@ -7379,6 +7408,10 @@ const Found kFound[] = {
         "a late answer over an edit of the same part: 7"},
      true, "instrumentAway"},
     // The same on channel 2 (Init FM, Out Pan Mode), after 244 actions (seed 129072318, away row on).
+    // (Channel 15 no longer holds a zone's edit back in program mode: the bank rename's pick of the
+    // user program asks nothing, so the rename, refused off line, draws its way out; a wheel on a
+    // control of the window that question left open cannot be done, and a step that did nothing
+    // then and can be done now is left out.)
     {"AProgramModeSendDecidedAwayWaitsForProgramModeOnChannelTwo",
      true,
      {"a late answer over an edit of the same part: 1 5 63",
@@ -7553,8 +7586,8 @@ const Found kFound[] = {
         "open the arpeggiator window:",
         "(not done) go from layer to layer:",
         "from the menu bar: 12 879 0 28",
-        "rename a program: 1 1 | Write",
-        "wheel on a control: 120 49 863",
+        "rename a program: 1 1 0",
+        "(not done) wheel on a control:",
         "a key: 3 878",
         "close a window by its close box: 0",
         "switch channel or zone: 3",
@@ -7604,7 +7637,6 @@ const Found kFound[] = {
         "(not done) edit the arpeggiator, pads or sequencer:",
         "(not done) drag Pan 1:",
         "drag on a control: 0 89 419",
-        "(not done) the FX chain selector:",
         "the quit question:",
         "(not done) drag Pan 1:",
         "(not done) a block's function:",
@@ -8204,6 +8236,11 @@ const Found kFound[] = {
     // the zone kept the buffer, since its common part and layers are Init Program's, and showed
     // "Received 3" where the instrument played "Init Program" (mended: a buffer whose name is not
     // the stored program's does not pass for it).
+    // (Now that the zones hold their own programs in multi mode, steps that did nothing then and can
+    // be done now are left out, and steps on the windows and layers carried edits gave are not done;
+    // Edit > Write opens its dialog now (a stray Escape drawn), and two multi writes over zone edits,
+    // the first of which stopped at once then, play through (draws for the zones now shown). The
+    // panel's change of channel 4, the mixer's read and MULTI play as they did.)
     {"AZoneBufferHoldingANamesakeOfItsProgramTakesTheProgramOnEnteringMultiMode", true,
      {"open the arpeggiator window:", "go from organ to organ: 3", "switch channel or zone: 10",
       "(not done) drag Pan 1:", "copy and paste in the channel mixer: 0 1 10", "the library list: 1 0",
@@ -8259,7 +8296,7 @@ const Found kFound[] = {
       "(not done) wheel on a control:", "(not done) pick on the zone display:",
       "(not done) edit in the open arpeggiator window:", "(not done) pick on the zone display:", "a key: 0 353",
       "switch mode:", "close a window by its close box: 1", "close a window by a key: 0 49",
-      "(not done) pick on the zone display:", "(not done) go from organ to organ:", "from the menu bar: 1 839",
+      "(not done) pick on the zone display:", "from the menu bar: 1 839",
       "edit the global settings: 53 0 0 0 0", "edit the arpeggiator, pads or sequencer: 1 0 84 54",
       "(not done) pick on the zone display:", "pick from the main list: 5 | Discard", "the library list: 0 5",
       "(not done) the key map selector:", "a late answer over an edit of the same part:",
@@ -8286,34 +8323,34 @@ const Found kFound[] = {
       "(not done) edit in the open arpeggiator window:", "drag Pan 1:", "pick from the main list: 2 | Cancel",
       "(not done) a zone's edit given up across modes: 56", "edit the arpeggiator, pads or sequencer: 2 76 30 50 57",
       "(not done) edit in the open arpeggiator window:", "rename a program two channels play: 8 79",
-      "drag on a control: 163 9 298", "rename a program: 2 0 14 0",
+      "(not done) drag on a control:", "rename a program: 2 0 14 0",
       "edit the arpeggiator, pads or sequencer: 1 132 34 27", "(not done) open the arpeggiator window:",
       "drag on a control: 25 85 990", "(not done) edit in the open arpeggiator window:", "rename a program: 2 0 11 2",
-      "drag Pan 1:", "the key map selector: 0 0 15 64", "(not done) rename a program: 3",
-      "(not done) edit in the open arpeggiator window:", "from the menu bar: 12 951",
+      "(not done) drag Pan 1:", "(not done) the key map selector:", "(not done) rename a program: 3",
+      "(not done) edit in the open arpeggiator window:", "from the menu bar: 12 951 0 99",
       "the instrument's answers come late: 7 1 29 15 22 1", "pick from the main list: 3 | Cancel",
       "edit the global settings: 97 0 1 1 2", "switch channel or zone: 8", "pick on a mixer strip: 5 13",
       "(not done) open the arpeggiator window:", "(not done) a late answer over an edit of the same part:",
       "(not done) a chain read cut short: 98 1", "a program change on the instrument on a channel not shown: 1 13 2",
-      "a key map row: 7", "a Program Common button: 0 847", "close a window by a key: 4 50",
-      "go from layer to layer: 0", "close a window: 2", "(not done) go from organ to organ:",
-      "a chain read cut short: 45 0 46", "the library list: 1 0", "drag Pan 1:", "go from layer to layer: 3",
-      "the multi written over zone edits: 7", "the main window to the front:", "go from layer to layer:",
-      "(not done) duplicate a zone:", "open the arpeggiator window:", "the library list: 2 0",
+      "(not done) a key map row:", "a Program Common button: 0 847", "close a window by a key: 4 50",
+      "go from layer to layer:", "close a window: 2", "(not done) go from organ to organ:",
+      "(not done) a chain read cut short:", "the library list: 1 0", "drag Pan 1:", "go from layer to layer: 3",
+      "the multi written over zone edits: 7 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", "the main window to the front:", "go from layer to layer:",
+      "open the arpeggiator window:", "the library list: 2 0",
       "close a window by a key: 0 36", "wheel on a control: 113 87 18", "drag on a control: 21 0 10", "EDIT:",
       "EDIT:", "(not done) go from organ to organ:", "(not done) a chain read cut short:",
       "a block's function: 0 832", "(not done) the instrument comes back:", "the main window to the front:",
       "(not done) rename a program two channels play:", "switch mode:", "(not done) a Program Common button:",
       "a zone's edit given up across modes: 3 1 0 85 57 91 1 92 4 5 57 45 93 | Discard, Discard",
       "a late answer over an edit of the same part: 4 6 8 27", "open the arpeggiator window:",
-      "rename a program two channels play: 4 18 | Cancel", "open the arpeggiator window:",
+      "rename a program two channels play: 4 18 | Cancel", "(not done) open the arpeggiator window:",
       "switch channel or zone: 12", "close a window: 4", "pick from the main list: 5",
       "write to a destination: 0 1 51 6 1 14 46 3", "pick from the main list: 5", "the program or multi loader:",
       "pick from the main list: 2", "open the arpeggiator window:", "pick on a mixer strip: 0 12",
       "(not done) the key map selector:", "close a window: 0", "close a window by its close box: 1",
       "open a window: 2", "drag between the librarian's lists: 2 0 0 | Yes",
       "(not done) drag between the librarian's lists: 1", "a key: 4 397",
-      "the multi written over zone edits: 20 1 3 0 55 2 9 12 76 1 60 0 55 59 98 2 9 16 1"},
+      "the multi written over zone edits: 20 1 3 0 55 2 0 12 76 1 60 0 55 59 98 2 9 16 1"},
      true},
     // The panel put channel 8, not shown, on another program; the mixer then pasted onto it a
     // program under no stored ID, sent whole. Chosen, its question's Discard took the panel's
@@ -8426,6 +8463,9 @@ const Found kFound[] = {
     // Write, the instrument unplugged at the write's first message. The editor said the program was
     // not written and kept the edit; the musician's check took the edit still marked for a write
     // that did not clear it.
+    // (Now that the zones hold their own programs in multi mode, steps that did nothing then and can
+    // be done now are left out, and a rename over a channel that no longer holds an edit is made
+    // (a name drawn); the pick on strip 3 over channel 3's edit, Write, ends the path as it did.)
     {"AWriteTheInstrumentWentAwayAtIsNoWriteThatLeftTheEditMarked", true,
      {
         "(not done) drag Pan 1:",
@@ -8666,10 +8706,9 @@ const Found kFound[] = {
         "(not done) drag Pan 1:",
         "(not done) step the zone's program:",
         "close a window by a key: 0 66",
-        "(not done) edit in the open arpeggiator window:",
         "(not done) open a window: 3",
         "close a window by its close box: 0",
-        "rename a program two channels play: 0 84",
+        "rename a program two channels play: 0 84 42",
         "(not done) open a part of the program: 0",
         "pick from the librarian: 0 | Cancel",
         "pick from the librarian: 4 | Discard",
@@ -8706,7 +8745,6 @@ const Found kFound[] = {
         "pick on a mixer strip: 0 4 | Discard",
         "switch mode:",
         "(not done) rename a program: 3",
-        "(not done) go from organ to organ:",
         "the quit question:",
         "edit the global settings: 77 0 2 1 2",
         "(not done) pick on the zone display:",

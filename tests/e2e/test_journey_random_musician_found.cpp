@@ -9633,11 +9633,10 @@ const Found kFound[] = {
     // PlayedProgramOverEdits.AWholeSendCutShortBeforeMultiModeGoesBackInProgramMode. The same
     // scenario: channel 1's library program pasted to channel 2, whose whole send meets the
     // silence; MULTI off line, the instrument back in multi mode, PROGRAM: the instrument's
-    // channel 2 plays the pasted program. The main window brought to the front after PROGRAM
-    // lets the send PROGRAM decided go before the checks at the path's end.)
+    // channel 2 plays the pasted program.)
     {"AChannelsWholeSendCutShortGoesAgainBackInProgramMode", true,
      {"the library list: 2 0", "the instrument goes away at a whole send: 3 0 0 1", "switch mode:",
-      "the instrument comes back:", "switch mode:", "the main window to the front:"},
+      "the instrument comes back:", "switch mode:"},
      true, "instrumentAway"},
     // Off line, program mode's edit of channel 5 waited in a place no zone of the multi played;
     // a zone added there (a duplicate) kept it as the zone's program and its questions named it

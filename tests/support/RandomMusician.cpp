@@ -1349,6 +1349,7 @@ const std::vector<Row>& actions()
         {"the instrument goes away", 4, musicianinstrument::goesAway},
         {"the instrument comes back", 8, musicianinstrument::comesBack},
         {"the instrument's answers come late", 8, musicianinstrument::heldAnswers},
+        {"a late algorithm answer of the channel left", 4, musicianinstrument::lateAlgorithmAnswerOfTheChannelLeft},
         {"the instrument refuses", 2, musicianinstrument::refusedRequests},
         {"a program change on the instrument", 5, musicianinstrument::programChange},
         {"a late answer over an edit of the same part", 14, musicianinstrument::lateAnswerOverAnEditOfTheSamePart},

@@ -493,6 +493,8 @@ void App::Open_Editor()
         // The wait window of the zone commands, and what a quit would lose.
         WaitWin::install();
         addUnsavedEdits("the multi", [] { return Win_Manage_Module::SetupHasChanged; });
+        addUnsavedEdits("the programs of program mode's channels", [] { return Mtn_Program_Setup_Module::programModeEditsAside(); }, true);
+        addUnsavedEdits("the zones' programs edited in multi mode", [] { return Mtn_Program_Setup_Module::zoneEditsAside(); }, true);
         addUnsavedEdits("the FX chain", [] { return FX_Module::FXCHANGED && FXWin::isOpen(); });
         // Global settings turned while no instrument answers live only in the editor until it does.
         addUnsavedEdits("the global settings", [] { return InstrumentPresence::settingsWaitForInstrument(); }, true);

@@ -77,6 +77,9 @@ struct ChannelKept {
     std::shared_ptr<MtnProgClass> image;
     // The whole buffer as program mode left it, for a program written over meanwhile.
     std::shared_ptr<MtnProgClass> held;
+    // The buffer itself: a zone's removal moves the buffers of the zones after it up a place, so
+    // an edit program mode left here, going on in a zone of its program, may have moved with it.
+    const MtnProgClass* object = nullptr;
     // The program's CC sequencer: in multi mode the buffer holds its zone's, which is the multi's.
     std::optional<platform::ByteBuffer> sequencer;
     // Its FM parts, which a copy of the buffer leaves out, as the sequencer.
@@ -102,6 +105,21 @@ std::optional<std::array<ChannelKept, 16>> programModeChannels;
 // mode began (a panel's change on a channel not shown): the buffer may hold that program, read
 // since, so a zone on the ID does not keep it as the ID's until the zone has taken its program.
 std::array<bool, 16> putElsewhere{};
+// Program mode's channels whose edit, left in the buffer when multi mode began, gave way to the
+// zone's program there: kept aside with the channel, it comes back with program mode (the
+// instrument's channel holds it meanwhile).
+std::array<bool, 16> editSetAside{};
+// A zone's edit of its program unsaved when multi mode was left: the instrument's channels play
+// program mode's programs meanwhile, and the zone, back in multi mode on the same multi and
+// program, takes the edit again (and the mode change sends it to the instrument's zone).
+struct ZoneKept {
+    Int multi = 0;
+    Int program = 0;
+    std::shared_ptr<MtnProgClass> buffer;
+    std::optional<platform::ByteBuffer> sequencer;
+    std::array<std::optional<platform::ByteBuffer>, 8> fm;
+};
+std::array<std::optional<ZoneKept>, 16> zonesKept;
 // The program the edit multi gives each zone, -1 past the last zone. In multi mode edit buffer n
 // is zone n's (two zones on one MIDI channel keep a program each).
 std::array<Int, 16> zonePrograms()
@@ -141,6 +159,87 @@ bool holdsStored(const MtnProgClass& buffer, const ObjProgramClass& stored)
             return false;
     return true;
 }
+// Whether the buffer still holds, unchanged, the edit program mode left in it when multi mode
+// began: the channel's, not the zone's.
+bool holdsProgramModesEdit(std::size_t zone, const MtnProgClass& buffer)
+{
+    if (!programModeChannels || zone >= programModeChannels->size())
+        return false;
+    const ChannelKept& k = (*programModeChannels)[zone];
+    return k.edited && k.held && k.same(buffer);
+}
+} // namespace
+
+namespace {
+// The edit program mode left in the buffer, unchanged, is set aside for program mode's return:
+// the buffer passes for unedited meanwhile.
+void setProgramModesEditAside(std::size_t place)
+{
+    auto& buffer = Program_Banks_Module::MtnEDIT[place];
+    if (!buffer || !buffer->UnsavedEdits || !holdsProgramModesEdit(place, *buffer))
+        return;
+    editSetAside[place] = true;
+    buffer->UnsavedEdits = false;
+}
+
+// The zone's edit kept when multi mode was left, taken again where the zone plays the same
+// program of the same multi (and its buffer holds no edit of the zone's since); true if taken.
+bool takeZonesEditBack(std::size_t zone, Int id)
+{
+    namespace D = Declaration_Module;
+    std::optional<ZoneKept> kept = std::move(zonesKept[zone]);
+    zonesKept[zone].reset();
+    auto& buffer = Program_Banks_Module::MtnEDIT[zone];
+    if (!kept || !buffer || kept->multi != std::max<Int>(D::CUR_MULTI, 1) || kept->program != id ||
+        (buffer->UnsavedEdits && !holdsProgramModesEdit(zone, *buffer)))
+        return false;
+    if (buffer->UnsavedEdits)
+        editSetAside[zone] = true;
+    buffer->CopyFrom_MtnProgClass(*kept->buffer);
+    for (std::size_t n = 0; n < kept->fm.size(); ++n)
+        if (buffer->L_FM[n] && kept->fm[n])
+            buffer->L_FM[n]->DATA = *kept->fm[n];
+    if (buffer->CC_S && kept->sequencer)
+        buffer->CC_S->Data = *kept->sequencer;
+    // An edit again, counted as one: the instrument's zone plays the program as stored.
+    buffer->NoteEdit();
+    // It follows the mode change to the instrument's zone, and goes whole before the windows
+    // ask for its parts: until the zone has it, what the zone answers (an organ program's window
+    // asks for its organ part) is the stored program, which would replace the edit here too.
+    InstrumentPresence::modeChanged({zone});
+    D::CUR_Prg[zone] = id;
+    putElsewhere[zone] = false;
+    buffer->Display_Common(Int(zone));
+    MixerViews::programSelected(Int(zone), id);
+    ProgramSelection::shown(Int(zone), id);
+    return true;
+}
+
+// Multi mode left for program mode: each zone's unsaved edit of its program is kept for its return.
+void keepZonesEdits()
+{
+    namespace D = Declaration_Module;
+    const std::array<Int, 16> programs = zonePrograms();
+    for (std::size_t zone = 0; zone < programs.size(); ++zone) {
+        zonesKept[zone].reset();
+        const auto& buffer = Program_Banks_Module::MtnEDIT[zone];
+        if (programs[zone] < 0 || !buffer || !buffer->holdsEdit() || holdsProgramModesEdit(zone, *buffer))
+            continue;
+        ZoneKept k;
+        // Multi mode comes back on the current multi, the first where none is known.
+        k.multi = std::max<Int>(D::CUR_MULTI, 1);
+        // The program the buffer holds an edit of: the zone's current one.
+        k.program = D::CUR_Prg[zone];
+        k.buffer = std::make_shared<MtnProgClass>();
+        k.buffer->CopyFrom_MtnProgClass(*buffer);
+        if (buffer->CC_S)
+            k.sequencer = buffer->CC_S->Data;
+        for (std::size_t n = 0; n < k.fm.size(); ++n)
+            if (buffer->L_FM[n])
+                k.fm[n] = buffer->L_FM[n]->DATA;
+        zonesKept[zone] = std::move(k);
+    }
+}
 } // namespace
 
 void showZonePrograms()
@@ -151,7 +250,14 @@ void showZonePrograms()
     const std::array<Int, 16> programs = zonePrograms();
     for (std::size_t zone = 0; zone < programs.size(); ++zone) {
         const Int id = programs[zone];
-        if (id < 0)
+        if (id < 0) {
+            // No zone plays in this place: an edit program mode left in its buffer waits for
+            // program mode all the same. Left marked edited, a zone added here (a duplicate) kept
+            // it as the zone's program, its windows showed it and its questions named it.
+            setProgramModesEditAside(zone);
+            continue;
+        }
+        if (takeZonesEditBack(zone, id))
             continue;
         const bool named = id >= 1 && id < MtnClass::kSlots;
         const bool held = named && D::MtnOBJ->Program[std::size_t(id)].OK();
@@ -175,10 +281,16 @@ void showZonePrograms()
                 buffer->Origin.made();
             continue;
         }
-        // A buffer holding unsaved edits keeps them: the zone's program control asks before it
-        // takes another program.
-        if (buffer && buffer->UnsavedEdits)
+        // A buffer holding unsaved edits of the zone keeps them: the zone's program control asks
+        // before it takes another program. An edit program mode left in the buffer is the
+        // channel's, kept aside for program mode's return (the instrument's channel keeps it
+        // meanwhile): the zone, on another program, takes its own, and the windows show the
+        // zone's program and send its edits to the zone.
+        if (buffer && buffer->UnsavedEdits && !holdsProgramModesEdit(zone, *buffer))
             continue;
+        // Until the zone's program has come, the buffer passes for no edit of the zone's: no send
+        // of the mode change takes channel's edit to the zone.
+        setProgramModesEditAside(zone);
         putElsewhere[zone] = false;
         if (!named) {
             // A zone on an ID that names no program goes on playing what the instrument's zone
@@ -229,6 +341,7 @@ void keepProgramModeChannels()
                 if (b->L_FM[n])
                     k.fm[n] = b->L_FM[n]->DATA;
             k.edited = b->holdsEdit();
+            k.object = b.get();
             const bool stored = Declaration_Module::storeHoldsProgram(k.program);
             if (stored)
                 k.storedImage = D::MtnOBJ->Program[std::size_t(k.program)].DATA;
@@ -243,6 +356,7 @@ void keepProgramModeChannels()
     programModeChannels = std::move(kept);
     for (std::size_t ch = 0; ch < putElsewhere.size(); ++ch)
         putElsewhere[ch] = InstrumentPresence::playsAnother(ch);
+    editSetAside.fill(false);
     InstrumentPresence::programModeLeft();
 }
 
@@ -302,10 +416,17 @@ std::vector<std::size_t> restoreProgramModeChannels()
         const ChannelKept& k = kept[ch];
         auto& buffer = Program_Banks_Module::MtnEDIT[ch];
         const bool bufferKept = !buffer || k.same(*buffer);
-        if (!bufferKept && buffer->UnsavedEdits) {
-            showBufferOnMixerStrip(ch);
-            continue;
-        }
+        // An edit made in multi mode is the zone's, whose program the buffer held there: the
+        // instrument's channel went on holding program mode's program meanwhile, so the channel
+        // takes that back (with program mode's own edit), and the zone's edit goes with the
+        // zone. Kept in the buffer, it went whole to the channel at the return as the channel's
+        // program, replacing what the musician had chosen there.
+        const bool zoneEdited = !bufferKept && buffer->UnsavedEdits;
+        // Program mode's edit never went to the zone (it played another program, or no zone played
+        // here), or went on in a zone that moved to another place with its buffer: it is taken
+        // back, not counted as discarded. (Counted so, the stored program once replaced it here
+        // and on the instrument's channel, though nobody gave it up.)
+        const bool editAside = k.edited && (editSetAside[ch] || (buffer && buffer.get() != k.object));
         // The zone's sequencer (the multi's, edits of it given up with the multi's) leaves the
         // channel's program, which has its own back.
         if (buffer && buffer->CC_S && k.sequencer)
@@ -313,7 +434,7 @@ std::vector<std::size_t> restoreProgramModeChannels()
         // Program mode's edit is gone from the buffer (discarded or written in multi mode), not
         // from the instrument's channel. (Told whether or not the buffer passes for the one kept:
         // the fingerprint does not see the arpeggiator, the pads or an FM layer's FM part.)
-        if (k.edited && buffer && buffer->holdsProgram() && !buffer->UnsavedEdits &&
+        if (k.edited && !editAside && buffer && buffer->holdsProgram() && !buffer->UnsavedEdits &&
             std::find(discarded.begin(), discarded.end(), ch) == discarded.end())
             discarded.push_back(ch);
         // The store held no program under the ID when multi mode began and holds another one now
@@ -324,12 +445,14 @@ std::vector<std::size_t> restoreProgramModeChannels()
                                         ObjectNames::shownName(k.name)
                                 ? 0
                                 : k.program;
-        if (bufferKept && D::CUR_Prg[ch] == program) {
+        if (bufferKept && !editAside && D::CUR_Prg[ch] == program) {
             showBufferOnMixerStrip(ch);
             continue;
         }
         D::CUR_Prg[ch] = program;
-        if (!bufferKept && k.image) {
+        if ((zoneEdited || editAside) && k.held) {
+            takeBack(*buffer, k, *k.held, ch);
+        } else if (!bufferKept && k.image) {
             // The store cannot bring it: the buffer takes what it held (and the edit it held,
             // which the instrument's channel kept meanwhile).
             takeBack(*buffer, k, *k.image, ch);
@@ -358,6 +481,7 @@ std::vector<std::size_t> restoreProgramModeChannels()
         if (program == 0 && buffer && buffer->holdsProgram())
             buffer->Display_Name(Int(ch));
     }
+    editSetAside.fill(false);
     // A channel the instrument put on another program from its panel plays that one, not the
     // buffer: sent whole, the buffer would replace it.
     std::erase_if(discarded, [](std::size_t ch) { return InstrumentPresence::playsAnother(ch); });
@@ -406,6 +530,20 @@ void installMasterViews(MasterClass& master)
 
 } // namespace
 
+bool programModeEditsAside()
+{
+    if (Win_Manage_Module::Mtn_Mode == 0 || !programModeChannels)
+        return false;
+    return std::any_of(programModeChannels->begin(), programModeChannels->end(),
+                       [](const ChannelKept& k) { return k.edited; });
+}
+
+bool zoneEditsAside()
+{
+    return Win_Manage_Module::Mtn_Mode != 1 &&
+           std::any_of(zonesKept.begin(), zonesKept.end(), [](const auto& k) { return k.has_value(); });
+}
+
 void programWrittenOver(Int id)
 {
     namespace D = Declaration_Module;
@@ -435,6 +573,9 @@ void InitializeMtnClass()
     D::MtnOBJ.create();
     programModeChannels.reset();
     putElsewhere.fill(false);
+    editSetAside.fill(false);
+    for (auto& kept : zonesKept)
+        kept.reset();
     for (int ch = 0; ch < 16; ++ch) {
         Program_Banks_Module::MtnEDIT[ch].create();
         D::CUR_Prg[ch] = 1;
@@ -500,6 +641,8 @@ bool Change_Mode(Int mode)
         // answered from program mode's channels, not from the zones of the multi left.
         tellMode(previous);
         D::CUR_CHANNEL = pCUR_CHANNEL;
+        if (previous == 1)
+            keepZonesEdits();
         discarded = restoreProgramModeChannels();
         // A channel the instrument put on a program while it could not be read, whose return came
         // in another mode, is read now that it is program mode's channel again.

@@ -23,14 +23,18 @@ void InitializeMtnClass();
 void Category_Vor_Load();
 // Switches the editor mode (0 program, 1 multi, 2 song): closes the mode's editor windows,
 // stores the mode, restores the channel kept for it (and, back in program mode, each channel's
-// program and edit buffer as program mode left them, unless multi mode left an unsaved edit in
-// the buffer), tells the instrument and asks it for the state the main window shows. Leaving multi mode with unsaved multi edits asks first; when the
+// program and edit buffer as program mode left them, its edit too; a zone's unsaved edit made in
+// multi mode is kept for multi mode's return), tells the instrument and asks it for the state the main window shows. Leaving multi mode with unsaved multi edits asks first; when the
 // user stays, nothing changes and the result is false.
 bool Change_Mode(Int mode);
 // In multi mode, after the edit multi took a multi: the edit buffer of each zone (buffer n for
 // zone n, whatever MIDI channel the zone plays on) takes that zone's program from the store, so
-// every window shows the zones' programs. A buffer holding unsaved edits is left as it is (the zone's program control
-// asks before it takes another program); program mode gets each channel's own back.
+// every window shows the zones' programs. A buffer holding unsaved edits of the zone is left as it
+// is (the zone's program control asks before it takes another program); an edit program mode left
+// in it gives way, kept for program mode, unless the zone plays that very program (in a place no
+// zone plays it waits too, so a zone added there takes its own program); a zone's edit
+// kept when multi mode was left comes back on the same multi and program. Program mode gets each
+// channel's own back.
 void showZonePrograms();
 // The stored program under id was written over while multi mode keeps program mode's channels
 // aside: each kept channel that played it, under a name the store no longer holds there, comes
@@ -38,6 +42,11 @@ void showZonePrograms();
 // instrument's channel goes on playing it. The main display's rename is no write-over: it renames
 // the channels playing the program and leaves them their ID.
 void programWrittenOver(Int id);
+// Edits kept aside while the other mode plays: program mode's channels' (outside program mode),
+// and the zones' edits of their programs made in multi mode (outside multi mode), which their
+// mode takes back at its return. The quit question names them.
+bool programModeEditsAside();
+bool zoneEditsAside();
 // Makes MIDI channel 0-15 current (told to the instrument in program mode); others are refused.
 void Select_Prg_Channel(Int channel);
 // In program mode, the channel's button (and the name display, for the current channel) name the

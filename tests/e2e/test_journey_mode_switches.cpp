@@ -6,6 +6,8 @@
 #include "app/App.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
+#include "app/mainwin/ChannelCon.h"
+#include "controls/ButtonChanClass.h"
 #include "app/mainwin/ZoneArrayCont.h"
 #include "controls/ButtonFrame.h"
 #include "controls/Button_Class.h"
@@ -20,6 +22,7 @@
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/host/LayerContainer.h"
 #include "editors/layer/pages/LayerPages.h"
+#include "editors/program/CMN_ComCon.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
 #include "editors/select/ProgSelect.h"
@@ -51,9 +54,11 @@
 #include "support/JourneyHelpers.h"
 #include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
+#include "support/MultiEditMenu.h"
 #include "support/MusicianStage.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetEvents.h"
+#include "support/WindowTruth.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -254,11 +259,26 @@ class ModeSwitchesOnTheInstrument : public testsupport::MusicianStage {
 protected:
     static MtnProgClass& editBuffer(Int channel) { return Program_Banks_Module::MtnEDIT[std::size_t(channel)](); }
     BankCont& bank() { return *TMAIN::instance().BankCnt; }
+    // The stored multi played on entering multi mode (here and on the instrument) gives zone
+    // `zone` program `id`.
+    void zonePlays(Int zone, Int id)
+    {
+        ObjMultiClass& multi = D::MtnOBJ->Multi[1];
+        multi.Change_Zone_Prg(zone, id);
+        ASSERT_TRUE(multi.OK());
+        editor.sim().objects[{11, 1}] = multi.DATA;
+        editor.sim().objects[{11, 0}] = multi.DATA;
+    }
     // On the instrument, channel 1 picks program 2 of the main list and its Pan 1 is turned up in
-    // the layer window: the edit left unsaved. Gives the pan the edit set.
+    // the layer window: the edit left unsaved. Gives the pan the edit set. Zone 1 of the multi
+    // plays program 2 too, so the edit goes on in zone 1 in multi mode (a zone of another program
+    // takes its own, and the edit waits for program mode).
     Int editChannelOnesPan()
     {
         start(true);
+        if (HasFatalFailure())
+            return 0;
+        zonePlays(0, 2);
         if (HasFatalFailure())
             return 0;
         EXPECT_TRUE(testsupport::clickRowOf(*bank().PRGGrid, 2));
@@ -419,7 +439,8 @@ TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAnOrganChannelHoldsItsOwnOr
     expectChannelTwoHoldsItsOrganUnedited(chapelOrgan, chapel);
 }
 
-// Channel 2 on Chapel Organ in program mode with an organ edit, MULTI, zone 2 given a user organ
+// Channel 2 on Chapel Organ in program mode with an organ edit, MULTI into a multi whose zone 2
+// plays Chapel Organ too (the edit goes on in zone 2), zone 2 given a user organ
 // program (the edit discarded), PROGRAM with the multi discarded: channel 2 is sent Chapel Organ
 // again as it was stored. The organ part the channel's display asked for before that send may
 // answer after it with the organ part as it was then, the edit in it: the buffer does not take
@@ -433,6 +454,9 @@ TEST_F(ModeSwitchesOnTheInstrument, AnOrganReplyFromBeforeTheProgramWasSentAgain
     ASSERT_GT(chapel.size(), 20u);
     const int edited = chapel.byte(20) == 7 ? 6 : 7;
     storeAnotherOrgan(chapelOrgan, otherOrgan);
+    ASSERT_FALSE(HasFatalFailure());
+    // Zone 2 plays Chapel Organ as well, so the edit goes on in zone 2 until it is discarded there.
+    zonePlays(1, chapelOrgan);
     ASSERT_FALSE(HasFatalFailure());
     Master_Module::COM_ChangeProgram(1, chapelOrgan, true);
     ASSERT_TRUE(testsupport::settle());
@@ -492,6 +516,55 @@ TEST_F(ModeSwitchesOnTheInstrument, MultiKeepsAnOrganEditOfTheCurrentZonesChanne
     EXPECT_EQ(D::CUR_Prg[0], chapelOrgan);
     EXPECT_TRUE(zone.UnsavedEdits);
     EXPECT_EQ(zone.DAT_K.toString(), edited) << "zone 1's organ part";
+    const auto heard = editor.sim().editPrograms.find(0);
+    ASSERT_NE(heard, editor.sim().editPrograms.end());
+    ObjProgramClass played;
+    played.CopyFrom(heard->second);
+    EXPECT_EQ(played.GET_Zuv().toString(), edited) << "the instrument's organ part of zone 1";
+}
+
+// Multi mode, zone 1 on Chapel Organ: its organ part edited with the organ window open, PROGRAM,
+// MULTI: the zone takes its edit back, and the organ window's request of the organ part, answered
+// by the instrument's zone before the edit goes there again, does not replace it. The zone keeps
+// its edit, and the instrument's zone 1 plays it. (The edit once went: the answer, the stored
+// organ part, came before the zone was sent whole, and the send then carried it.)
+TEST_F(ModeSwitchesOnTheInstrument, AZonesOrganEditTakenBackInMultiModeIsNotReplacedByTheInstrumentsAnswer)
+{
+    const Int chapelOrgan = 12;
+    constexpr Int kWidth = 64;
+    start(true, true);
+    ASSERT_FALSE(HasFatalFailure());
+    ObjMultiClass& multi = D::MtnOBJ->Multi[1];
+    multi.Change_Zone_Prg(0, chapelOrgan);
+    ASSERT_TRUE(multi.OK());
+    editor.sim().objects[{11, 1}] = multi.DATA;
+    editor.sim().objects[{11, 0}] = multi.DATA;
+
+    clickButton(*bank().ButMLT);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    ASSERT_EQ(D::CUR_Prg[0], chapelOrgan);
+    ASSERT_TRUE(editBuffer(0).Zuvon);
+    clickButton(*bank().ButEDIT);
+    ASSERT_TRUE(testsupport::settle());
+    const platform::ByteBuffer stored = D::MtnOBJ->Program[std::size_t(chapelOrgan)].GET_Zuv();
+    ASSERT_GT(stored.size(), std::size_t(kWidth));
+    editBuffer(0).UpDateZuv(kWidth, stored.byte(kWidth) == 244 ? -20 : -12, true);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(editBuffer(0).UnsavedEdits);
+    const std::string edited = editBuffer(0).DAT_K.toString();
+    ASSERT_NE(edited, stored.toString());
+
+    clickButton(*bank().ButPRG);
+    ASSERT_EQ(W::Mtn_Mode, 0);
+    ASSERT_TRUE(testsupport::settle());
+    clickButton(*bank().ButMLT);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], chapelOrgan);
+    EXPECT_TRUE(editBuffer(0).UnsavedEdits);
+    EXPECT_EQ(editBuffer(0).DAT_K.toString(), edited) << "zone 1's organ part";
     const auto heard = editor.sim().editPrograms.find(0);
     ASSERT_NE(heard, editor.sim().editPrograms.end());
     ObjProgramClass played;
@@ -884,4 +957,421 @@ TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAChannelsOwnCopyOfAProgramI
     ObjProgramClass played;
     played.CopyFrom(sim.editPrograms[0]);
     EXPECT_EQ(played.GET_Common().toString(), common.toString()) << "the instrument's channel 1";
+}
+
+namespace {
+
+// Program Common of the current channel or zone, on its Common page, and its Out Gain turned by
+// the wheel: in program mode from the main window's EDIT, in multi mode from the multi window's
+// zone strip (the program button of the current zone).
+class ProgramsAcrossModes : public ModeSwitchesOnTheInstrument {
+protected:
+    static constexpr int kOutGain = 55;
+    static Int outGainOf(const platform::ByteBuffer& image)
+    {
+        ObjProgramClass stored;
+        stored.CopyFrom(image);
+        MtnProgClass program;
+        program.CopyFrom_Obj(stored);
+        return program.CMN_E[std::size_t(kOutGain)];
+    }
+    static std::string storedName(Int id) { return D::MtnOBJ->Program[std::size_t(id)].Name(); }
+    static std::string shown(const std::string& name) { return ObjectNames::shownName(name); }
+    void openProgramCommon()
+    {
+        if (W::Mtn_Mode == 1) {
+            if (!SetupWin::isOpen())
+                clickButton(*bank().ButEDIT);
+            ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+            ASSERT_TRUE(testsupport::settle());
+            clickButton(*SetupWin::existing()->ZonePanel->ButP);
+        } else if (!PrgCOMM::isOpen()) {
+            clickButton(*bank().ButEDIT);
+        }
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(PrgCOMM::isOpen());
+        clickButton(*PrgCOMM::instance().ButC(3)); // "Common"
+        ASSERT_TRUE(testsupport::settle());
+    }
+    // Out Gain turned up by `notches` wheel notches; the value it then shows (0 where it is not shown).
+    Int turnOutGain(int notches)
+    {
+        QvrVirPRGCont* c = New_ProgramModule::QVRCOM(kOutGain);
+        if (!c || !PrgCOMM::isOpen())
+            return 0;
+        testsupport::HostDriver drive(PrgCOMM::instance().CMN_Com());
+        for (int i = 0; i < notches; ++i)
+            drive.wheel(*c, int(c->width / 2), int(c->Height / 2), -1);
+        EXPECT_TRUE(testsupport::settle());
+        return c->mValue;
+    }
+    std::string programCommonCaption() { return PrgCOMM::isOpen() ? PrgCOMM::instance().LCD().Caption[0] : std::string(); }
+    void toMode(Int mode)
+    {
+        testsupport::setMessageAnswer(0); // "Discard", should the multi's changes be asked about
+        clickButton(mode == 1 ? *bank().ButMLT : *bank().ButPRG);
+        ASSERT_EQ(W::Mtn_Mode, mode);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+        ASSERT_TRUE(testsupport::settle());
+    }
+};
+
+} // namespace
+
+// Channel 1 on the user program 4096 in program mode; MULTI (zone 1 plays Warm Pad), Out Gain of
+// zone 1's program turned in Program Common from the multi window: the edit reaches the
+// instrument's zone 1. PROGRAM: channel 1 plays 4096 as it did, here and on the instrument, and
+// no window names the zone's program under 4096 (the zone's edited buffer once went whole to the
+// instrument's channel 1 as its program).
+TEST_F(ProgramsAcrossModes, AZonesEditInMultiModeIsNotSentToProgramModesChannelAtTheReturn)
+{
+    const Int userLead = 4096, warmPad = 10;
+    start(true, true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+    ASSERT_TRUE(clickRowOf(*bank().PRGGrid, userLead));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], userLead);
+    const std::string lead = shown(storedName(userLead));
+    const Int leadGain = outGainOf(D::MtnOBJ->Program[std::size_t(userLead)].DATA);
+
+    ASSERT_NO_FATAL_FAILURE(toMode(1));
+    ASSERT_EQ(shown(editBuffer(0).ProgramName()), shown(storedName(warmPad)));
+    ASSERT_NO_FATAL_FAILURE(openProgramCommon());
+    const Int gain = turnOutGain(3);
+    ASSERT_NE(gain, outGainOf(D::MtnOBJ->Program[std::size_t(warmPad)].DATA));
+    ASSERT_TRUE(editBuffer(0).UnsavedEdits);
+    EXPECT_EQ(outGainOf(sim.editPrograms[0]), gain) << "the instrument's zone 1";
+
+    ASSERT_NO_FATAL_FAILURE(toMode(0));
+    EXPECT_EQ(D::CUR_Prg[0], userLead);
+    EXPECT_EQ(shown(editBuffer(0).ProgramName()), lead);
+    EXPECT_EQ(editBuffer(0).CMN_E[std::size_t(kOutGain)], leadGain);
+    EXPECT_EQ(shown(nameOf(sim.editPrograms[0])), lead) << "the instrument's channel 1";
+    EXPECT_EQ(outGainOf(sim.editPrograms[0]), leadGain) << "the instrument's channel 1";
+    EXPECT_NE(bank().LCD_prg->Caption[0].find(lead), std::string::npos) << bank().LCD_prg->Caption[0];
+}
+
+// Off line: channel 1's Init Program edited in program mode (Out Gain); MULTI (zone 1 plays Warm
+// Pad): Program Common from the multi window shows Warm Pad, not channel 1's edited program, and
+// its Out Gain edit goes to zone 1's buffer; PROGRAM: channel 1 has its own edit back, and nothing
+// of the zone's.
+TEST_F(ProgramsAcrossModes, OffLineInMultiModeProgramCommonShowsAndEditsTheZonesProgram)
+{
+    const Int warmPad = 10;
+    start(false, true);
+    ASSERT_FALSE(HasFatalFailure());
+    const Int program = D::CUR_Prg[0];
+    const std::string channelsName = shown(storedName(program));
+    ASSERT_NO_FATAL_FAILURE(openProgramCommon());
+    const Int channelGain = turnOutGain(2);
+    ASSERT_TRUE(editBuffer(0).UnsavedEdits);
+    ASSERT_NE(channelGain, outGainOf(D::MtnOBJ->Program[std::size_t(program)].DATA));
+
+    ASSERT_NO_FATAL_FAILURE(toMode(1));
+    EXPECT_EQ(shown(editBuffer(0).ProgramName()), shown(storedName(warmPad))) << "zone 1's buffer";
+    EXPECT_FALSE(editBuffer(0).UnsavedEdits);
+    // The zone strip's program button asks nothing over the zone's own program: a question over
+    // unsaved edits named channel 1's.
+    std::vector<std::string> asked;
+    testsupport::setQuestionAnswerer([&asked](const std::string& text, const std::vector<std::string>& buttons) {
+        const auto cancel = std::find(buttons.begin(), buttons.end(), "Cancel");
+        if (cancel == buttons.end())
+            return std::optional<int>();
+        asked.push_back(text);
+        return std::optional<int>(int(cancel - buttons.begin()));
+    });
+    ASSERT_NO_FATAL_FAILURE(openProgramCommon());
+    EXPECT_TRUE(asked.empty()) << asked.front();
+    EXPECT_NE(programCommonCaption().find(shown(storedName(warmPad))), std::string::npos) << programCommonCaption();
+    const Int zoneGain = turnOutGain(4);
+    EXPECT_EQ(shown(editBuffer(0).ProgramName()), shown(storedName(warmPad)));
+    EXPECT_EQ(editBuffer(0).CMN_E[std::size_t(kOutGain)], zoneGain);
+
+    ASSERT_NO_FATAL_FAILURE(toMode(0));
+    EXPECT_EQ(D::CUR_Prg[0], program);
+    EXPECT_EQ(shown(editBuffer(0).ProgramName()), channelsName);
+    EXPECT_TRUE(editBuffer(0).UnsavedEdits);
+    EXPECT_EQ(editBuffer(0).CMN_E[std::size_t(kOutGain)], channelGain) << "channel 1's own edit";
+}
+
+namespace {
+
+// A road through a change of mode and back, as a musician takes it on the varied stage (channels
+// 1-4 of program mode and the multi's zones 1-4 on the same MIDI channels).
+struct ModeRoad {
+    const char* name;
+    bool onInstrument;
+    Int channelProgram;     // picked for channel 1 in program mode
+    int channelNotches;     // then Out Gain of channel 1 turned up (0: no edit)
+    bool zoneOnItsProgram;  // the multi's zone 1 plays channel 1's program (else Warm Pad)
+    int zoneNotches;        // in multi mode, Out Gain of zone 1 turned up in Program Common (0: none)
+    bool zoneGivenAnother;  // in multi mode, zone 1 given Init FM from the main list (before its edit)
+    bool multiAgain;        // after the return, MULTI again (and PROGRAM once more)
+    bool awayInMulti = false; // on the instrument: unplugged before MULTI, plugged in again before PROGRAM
+};
+void PrintTo(const ModeRoad& r, std::ostream* os) { *os << r.name; }
+
+class AModesReturn : public ProgramsAcrossModes, public ::testing::WithParamInterface<ModeRoad> {
+protected:
+    static constexpr Int kWarmPad = 10, kInitFM = 2;
+    // Every open window that shows channel or zone 1 shows its buffer (Program Common, the layer
+    // window, the mixer's header, the main display), and the buffer holds `id` with Out Gain `gain`
+    // (and on the instrument its channel or zone 1 too, where `instrument`).
+    void expectOneHolds(Int id, Int gain, bool edited, bool instrument, const char* where)
+    {
+        SCOPED_TRACE(where);
+        EXPECT_EQ(D::CUR_Prg[0], id);
+        EXPECT_EQ(shown(editBuffer(0).ProgramName()), shown(storedName(id)));
+        EXPECT_EQ(editBuffer(0).CMN_E[std::size_t(kOutGain)], gain);
+        EXPECT_EQ(editBuffer(0).UnsavedEdits, edited);
+        for (const std::string& p : testsupport::windowTruth(0).problems())
+            ADD_FAILURE() << p;
+        if (instrument) {
+            auto& sim = editor.sim();
+            EXPECT_EQ(shown(nameOf(sim.editPrograms[0])), shown(storedName(id))) << "what the instrument plays";
+            EXPECT_EQ(outGainOf(sim.editPrograms[0]), gain) << "what the instrument plays";
+        }
+    }
+    Int storedGain(Int id) { return outGainOf(D::MtnOBJ->Program[std::size_t(id)].DATA); }
+};
+
+} // namespace
+
+// Program mode → multi mode → program mode (→ multi mode → program mode), with and without edits
+// of channel 1 and of zone 1 (which plays on the same MIDI channel), on the instrument, away from
+// it in multi mode, and off line: after each return channel 1 and zone 1 each hold and play what
+// the musician last chose there, with its edits; in multi mode every window showing a program shows
+// zone 1's, and its edits go to zone 1.
+TEST_P(AModesReturn, GivesEachChannelAndZoneWhatWasLastChosenThere)
+{
+    const ModeRoad& road = GetParam();
+    start(road.onInstrument, true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+    const Int channel = road.channelProgram;
+    if (road.zoneOnItsProgram) {
+        D::MtnOBJ->Multi[1].Change_Zone_Prg(0, channel);
+        ASSERT_TRUE(D::MtnOBJ->Multi[1].OK());
+        if (road.onInstrument)
+            sim.objects[{11, 1}] = sim.objects[{11, 0}] = D::MtnOBJ->Multi[1].DATA;
+    }
+    const Int zone = road.zoneOnItsProgram ? channel : kWarmPad;
+    // Program Common stays open from the stage or the edit; questions over edits are answered
+    // Cancel and recorded.
+    std::vector<std::string> asked;
+    testsupport::setQuestionAnswerer([&asked](const std::string& text, const std::vector<std::string>& buttons) {
+        const auto cancel = std::find(buttons.begin(), buttons.end(), "Cancel");
+        if (cancel == buttons.end())
+            return std::optional<int>();
+        asked.push_back(text);
+        return std::optional<int>(int(cancel - buttons.begin()));
+    });
+    if (D::CUR_Prg[0] != channel) {
+        ASSERT_TRUE(clickRowOf(*bank().PRGGrid, channel));
+        ASSERT_TRUE(testsupport::settle());
+    }
+    ASSERT_EQ(D::CUR_Prg[0], channel);
+    Int channelGain = storedGain(channel);
+    if (road.channelNotches > 0) {
+        ASSERT_NO_FATAL_FAILURE(openProgramCommon());
+        channelGain = turnOutGain(road.channelNotches);
+        ASSERT_NE(channelGain, storedGain(channel));
+    }
+    const bool channelEdited = road.channelNotches > 0;
+    const bool live = road.onInstrument && !road.awayInMulti;
+    expectOneHolds(channel, channelGain, channelEdited, road.onInstrument, "program mode");
+
+    // Multi mode: zone 1 plays the multi's program (an edit of the same program goes on in it).
+    if (road.awayInMulti)
+        testsupport::unplugTheInstrument(sim);
+    ASSERT_NO_FATAL_FAILURE(toMode(1));
+    const bool carried = road.zoneOnItsProgram && channelEdited;
+    Int zoneGain = carried ? channelGain : storedGain(zone);
+    bool zoneEdited = carried;
+    expectOneHolds(zone, zoneGain, zoneEdited, live, "multi mode");
+    ASSERT_NO_FATAL_FAILURE(openProgramCommon());
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
+    ASSERT_TRUE(testsupport::settle());
+    expectOneHolds(zone, zoneGain, zoneEdited, live, "multi mode, Program Common and the mixer open");
+    EXPECT_TRUE(asked.empty()) << asked.front();
+    Int zoneNow = zone;
+    if (road.zoneGivenAnother) {
+        ASSERT_TRUE(clickRowOf(*bank().PRGGrid, kInitFM));
+        ASSERT_TRUE(testsupport::settle());
+        EXPECT_TRUE(asked.empty()) << "a question over the zone's unedited program: " << asked.front();
+        zoneNow = kInitFM;
+        zoneGain = storedGain(kInitFM);
+        zoneEdited = false;
+        expectOneHolds(zoneNow, zoneGain, false, live, "zone 1 given Init FM");
+    }
+    if (road.zoneNotches > 0) {
+        ASSERT_NO_FATAL_FAILURE(openProgramCommon());
+        EXPECT_NE(programCommonCaption().find(shown(storedName(zoneNow))), std::string::npos) << programCommonCaption();
+        zoneGain = turnOutGain(road.zoneNotches);
+        zoneEdited = true;
+        expectOneHolds(zoneNow, zoneGain, true, live, "zone 1 edited");
+    }
+    if (road.awayInMulti) {
+        ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+        ASSERT_TRUE(testsupport::settle());
+        expectOneHolds(zoneNow, zoneGain, zoneEdited, true, "multi mode, the instrument back");
+    }
+
+    // Program mode again: channel 1 as the musician left it there.
+    ASSERT_NO_FATAL_FAILURE(toMode(0));
+    expectOneHolds(channel, channelGain, channelEdited, road.onInstrument, "back in program mode");
+    if (!road.multiAgain)
+        return;
+
+    // Multi mode again, on the multi as stored (a zone pick was discarded with the multi): zone
+    // 1's edit of its program comes back where the zone plays it.
+    ASSERT_NO_FATAL_FAILURE(toMode(1));
+    const bool zoneEditBack = road.zoneNotches > 0 && !road.zoneGivenAnother;
+    const Int again = zoneEditBack ? zoneGain : carried ? channelGain : storedGain(zone);
+    expectOneHolds(zone, again, zoneEditBack || carried, road.onInstrument, "multi mode again");
+    ASSERT_NO_FATAL_FAILURE(toMode(0));
+    expectOneHolds(channel, channelGain, channelEdited, road.onInstrument, "program mode again");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ModeSwitchesOnTheInstrument, AModesReturn,
+    ::testing::Values(
+        ModeRoad{"NoEdits", true, 4096, 0, false, 0, false, true},
+        ModeRoad{"AChannelEditOverAZoneOfAnotherProgram", true, 1, 2, false, 0, false, true},
+        ModeRoad{"AZoneEditOverAnUneditedChannel", true, 4096, 0, false, 3, false, true},
+        ModeRoad{"BothEdited", true, 4096, 2, false, 3, false, true},
+        ModeRoad{"BothEditedTheZoneOnTheChannelsProgram", true, 4096, 2, true, 3, false, true},
+        ModeRoad{"AChannelEditGoingOnInAZoneOfItsProgram", true, 1, 2, true, 0, false, true},
+        ModeRoad{"AZoneGivenAnotherProgramOverAChannelEdit", true, 1, 2, false, 0, true, true},
+        ModeRoad{"AZoneGivenAnotherProgramAndEdited", true, 4096, 0, false, 3, true, true},
+        ModeRoad{"BothEditedTheInstrumentAwayInMultiMode", true, 4096, 2, false, 3, false, true, true},
+        ModeRoad{"OffLineNoEdits", false, 4096, 0, false, 0, false, true},
+        ModeRoad{"OffLineBothEdited", false, 1, 2, false, 3, false, true},
+        ModeRoad{"OffLineAZoneEditOverAnUneditedChannel", false, 4096, 0, false, 3, false, true},
+        ModeRoad{"OffLineBothEditedTheZoneOnTheChannelsProgram", false, 1, 2, true, 3, false, true}),
+    [](const ::testing::TestParamInfo<ModeRoad>& p) { return std::string(p.param.name); });
+
+namespace {
+
+// Program mode's channel `channel` edited (Out Gain in Program Common, from the channel bar); in
+// multi mode the multi window's Edit menu duplicates zone 1 (a fifth zone) and, where `removeFirst`,
+// then removes zone 1, so the zones after it take their buffers up with them.
+class ProgramModesEditThroughZoneWork : public ProgramsAcrossModes {
+protected:
+    void selectChannel(Int index)
+    {
+        clickButton(*bank().ButCHN);
+        ChannelCon& bar = *bank().SETCHANNEL;
+        ASSERT_TRUE(bar.isVisible());
+        clickButton(*bar.ChanBut(int(index)));
+        const QRect r = bar.BarCan4()->geometry();
+        ctl::press(bar, r.left(), r.top() + 5); // a press on the bar's edge puts it away
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(D::CUR_CHANNEL, index);
+    }
+    void selectZone(Int index)
+    {
+        ZoneSummaryClass& row = *bank().ZoneArr->ZoneSum(index);
+        ASSERT_TRUE(row.isVisible());
+        ctl::click(row, 40, row.height() / 2);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(D::CUR_CHANNEL, index);
+    }
+    void zoneEdit(const std::string& item)
+    {
+        if (!SetupWin::isOpen())
+            clickButton(*bank().ButEDIT);
+        ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+        ASSERT_TRUE(testsupport::chooseFromMultiEditMenu(*SetupWin::existing(), item));
+        ASSERT_TRUE(testsupport::settle());
+    }
+    // Every unsaved-edits question is recorded and answered Cancel.
+    std::vector<std::string> asked;
+    void recordQuestions()
+    {
+        testsupport::setQuestionAnswerer([this](const std::string& text, const std::vector<std::string>& buttons) {
+            const auto cancel = std::find(buttons.begin(), buttons.end(), "Cancel");
+            if (cancel == buttons.end() || text.find("unsaved edits") == std::string::npos)
+                return std::optional<int>();
+            asked.push_back(text);
+            return std::optional<int>(int(cancel - buttons.begin()));
+        });
+    }
+};
+
+} // namespace
+
+// Off line: channel 5's program edited in program mode; MULTI (four zones, none in place 5): the
+// edit waits for program mode. Zone 1 duplicated: the new zone 5 plays zone 1's program, without a
+// question over channel 5's edit (the new zone once kept program mode's edited buffer, which its
+// windows showed and its questions named), and back in program mode channel 5 has its edit.
+TEST_F(ProgramModesEditThroughZoneWork, AZoneAddedInAPlaceWithoutAZoneTakesItsOwnProgram)
+{
+    start(false, true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(selectChannel(4));
+    const Int program = D::CUR_Prg[4];
+    const std::string channelsName = shown(editBuffer(4).ProgramName());
+    ASSERT_NO_FATAL_FAILURE(openProgramCommon());
+    const Int channelGain = turnOutGain(2);
+    ASSERT_TRUE(editBuffer(4).UnsavedEdits);
+    ASSERT_NE(channelGain, outGainOf(D::MtnOBJ->Program[std::size_t(program)].DATA));
+
+    ASSERT_NO_FATAL_FAILURE(toMode(1));
+    ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_COUNT(), 4);
+    recordQuestions();
+    ASSERT_NO_FATAL_FAILURE(selectZone(0));
+    ASSERT_NO_FATAL_FAILURE(zoneEdit("Duplicate Zone 1"));
+    ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_COUNT(), 5);
+    EXPECT_EQ(D::CUR_CHANNEL, 4);
+    EXPECT_EQ(shown(editBuffer(4).ProgramName()), shown(editBuffer(0).ProgramName())) << "zone 5's buffer";
+    EXPECT_FALSE(editBuffer(4).UnsavedEdits) << "zone 5's buffer";
+    EXPECT_TRUE(asked.empty()) << asked.front();
+
+    ASSERT_NO_FATAL_FAILURE(toMode(0));
+    EXPECT_EQ(D::CUR_Prg[4], program);
+    EXPECT_EQ(shown(editBuffer(4).ProgramName()), channelsName);
+    EXPECT_TRUE(editBuffer(4).UnsavedEdits);
+    EXPECT_EQ(editBuffer(4).CMN_E[std::size_t(kOutGain)], channelGain) << "channel 5's own edit";
+}
+
+// Off line: channel 2's program edited in program mode; MULTI, where zone 2 plays that very program
+// and goes on with the edit. Zone 1 duplicated, then removed: zone 2 moves up into place 1 with its
+// buffer, the edit with it. Back in program mode channel 2 has its edit (it was taken for one given
+// up in multi mode, as place 2's buffer then held another program unedited, and the stored program
+// replaced it).
+TEST_F(ProgramModesEditThroughZoneWork, AnEditCarriedIntoAZoneThatMovesUpIsTheChannelsBackInProgramMode)
+{
+    start(false, true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(selectChannel(1));
+    const Int program = D::CUR_Prg[1];
+    ASSERT_NO_FATAL_FAILURE(zonePlays(1, program));
+    const std::string channelsName = shown(editBuffer(1).ProgramName());
+    ASSERT_NO_FATAL_FAILURE(openProgramCommon());
+    const Int channelGain = turnOutGain(2);
+    ASSERT_TRUE(editBuffer(1).UnsavedEdits);
+    ASSERT_NE(channelGain, outGainOf(D::MtnOBJ->Program[std::size_t(program)].DATA));
+
+    ASSERT_NO_FATAL_FAILURE(toMode(1));
+    ASSERT_EQ(D::CUR_Prg[1], program);
+    ASSERT_TRUE(editBuffer(1).UnsavedEdits) << "zone 2 goes on with channel 2's edit";
+    recordQuestions();
+    ASSERT_NO_FATAL_FAILURE(selectZone(0));
+    ASSERT_NO_FATAL_FAILURE(zoneEdit("Duplicate Zone 1"));
+    ASSERT_NO_FATAL_FAILURE(selectZone(0));
+    ASSERT_NO_FATAL_FAILURE(zoneEdit("Remove Zone 1"));
+    ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_COUNT(), 4);
+    EXPECT_EQ(shown(editBuffer(0).ProgramName()), channelsName) << "zone 2, now zone 1";
+    EXPECT_TRUE(editBuffer(0).UnsavedEdits);
+    EXPECT_TRUE(asked.empty()) << asked.front();
+
+    ASSERT_NO_FATAL_FAILURE(toMode(0));
+    EXPECT_EQ(D::CUR_Prg[1], program);
+    EXPECT_EQ(shown(editBuffer(1).ProgramName()), channelsName);
+    EXPECT_TRUE(editBuffer(1).UnsavedEdits);
+    EXPECT_EQ(editBuffer(1).CMN_E[std::size_t(kOutGain)], channelGain) << "channel 2's own edit";
 }

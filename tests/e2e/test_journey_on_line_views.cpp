@@ -430,14 +430,26 @@ TEST_F(OnLineViews, AMultiEditWhileItsWriteWaitsStaysChangedAndReachesTheInstrum
         << "the instrument's edit multi lost the edit made while the write waited";
 }
 
-// Channel 1's program edited in program mode keeps its edit in multi mode, where the multi gives
-// zone 1 another program. While the multi's write waits for the instrument's answer, that program
-// is picked for zone 1 in the main window's list and the edit discarded: the buffer takes the
-// program, and the multi is what was written. Once the write is confirmed the multi is not marked
-// changed.
+// Zone 1's program edited in multi mode keeps its edit when the multi then gives zone 1 another
+// program. While the multi's write waits for the instrument's answer, that program is picked for
+// zone 1 in the main window's list and the edit discarded: the buffer takes the program, and the
+// multi is what was written. Once the write is confirmed the multi is not marked changed.
 TEST_F(OnLineViews, AZoneGivenTheMultisOwnProgramWhileItsWriteWaitsLeavesTheMultiUnchanged)
 {
-    ASSERT_NE(turnChannelOnesPanOneUp(), 0);
+    clickWidget(*bank->ButMLT);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::settle());
+    choose("SETUPEDITZones");
+    ASSERT_NE(SetupWin::existing(), nullptr);
+    ASSERT_TRUE(testsupport::settle());
+    clickWidget(*SetupWin::existing()->ZonePanel->ButP); // zone 1's program in Program Common
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    ASSERT_TRUE(testsupport::settle());
+    choose("PROGRAMEDITLayer");
+    ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NE(testsupport::turnPanOneUp(), 0);
+    ASSERT_TRUE(testsupport::settle());
     ASSERT_TRUE(editBuffer().UnsavedEdits);
     LAYR::ifOpen([](LAYR& l) { l.close(); });
     PrgCOMM::ifOpen([](PrgCOMM& c) { c.close(); });

@@ -410,10 +410,12 @@ TEST_P(OneTruth, TheLibrarianHighlightsTheChannelsProgramAgainBackInProgramMode)
 }
 
 // Channel 2 holds an edit of Init Program from program mode; in multi mode zone 1 is given Init FM
-// from the librarian and duplicated: zone 2 plays Init FM in the multi, its channel's buffer keeps
-// the edited Init Program, which is what sounds there. The librarian highlights Init Program, the
-// zone row shows the multi's Init FM. Init FM clicked in the librarian is a change of program for
-// the channel: asked, Cancel keeps the edit and the highlight; Discard brings Init FM in.
+// from the librarian and duplicated: zone 2 plays Init FM in the multi, and its buffer takes Init FM
+// (the edit of program mode's channel 2 waits for program mode: kept in the new zone's buffer, it was
+// shown and asked about as the zone's). The librarian highlights Init FM, as the zone row shows it.
+// Zone 2's Pan 1 edited; Init Program clicked in the librarian is a change of program for the zone:
+// asked, Cancel keeps the edit and the highlight; Discard brings Init Program in and tells the
+// instrument. Back in program mode channel 2 has its own edit.
 TEST_P(OneTruth, InMultiModeTheLibrarianHighlightsWhatTheZonesChannelHolds)
 {
     ASSERT_NO_FATAL_FAILURE(chooseChannel(1));
@@ -443,9 +445,9 @@ TEST_P(OneTruth, InMultiModeTheLibrarianHighlightsWhatTheZonesChannelHolds)
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(D::CUR_CHANNEL, 1);
     ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_Common_Program(1), kInitFM);
-    ASSERT_TRUE(editBuffer(1).UnsavedEdits);
-    ASSERT_EQ(editBuffer(1).ProgramName(), storedName(kInitProgram));
-    EXPECT_EQ(highlighted(*lib), std::vector<Int>{kInitProgram});
+    EXPECT_FALSE(editBuffer(1).UnsavedEdits);
+    EXPECT_EQ(editBuffer(1).ProgramName(), storedName(kInitFM));
+    EXPECT_EQ(highlighted(*lib), std::vector<Int>{kInitFM});
     EXPECT_EQ(bank->ZoneArr->ZoneSum(1)->mProgName, storedName(kInitFM));
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
 
@@ -459,6 +461,11 @@ TEST_P(OneTruth, InMultiModeTheLibrarianHighlightsWhatTheZonesChannelHolds)
                     return int(i);
             return std::nullopt;
         });
+    openLayerWindow();
+    const Int zonePanned = testsupport::turnPanOneUp();
+    ASSERT_NE(zonePanned, 0);
+    ASSERT_TRUE(editBuffer(1).UnsavedEdits);
+    ASSERT_TRUE(asked.empty()) << asked.front();
     // Zone 2's program as the instrument was told it: its bank and its number in the bank.
     auto zoneProgramSent = [&] {
         std::vector<int> sent;
@@ -468,29 +475,36 @@ TEST_P(OneTruth, InMultiModeTheLibrarianHighlightsWhatTheZonesChannelHolds)
                 sent.push_back(it->second);
         return sent;
     };
-    ASSERT_TRUE(clickRowOf(*lib->PRGGrid, kInitFM));
+    const std::vector<int> before = zoneProgramSent();
+    ASSERT_TRUE(clickRowOf(*lib->PRGGrid, kInitProgram));
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(zoneProgramSent(), std::vector<int>{});
+    EXPECT_EQ(zoneProgramSent(), before);
     EXPECT_NE(asked[0].find("on channel 2"), std::string::npos) << asked[0];
+    EXPECT_NE(asked[0].find(ObjectNames::shownName(storedName(kInitFM))), std::string::npos) << asked[0];
     EXPECT_TRUE(editBuffer(1).UnsavedEdits);
-    EXPECT_EQ(editBuffer(1).LAY_X[0].lprm(79), panned);
-    EXPECT_EQ(D::CUR_Prg[1], kInitProgram);
-    EXPECT_EQ(highlighted(*lib), std::vector<Int>{kInitProgram});
+    EXPECT_EQ(editBuffer(1).LAY_X[0].lprm(79), zonePanned);
+    EXPECT_EQ(D::CUR_Prg[1], kInitFM);
+    EXPECT_EQ(highlighted(*lib), std::vector<Int>{kInitFM});
 
     answer = "Discard";
-    ASSERT_TRUE(clickRowOf(*lib->PRGGrid, kInitFM));
+    ASSERT_TRUE(clickRowOf(*lib->PRGGrid, kInitProgram));
     ASSERT_TRUE(testsupport::settle());
     EXPECT_EQ(asked.size(), 2u);
     EXPECT_FALSE(editBuffer(1).UnsavedEdits);
-    EXPECT_EQ(editBuffer(1).ProgramName(), storedName(kInitFM));
-    EXPECT_EQ(D::CUR_Prg[1], kInitFM);
-    EXPECT_EQ(highlighted(*lib), std::vector<Int>{kInitFM});
+    EXPECT_EQ(editBuffer(1).ProgramName(), storedName(kInitProgram));
+    EXPECT_EQ(D::CUR_Prg[1], kInitProgram);
+    EXPECT_EQ(highlighted(*lib), std::vector<Int>{kInitProgram});
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
-    // The instrument is told zone 2's program (bank 0, number 1: ID 2) only now.
+    // The instrument is told zone 2's program (bank 0, number 0: ID 1) only now.
     if (GetParam()) {
-        EXPECT_EQ(zoneProgramSent(), (std::vector<int>{0, 1}));
+        EXPECT_EQ(zoneProgramSent(), (std::vector<int>{0, 0}));
     }
+
+    programMode();
+    EXPECT_EQ(D::CUR_Prg[1], kInitProgram);
+    EXPECT_TRUE(editBuffer(1).UnsavedEdits) << "channel 2's own edit";
+    EXPECT_EQ(editBuffer(1).LAY_X[0].lprm(79), panned);
     lib->close();
 }
 

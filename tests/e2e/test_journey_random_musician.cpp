@@ -360,9 +360,10 @@ class AnEditKeptThroughAModeChange : public RandomMusicianJourney {
 protected:
     Int instrumentPan(int channel) { return panOf(editor.sim().editPrograms[channel]); }
 
-    // In multi mode, zone 1's channel (channel 1) edited in the layer window (Pan 1 dragged up),
-    // then back to program mode: the buffer keeps the edit, and the instrument, which gives the
-    // channel its program mode program back, is sent it.
+    // In program mode channel 1 edited in the layer window (Pan 1 dragged up), then multi mode,
+    // where zone 1 plays another program (the edit waits for program mode, which the instrument's
+    // channel 1 keeps meanwhile), and back to program mode: the buffer has the edit again, and so
+    // has the instrument's channel 1. (A zone's edit made in multi mode stays with the zone.)
     void editInMultiModeAndGoBack()
     {
         start(true);
@@ -379,9 +380,6 @@ protected:
         BankCont& bank = *TMAIN::instance().BankCnt;
         // Program mode's channel 1 plays Init FM, zone 1 of the multi another program.
         ASSERT_NO_FATAL_FAILURE(channelOneGiven(2));
-        openTheMultiWindowOnZoneOne();
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_NE(D::CUR_Prg[0], 2);
         panned = panOneTurnedUpInTheLayerWindow();
         ASSERT_NE(panned, 0);
         ASSERT_TRUE(testsupport::settle());
@@ -390,6 +388,10 @@ protected:
         ASSERT_EQ(instrumentPan(0), panned); // the edit reached the instrument
         name = edit.ProgramName();
         program = D::CUR_Prg[0];
+        openTheMultiWindowOnZoneOne();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_NE(D::CUR_Prg[0], 2);
+        ASSERT_FALSE(edit.UnsavedEdits) << "zone 1's buffer holds channel 1's edit";
 
         ASSERT_NO_FATAL_FAILURE(modeFromTheMainWindow(/*multi=*/false));
         EXPECT_TRUE(edit.UnsavedEdits);

@@ -160,6 +160,22 @@ SetupWin* zoneTwoOnTheMultiWindow(testsupport::EditorOnSimulator& editor, BankCo
     return setup;
 }
 
+// In multi mode, zone 2 current: Pan 1 of its buffer turned up in the layer window (opened from the
+// menu bar, closed again with Program Common); the pan it was given.
+Int editZoneTwosPan()
+{
+    EXPECT_EQ(D::CUR_CHANNEL, 1);
+    EXPECT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    testsupport::settle();
+    const Int panned = testsupport::turnPanOneUp();
+    testsupport::settle();
+    for (QWidget* w : std::initializer_list<QWidget*>{LAYR::existing(), PrgCOMM::existing()})
+        if (w)
+            w->close();
+    testsupport::settle();
+    return panned;
+}
+
 std::string playedName(const platform::ByteBuffer& image)
 {
     ObjProgramClass p;
@@ -229,11 +245,12 @@ TEST_F(ZoneEditProgram, MakesTheZonesChannelCurrentAsItsChannelButtonDoes)
     EXPECT_EQ(bank.LCD_prg->Caption[0].find("Zone Two"), std::string::npos) << bank.LCD_prg->Caption[0];
 }
 
-// Program mode's channel 2 edited (Pan 1 turned up), then in multi mode zone 2's "Edit Program"
-// on its program, ID 21, and Discard at the question about the edit: the zone's buffer and the
-// instrument's zone hold the stored program 21, unedited, after the instrument's answers; the
-// program editor shows it and the multi is not marked changed.
-TEST_F(ZoneEditProgram, DiscardingAProgramModeEditPlaysTheZonesStoredProgram)
+// In multi mode zone 2's buffer, still on channel 2's program as the edit multi gives zone 2 ID 21,
+// edited (Pan 1 turned up), then zone 2's "Edit Program" on its program, ID 21, and Discard at the
+// question about the edit: the zone's buffer and the instrument's zone hold the stored program 21,
+// unedited, after the instrument's answers; the program editor shows it and the multi is not marked
+// changed. (Program mode's own edit of channel 2 waits for program mode, asked about by nothing.)
+TEST_F(ZoneEditProgram, DiscardingAnEditOfAnotherProgramPlaysTheZonesStoredProgram)
 {
     constexpr Int kZoneProgram = 21;
     editor.start();
@@ -250,19 +267,13 @@ TEST_F(ZoneEditProgram, DiscardingAProgramModeEditPlaysTheZonesStoredProgram)
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(D::CUR_CHANNEL, 1);
     ASSERT_NE(D::CUR_Prg[1], kZoneProgram);
-    clickButton(*bank.ButEDIT);
-    ASSERT_TRUE(PrgCOMM::isOpen());
-    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
-    const Int panned = testsupport::turnPanOneUp();
-    ASSERT_NE(panned, 0);
-    MtnProgClass& zoneBuffer = Program_Banks_Module::MtnEDIT[1]();
-    ASSERT_TRUE(zoneBuffer.UnsavedEdits);
-    for (QWidget* w : std::initializer_list<QWidget*>{LAYR::existing(), PrgCOMM::existing()})
-        if (w)
-            w->close();
     SetupWin* setup = zoneTwoOnTheMultiWindow(editor, bank);
     ASSERT_NE(setup, nullptr);
     ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_Common_Program(1), kZoneProgram);
+    const Int panned = editZoneTwosPan();
+    ASSERT_NE(panned, 0);
+    MtnProgClass& zoneBuffer = Program_Banks_Module::MtnEDIT[1]();
+    ASSERT_TRUE(zoneBuffer.UnsavedEdits);
     ASSERT_FALSE(Win_Manage_Module::SetupHasChanged);
 
     testsupport::setMessageAnswer(1); // Discard
@@ -306,9 +317,9 @@ TEST_F(ZoneEditProgram, OffLineOpensAtOnceSayingNothing)
 
 namespace {
 
-// Off line, zone 2 plays `lacking`, which the store holds nothing under; its buffer holds an
-// unsaved pan edit (returned) of the program channel 2 played in program mode; then zone 2 on the
-// multi window.
+// Off line, zone 2 plays `lacking`, which the store holds nothing under; its buffer, still on the
+// program channel 2 plays in program mode, takes an unsaved pan edit (returned) in multi mode; zone
+// 2 on the multi window.
 struct EditedZoneTwo {
     SetupWin* setup = nullptr;
     Int panned = 0;
@@ -322,18 +333,12 @@ void offLineZoneTwoEdited(testsupport::EditorOnSimulator& editor, Int lacking, E
     BankCont& bank = *TMAIN::instance().BankCnt;
     clickButton(*bank.SETCHANNEL->ChanBut(1));
     ASSERT_TRUE(testsupport::settle());
-    clickButton(*bank.ButEDIT);
-    ASSERT_TRUE(PrgCOMM::isOpen());
-    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
-    out.panned = testsupport::turnPanOneUp();
-    ASSERT_NE(out.panned, 0);
-    ASSERT_TRUE(Program_Banks_Module::MtnEDIT[1]->UnsavedEdits);
     out.program = D::CUR_Prg[1];
-    for (QWidget* w : std::initializer_list<QWidget*>{LAYR::existing(), PrgCOMM::existing()})
-        if (w)
-            w->close();
     out.setup = zoneTwoOnTheMultiWindow(editor, bank);
     ASSERT_NE(out.setup, nullptr);
+    out.panned = editZoneTwosPan();
+    ASSERT_NE(out.panned, 0);
+    ASSERT_TRUE(Program_Banks_Module::MtnEDIT[1]->UnsavedEdits);
 }
 
 } // namespace

@@ -3,12 +3,15 @@
 #include "support/MusicianGlobalActions.h"
 
 #include "app/App.h"
+#include "controls/ButtonInOutClass.h"
 #include "controls/ControlEvents.h"
 #include "controls/ControlHost.h"
 #include "controls/QvrVirPRGCont.h"
+#include "editors/algorithm/AlgWin.h"
 #include "editors/layer/LAYR.h"
 #include "editors/organ/ZuvWin.h"
 #include "editors/program/PrgCOMM.h"
+#include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
@@ -174,6 +177,53 @@ std::string heldAnswers(RandomMusician& m)
     const std::string edited = m.actAs(edit);
     did += ", then " + (edited.empty() ? "nothing (" + edit + " could not be done)" : edited);
     m.editsMoreThanOneChannel();
+    const std::size_t late = sim.releaseHeld();
+    settle();
+    return did + ", " + std::to_string(late) + " answers late";
+}
+
+std::string lateAlgorithmAnswerOfTheChannelLeft(RandomMusician& m)
+{
+    if (!m.onInstrument() || !m.switches().instrumentAnswersLate || questionOrPopupUp())
+        return {};
+    AlgWin* alg = AlgWin::existing();
+    if (!alg || !alg->isVisible() || alg->awaitingAnswer())
+        return {};
+    std::vector<int> stages;
+    for (int i = 0; i < 4; ++i)
+        if (alg->INNO[std::size_t(i)] && alg->INNO[std::size_t(i)]->isVisible())
+            stages.push_back(i);
+    if (stages.empty())
+        return {};
+    SimulatedInstrument& sim = m.editor().sim();
+    const Int from = current();
+    // The instrument's algorithm dump of the shown layer (type 5, ID 0, the channel as its slot,
+    // part 1, the layer, mode 1): held on the wire, every other answer goes on.
+    const std::string theirs =
+        sim.header() + platform::bytesToString({5, 0, 0, int(from), 1, int(Declaration_Module::CUR_LAYER), 1});
+    sim.holdBack([theirs](const std::string& a) { return a.compare(0, theirs.size(), theirs) == 0; });
+    const int i = stages[std::size_t(m.pick(int(stages.size())))];
+    ButtonInOutClass& b = *alg->INNO[std::size_t(i)];
+    m.editsOnly(from);
+    clickButton(b);
+    std::string did = "the algorithm window's stage " + std::to_string(i + 1) + " inputs button to " +
+                      std::to_string(b.Value) + ", the layer's algorithm asked for and its answer held";
+    // Another channel (zone) chosen while that answer is on its way: its own layer and algorithm
+    // are asked for and answered (at once, or by the timer a burst of switches starts) first.
+    std::string switched = m.actAs("switch channel or zone");
+    if (current() == from && !questionOrPopupUp())
+        switched = m.actAs("switch channel or zone");
+    did += ", then " + (switched.empty() ? std::string("nothing (no other channel chosen)") : switched);
+    // The layer timer a burst of switches starts asks for the new layer and its algorithm: those
+    // answers come before the held one (which comes before the editor gives the instrument up:
+    // nothing here waits on the editor's own deferred work).
+    pumpUntil([] {
+        const ClockWin& clock = ClockWin::instance();
+        const AlgWin* w = AlgWin::existing();
+        return (!clock.A_CPL || clock.A_CPL->mode() == platform::Timer::Mode::Off) &&
+               (!clock.A_ALG || clock.A_ALG->mode() == platform::Timer::Mode::Off) &&
+               (!w || !w->isVisible() || !w->awaitingAnswer());
+    }, 2000);
     const std::size_t late = sim.releaseHeld();
     settle();
     return did + ", " + std::to_string(late) + " answers late";

@@ -26,6 +26,10 @@ void takeAway(SimulatedInstrument& sim, bool unplug, const std::function<void()>
 // The instrument answering again, the port watch finding it, and what was kept for it sent.
 void bringBack(SimulatedInstrument& sim);
 std::string heldAnswers(RandomMusician& m);
+// With the algorithm window open, an edit of its layer whose algorithm answer is held while
+// another channel (zone) is chosen and its own answers come: the held answer comes last, and
+// must not be shown as the new channel's layer.
+std::string lateAlgorithmAnswerOfTheChannelLeft(RandomMusician& m);
 std::string refusedRequests(RandomMusician& m);
 std::string programChange(RandomMusician& m);
 // The same on a channel not shown whose buffer holds a program, to another stored program.

@@ -29,6 +29,10 @@ struct QuitNamed {
     bool fxChain = false;
     bool globalSettings = false;
     bool masterFX = false;
+    // Edits kept aside by the other mode: program mode's channels' (named in multi mode), and the
+    // zones' edits of their programs (named outside multi mode).
+    bool programModesChannels = false;
+    bool zonesPrograms = false;
 };
 
 inline QuitNamed namedByQuitQuestion(const std::string& question)
@@ -41,6 +45,8 @@ inline QuitNamed namedByQuitQuestion(const std::string& question)
     n.fxChain = lower.find("the fx chain") != std::string::npos;
     n.globalSettings = lower.find("the global settings") != std::string::npos;
     n.masterFX = lower.find("the master fx") != std::string::npos;
+    n.programModesChannels = lower.find("program mode's channels") != std::string::npos;
+    n.zonesPrograms = lower.find("the zones' programs") != std::string::npos;
     const std::size_t at = question.find("channel");
     if (at == std::string::npos)
         return n;

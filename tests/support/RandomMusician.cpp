@@ -1349,6 +1349,7 @@ const std::vector<Row>& actions()
         {"the instrument goes away", 4, musicianinstrument::goesAway},
         {"the instrument comes back", 8, musicianinstrument::comesBack},
         {"the instrument's answers come late", 8, musicianinstrument::heldAnswers},
+        {"a late algorithm answer of the channel left", 4, musicianinstrument::lateAlgorithmAnswerOfTheChannelLeft},
         {"the instrument refuses", 2, musicianinstrument::refusedRequests},
         {"a program change on the instrument", 5, musicianinstrument::programChange},
         {"a late answer over an edit of the same part", 14, musicianinstrument::lateAnswerOverAnEditOfTheSamePart},
@@ -2158,7 +2159,7 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
         quitHeld_ = {Win_Manage_Module::SetupHasChanged, FXWin::isOpen() && FX_Module::FXCHANGED,
                      musicianglobal::turnedWhileUnheard(*this),
                      musicianglobal::turnedLately() || musicianglobal::changedSinceHeard(false),
-                     musicianglobal::changedSinceHeard(true)};
+                     musicianglobal::changedSinceHeard(true), editAside(1), editAside(0)};
         chosen = has("Cancel") ? "Cancel" : "No";
     } else if (text.rfind("Save FX Chain?", 0) == 0 && has("No")) {
         chosen = "No"; // the chain editor's edits go with it (the instrument keeps them)
@@ -2397,6 +2398,10 @@ std::string RandomMusician::quitQuestionProblem() const
             return "the quit question does not say that the FX chain holds edits" + asked;
         if (h.globalTurned)
             return "the quit question does not say that the global settings hold edits the instrument has not heard" + asked;
+        if (h.programModesAside)
+            return "the quit question does not say that program mode's channels hold edits, kept aside in multi mode" + asked;
+        if (h.zonesAside)
+            return "the quit question does not say that zones hold edits of their programs, kept aside for multi mode" + asked;
         return {};
     }
     if (quitQuestion.find("unsaved edits.\nQuit and discard them?") == std::string::npos)
@@ -2420,7 +2425,59 @@ std::string RandomMusician::quitQuestionProblem() const
         return "the quit question names the global settings, and nothing changed them since the instrument was last heard" + asked;
     if (named.masterFX && !h.masterFXChanged)
         return "the quit question names the master FX, and nothing changed it since the instrument was last heard" + asked;
+    // Only what the checks follow is looked for: the editor may keep more aside than they know of
+    // (program mode's edit carried into a zone and given up there is still named for program mode).
+    if (h.programModesAside && !named.programModesChannels)
+        return "the quit question does not name the edits of program mode's channels, kept aside in multi mode" + asked;
+    if (h.zonesAside && !named.zonesPrograms)
+        return "the quit question does not name the zones' edits of their programs, kept aside for multi mode" + asked;
     return {};
+}
+
+bool RandomMusician::editAside(int mode) const
+{
+    if (Win_Manage_Module::Mtn_Mode != mode || heldMode_ != mode)
+        return false;
+    return std::any_of(heldAside_.begin(), heldAside_.end(), [](const Held& h) { return h.edited; });
+}
+
+void RandomMusician::followMode()
+{
+    // Program mode's channels and multi mode's zones keep their edits apart: each mode's come
+    // back with it. A zone's edit comes back only where the zone plays the program it was made on.
+    const int mode = multiMode() ? 1 : 0;
+    if (mode == heldMode_ || (Win_Manage_Module::Mtn_Mode != 0 && mode != 1))
+        return;
+    std::swap(held_, heldAside_);
+    heldMode_ = mode;
+    // A zone whose buffer still holds, unchanged, program mode's edit carried into it (a zone
+    // on the channel's very program) kept no edit of its own: the edit is the channel's, back
+    // with program mode, and multi mode's return carries the channel's edit as it is then.
+    if (mode == 0)
+        for (std::size_t ch = 0; ch < 16; ++ch) {
+            Held& zone = heldAside_[ch];
+            const Held& channel = held_[ch];
+            if (zone.edited && channel.edited && !zone.bytes.empty() &&
+                m_sameProgram(zone.bytes, channel.bytes, false))
+                zone.edited = false;
+        }
+    // A place the multi now gives no zone (a zone added to a multi whose changes were discarded)
+    // keeps no zone's edit.
+    MultiClass* multi = editMulti();
+    const Int zones = multi && multi->Calculate_Offsets() ? multi->read_ZONE_COUNT() : 16;
+    if (mode == 1)
+        for (Int ch = 0; ch < 16; ++ch) {
+            Held& was = held_[std::size_t(ch)];
+            const MtnProgClass* p = editBuffer(ch);
+            if (was.edited && p && !was.bytes.empty() &&
+                (ch >= zones || !m_sameProgram({was.bytes[0]}, {fingerprint(ch)[0]}, false) ||
+                 Declaration_Module::CUR_Prg[std::size_t(ch)] != zoneProgram_[std::size_t(ch)]))
+                was.edited = false;
+            const Held& channels = heldAside_[std::size_t(ch)];
+            carried_[std::size_t(ch)] = channels.edited && !was.edited && p && p->UnsavedEdits &&
+                                        !channels.bytes.empty() &&
+                                        m_sameProgram({channels.bytes[0]}, {fingerprint(ch)[0]}, false);
+        }
 }
 
 std::string RandomMusician::checkAll()
@@ -2450,6 +2507,7 @@ std::string RandomMusician::checkAll()
         steps_.push_back("    " + library::closeModal(*modal));
         settle();
     }
+    followMode();
     // An edit goes only when its question was answered Discard; another channel's edit, or one
     // the action did not make, stays as it was.
     for (Int ch = 0; ch < 16; ++ch) {
@@ -2462,6 +2520,13 @@ std::string RandomMusician::checkAll()
         const Parts now = fingerprint(ch);
         if (p->Zuvon)
             heldOrgan[std::size_t(ch)] = true;
+        // Program mode's edit carried into the zone, given up there, is given up for program mode.
+        if (multiMode() && mayGo && carried_[std::size_t(ch)] && !p->UnsavedEdits) {
+            heldAside_[std::size_t(ch)].edited = false;
+            carried_[std::size_t(ch)] = false;
+        }
+        if (multiMode())
+            zoneProgram_[std::size_t(ch)] = Declaration_Module::CUR_Prg[std::size_t(ch)];
         if (was.edited && !mayGo) {
             const std::string who = "channel " + std::to_string(ch + 1) + " (\"" + shown(p->ProgramName()) + "\")";
             if (!p->UnsavedEdits)
@@ -2599,8 +2664,14 @@ bool RandomMusician::onInstrument() const { return onInstrument_ && !InstrumentP
 std::string RandomMusician::actAs(const std::string& rowName)
 {
     for (const Row& row : actions())
-        if (row.name == rowName)
-            return row.act(*this);
+        if (row.name == rowName) {
+            std::string did = row.act(*this);
+            // A mode left and entered again within one action: each mode's edits are followed
+            // across each change, as at the checks.
+            if (rowName == "switch mode")
+                followMode();
+            return did;
+        }
     return {};
 }
 

@@ -15,6 +15,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <array>
 #include <vector>
 
 class QWidget;
@@ -325,8 +326,11 @@ public:
     // chain; global settings turned while the instrument did not answer, not heard since; the
     // global settings (and the master FX) that may wait for the instrument: turned while it did not
     // answer and heard at the last check at most, or their sections changed since it was last heard.
+    // And the edits the other mode keeps aside as the checks follow them: program mode's channels'
+    // in multi mode, the zones' in program mode.
     struct QuitHeld {
         bool multi = false, chain = false, globalTurned = false, globalChanged = false, masterFXChanged = false;
+        bool programModesAside = false, zonesAside = false;
     };
     QuitHeld quitHeld_;
     // The editor said it could not receive the instrument's program after a layer command (its
@@ -344,6 +348,13 @@ private:
     std::string writtenProblem();
     std::string checkAll();
     std::string quitQuestionProblem() const;
+    // At a change between program and multi mode (seen at a check, or after a mode switch played
+    // within an action): the edits followed are the new mode's, the other mode's kept aside.
+    void followMode();
+    // Whether the checks follow an edit the other mode keeps aside: in multi mode one of program
+    // mode's channels, in program mode a zone's (false in another mode, or where the mode changed
+    // since the checks last followed it).
+    bool editAside(int mode) const;
     Parts fingerprint(int64_t channel) const;
     std::string report(const std::string& failure) const;
 
@@ -402,6 +413,15 @@ private:
     };
     std::string instrumentPlays(int64_t channel) const;
     std::vector<Held> held_;
+    // The other mode's (program mode's channels, multi mode's zones): each mode takes its own
+    // edits back at its return, the zones' only on the same program.
+    std::vector<Held> heldAside_ = std::vector<Held>(16);
+    int heldMode_ = 0;
+    // Each zone's program at the last look in multi mode, and whether its buffer's edit then was
+    // program mode's edit carried into the zone (a zone on the channel's program), which a
+    // Discard there gives up for program mode too.
+    std::array<int64_t, 16> zoneProgram_{};
+    std::array<bool, 16> carried_{};
 };
 
 } // namespace testsupport

@@ -14,6 +14,7 @@
 //   acknowledged.
 #include "model/ObjProgramClass.h"
 #include "model/PadBlock.h"
+#include "support/SimMaster.h"
 #include "support/SimulatedInstrument.h"
 
 namespace testsupport {
@@ -68,6 +69,13 @@ public:
         }
         if (m.size() == 9 && b(m, 5) == 0x11) {
             sim.currentMulti = b(m, 6) * 128 + b(m, 7);
+            // Its global settings' EDIT section reports the current multi (bytes 2 and 3, high
+            // byte first), so a read of that section after the change names the multi it plays.
+            if (auto edit = masterState(sim).sections.find(2);
+                edit != masterState(sim).sections.end() && edit->second.size() > 3) {
+                edit->second.setByte(2, (sim.currentMulti >> 8) & 0xFF);
+                edit->second.setByte(3, sim.currentMulti & 0xFF);
+            }
             // The stored multi it holds becomes its edit multi.
             if (auto it = sim.objects.find({kSetupDump, sim.currentMulti});
                 it != sim.objects.end() && sim.objects.count({kSetupDump, 0})) {

@@ -26,6 +26,7 @@
 #include "midi/Model_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/NRPN_Module.h"
+#include "model/ObjectNameTexts.h"
 #include "model/EditBufferTestImages.h"
 #include "model/Global_Module.h"
 #include "model/MasterClass.h"
@@ -777,8 +778,8 @@ ObjProgramClass& storedInitialProgram(Int id, const char* name)
 
 // Back in program mode a channel's header shows the buffer it plays, whatever multi mode showed
 // in that place of the zone there (the stored program under the ID, renamed since the edit
-// began): program mode's own edit kept, an edit a zone's removal took up into the place, or
-// program mode's edit back from a zone on another ID.
+// began): program mode's own edit kept, or program mode's edit back from a zone on another ID;
+// and where a zone edited its program in that place, program mode's program again.
 TEST_F(ChannelMixer, BackInProgramModeAChannelShowsTheEditItsBufferHoldsOnItsHeader)
 {
     constexpr int kChannel = 2;
@@ -799,8 +800,10 @@ TEST_F(ChannelMixer, BackInProgramModeAChannelShowsTheEditItsBufferHoldsOnItsHea
         bool editedInProgramMode;
         Int zoneId; // the ID the place's zone plays in multi mode
     };
+    // A zone's edit made in multi mode stays with the zone: the place shows program mode's
+    // program again, unedited.
     const Case cases[] = {{"program mode's own edit kept", true, kId},
-                          {"a zone's edit taken up into the place", false, kId},
+                          {"a zone's edit made in the place left with the zone", false, kId},
                           {"program mode's edit back from a zone on another ID", true, 13}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -823,6 +826,15 @@ TEST_F(ChannelMixer, BackInProgramModeAChannelShowsTheEditItsBufferHoldsOnItsHea
 
         ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(0));
         ASSERT_TRUE(testsupport::settle());
+        if (!c.editedInProgramMode) {
+            ASSERT_EQ(D::CUR_Prg[kChannel], programModeId);
+            ASSERT_EQ(program(kChannel).ProgramName(), programMode.ProgramName());
+            EXPECT_FALSE(program(kChannel).UnsavedEdits);
+            EXPECT_EQ(mix().ChanBut(kChannel)->xNum, std::to_string(programModeId));
+            EXPECT_EQ(ObjectNames::shownName(mix().ChanBut(kChannel)->nCaption),
+                      ObjectNames::shownName(programMode.ProgramName()));
+            continue;
+        }
         ASSERT_EQ(D::CUR_Prg[kChannel], kId);
         ASSERT_EQ(program(kChannel).ProgramName(), "User Lead");
         EXPECT_EQ(mix().ChanBut(kChannel)->xNum, "4096");

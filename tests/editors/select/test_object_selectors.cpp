@@ -1752,14 +1752,11 @@ TEST_F(Selectors, TheMixersProgramButtonOpensTheChooserForItsStripsChannel)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->MyChan, kStrip);
     const std::size_t changesInMulti = sim().programChanges.size();
-    // The aux chain chosen above is an unsaved edit of channel 4's program: the pick asks first,
-    // and Discard lets the zone's new program in.
-    testsupport::setMessageAnswer(1);
+    // The aux chain chosen above is an unsaved edit of channel 4's program in program mode: it
+    // stays with program mode, so the zone's pick asks nothing and lets the zone's new program in.
     testsupport::shownMessages().clear();
     ASSERT_TRUE(clickRow(*w->PRGSGrid, 300));
-    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
-    EXPECT_NE(testsupport::shownMessages()[0].find("on channel 4 has unsaved edits"), std::string::npos)
-        << testsupport::shownMessages()[0];
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages()[0];
     EXPECT_EQ(Program_Banks_Module::MtnSET->read_ZONE_Common_Program(kStrip), 300);
     EXPECT_NE(Program_Banks_Module::MtnSET->read_ZONE_Common_Program(0), 300);
     EXPECT_EQ(sim().programChanges.size(), changesInMulti) << "no channel program change in multi mode";

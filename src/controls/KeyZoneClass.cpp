@@ -1,5 +1,7 @@
 #include "controls/KeyZoneClass.h"
 
+#include "platform/Exceptions.h"
+
 #include "model/Win_Manage_Module.h"
 #include "controls/CanvasSupport.h"
 #include "controls/WidgetPictures.h"
@@ -25,11 +27,20 @@ KeyZoneClass::KeyZoneClass(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
+// The row arrays hold 33 rows: a row outside them fails with the out-of-bounds failure.
+void KeyZoneClass::needRow(Int row) const
+{
+    if (!validRow(row))
+        throw platform::OutOfBoundsException("no key range row " + std::to_string(row));
+}
+
 KeyZoneClass::Int KeyZoneClass::rows() const { return std::clamp<Int>(ChannelCount, 0, kMaxRows); }
 
 void KeyZoneClass::Initialize()
 {
     initialized_ = true;
+    // More rows than the 33 the arrays hold would be set up, painted and hit past their ends
+    // (memory not the strip's): the count is held to 33.
     ChannelCount = rows();
     PP = 35;
     for (Int i = 0; i < ChannelCount; ++i)
@@ -64,8 +75,7 @@ std::string KeyZoneClass::noteName(Int note) { return NoteNames::keyName(note); 
 
 void KeyZoneClass::SetValueLR(Int row, Int high, Int low)
 {
-    if (!validRow(row))
-        return;
+    needRow(row);
     ValueR[size_t(row)] = clampKey(high);
     ValueL[size_t(row)] = clampKey(low);
     reDraw(false);
@@ -73,8 +83,7 @@ void KeyZoneClass::SetValueLR(Int row, Int high, Int low)
 
 void KeyZoneClass::SetValueL(Int row, Int key)
 {
-    if (!validRow(row))
-        return;
+    needRow(row);
     const size_t r = size_t(row);
     ValueL[r] = clampKey(key);
     if (ValueL[r] == mValueL[r] && ValueR[r] == mValueR[r])
@@ -90,8 +99,7 @@ void KeyZoneClass::SetValueL(Int row, Int key)
 
 void KeyZoneClass::SetValueR(Int row, Int key)
 {
-    if (!validRow(row))
-        return;
+    needRow(row);
     const size_t r = size_t(row);
     ValueR[r] = clampKey(key);
     if (ValueL[r] == mValueL[r] && ValueR[r] == mValueR[r])
@@ -280,7 +288,6 @@ void KeyZoneClass::Increment(bool low, bool high, Int row, Int step)
                 ValueChangedR(row);
         }
     }
-    reDraw(false);
 }
 
 bool KeyZoneClass::Event_MouseWheel(Int x, Int y, Int, Int dy)

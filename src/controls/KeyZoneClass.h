@@ -65,6 +65,7 @@ protected:
 private:
     Int rows() const;
     bool validRow(Int row) const { return row >= 0 && row < kMaxRows; }
+    void needRow(Int row) const;
     void PaintRange(QPainter& p, Int i);
     void PaintPiano(QPainter& p);
     void Increment(bool low, bool high, Int row, Int step);

@@ -1,5 +1,7 @@
 #include "controls/ParControlRow.h"
 
+#include "platform/EventLoop.h"
+
 #include "model/Declaration_Module.h"
 #include "model/MacModule.h"
 #include "model/Win_Manage_Module.h"
@@ -50,8 +52,14 @@ void ParControlRow::Initialize()
     LayParLabColor = QColor(187, 243, 253);
     LayParCaptionColor = QColor(203, 203, 203);
     LayParCntFontSize = MacModule::MACX ? 10 : 11;
-    for (Int i = 0; i <= NumbOfControls && i < kSlots; ++i)
-        nValue[static_cast<std::size_t>(i)] = -999;
+    // The event loop has a turn after each entry.
+    {
+        platform::LongLoop loop;
+        for (Int i = 0; i <= NumbOfControls && i < kSlots; ++i) {
+            nValue[static_cast<std::size_t>(i)] = -999;
+            loop.yield();
+        }
+    }
     const Int n = static_cast<Int>(Caption.size());
     switch (CntType) {
     case 0: {

@@ -49,10 +49,10 @@ void ZoneKeyClass::PutValue(Int which, Int value)
 
 void ZoneKeyClass::reDraw(bool) { update(); }
 
-void ZoneKeyClass::paintEvent(QPaintEvent*)
+void ZoneKeyClass::Set_KeyZone(QPainter& p, Int low, Int high)
 {
-    Open();
-    QPainter p(this);
+    KeyL = mValueL = low;
+    KeyR = mValueR = high;
     p.drawImage(33, 0, KeyRangePicture::build(KeyL, KeyR));
     p.drawImage(0, 0, LabP);
     p.drawImage(304, 0, LabP);
@@ -60,6 +60,13 @@ void ZoneKeyClass::paintEvent(QPaintEvent*)
     p.setPen(QColor(255, 255, 240));
     p.drawText(QPointF(3, 11), QString::fromStdString(KeyRangePicture::noteName(KeyL)));
     p.drawText(QPointF(307, 11), QString::fromStdString(KeyRangePicture::noteName(KeyR)));
+}
+
+void ZoneKeyClass::paintEvent(QPaintEvent*)
+{
+    Open();
+    QPainter p(this);
+    Set_KeyZone(p, KeyL, KeyR);
 }
 
 void ZoneKeyClass::mousePressEvent(QMouseEvent* e)

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QPainter;
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -45,6 +47,8 @@ protected:
     void showEvent(QShowEvent*) override;
 
 private:
+    // Paints the bar for the range low..high (storing it, as a paint passes the range it shows).
+    void Set_KeyZone(QPainter& p, Int low, Int high);
     void drag(Int x);
     void hover(Int x, Int y);
     // The end whose box holds x: "L", "R" or none.

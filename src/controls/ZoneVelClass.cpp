@@ -61,6 +61,13 @@ void ZoneVelClass::paintEvent(QPaintEvent*)
 {
     Open();
     QPainter p(this);
+    Set_VelZone(p, VelB, VelT);
+}
+
+void ZoneVelClass::Set_VelZone(QPainter& p, Int bottom, Int top)
+{
+    VelB = mValueB = bottom;
+    VelT = mValueT = top;
     p.setFont(CanvasSupport::plain(11));
     p.setPen(QColor(203, 203, 203));
     p.drawText(QPointF(1, 8), QString::fromStdString(Caption));
@@ -68,9 +75,9 @@ void ZoneVelClass::paintEvent(QPaintEvent*)
     p.drawImage(23, 15, LabP);
     p.drawImage(23, 131, LabP);
     p.setPen(QColor(255, 255, 240));
-    const std::string top = std::to_string(VelT), bottom = std::to_string(VelB);
-    p.drawText(QPointF(static_cast<double>(numberLeft(top)), 26), QString::fromStdString(top));
-    p.drawText(QPointF(static_cast<double>(numberLeft(bottom)), 142), QString::fromStdString(bottom));
+    const std::string topText = std::to_string(VelT), bottomText = std::to_string(VelB);
+    p.drawText(QPointF(static_cast<double>(numberLeft(topText)), 26), QString::fromStdString(topText));
+    p.drawText(QPointF(static_cast<double>(numberLeft(bottomText)), 142), QString::fromStdString(bottomText));
 }
 
 void ZoneVelClass::mousePressEvent(QMouseEvent* e)

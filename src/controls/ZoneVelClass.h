@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QPainter;
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -46,6 +48,8 @@ protected:
     void showEvent(QShowEvent*) override;
 
 private:
+    // Paints the bar for the range bottom..top (storing it, as a paint passes the range it shows).
+    void Set_VelZone(QPainter& p, Int bottom, Int top);
     void drag(Int y);
     void hover(Int y);
     // The end whose box holds y: "T", "B" or none.

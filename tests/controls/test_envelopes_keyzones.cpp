@@ -7,6 +7,7 @@
 #include "controls/EnvClass.h"
 #include "controls/EnvelopeLook.h"
 #include "controls/KeyZoneClass.h"
+#include "platform/Exceptions.h"
 #include "support/DecimalCommaNumbers.h"
 
 #include <gtest/gtest.h>
@@ -294,6 +295,14 @@ TEST_F(KeyZones, PositionsAndPointerNotes)
     EXPECT_EQ(strip.height(), 59);
 }
 
+// A row outside the 33 the strip holds fails with the out-of-bounds failure.
+TEST_F(KeyZones, ARowPastTheArraysFails)
+{
+    EXPECT_THROW(strip.SetValueLR(33, 60, 40), platform::OutOfBoundsException);
+    EXPECT_THROW(strip.SetValueL(-1, 40), platform::OutOfBoundsException);
+    EXPECT_THROW(strip.SetValueR(33, 40), platform::OutOfBoundsException);
+}
+
 TEST_F(KeyZones, DraggingTheEndsNeverCrossesThem)
 {
     strip.SetValueLR(0, 60, 40);
@@ -416,7 +425,7 @@ TEST(KeyZoneLimits, MoreThan33RowsAndWildKeysAreClamped)
     strip.Initialize();
     EXPECT_EQ(strip.ChannelCount, 33);
     EXPECT_EQ(strip.height(), 17 * 33 + 42);
-    strip.SetValueLR(50, 60, 40); // no such row: ignored
+    EXPECT_THROW(strip.SetValueLR(50, 60, 40), platform::OutOfBoundsException); // no such row
     strip.SetValueLR(1, 500, -20);
     EXPECT_EQ(strip.ValueR[1], 127);
     EXPECT_EQ(strip.ValueL[1], 0);

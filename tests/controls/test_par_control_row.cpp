@@ -4,6 +4,7 @@
 #include "model/Declaration_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "controls/ParControlRow.h"
+#include "support/LoopTurns.h"
 #include "model/MtnClass.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,13 @@ TEST_F(Row, InitializeLaysOutTheKnobColumns)
     EXPECT_EQ(row.Offset, 1);
     EXPECT_EQ(eraser, (std::pair<long long, long long>{50, 14}));
     EXPECT_EQ(row.nValue[15], -999);
+}
+
+// The set-up gives the event loop a turn after each control's shown-value mark.
+TEST_F(Row, InitializeGivesATurnPerControl)
+{
+    const int turns = testsupport::turnsDuring([&] { row.Initialize(); });
+    EXPECT_GE(turns, int(row.NumbOfControls + 1));
 }
 
 TEST_F(Row, FindIndexOnlyOnRealControls)

@@ -236,9 +236,39 @@ void Initialize_QVRSTP_ini_Ribbon()
         return;
     // Marked before the build: a build that fails is not tried again at the next showing.
     Initialized_QVRSTP_ini_Ribbon = true;
-    apply(MLT_COMM, "MLT_COMM", descriptors::ribbonSettingRows());
-    describe(MLT_COMM, "MLT_COMM", descriptors::ribbonAssignmentRows());
-    place(MLT_COMM, "MLT_COMM", descriptors::ribbonAssignmentPlacement());
+    const auto at = [](int index) -> QvrVirPRGCont* { return &MLT_COMM.ref(index, "MLT_COMM"); };
+    // Each section's three settings: their bounds, then their descriptors, then their looks.
+    const auto settings = descriptors::ribbonSettingRows();
+    for (int n = 1; n <= 3; ++n) {
+        const int first = 1003 + 4 * (n - 1);
+        for (int k = 0; k < 3; ++k)
+            descriptors::applyBounds(descriptors::rowFor(settings, first + k), at);
+        for (int k = 0; k < 3; ++k)
+            descriptors::applyParams(descriptors::rowFor(settings, first + k), at);
+        for (int k = 0; k < 3; ++k)
+            descriptors::applyLook(descriptors::rowFor(settings, first + k), at);
+    }
+    // Each section's assignment fields in the same passes, in the orders of the panel, with a turn
+    // of the event loop after each section.
+    const auto fields = descriptors::ribbonAssignmentRows();
+    const auto places = descriptors::ribbonAssignmentPlacement();
+    const auto fieldRow = [&](int index) -> const descriptors::SetContRow& {
+        return *std::find_if(fields.begin(), fields.end(), [index](const auto& r) { return r.index == index; });
+    };
+    const auto placeRow = [&](int index) -> const descriptors::PlacementRow& {
+        return *std::find_if(places.begin(), places.end(), [index](const auto& r) { return r.index == index; });
+    };
+    platform::LoopTurns turns(nullptr);
+    for (int n = 1; n <= 3; ++n) {
+        const int b = 10 * (10 + n);
+        for (int offset : {0, 2, 3, 6, 4, 5})
+            placeBounds(MLT_COMM.ref(b + offset, "MLT_COMM"), placeRow(b + offset));
+        for (int offset : {0, 2, 3, 4, 5, 6})
+            describe(MLT_COMM, "MLT_COMM", std::span(&fieldRow(b + offset), 1));
+        for (int offset : {0, 2, 3, 6, 4, 5})
+            placeLooks(MLT_COMM.ref(b + offset, "MLT_COMM"), placeRow(b + offset));
+        turns.yield();
+    }
 }
 
 void Initialize_QVRSTP_IF_Zone()

@@ -19,6 +19,8 @@
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 
+#include "support/LoopTurns.h"
+
 #include <gtest/gtest.h>
 
 #include <QTimer>
@@ -121,6 +123,20 @@ TEST_F(SetupDispatch, ContinuousControllerEntriesAndTheKnobDescriptors)
     EXPECT_EQ(S::MLT_CNT.count(), 228);
     EXPECT_EQ(S::MLT_CNT.at(277), before) << "reset in place: pages keep valid pointers";
     EXPECT_EQ(S::MLT_CNT.ref(277, "MLT_CNT").caption, "Mode");
+}
+
+// The ribbon's controls are set up once, section after section, with a turn of the event loop
+// after each section's fields.
+TEST_F(SetupDispatch, TheRibbonIsSetUpOnceWithATurnAfterEachSection)
+{
+    S::Initialized_QVRSTP_ini_Ribbon = false;
+    EXPECT_GE(testsupport::turnsDuring([] { S::Initialize_QVRSTP_ini_Ribbon(); }), 3);
+    EXPECT_EQ(testsupport::turnsDuring([] { S::Initialize_QVRSTP_ini_Ribbon(); }), 0) << "once";
+    const QvrVirPRGCont& curve = S::MLT_COMM.ref(136, "MLT_COMM");
+    EXPECT_EQ(curve.caption, "Curve");
+    EXPECT_EQ(curve.Left, 580);
+    EXPECT_EQ(curve.Group, 372);
+    EXPECT_EQ(S::MLT_COMM.ref(1013, "MLT_COMM").caption, "Center");
 }
 
 // A turn after each control made; the trigger keys and the pads get one after each field.

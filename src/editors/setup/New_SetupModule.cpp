@@ -195,7 +195,13 @@ void Initialize_QVRSTP_ini_Sliders_Vor()
 void Initialize_QVRSTP_ini_Knobs_Vor()
 {
     makeRange(MLT_CNT, 190, 277);
-    describe(MLT_CNT, "MLT_CNT", descriptors::knobRows());
+    // The knobs' descriptors, knob after knob (its seven fields), with a turn after each knob.
+    const auto rows = descriptors::knobRows();
+    for (std::size_t first = 0; first < rows.size(); first += 7) {
+        describe(MLT_CNT, "MLT_CNT", rows.subspan(first, std::min<std::size_t>(7, rows.size() - first)));
+        if (buildLoop)
+            buildLoop->yield();
+    }
 }
 
 void Initialize_QVRSTP_ini_PedalSW_Vor()

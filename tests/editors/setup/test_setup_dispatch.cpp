@@ -149,7 +149,8 @@ TEST_F(SetupDispatch, TheBuildLetsTheEventLoopRunAfterEachControlItMakes)
     const Int made = S::MLT_ZONE.count() + S::MLT_COMM.count() + S::MLT_RIFF.count() + S::MLT_MFX.count() +
                      S::MLT_MEQ.count() + S::MLT_CNT.count() + S::MLT_SW.count();
     EXPECT_EQ(made, 1992);
-    EXPECT_GE(turns.count(), made - 12 * 31 - 16 * 29 + 31 + 29);
+    // One more turn after each of the nine knobs' descriptors.
+    EXPECT_GE(turns.count(), made - 12 * 31 - 16 * 29 + 31 + 29 + 9);
 }
 
 // The trigger keys and the pads are made field by field (a field of every key, then the next

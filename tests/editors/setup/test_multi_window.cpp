@@ -596,6 +596,13 @@ TEST_F(MultiWindow, RiffPageWidgetsStandInTheirPlaces)
         ASSERT_NE(p.widget, nullptr) << p.what;
         EXPECT_EQ(p.widget->geometry(), p.rect) << p.what;
     }
+    // Each field carries its index in its set.
+    EXPECT_EQ(page.ParW(1)->ControlIndex, 1);
+    EXPECT_EQ(page.ParW(2)->ControlIndex, 2);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(page.ParSTART[std::size_t(i)]->ControlIndex, i);
+        EXPECT_EQ(page.ParSTOP[std::size_t(i)]->ControlIndex, i);
+    }
     EXPECT_EQ(page.STT[0]->text(), "Trigger:");
     EXPECT_EQ(page.STT[1]->text(), "Release:");
     EXPECT_EQ(page.STT[2]->text(), "Root Note:");

@@ -161,6 +161,12 @@ TEST_F(AuxFXWindows, MasterSendKnobRoutingButtonAllocationAndOverride)
     CMN_MSTfxallocCon& strip = *w.CMN_MSTfxalloc;
     const QvrVirPRGCont& entry = M::control(3005);
     EXPECT_EQ(entry.ValueLabel, "N ");
+    // The hit test: strictly inside a visible entry's rectangle, the first entry winning.
+    const QvrVirPRGCont& first = M::control(3000);
+    EXPECT_EQ(strip.FindControl(first.Left + 1, first.Top + 1), 3000);
+    EXPECT_EQ(strip.FindControl(first.Left, first.Top + 1), -1) << "on the left edge";
+    EXPECT_EQ(strip.FindControl(first.Left + first.width, first.Top + 1), -1) << "on the right edge";
+    EXPECT_EQ(strip.FindControl(entry.Left + 5, entry.Top + 5), 3005);
     testsupport::HostDriver(strip).click(entry, 20, 22);
     EXPECT_EQ(sim().masterFX.byte(2 + 5), 1);
     ASSERT_TRUE(testsupport::pumpUntil([] { return master().read_Master(3005) == 2; }));

@@ -48,6 +48,17 @@ void CMN_MSTfxallocCon::Par_SetValueM(Int p)
     repaintArea(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height)));
 }
 
+CMN_MSTfxallocCon::Int CMN_MSTfxallocCon::FindControl(Int x, Int y) const
+{
+    const QvrVirPRGCont* c = controlAt(QPoint(int(x), int(y)));
+    return c ? c->xIndex : -1;
+}
+
+void CMN_MSTfxallocCon::reDrawRect(Int x, Int y, Int width, Int height, bool)
+{
+    repaintArea(QRect(int(x), int(y), int(width), int(height)));
+}
+
 void CMN_MSTfxallocCon::paintOverlay(QPainter& g)
 {
     const auto& entries = controls();

@@ -20,6 +20,10 @@ public:
     // it shows or not and whether or not it is one of the strip's entries (the hit test takes
     // only the visible entries).
     void Par_SetValueM(Int p);
+    // The parameter number of the visible entry strictly containing the point, or -1.
+    Int FindControl(Int x, Int y) const;
+    // Asks for a repaint of that rectangle of the strip.
+    void reDrawRect(Int x, Int y, Int width, Int height, bool erase);
 
 protected:
     void paintOverlay(QPainter& painter) override;

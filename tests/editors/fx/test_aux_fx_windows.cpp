@@ -326,6 +326,17 @@ TEST_F(AuxFXWindows, MultiWindowFitsTheZonesAndShowsTheSection)
     EXPECT_EQ(page.CMN_STPfxalloc->width(), 234);
     EXPECT_EQ(page.ParAux1->mValue[1], 60);
     EXPECT_EQ(page.ParAux1->ValueLabel[1], "60%");
+    // A hidden listed entry is drawn all the same, and never found.
+    CMN_STPfxallocCon& strip = *page.CMN_STPfxalloc;
+    QvrVirPRGCont& entry = S::MLT_MFX.ref(3002, "MLT_MFX");
+    const bool shown = entry.Visible;
+    EXPECT_EQ(strip.FindControl(entry.Left + 5, entry.Top + 5), shown ? 3002 : -1);
+    entry.Visible = false;
+    strip.PaintBUFF();
+    QApplication::processEvents();
+    EXPECT_NE(strip.backBuffer().pixel(int(entry.Left) + 20, int(entry.Top) + 24), qRgb(20, 22, 24));
+    EXPECT_EQ(strip.FindControl(entry.Left + 5, entry.Top + 5), -1);
+    entry.Visible = shown;
     ctl::key(w, Qt::Key_Escape);
     EXPECT_TRUE(testsupport::pumpUntil([] { return MultiFX::existing() == nullptr; }));
     EXPECT_FALSE(S::MultiFX_ON);

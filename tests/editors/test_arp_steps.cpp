@@ -133,6 +133,9 @@ TEST_F(ArpSteps, AStepBlockShowsItsStepsAndArrangingSendsNothing)
     EXPECT_EQ(grid().value(SeqClass::kNote, 3), 6);
     EXPECT_EQ(grid().value(SeqClass::kVel, 7), 100);
     EXPECT_EQ(grid().value(SeqClass::kBeat, 0), 4);
+    // A cell of a step the value tables do not hold raises.
+    EXPECT_THROW(grid().drawNOTE(65, false), platform::OutOfBoundsException);
+    EXPECT_THROW(grid().drawBEAT(-1, false), platform::OutOfBoundsException);
     // The same block again, and one with other steps: shown, nothing goes out.
     ByteBuffer other = stepBlock();
     other.setByte(std::size_t(ArpBlock::stepOffset(ArpBlock::Note, kSteps, 1)), 0xF4); // -12

@@ -98,13 +98,37 @@ SetupRiffCon::SetupRiffCon(QWidget* parent) : ControlHost(parent)
     S::Initialize_QVRSTP_IF_riff();
     riff(290).SliderColor = 0x141618;
     riff(288).SliderColor = 0x141618;
+    Initilize();
+}
+
+SetupRiffCon::~SetupRiffCon() { releaseControls(); }
+
+void SetupRiffCon::Initilize()
+{
     std::vector<QvrVirPRGCont*> own;
     for (Int p : kHitList)
         own.push_back(&riff(p));
     setControls(std::move(own));
 }
 
-SetupRiffCon::~SetupRiffCon() { releaseControls(); }
+SetupRiffCon::Int SetupRiffCon::FindControl(Int x, Int y) const
+{
+    const QvrVirPRGCont* c = controlAt(QPoint(int(x), int(y)));
+    return c ? c->xIndex : -1;
+}
+
+void SetupRiffCon::reDraw(bool) { update(); }
+
+void SetupRiffCon::reDrawRect(Int x, Int y, Int width, Int height, bool)
+{
+    update(QRect(int(x), int(y), int(width), int(height)));
+}
+
+void SetupRiffCon::init_BUFF()
+{
+    if (backBuffer().size() != size())
+        PaintBack();
+}
 
 ParameterSTP* SetupRiffCon::ParW(int index) const { return index == 1 ? parW1_ : index == 2 ? parW2_ : nullptr; }
 

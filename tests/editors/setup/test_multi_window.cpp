@@ -596,6 +596,10 @@ TEST_F(MultiWindow, RiffPageWidgetsStandInTheirPlaces)
         ASSERT_NE(p.widget, nullptr) << p.what;
         EXPECT_EQ(p.widget->geometry(), p.rect) << p.what;
     }
+    // The hit test: strictly inside a visible listed control.
+    EXPECT_EQ(page.FindControl(105 + 5, 21 + 5), 257);
+    EXPECT_EQ(page.FindControl(105, 21 + 5), -1) << "on Active's left edge";
+    EXPECT_EQ(page.FindControl(31 + 5, 102 + 5), -1) << "the root note's control stays hidden";
     // Each field carries its index in its set.
     EXPECT_EQ(page.ParW(1)->ControlIndex, 1);
     EXPECT_EQ(page.ParW(2)->ControlIndex, 2);

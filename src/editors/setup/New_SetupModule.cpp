@@ -163,11 +163,27 @@ void Initialize_QVRST_ini_IF_Common()
 
 void Initialize_QVRST_effect()
 {
-    for (const auto& r : descriptors::setupFXRows())
-        make(MLT_MFX, r.index);
-    for (int n : descriptors::setupFXUndescribed())
-        make(MLT_MFX, n);
-    apply(MLT_MFX, "MLT_MFX", descriptors::setupFXRows());
+    // Made block by block (the override block with its six undescribed numbers second), then
+    // the channels' entries channel after channel, each whole, then the overrides in pairs:
+    // both bounds, both parameters, both looks.
+    for (const auto& [first, last] : {std::pair{3000, 3015}, {3162, 3175}, {3100, 3115}, {3200, 3215}, {3300, 3315},
+                                      {3400, 3415}, {3500, 3515}, {3600, 3615}, {3700, 3715}})
+        makeRange(MLT_MFX, first, last);
+    const auto rows = descriptors::setupFXRows();
+    const auto at = [](int index) -> QvrVirPRGCont* { return &MLT_MFX.ref(index, "MLT_MFX"); };
+    for (const auto& r : rows)
+        if (r.index < 3162 || r.index > 3175)
+            apply(MLT_MFX, "MLT_MFX", std::span(&r, 1));
+    for (const auto& [a, b] : {std::pair{3167, 3169}, {3162, 3164}, {3171, 3173}, {3174, 3175}}) {
+        const auto& ra = descriptors::rowFor(rows, a);
+        const auto& rb = descriptors::rowFor(rows, b);
+        descriptors::applyBounds(ra, at);
+        descriptors::applyBounds(rb, at);
+        descriptors::applyParams(ra, at);
+        descriptors::applyParams(rb, at);
+        descriptors::applyLook(ra, at);
+        descriptors::applyLook(rb, at);
+    }
 }
 
 void Initialize_QVRST_meq()

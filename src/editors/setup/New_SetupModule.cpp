@@ -4,6 +4,8 @@
 #include "controls/QvrVirPRGCont.h"
 #include "editors/setup/SetupPageHooks.h"
 #include "platform/EventLoop.h"
+
+#include <vector>
 #include "tables/AuxFXDescriptors.h"
 #include "tables/SetupDescriptors.h"
 
@@ -189,7 +191,14 @@ void Initialize_QVRST_effect()
 void Initialize_QVRST_meq()
 {
     makeRange(MLT_MEQ, 2189, 2284);
-    apply(MLT_MEQ, "MLT_MEQ", descriptors::setupEQRows());
+    // In three passes over the table: every rectangle, then every set of parameters, then every
+    // look.
+    const auto rows = descriptors::setupEQRows();
+    std::vector<int> order;
+    for (const auto& r : rows)
+        order.push_back(r.index);
+    descriptors::applyRowsInPasses(rows, std::span<const int>(order),
+                                   [](int index) -> QvrVirPRGCont* { return &MLT_MEQ.ref(index, "MLT_MEQ"); });
 }
 
 void Initialize_QVRSTP_ini_Zone()

@@ -1,4 +1,5 @@
 #include "controls/SeqClass.h"
+#include "platform/Exceptions.h"
 
 #include "controls/CanvasSupport.h"
 
@@ -556,8 +557,11 @@ std::string SeqClass::cellText(Int row, Int step) const
 
 void SeqClass::drawCell(Int row, Int step, bool refresh)
 {
-    if (!Activated || BUFF.isNull() || step < 0 || step >= kSteps)
+    if (!Activated || BUFF.isNull())
         return;
+    // A step the value tables do not hold raises (OutOfBoundsException).
+    if (step < 0 || step >= kSteps)
+        throw platform::OutOfBoundsException("no arpeggiator step " + std::to_string(step));
     const Int x = step * SpaceH + getLeft();
     if (x < 0)
         return;

@@ -133,6 +133,9 @@ TEST_F(ArpSteps, AStepBlockShowsItsStepsAndArrangingSendsTheStepValuesItChanges)
     EXPECT_EQ(grid().value(SeqClass::kNote, 3), 6);
     EXPECT_EQ(grid().value(SeqClass::kVel, 7), 100);
     EXPECT_EQ(grid().value(SeqClass::kBeat, 0), 4);
+    // A cell of a step the value tables do not hold raises.
+    EXPECT_THROW(grid().drawNOTE(65, false), platform::OutOfBoundsException);
+    EXPECT_THROW(grid().drawBEAT(-1, false), platform::OutOfBoundsException);
     // The same block again changes nothing in the grid: nothing goes out.
     reply();
     EXPECT_TRUE(sim.transport().sent().empty());

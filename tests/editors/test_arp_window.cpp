@@ -141,7 +141,7 @@ TEST_F(ArpWindow, OpensForTheCurrentChannelAndShowsItsBlock)
     // Classic with a fixed velocity and a fixed duration.
     for (Int p : {9, 16, 7, 14, 8, 1, 13, 19, 20, 3, 2, 17, 18, 5, 6})
         EXPECT_TRUE(control(p).Visible) << p;
-    // Sync type is a zone's: made in both domains, not shown for a program.
+    // Sync type is a zone's: a program's panel holds its control, never shown.
     ASSERT_NE(ArpEdit::instance().control(23), nullptr);
     EXPECT_FALSE(control(23).Visible) << "sync type is a zone's";
     for (Int p : {10, 21, 4})

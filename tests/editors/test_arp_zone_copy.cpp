@@ -322,6 +322,7 @@ TEST_F(ArpOnInstrument, TheCopyListGivesATurnPerProgramListedAndAnIdOutsideTheSt
     for (Int view : {ObjectSelector::kFound, ObjectSelector::kSorted})
         EXPECT_GE(testsupport::turnsDuring([&] { lib->GridShow_Type(view); }), int(stored)) << view;
     EXPECT_THROW(lib->SelectObject(MtnClass::kSlots), platform::OutOfBoundsException);
+    EXPECT_EQ(lib->Cur_Obj, MtnClass::kSlots) << "taken before the store is asked";
     EXPECT_THROW(lib->SelectObject(-1), platform::OutOfBoundsException);
     sim().transport().clearSent();
     lib->Cur_Obj = 5;

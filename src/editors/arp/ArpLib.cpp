@@ -73,12 +73,13 @@ std::string ArpLib::rowCaption(Int id, Int column) const
 
 void ArpLib::SelectObject(Int id)
 {
-    // An ID outside the store raises (OutOfBoundsException), as does a store not made yet.
+    Cur_Obj = id;
+    // An ID outside the store raises (OutOfBoundsException), as does a store not made yet; the
+    // ID is the window's all the same.
     if (!D::MtnOBJ)
         throw platform::NilObjectException("no object store");
     if (id < 0 || id >= MtnClass::kSlots)
         throw platform::OutOfBoundsException("no stored program " + std::to_string(id));
-    Cur_Obj = id;
     if (D::MtnOBJ->Program[id].GET_ARP().size() < 10)
         return; // nothing to copy
     if (waiting_) {

@@ -246,6 +246,8 @@ void MultiControllerPage::Update_Param(Int param)
 
 void MultiControllerPage::Update_Addition()
 {
+    // Every row, shown or not, the switches page's hidden groups too: choosing a group refreshes
+    // nothing, so a group shown later would show the per-key velocities of before the data came.
     for (MultiControllerRow* r : rows_)
         r->Update_ADDP();
 }

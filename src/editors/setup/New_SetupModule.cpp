@@ -4,6 +4,8 @@
 #include "controls/QvrVirPRGCont.h"
 #include "editors/setup/SetupPageHooks.h"
 #include "platform/EventLoop.h"
+
+#include <vector>
 #include "tables/AuxFXDescriptors.h"
 #include "tables/SetupDescriptors.h"
 
@@ -163,17 +165,40 @@ void Initialize_QVRST_ini_IF_Common()
 
 void Initialize_QVRST_effect()
 {
-    for (const auto& r : descriptors::setupFXRows())
-        make(MLT_MFX, r.index);
-    for (int n : descriptors::setupFXUndescribed())
-        make(MLT_MFX, n);
-    apply(MLT_MFX, "MLT_MFX", descriptors::setupFXRows());
+    // Made block by block (the override block with its six undescribed numbers second), then
+    // the channels' entries channel after channel, each whole, then the overrides in pairs:
+    // both bounds, both parameters, both looks.
+    for (const auto& [first, last] : {std::pair{3000, 3015}, {3162, 3175}, {3100, 3115}, {3200, 3215}, {3300, 3315},
+                                      {3400, 3415}, {3500, 3515}, {3600, 3615}, {3700, 3715}})
+        makeRange(MLT_MFX, first, last);
+    const auto rows = descriptors::setupFXRows();
+    const auto at = [](int index) -> QvrVirPRGCont* { return &MLT_MFX.ref(index, "MLT_MFX"); };
+    for (const auto& r : rows)
+        if (r.index < 3162 || r.index > 3175)
+            apply(MLT_MFX, "MLT_MFX", std::span(&r, 1));
+    for (const auto& [a, b] : {std::pair{3167, 3169}, {3162, 3164}, {3171, 3173}, {3174, 3175}}) {
+        const auto& ra = descriptors::rowFor(rows, a);
+        const auto& rb = descriptors::rowFor(rows, b);
+        descriptors::applyBounds(ra, at);
+        descriptors::applyBounds(rb, at);
+        descriptors::applyParams(ra, at);
+        descriptors::applyParams(rb, at);
+        descriptors::applyLook(ra, at);
+        descriptors::applyLook(rb, at);
+    }
 }
 
 void Initialize_QVRST_meq()
 {
     makeRange(MLT_MEQ, 2189, 2284);
-    apply(MLT_MEQ, "MLT_MEQ", descriptors::setupEQRows());
+    // In three passes over the table: every rectangle, then every set of parameters, then every
+    // look.
+    const auto rows = descriptors::setupEQRows();
+    std::vector<int> order;
+    for (const auto& r : rows)
+        order.push_back(r.index);
+    descriptors::applyRowsInPasses(rows, std::span<const int>(order),
+                                   [](int index) -> QvrVirPRGCont* { return &MLT_MEQ.ref(index, "MLT_MEQ"); });
 }
 
 void Initialize_QVRSTP_ini_Zone()
@@ -195,7 +220,13 @@ void Initialize_QVRSTP_ini_Sliders_Vor()
 void Initialize_QVRSTP_ini_Knobs_Vor()
 {
     makeRange(MLT_CNT, 190, 277);
-    describe(MLT_CNT, "MLT_CNT", descriptors::knobRows());
+    // The knobs' descriptors, knob after knob (its seven fields), with a turn after each knob.
+    const auto rows = descriptors::knobRows();
+    for (std::size_t first = 0; first < rows.size(); first += 7) {
+        describe(MLT_CNT, "MLT_CNT", rows.subspan(first, std::min<std::size_t>(7, rows.size() - first)));
+        if (buildLoop)
+            buildLoop->yield();
+    }
 }
 
 void Initialize_QVRSTP_ini_PedalSW_Vor()
@@ -236,9 +267,39 @@ void Initialize_QVRSTP_ini_Ribbon()
         return;
     // Marked before the build: a build that fails is not tried again at the next showing.
     Initialized_QVRSTP_ini_Ribbon = true;
-    apply(MLT_COMM, "MLT_COMM", descriptors::ribbonSettingRows());
-    describe(MLT_COMM, "MLT_COMM", descriptors::ribbonAssignmentRows());
-    place(MLT_COMM, "MLT_COMM", descriptors::ribbonAssignmentPlacement());
+    const auto at = [](int index) -> QvrVirPRGCont* { return &MLT_COMM.ref(index, "MLT_COMM"); };
+    // Each section's three settings: their bounds, then their descriptors, then their looks.
+    const auto settings = descriptors::ribbonSettingRows();
+    for (int n = 1; n <= 3; ++n) {
+        const int first = 1003 + 4 * (n - 1);
+        for (int k = 0; k < 3; ++k)
+            descriptors::applyBounds(descriptors::rowFor(settings, first + k), at);
+        for (int k = 0; k < 3; ++k)
+            descriptors::applyParams(descriptors::rowFor(settings, first + k), at);
+        for (int k = 0; k < 3; ++k)
+            descriptors::applyLook(descriptors::rowFor(settings, first + k), at);
+    }
+    // Each section's assignment fields in the same passes, in the orders of the panel, with a turn
+    // of the event loop after each section.
+    const auto fields = descriptors::ribbonAssignmentRows();
+    const auto places = descriptors::ribbonAssignmentPlacement();
+    const auto fieldRow = [&](int index) -> const descriptors::SetContRow& {
+        return *std::find_if(fields.begin(), fields.end(), [index](const auto& r) { return r.index == index; });
+    };
+    const auto placeRow = [&](int index) -> const descriptors::PlacementRow& {
+        return *std::find_if(places.begin(), places.end(), [index](const auto& r) { return r.index == index; });
+    };
+    platform::LoopTurns turns(nullptr);
+    for (int n = 1; n <= 3; ++n) {
+        const int b = 10 * (10 + n);
+        for (int offset : {0, 2, 3, 6, 4, 5})
+            placeBounds(MLT_COMM.ref(b + offset, "MLT_COMM"), placeRow(b + offset));
+        for (int offset : {0, 2, 3, 4, 5, 6})
+            describe(MLT_COMM, "MLT_COMM", std::span(&fieldRow(b + offset), 1));
+        for (int offset : {0, 2, 3, 6, 4, 5})
+            placeLooks(MLT_COMM.ref(b + offset, "MLT_COMM"), placeRow(b + offset));
+        turns.yield();
+    }
 }
 
 void Initialize_QVRSTP_IF_Zone()

@@ -5,7 +5,8 @@
 // menus, the zone common and riff rules, and the view refreshes.
 //
 // Every table is indexed by parameter number; the control of parameter n is the table's control
-// n. Controls are stable objects: a rebuild (restart) resets each one in place.
+// n. Controls are stable objects: a rebuild (restart) resets each one in place (a new object
+// in its slot would leave every page that hosts the old one pointing at a deleted control).
 //
 // The setup window and its pages reach the dispatch only through SetupPageHooks (what the
 // dispatch asks of them), so the dispatch runs and is tested without them.

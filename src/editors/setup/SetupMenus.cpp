@@ -102,7 +102,8 @@ void STP_ShowMenu(QvrVirPRGCont& c, Int zone, Int param, Int dx, Int dy)
             c.PutValue(0, zone, stepped(stored(c, param)));
         else if (param == 2189 || param == 2231 || param == 2235 || param == 2282 || param == 2283 || param == 2284)
             c.PutValue(0, zone, toggled(stored(c, param)));
-        // Any other EQ or compressor value opens nothing: a click never resets it.
+        // Any other EQ or compressor value opens nothing: a click never resets it (putting 0 there
+        // would throw the knob's value away at a click on its value).
         return;
     case 3:
     case 4:
@@ -121,8 +122,10 @@ void STP_ShowMenu(QvrVirPRGCont& c, Int zone, Int param, Int dx, Int dy)
             put(c, zone, v);
             if (!v)
                 return;
-            // The zone's message goes out once more, to the control's own zone; a zone switched
-            // on or off is then read back from the instrument.
+            // The zone's message goes out once more, to the control's own zone (for "Active" too:
+            // sent to the current zone instead, it would switch another zone on or off when the
+            // control is not the current zone's); a zone switched on or off is then read back from
+            // the instrument.
             const QvrVirPRGCont& e = MLT_ZONE.ref(param, "MLT_ZONE");
             multi().Upd_Zone(zone, param, *v, e.NRPN_s, e.NRPN_i, e.NRPN_p);
             if (param == 2)

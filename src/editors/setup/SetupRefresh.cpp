@@ -100,6 +100,8 @@ void STP_UpdateZones(QvrVirPRGCont& control, Int zone, Int param)
         case 268: call(h.riffKeyBar, 1, v, Int(-1)); break;
         case 269: call(h.riffKeyBar, 1, Int(-1), v); break;
         case 276:
+            // A change to "BPM" shows the tempo the multi holds (the fixed 120 and 0 would show a
+            // tempo the multi and the instrument do not have until the boxes are touched).
             if (v >= -2 && v <= 0)
                 call(h.riffTempoBoxes, false, Int(0), Int(0));
             else

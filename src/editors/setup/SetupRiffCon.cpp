@@ -79,6 +79,13 @@ SetupRiffCon::SetupRiffCon(QWidget* parent) : ControlHost(parent)
     ParSTOP[2] = makeField(QRect(315, 286, 40, 24), 5, 0, 959, "", 40, 0);
     parW2_ = makeField(QRect(717, 234, 41, 24), 5, 0, 99, "", 40, 280);
     parW2_->setToolTip(QStringLiteral("Fractional"));
+    // Each field carries its index in its set (ParW 1 and 2, ParSTART and ParSTOP 0 to 2).
+    parW1_->ControlIndex = 1;
+    parW2_->ControlIndex = 2;
+    for (int i = 0; i < 3; ++i) {
+        ParSTART[i]->ControlIndex = i;
+        ParSTOP[i]->ControlIndex = i;
+    }
     parW1_->setVisible(false);
     parW2_->setVisible(false);
     parW1_->ValueChanged = [this](Int v) { ParW_ValueChanged(1, v); };
@@ -91,13 +98,37 @@ SetupRiffCon::SetupRiffCon(QWidget* parent) : ControlHost(parent)
     S::Initialize_QVRSTP_IF_riff();
     riff(290).SliderColor = 0x141618;
     riff(288).SliderColor = 0x141618;
+    Initilize();
+}
+
+SetupRiffCon::~SetupRiffCon() { releaseControls(); }
+
+void SetupRiffCon::Initilize()
+{
     std::vector<QvrVirPRGCont*> own;
     for (Int p : kHitList)
         own.push_back(&riff(p));
     setControls(std::move(own));
 }
 
-SetupRiffCon::~SetupRiffCon() { releaseControls(); }
+SetupRiffCon::Int SetupRiffCon::FindControl(Int x, Int y) const
+{
+    const QvrVirPRGCont* c = controlAt(QPoint(int(x), int(y)));
+    return c ? c->xIndex : -1;
+}
+
+void SetupRiffCon::reDraw(bool) { update(); }
+
+void SetupRiffCon::reDrawRect(Int x, Int y, Int width, Int height, bool)
+{
+    update(QRect(int(x), int(y), int(width), int(height)));
+}
+
+void SetupRiffCon::init_BUFF()
+{
+    if (backBuffer().size() != size())
+        PaintBack();
+}
 
 ParameterSTP* SetupRiffCon::ParW(int index) const { return index == 1 ? parW1_ : index == 2 ? parW2_ : nullptr; }
 
@@ -248,11 +279,13 @@ void SetupRiffCon::ParW_ValueChanged(int member, Int value)
         showValue(parW1_, value);
         parW2_->setVisible(parW1_->isVisible());
         riff(292).PutValue(0, zone, value);
-    } else if (member == 2 && Program_Banks_Module::MtnSET) {
+    } else if (member == 2) {
+        // No edited multi raises (NilObjectException).
+        MultiClass& m = Program_Banks_Module::MtnSET();
         showValue(parW2_, value);
         // The hundredths are kept in the multi's riff tempo, so the next whole-BPM change sends
-        // them again, and sent at once.
-        MultiClass& m = Program_Banks_Module::MtnSET();
+        // them again, and sent at once (kept out of the multi, the next whole-BPM change would
+        // send the old hundredths back to the instrument).
         m.w_MULTI_PAR_VALUE(35, zone, 277, value);
         const QvrVirPRGCont& c = riff(277);
         m.Upd_Zone(zone, 277, value, c.NRPN_s, c.NRPN_i, c.NRPN_p);

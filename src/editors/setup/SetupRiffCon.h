@@ -31,6 +31,17 @@ public:
     void Par_SetVisible_S(Int param, bool show);
     // Shows or hides every riff setting but "Active" and "Song".
     void HideCnt(bool show);
+    // The hit list: the 21 riff controls in hit-test and painting order.
+    void Initilize();
+    // The parameter number of the visible listed control strictly containing the point, or -1.
+    Int FindControl(Int x, Int y) const;
+    // The whole page, or one rectangle of it, repainted.
+    void reDraw(bool erase);
+    void reDrawRect(Int x, Int y, Int width, Int height, bool erase);
+    // The page buffer made again when the page's size changed since it was made, with its
+    // background: the ground, the visible controls, the Active frame and the title (PaintBack).
+    void init_BUFF();
+    void PaintBack() { repaintAll(); }
 
     // The dispatch's refreshes: a key bar (0 trigger, 1 release, 2 root note; -1 keeps an edge),
     // the tempo boxes, one start or stop part, the stop bar's range.

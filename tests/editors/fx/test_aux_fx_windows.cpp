@@ -161,6 +161,12 @@ TEST_F(AuxFXWindows, MasterSendKnobRoutingButtonAllocationAndOverride)
     CMN_MSTfxallocCon& strip = *w.CMN_MSTfxalloc;
     const QvrVirPRGCont& entry = M::control(3005);
     EXPECT_EQ(entry.ValueLabel, "N ");
+    // The hit test: strictly inside a visible entry's rectangle, the first entry winning.
+    const QvrVirPRGCont& first = M::control(3000);
+    EXPECT_EQ(strip.FindControl(first.Left + 1, first.Top + 1), 3000);
+    EXPECT_EQ(strip.FindControl(first.Left, first.Top + 1), -1) << "on the left edge";
+    EXPECT_EQ(strip.FindControl(first.Left + first.width, first.Top + 1), -1) << "on the right edge";
+    EXPECT_EQ(strip.FindControl(entry.Left + 5, entry.Top + 5), 3005);
     testsupport::HostDriver(strip).click(entry, 20, 22);
     EXPECT_EQ(sim().masterFX.byte(2 + 5), 1);
     ASSERT_TRUE(testsupport::pumpUntil([] { return master().read_Master(3005) == 2; }));
@@ -320,6 +326,17 @@ TEST_F(AuxFXWindows, MultiWindowFitsTheZonesAndShowsTheSection)
     EXPECT_EQ(page.CMN_STPfxalloc->width(), 234);
     EXPECT_EQ(page.ParAux1->mValue[1], 60);
     EXPECT_EQ(page.ParAux1->ValueLabel[1], "60%");
+    // A hidden listed entry is drawn all the same, and never found.
+    CMN_STPfxallocCon& strip = *page.CMN_STPfxalloc;
+    QvrVirPRGCont& entry = S::MLT_MFX.ref(3002, "MLT_MFX");
+    const bool shown = entry.Visible;
+    EXPECT_EQ(strip.FindControl(entry.Left + 5, entry.Top + 5), shown ? 3002 : -1);
+    entry.Visible = false;
+    strip.PaintBUFF();
+    QApplication::processEvents();
+    EXPECT_NE(strip.backBuffer().pixel(int(entry.Left) + 20, int(entry.Top) + 24), qRgb(20, 22, 24));
+    EXPECT_EQ(strip.FindControl(entry.Left + 5, entry.Top + 5), -1);
+    entry.Visible = shown;
     ctl::key(w, Qt::Key_Escape);
     EXPECT_TRUE(testsupport::pumpUntil([] { return MultiFX::existing() == nullptr; }));
     EXPECT_FALSE(S::MultiFX_ON);

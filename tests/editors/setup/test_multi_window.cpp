@@ -596,6 +596,17 @@ TEST_F(MultiWindow, RiffPageWidgetsStandInTheirPlaces)
         ASSERT_NE(p.widget, nullptr) << p.what;
         EXPECT_EQ(p.widget->geometry(), p.rect) << p.what;
     }
+    // The hit test: strictly inside a visible listed control.
+    EXPECT_EQ(page.FindControl(105 + 5, 21 + 5), 257);
+    EXPECT_EQ(page.FindControl(105, 21 + 5), -1) << "on Active's left edge";
+    EXPECT_EQ(page.FindControl(31 + 5, 102 + 5), -1) << "the root note's control stays hidden";
+    // Each field carries its index in its set.
+    EXPECT_EQ(page.ParW(1)->ControlIndex, 1);
+    EXPECT_EQ(page.ParW(2)->ControlIndex, 2);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(page.ParSTART[std::size_t(i)]->ControlIndex, i);
+        EXPECT_EQ(page.ParSTOP[std::size_t(i)]->ControlIndex, i);
+    }
     EXPECT_EQ(page.STT[0]->text(), "Trigger:");
     EXPECT_EQ(page.STT[1]->text(), "Release:");
     EXPECT_EQ(page.STT[2]->text(), "Root Note:");

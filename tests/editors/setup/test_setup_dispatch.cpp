@@ -19,6 +19,8 @@
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 
+#include "support/LoopTurns.h"
+
 #include <gtest/gtest.h>
 
 #include <QTimer>
@@ -123,6 +125,20 @@ TEST_F(SetupDispatch, ContinuousControllerEntriesAndTheKnobDescriptors)
     EXPECT_EQ(S::MLT_CNT.ref(277, "MLT_CNT").caption, "Mode");
 }
 
+// The ribbon's controls are set up once, section after section, with a turn of the event loop
+// after each section's fields.
+TEST_F(SetupDispatch, TheRibbonIsSetUpOnceWithATurnAfterEachSection)
+{
+    S::Initialized_QVRSTP_ini_Ribbon = false;
+    EXPECT_GE(testsupport::turnsDuring([] { S::Initialize_QVRSTP_ini_Ribbon(); }), 3);
+    EXPECT_EQ(testsupport::turnsDuring([] { S::Initialize_QVRSTP_ini_Ribbon(); }), 0) << "once";
+    const QvrVirPRGCont& curve = S::MLT_COMM.ref(136, "MLT_COMM");
+    EXPECT_EQ(curve.caption, "Curve");
+    EXPECT_EQ(curve.Left, 580);
+    EXPECT_EQ(curve.Group, 372);
+    EXPECT_EQ(S::MLT_COMM.ref(1013, "MLT_COMM").caption, "Center");
+}
+
 // A turn after each control made; the trigger keys and the pads get one after each field.
 TEST_F(SetupDispatch, TheBuildLetsTheEventLoopRunAfterEachControlItMakes)
 {
@@ -133,7 +149,8 @@ TEST_F(SetupDispatch, TheBuildLetsTheEventLoopRunAfterEachControlItMakes)
     const Int made = S::MLT_ZONE.count() + S::MLT_COMM.count() + S::MLT_RIFF.count() + S::MLT_MFX.count() +
                      S::MLT_MEQ.count() + S::MLT_CNT.count() + S::MLT_SW.count();
     EXPECT_EQ(made, 1992);
-    EXPECT_GE(turns.count(), made - 12 * 31 - 16 * 29 + 31 + 29);
+    // One more turn after each of the nine knobs' descriptors.
+    EXPECT_GE(turns.count(), made - 12 * 31 - 16 * 29 + 31 + 29 + 9);
 }
 
 // The trigger keys and the pads are made field by field (a field of every key, then the next

@@ -48,6 +48,17 @@ void CMN_MSTfxallocCon::Par_SetValueM(Int p)
     repaintArea(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height)));
 }
 
+CMN_MSTfxallocCon::Int CMN_MSTfxallocCon::FindControl(Int x, Int y) const
+{
+    const QvrVirPRGCont* c = controlAt(QPoint(int(x), int(y)));
+    return c ? c->xIndex : -1;
+}
+
+void CMN_MSTfxallocCon::reDrawRect(Int x, Int y, Int width, Int height, bool)
+{
+    repaintArea(QRect(int(x), int(y), int(width), int(height)));
+}
+
 void CMN_MSTfxallocCon::paintOverlay(QPainter& g)
 {
     const auto& entries = controls();
@@ -59,7 +70,20 @@ void CMN_MSTfxallocCon::paintOverlay(QPainter& g)
 CMN_STPfxallocCon::CMN_STPfxallocCon(QWidget* parent) : ControlHost(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    setEntryCount(16);
+    // Every listed entry is drawn, shown or not; only the hit test passes hidden ones over.
+    setDrawsHiddenControls(true);
+    Initilize();
+}
+
+CMN_STPfxallocCon::Int CMN_STPfxallocCon::FindControl(Int x, Int y) const
+{
+    const QvrVirPRGCont* c = controlAt(QPoint(int(x), int(y)));
+    return c ? c->xIndex : -1;
+}
+
+void CMN_STPfxallocCon::reDrawRect(Int x, Int y, Int width, Int height, bool)
+{
+    repaintArea(QRect(int(x), int(y), int(width), int(height)));
 }
 
 void CMN_STPfxallocCon::paintEvent(QPaintEvent* event)

@@ -20,6 +20,10 @@ public:
     // it shows or not and whether or not it is one of the strip's entries (the hit test takes
     // only the visible entries).
     void Par_SetValueM(Int p);
+    // The parameter number of the visible entry strictly containing the point, or -1.
+    Int FindControl(Int x, Int y) const;
+    // Asks for a repaint of that rectangle of the strip.
+    void reDrawRect(Int x, Int y, Int width, Int height, bool erase);
 
 protected:
     void paintOverlay(QPainter& painter) override;
@@ -43,6 +47,13 @@ public:
     // Draws entry p again from the edit multi (redraw: on the screen now too).
     void Par_SetValueS(Int p, bool redraw);
     void reDrawAll() { repaintAll(); }
+    // Lists the sixteen entries.
+    void Initilize() { setEntryCount(16); }
+    // The parameter number of the visible entry strictly containing the point, or -1.
+    Int FindControl(Int x, Int y) const;
+    // Every listed entry drawn again, shown or not; a rectangle repainted.
+    void PaintBUFF() { repaintAll(); }
+    void reDrawRect(Int x, Int y, Int width, Int height, bool erase);
 
 protected:
     // Every paint draws the entries over the places it shows from the edit multi's values of the

@@ -41,6 +41,7 @@
 #include "controls/JustCont.h"
 #include "controls/LEDClass.h"
 #include <QLabel>
+#include <QGuiApplication>
 #include <QPointer>
 #include "controls/SeqCC_Group.h"
 #include "controls/VptGridControl.h"
@@ -786,6 +787,156 @@ std::string switchMode(RandomMusician& m)
     return toMulti ? "MULTI" : "PROGRAM";
 }
 
+// Program mode's channel and the zone on the same channel both edited across a mode switch: in
+// program mode a channel among those the multi's zones play is chosen and edited, MULTI, the zone
+// on that channel chosen (now and then given another program) and edited; in multi mode a zone
+// chosen and edited, then PROGRAM. The checks after it: each channel plays what was last chosen
+// there, with its edits, and in multi mode the windows showing a program show the zone's.
+std::string modeSwitchWithSharedChannelEditsPlayed(RandomMusician& m);
+std::string modeSwitchWithSharedChannelEdits(RandomMusician& m)
+{
+    const std::string did = modeSwitchWithSharedChannelEditsPlayed(m);
+    // Its edits are on two channels (program mode's and the zone's), its mode switch changes more.
+    m.editsMoreThanOneChannel();
+    return did;
+}
+std::string modeSwitchWithSharedChannelEditsPlayed(RandomMusician& m)
+{
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget() || Win_Manage_Module::Mtn_Mode > 1)
+        return {};
+    if (!m.switches().leaveMultiModeWithEdits || !m.switches().leaveMultiModeAfterAZonePick)
+        return {};
+    std::string did;
+    const auto note = [&did](const std::string& step) {
+        if (!step.empty())
+            did += (did.empty() ? "" : ", ") + step;
+    };
+    const auto noBox = [] { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); };
+    const auto editShown = [&m, &note, &noBox] {
+        if (!noBox())
+            return;
+        if (!programWindowsOpen()) {
+            fromMenu("ModePROGRAMEDIT", "PROGRAMEDITCommon");
+            settle();
+            note("Mode > PROGRAM EDIT > Common");
+        }
+        if (!noBox())
+            return;
+        const std::string edit = m.actAs(m.chance(70) ? "wheel on a control" : "drag on a control");
+        note(edit.empty() ? "nothing (no control to edit shown)" : edit);
+    };
+    const auto toChannel = [&m, &note](Int ch) {
+        if (current() == ch)
+            return;
+        const std::string done = clickChannelOrZone(ch);
+        if (!done.empty()) {
+            lookRightAfterTheSwitch(m);
+            note(done);
+        }
+    };
+    m.editsMoreThanOneChannel();
+    if (!multiMode()) {
+        MultiClass* multi = Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET.get() : nullptr;
+        const Int zones = multi && multi->Calculate_Offsets() ? std::clamp<Int>(multi->read_ZONE_COUNT(), 1, 16) : 1;
+        const Int ch = m.pick(int(zones));
+        toChannel(ch);
+        editShown();
+        if (!noBox())
+            return did;
+        note(m.actAs("switch mode"));
+        settle();
+        if (!multiMode() || !noBox())
+            return did;
+        if (bank().ZoneArr->shownRows() <= ch) {
+            note("zone " + std::to_string(ch + 1) + " not in the multi");
+            return did;
+        }
+        toChannel(ch);
+        if (noBox() && m.chance(40))
+            note(m.actAs("pick on the zone display"));
+        settle();
+        editShown();
+        return did;
+    }
+    const Int zones = std::min<Int>(bank().ZoneArr->shownRows(), 16);
+    if (zones < 1)
+        return {};
+    toChannel(m.pick(int(zones)));
+    editShown();
+    if (!noBox())
+        return did;
+    note(m.actAs("switch mode"));
+    settle();
+    return did;
+}
+
+// A window a main-window button or a menu item opened, minimised or put behind the main window,
+// then its button or menu item pressed again: the window comes back in front, not minimised,
+// with the keyboard. Minimising needs a window manager: off the X platform (offscreen) the row is
+// not played.
+std::string minimiseAndBringBack(RandomMusician& m)
+{
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen") || QApplication::activeModalWidget() ||
+        QApplication::activePopupWidget())
+        return {};
+    TMAIN* main = TMAIN::existing();
+    if (!main || !main->isVisible())
+        return {};
+    struct Opener {
+        const char* what;
+        std::function<QWidget*()> window;
+        std::function<void()> press;
+    };
+    const Opener openers[] = {
+        {"Program Common (Mode > PROGRAM EDIT > Common)",
+         [] { return PrgCOMM::isOpen() ? static_cast<QWidget*>(&PrgCOMM::instance()) : nullptr; },
+         [] { fromMenu("ModePROGRAMEDIT", "PROGRAMEDITCommon"); }},
+        {"the layer window (Mode > PROGRAM EDIT > Layer)",
+         [] { return LAYR::isOpen() ? static_cast<QWidget*>(&LAYR::instance()) : nullptr; },
+         [] { fromMenu("ModePROGRAMEDIT", "PROGRAMEDITLayer"); }},
+        {"the channel mixer (MIXER)",
+         [] { return MixerP::existing() && MixerP::existing()->isVisible() ? static_cast<QWidget*>(MixerP::existing()) : nullptr; },
+         [] { clickButton(*bank().ButMix); }},
+        {"the multi window (Mode > MULTI EDIT > Zones)",
+         [] { return SetupWin::isOpen() ? static_cast<QWidget*>(&SetupWin::instance()) : nullptr; },
+         [] { fromMenu("ModeSETUPEDIT", "SETUPEDITZones"); }},
+        {"the librarian (LIBRARIAN)",
+         [] { return Prg_LIB::existing() && Prg_LIB::existing()->isVisible() ? static_cast<QWidget*>(Prg_LIB::existing()) : nullptr; },
+         [] { clickButton(*bank().mButLIB); }},
+    };
+    std::vector<const Opener*> open;
+    for (const Opener& o : openers)
+        if (QWidget* w = o.window(); w && w->isVisible())
+            open.push_back(&o);
+    if (open.empty())
+        return {};
+    const Opener& o = *open[std::size_t(m.pick(int(open.size())))];
+    QPointer<QWidget> w = o.window();
+    const bool minimise = m.chance(60);
+    if (minimise) {
+        w->showMinimized();
+        if (!pumpUntil([&w] { return !w || w->isMinimized(); }, 5000) || !w)
+            return {};
+    } else {
+        main->activateWindow();
+        if (!pumpUntil([main] { return main->isActiveWindow(); }, 5000))
+            return {};
+    }
+    const std::string did = std::string(o.what) + (minimise ? " minimised" : " put behind the main window") + ", its opener pressed";
+    o.press();
+    settle();
+    if (!w) {
+        m.failLater(std::string(o.what) + (minimise ? ", minimised," : ", behind the main window,") +
+                    " closed at its opener's press");
+        return did;
+    }
+    if (!pumpUntil([&w] { return !w || (!w->isMinimized() && w->isActiveWindow()); }, 10000) && w) {
+        m.failLater(std::string(o.what) + (minimise ? ", minimised," : ", behind the main window,") +
+                    " was not brought back in front by its opener" + (w->isMinimized() ? ": still minimised" : ": it does not have the keyboard"));
+    }
+    return did;
+}
+
 // In multi mode the multi window opening puts its current zone on: a switch of channel.
 bool multiWindowOpenLeftOut(RandomMusician& m)
 {
@@ -1364,6 +1515,10 @@ const std::vector<Row>& actions()
          }},
         {"the instrument goes away at a whole send", 8, musicianinstrument::goesAwayAtAWholeSend},
         {"a program change on the instrument while its question is up", 12, musicianinstrument::programChangeWhileAsked},
+        {"a mode switch with zone edits on program mode's channels", 6, modeSwitchWithSharedChannelEdits},
+        {"an FX chain write whose read back is cut", 3, musicianobjects::chainWriteReadBackCut},
+        {"a command of the FX chain editor off line", 6, musicianobjects::chainEditorCommandOffLine},
+        {"a window minimised or behind, brought back by its opener", 5, minimiseAndBringBack},
     };
     return rows;
 }

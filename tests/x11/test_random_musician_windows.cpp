@@ -1,0 +1,49 @@
+// The random musician on the X platform under a window manager (this program runs on a display of
+// its own, see scripts/with-x-display.sh): there the windows it opens can be minimised and put
+// behind the main window, and its row "a window minimised or behind, brought back by its opener"
+// plays (offscreen it is left out). Each case draws a fresh seed, plays off line or on the
+// simulated instrument, and checks after every action as the offscreen runs do; a failure prints
+// its seed and recorded steps (VORLAN_MUSICIAN_SEED=n replays it here).
+#include "support/MusicianStage.h"
+#include "support/RandomMusician.h"
+#include "x11/XWindowSystem.h"
+
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using testsupport::RandomMusician;
+
+// Fewer actions than the offscreen runs: the window manager answers each window's mapping.
+constexpr int kActions = 80;
+constexpr int kWaitMs = 20000;
+
+class MusicianOnX : public testsupport::MusicianStage {
+protected:
+    void play(bool onInstrument)
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under scripts/with-x-display.sh";
+        ASSERT_TRUE(x.connected());
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return x.windowManagerReady(); }, kWaitMs)) << "no window manager";
+        const uint32_t seed = RandomMusician::freshSeed();
+        std::fprintf(stderr, "random musician on X: seed %u, %s\n", seed, onInstrument ? "on the instrument" : "off line");
+        RecordProperty("seed", std::to_string(seed));
+        start(onInstrument, /*varied=*/true);
+        ASSERT_FALSE(HasFatalFailure());
+        RandomMusician musician(editor, onInstrument, seed);
+        const std::string failure = musician.play(RandomMusician::actionCount(kActions));
+        EXPECT_TRUE(failure.empty()) << failure;
+        EXPECT_FALSE(musician.recorded().empty()) << "seed " << seed << " played no action";
+    }
+    xtest::XWindowSystem x;
+};
+
+TEST_F(MusicianOnX, OffLineEveryWindowComesBackInFrontAndShowsItsChannelsProgram) { play(false); }
+TEST_F(MusicianOnX, OnTheInstrumentEveryWindowComesBackInFrontAndShowsItsChannelsProgram) { play(true); }
+
+} // namespace

@@ -721,10 +721,26 @@ struct OffLineCommand {
 // A button of the chain editor a musician can press: shown and enabled.
 bool pressable(const QWidget* b) { return b && b->isVisible() && b->isEnabled(); }
 
+// The next pop-up menu chooses the leaf `tag` as a click on it does: only where it is shown and
+// choosable (else the menu is closed with no choice). What the menu offered is kept.
+enum class MenuMet { NotShown, Chosen, NotChoosable };
+MenuMet& menuMet()
+{
+    static MenuMet met = MenuMet::NotShown;
+    return met;
+}
 void chooseNextMenuItem(Int tag)
 {
-    PopupMenu::setChooser([tag](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> {
-        PopupMenu::setChooser({});
+    menuMet() = MenuMet::NotShown;
+    // The caller puts the chooser back once its press is over (a chooser let go of inside its own
+    // call would lose what it holds).
+    PopupMenu::setChooser([tag](const MenuTree::Node& root, int64_t, int64_t) -> std::optional<int64_t> {
+        const MenuTree::Node* leaf = root.leafWithTag(tag);
+        if (!leaf || leaf->disabled) {
+            menuMet() = MenuMet::NotChoosable;
+            return std::nullopt;
+        }
+        menuMet() = MenuMet::Chosen;
         return tag;
     });
 }
@@ -846,7 +862,7 @@ std::string chainEditorCommandOffLine(RandomMusician& m)
                 chooseNextMenuItem(tag);
                 ctl::click(*w.FXRack[std::size_t(box)]->ButC[1], 10, 8);
                 PopupMenu::setChooser({});
-                return true;
+                return menuMet() == MenuMet::Chosen;
             };
         };
         auto alive = std::make_shared<bool>(true);
@@ -935,7 +951,7 @@ std::string chainEditorCommandOffLine(RandomMusician& m)
                  chooseNextMenuItem(FXChainMenuTrees::kImportBox);
                  ctl::click(*w.ButC[1], 10, 8);
                  PopupMenu::setChooser({});
-                 return took;
+                 return took && menuMet() == MenuMet::Chosen;
              }},
             {"box " + b + " Edit, Paste FX Box from other FX Chains", "",
              [&m, alive, box](FXWin& w) {
@@ -946,7 +962,7 @@ std::string chainEditorCommandOffLine(RandomMusician& m)
                  chooseNextMenuItem(FXChainMenuTrees::kPasteFromChains);
                  ctl::click(*w.FXRack[std::size_t(box)]->ButC[1], 10, 8);
                  PopupMenu::setChooser({});
-                 return took;
+                 return took && menuMet() == MenuMet::Chosen;
              }},
         };
         static_assert(std::size(commands) == 13);
@@ -957,8 +973,8 @@ std::string chainEditorCommandOffLine(RandomMusician& m)
         const bool done = c.press(w);
         *alive = false;
         if (std::getenv("VORLAN_MUSICIAN_TRACE"))
-            std::fprintf(stderr, "chain editor off line: %s pressed %d, boxes %lld, said %s\n", c.name.c_str(), int(done),
-                         (long long)boxes, allSaidSince(saidBefore).c_str());
+            std::fprintf(stderr, "chain editor off line: %s pressed %d, menu %d, boxes %lld, off line %d, said %s\n", c.name.c_str(),
+                         int(done), int(menuMet()), (long long)boxes, int(InstrumentPresence::offLine()), allSaidSince(saidBefore).c_str());
         settle();
         const std::string all = allSaidSince(saidBefore);
         const std::size_t lines = shownMessages().size() - std::min(saidBefore, shownMessages().size());

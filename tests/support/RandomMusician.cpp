@@ -787,16 +787,28 @@ std::string switchMode(RandomMusician& m)
     return toMulti ? "MULTI" : "PROGRAM";
 }
 
-// Program mode's channel and the zone on the same channel both edited across a mode switch: in
-// program mode a channel among those the multi's zones play is chosen and edited, MULTI, the zone
-// on that channel chosen (now and then given another program) and edited; in multi mode a zone
-// chosen and edited, then PROGRAM. The checks after it: each channel plays what was last chosen
-// there, with its edits, and in multi mode the windows showing a program show the zone's.
+// Program mode's channel and the zone on the same channel both edited across a mode switch, in
+// three actions, each ending with the checks: in program mode a channel among those the multi's
+// zones play is chosen and edited; then MULTI, the zone on that channel chosen (now and then given
+// another program) and edited; then PROGRAM, and now and then that channel edited again. The
+// checks after each: each channel plays what was last chosen there, with its edits, and in multi
+// mode the windows showing a program show the zone's. (An edit and a mode switch are never in
+// one action: what a mode keeps aside is what the checks last saw.)
+struct SharedChannelRoad {
+    Int channel = -1; // the channel the road edits, -1 before its first action
+    int stage = 0;    // 1: the channel edited in program mode; 2: the zone edited in multi mode
+};
+SharedChannelRoad& sharedChannelRoad()
+{
+    static SharedChannelRoad road;
+    return road;
+}
+
 std::string modeSwitchWithSharedChannelEditsPlayed(RandomMusician& m);
 std::string modeSwitchWithSharedChannelEdits(RandomMusician& m)
 {
     const std::string did = modeSwitchWithSharedChannelEditsPlayed(m);
-    // Its edits are on two channels (program mode's and the zone's), its mode switch changes more.
+    // A mode switch changes what every channel plays: not one channel's edit alone.
     m.editsMoreThanOneChannel();
     return did;
 }
@@ -806,6 +818,7 @@ std::string modeSwitchWithSharedChannelEditsPlayed(RandomMusician& m)
         return {};
     if (!m.switches().leaveMultiModeWithEdits || !m.switches().leaveMultiModeAfterAZonePick)
         return {};
+    SharedChannelRoad& road = sharedChannelRoad();
     std::string did;
     const auto note = [&did](const std::string& step) {
         if (!step.empty())
@@ -834,40 +847,52 @@ std::string modeSwitchWithSharedChannelEditsPlayed(RandomMusician& m)
             note(done);
         }
     };
-    m.editsMoreThanOneChannel();
-    if (!multiMode()) {
+    // Where the road was left in another mode than its next step wants (another row switched),
+    // it starts again.
+    if ((road.stage == 1 && multiMode()) || (road.stage == 2 && !multiMode()))
+        road = {};
+    if (road.stage == 0) {
+        if (multiMode())
+            return {};
         MultiClass* multi = Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET.get() : nullptr;
         const Int zones = multi && multi->Calculate_Offsets() ? std::clamp<Int>(multi->read_ZONE_COUNT(), 1, 16) : 1;
-        const Int ch = m.pick(int(zones));
-        toChannel(ch);
+        road.channel = m.pick(int(zones));
+        toChannel(road.channel);
         editShown();
-        if (!noBox())
-            return did;
+        road.stage = 1;
+        return "program mode's channel " + std::to_string(road.channel + 1) + ": " + did;
+    }
+    if (road.stage == 1) {
         note(m.actAs("switch mode"));
         settle();
-        if (!multiMode() || !noBox())
-            return did;
-        if (bank().ZoneArr->shownRows() <= ch) {
-            note("zone " + std::to_string(ch + 1) + " not in the multi");
+        if (!multiMode() || !noBox()) {
+            road = {};
             return did;
         }
-        toChannel(ch);
+        if (bank().ZoneArr->shownRows() <= road.channel) {
+            note("zone " + std::to_string(road.channel + 1) + " not in the multi");
+            road = {};
+            return did;
+        }
+        toChannel(road.channel);
         if (noBox() && m.chance(40))
             note(m.actAs("pick on the zone display"));
         settle();
         editShown();
-        return did;
+        road.stage = 2;
+        return "zone " + std::to_string(road.channel + 1) + ": " + did;
     }
-    const Int zones = std::min<Int>(bank().ZoneArr->shownRows(), 16);
-    if (zones < 1)
-        return {};
-    toChannel(m.pick(int(zones)));
-    editShown();
-    if (!noBox())
-        return did;
     note(m.actAs("switch mode"));
     settle();
-    return did;
+    const Int channel = road.channel;
+    road = {};
+    if (multiMode() || !noBox())
+        return did;
+    if (m.chance(40)) {
+        toChannel(channel);
+        editShown();
+    }
+    return "back to channel " + std::to_string(channel + 1) + ": " + did;
 }
 
 // A window a main-window button or a menu item opened, minimised or put behind the main window,
@@ -2211,6 +2236,7 @@ RandomMusician::RandomMusician(EditorOnSimulator& editor, bool onInstrument, uin
 {
     turn_ = ++musicianTurn();
     library::newRun();
+    sharedChannelRoad() = {};
     musicianwrite::newRun();
     musicianmixer::newRun();
     musicianglobal::newRun();

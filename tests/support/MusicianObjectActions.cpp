@@ -22,6 +22,7 @@
 #include "editors/fx/New_FXModule.h"
 #include "editors/fx/RecFX.h"
 #include "editors/fx/FXMODWin.h"
+#include "editors/fx/FX_menu_Menus.h"
 #include "editors/fx/WinCopyFXBox.h"
 #include "editors/select/FXSelectPstID.h"
 #include "editors/write/WriteFX.h"
@@ -745,9 +746,32 @@ void chooseNextMenuItem(Int tag)
     });
 }
 
+// The stored chain and its box the box import window last took, -1 none.
+struct Imported {
+    Int chain = -1, box = -1;
+};
+Imported& imported()
+{
+    static Imported i;
+    return i;
+}
+
+// Whether box `box` of the editor's chain holds the box the import window took.
+bool holdsTheImportedBox(Int box)
+{
+    FXChainClass* chain = editedChain();
+    const Imported& from = imported();
+    if (!chain || from.chain < 1 || box < 0 || box >= Int(chain->DAT_X.size()) || !D::MtnOBJ->FXXChain[std::size_t(from.chain)].OK())
+        return false;
+    const platform::ByteBuffer& own = chain->DAT_X[std::size_t(box)];
+    const platform::ByteBuffer theirs = D::MtnOBJ->FXXChain[std::size_t(from.chain)].GET_BOX(from.box);
+    return own.size() > 0 && theirs.size() >= own.size() && theirs.mid(0, own.size()) == own;
+}
+
 // The box import window: a stored chain drawn from its grid, a box of it pressed, OK.
 bool importABox(RandomMusician& m, WinCopyFXBox& d)
 {
+    imported() = {};
     QvrGridControl& grid = *d.FXGrid;
     const Int rows = grid.getRows();
     if (rows <= 0) {
@@ -758,6 +782,7 @@ bool importABox(RandomMusician& m, WinCopyFXBox& d)
     const Int row = top + m.pick(int(shownRows));
     ctl::click(grid, int(grid.ColWidth[0]) + 20, int(grid.HeadHeight + (row - top) * grid.RowHeight + 10));
     QApplication::processEvents();
+    const Int chainId = grid.rowValue(row);
     std::vector<FxbButtonClass*> boxes;
     for (FxbButtonClass* b : d.ButL)
         if (b && b->isVisible())
@@ -766,7 +791,9 @@ bool importABox(RandomMusician& m, WinCopyFXBox& d)
         ctl::click(*d.ExitC, 10, 8);
         return false;
     }
-    ctl::click(*boxes[std::size_t(m.pick(int(boxes.size())))], 20, 10);
+    const std::size_t k = std::size_t(m.pick(int(boxes.size())));
+    ctl::click(*boxes[k], 20, 10);
+    imported() = {chainId, Int(std::find(d.ButL.begin(), d.ButL.end(), boxes[k]) - d.ButL.begin())};
     ctl::click(*d.ExitC, 10, 8);
     return true;
 }
@@ -972,6 +999,9 @@ std::string chainEditorCommandOffLine(RandomMusician& m)
         const std::size_t saidBefore = shownMessages().size();
         const bool done = c.press(w);
         *alive = false;
+        // The box an import went into: the box pressed, or for the chain's Edit menu the box last
+        // worked on.
+        const Int target = command == 11 ? FX_menu_Module::MyIndex : box;
         if (std::getenv("VORLAN_MUSICIAN_TRACE"))
             std::fprintf(stderr, "chain editor off line: %s pressed %d, menu %d, boxes %lld, off line %d, said %s\n", c.name.c_str(),
                          int(done), int(menuMet()), (long long)boxes, int(InstrumentPresence::offLine()), allSaidSince(saidBefore).c_str());
@@ -992,7 +1022,7 @@ std::string chainEditorCommandOffLine(RandomMusician& m)
         } else if (done) {
             if (saidSince(saidBefore, "needs the instrument") > 0)
                 said.push_back("!off line, \"" + c.name + "\" works on the editor's copy, and said " + all);
-            else if (chainImage() == before || !FX_Module::FXCHANGED)
+            else if (!FX_Module::FXCHANGED || (chainImage() == before && !holdsTheImportedBox(target)))
                 said.push_back("!off line, \"" + c.name + "\" did nothing to the editor's chain" +
                                (FX_Module::FXCHANGED ? "" : " (it is not marked changed)"));
         }

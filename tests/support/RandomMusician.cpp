@@ -2871,6 +2871,9 @@ std::string RandomMusician::playOne(int n, const Row& row)
     steps_.push_back(std::to_string(n) + ". " + row.name);
     closeModalIfOpens(steps_);
     closeWriteDialogWhenShown();
+    // Traced as it starts too: a run that stops inside a row says which.
+    if (std::getenv("VORLAN_MUSICIAN_TRACE"))
+        std::fprintf(stderr, "musician   playing: %s\n", row.name);
     std::string done = row.act(*this);
     // A row that gave up after it met a question or a window did something all the same: what it
     // answered, and a write the answer led to, are its action, recorded and checked like any
@@ -2907,9 +2910,15 @@ std::string RandomMusician::afterAction()
 
 std::string RandomMusician::play(int count)
 {
+    const auto weightOf = [this](const Row& r) {
+        const auto& only = switches_.rowsOnly;
+        return only.empty() || std::find(only.begin(), only.end(), std::string(r.name)) != only.end() ? r.weight : 0;
+    };
     int total = 0;
     for (const Row& r : actions())
-        total += r.weight;
+        total += weightOf(r);
+    if (total <= 0)
+        return "no action row to draw";
     for (int n = 1; n <= count; ++n) {
         // Draw until an action can be done now; the draws are the seed's, so a replay does the same.
         std::string done;
@@ -2918,11 +2927,11 @@ std::string RandomMusician::play(int count)
             int at = std::uniform_int_distribution<int>(0, total - 1)(rng_);
             row = &actions().front();
             for (const Row& r : actions()) {
-                if (at < r.weight) {
+                if (at < weightOf(r)) {
                     row = &r;
                     break;
                 }
-                at -= r.weight;
+                at -= weightOf(r);
             }
             done = playOne(n, *row);
             // A draw not done is recorded too: a row may have clicked or opened something before

@@ -1,9 +1,10 @@
 // The random musician on the X platform under a window manager (this program runs on a display of
 // its own, see scripts/with-x-display.sh): there the windows it opens can be minimised and put
 // behind the main window, and its row "a window minimised or behind, brought back by its opener"
-// plays (offscreen it is left out). Each case draws a fresh seed, plays off line or on the
-// simulated instrument, and checks after every action as the offscreen runs do; a failure prints
-// its seed and recorded steps (VORLAN_MUSICIAN_SEED=n replays it here).
+// plays (offscreen it is left out), among the rows that open, close, edit and switch. Each case
+// draws a fresh seed, plays off line or on the simulated instrument, and checks after every action
+// as the offscreen runs do; a failure prints its seed and recorded steps (VORLAN_MUSICIAN_SEED=n
+// replays it here).
 #include "support/MusicianStage.h"
 #include "support/RandomMusician.h"
 #include "x11/XWindowSystem.h"
@@ -35,7 +36,15 @@ protected:
         RecordProperty("seed", std::to_string(seed));
         start(onInstrument, /*varied=*/true);
         ASSERT_FALSE(HasFatalFailure());
-        RandomMusician musician(editor, onInstrument, seed);
+        // The rows that open, close, edit and switch, and the road itself: the others (the rename
+        // boxes, the loaders, the librarian's drags) wait on the window system in ways that have
+        // nothing to do with the windows brought back, and are played offscreen.
+        testsupport::MusicianSwitches switches;
+        switches.rowsOnly = {"switch channel or zone", "pick from the main list", "switch mode", "EDIT", "open a window",
+                             "close a window", "wheel on a control", "drag Pan 1", "the main window to the front",
+                             "close a window by its close box", "a window minimised or behind, brought back by its opener",
+                             "a mode switch with zone edits on program mode's channels"};
+        RandomMusician musician(editor, onInstrument, seed, switches);
         const std::string failure = musician.play(RandomMusician::actionCount(kActions));
         EXPECT_TRUE(failure.empty()) << failure;
         EXPECT_FALSE(musician.recorded().empty()) << "seed " << seed << " played no action";

@@ -42,6 +42,7 @@
 #include "controls/LEDClass.h"
 #include <QLabel>
 #include <QGuiApplication>
+#include <QWindow>
 #include <QPointer>
 #include "controls/SeqCC_Group.h"
 #include "controls/VptGridControl.h"
@@ -926,7 +927,12 @@ std::string minimiseAndBringBack(RandomMusician& m)
          [] { return SetupWin::isOpen() ? static_cast<QWidget*>(&SetupWin::instance()) : nullptr; },
          [] { fromMenu("ModeSETUPEDIT", "SETUPEDITZones"); }},
         {"the librarian (LIBRARIAN)",
-         [] { return Prg_LIB::existing() && Prg_LIB::existing()->isVisible() ? static_cast<QWidget*>(Prg_LIB::existing()) : nullptr; },
+         [] {
+             // Its opener, LIBRARIAN, is shown in program mode only.
+             return Prg_LIB::existing() && Prg_LIB::existing()->isVisible() && bank().mButLIB->isVisible()
+                        ? static_cast<QWidget*>(Prg_LIB::existing())
+                        : nullptr;
+         },
          [] { clickButton(*bank().mButLIB); }},
     };
     std::vector<const Opener*> open;
@@ -935,6 +941,18 @@ std::string minimiseAndBringBack(RandomMusician& m)
             open.push_back(&o);
     if (open.empty())
         return {};
+    // The windows the last actions opened have ended their opening: each shown on the screen, and
+    // the keyboard with one of them (an opening asks for it, and the platform sends that request
+    // once the window is mapped: left pending, it would take the keyboard from the window brought
+    // back below).
+    const auto shownWindowsExposed = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && !top->isMinimized() && top->windowHandle() && !top->windowHandle()->isExposed())
+                return false;
+        return QApplication::activeWindow() != nullptr;
+    };
+    pumpUntil(shownWindowsExposed, 10000);
+    settle();
     const Opener& o = *open[std::size_t(m.pick(int(open.size())))];
     QPointer<QWidget> w = o.window();
     const bool minimise = m.chance(60);
@@ -957,7 +975,11 @@ std::string minimiseAndBringBack(RandomMusician& m)
     }
     if (!pumpUntil([&w] { return !w || (!w->isMinimized() && w->isActiveWindow()); }, 10000) && w) {
         m.failLater(std::string(o.what) + (minimise ? ", minimised," : ", behind the main window,") +
-                    " was not brought back in front by its opener" + (w->isMinimized() ? ": still minimised" : ": it does not have the keyboard"));
+                    " was not brought back in front by its opener" +
+                    (w->isMinimized() ? std::string(": still minimised")
+                                      : ": it does not have the keyboard (" +
+                                            (QApplication::activeWindow() ? "\"" + QApplication::activeWindow()->windowTitle().toStdString() + "\" has it"
+                                                                          : std::string("no window has it")) + ")"));
     }
     return did;
 }

@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <vector>
 #include <string>
 
 namespace {
@@ -45,7 +48,22 @@ protected:
                              "close a window by its close box", "a window minimised or behind, brought back by its opener",
                              "a mode switch with zone edits on program mode's channels"};
         RandomMusician musician(editor, onInstrument, seed, switches);
-        const std::string failure = musician.play(RandomMusician::actionCount(kActions));
+        // VORLAN_MUSICIAN_STEPS=file replays the recorded steps a failure printed (its "steps:" line).
+        std::vector<std::string> steps;
+        if (const char* file = std::getenv("VORLAN_MUSICIAN_STEPS"); file && *file) {
+            std::ifstream in(file);
+            for (std::string line; std::getline(in, line);)
+                for (std::size_t at = line.find('"'); at != std::string::npos;) {
+                    const std::size_t end = line.find('"', at + 1);
+                    if (end == std::string::npos)
+                        break;
+                    steps.push_back(line.substr(at + 1, end - at - 1));
+                    at = line.find('"', end + 1);
+                }
+            ASSERT_FALSE(steps.empty()) << "no recorded steps in " << file;
+        }
+        const std::string failure =
+            steps.empty() ? musician.play(RandomMusician::actionCount(kActions)) : musician.replay(steps);
         EXPECT_TRUE(failure.empty()) << failure;
         EXPECT_FALSE(musician.recorded().empty()) << "seed " << seed << " played no action";
     }

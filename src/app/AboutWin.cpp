@@ -106,15 +106,18 @@ void AboutWin::Event_Open()
     for (const std::string& line : creditLines())
         NSS.push_back(line);
     // Without its picture the window keeps its own size on a plain backdrop.
-    platform::guardEvent("about picture", [this] {
+    bool pictured = false;
+    platform::guardEvent("about picture", [this, &pictured] {
         backdrop_ = BundlePictures::picture(Intr::kPictureFile);
         setFixedSize(backdrop_.size());
+        pictured = true;
     });
     VerLab->setText(QString::fromStdString("Version " + App::shortVersion()));
     for (QLabel* l : {Footer1, Footer2})
         l->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
-    // The footers stand under the picture's own lines, inside the window however tall it is.
-    const int top = std::min(342, height() - 35);
+    // The footers stand under the picture's own lines; on the plain backdrop, which is lower,
+    // inside the window.
+    const int top = pictured ? 342 : std::min(342, height() - 35);
     Footer1->move(Footer1->x(), top);
     Footer2->move(Footer2->x(), top + 15);
     QFont f = Footer2->font();
@@ -181,7 +184,7 @@ void AboutWin::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange) {
         if (isActiveWindow())
             setFocus();
-        else if (isVisible())
+        else
             TimerClose->setMode(platform::Timer::Mode::Single);
     }
     QWidget::changeEvent(event);

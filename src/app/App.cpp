@@ -276,12 +276,16 @@ bool App::claimFolders()
     return !foldersInUse_;
 }
 
+void App::beginRun()
+{
+    closed_ = false;
+    quitting_ = false;
+}
+
 void App::Open_Editor()
 {
     namespace D = Declaration_Module;
-    // A run of the editor begins: no quit under way, nothing closed yet.
-    closed_ = false;
-    quitting_ = false;
+    beginRun();
     auto sharedPicture = [this](const char* global, QImage& target, const char* file, const char* mask) {
         step(global, [&] { target = BundlePictures::withMask(file, mask); });
     };

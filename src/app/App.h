@@ -54,6 +54,9 @@ public:
     void LangAppMenu();
 
     // ---- Life cycle ----
+    // A run of the editor begins (the opening routine's first step): no quit under way, nothing
+    // closed yet.
+    void beginRun();
     void Open_Editor();
     void RestartApp();
     void Close_Editor();

@@ -102,8 +102,8 @@ void GrandPiano_Class::SetParamerStat(const std::string& text)
 
 GrandPiano_Class::Int GrandPiano_Class::PianoZone(Int x, Int y) const
 {
-    if (x < 0 || y < 0 || x >= width() || y >= kStatusTop)
-        return -1;
+    // Geometry alone: any point of the plane answers the key there, or -1 between keys; past the
+    // canvas, in the status strip and above key 127 too (the callers take 0-127 only).
     const Int octave = x / PlayPictures::kOctaveWidth;
     const Int d = x - PlayPictures::kOctaveWidth * octave;
     Int result = -1;
@@ -122,8 +122,6 @@ GrandPiano_Class::Int GrandPiano_Class::PianoZone(Int x, Int y) const
             }
         }
     }
-    if (result > 127)
-        return -1;
     return result;
 }
 
@@ -140,7 +138,7 @@ void GrandPiano_Class::mousePressEvent(QMouseEvent* e)
     if (!playable(x, y))
         return;
     const Int n = PianoZone(x, y);
-    if (n < 0)
+    if (n < 0 || n > 127)
         return;
     xqx = x;
     pressed_ = true;
@@ -157,7 +155,7 @@ void GrandPiano_Class::mouseMoveEvent(QMouseEvent* e)
     const Int x = at.x, y = at.y;
     if (!pressed_) {
         const Int n = PianoZone(x, y);
-        if (n >= 0 && Key_Over)
+        if (n >= 0 && n <= 127 && Key_Over)
             Key_Over(n);
         return;
     }
@@ -165,7 +163,7 @@ void GrandPiano_Class::mouseMoveEvent(QMouseEvent* e)
         return;
     xqx = x;
     const Int n = PianoZone(x, y);
-    if (n == LastN || n < 0)
+    if (n == LastN || n < 0 || n > 127)
         return;
     if (Key_ON)
         Key_ON(n);

@@ -33,8 +33,8 @@ public:
     void Paint_KeyUP(Int n);
     void Paint_KeyALL();
     void SetParamerStat(const std::string& text);
-    // The key index under a canvas point, or -1 (no key there, the status strip, a key beyond
-    // index 127 or beyond the canvas's width).
+    // The key index under a point, by the keys' geometry alone, or -1 where no key lies: the
+    // status strip, points past the canvas's width and indexes above 127 answer too.
     Int PianoZone(Int x, Int y) const;
 
     bool keyDown(Int n) const { return n >= 0 && n <= 127 && KON[std::size_t(n)]; }

@@ -1,4 +1,5 @@
 #include "controls/LibControl.h"
+#include "platform/Exceptions.h"
 
 #include "controls/ArrowPictures.h"
 #include "controls/Button_Class.h"
@@ -332,12 +333,17 @@ std::string LibControl::WriteStatus() const
 
 void LibControl::Send_Obj(const MtnClass& store, Int a, Int b)
 {
-    if (a < 1 || b < 1 || a >= MtnClass::kSlots || b >= MtnClass::kSlots)
+    if (a < 1 || b < 1)
         return;
+    if (a >= MtnClass::kSlots || b >= MtnClass::kSlots)
+        throw platform::OutOfBoundsException("object " + std::to_string(std::max(a, b)));
     if (writable(TypeObj)) {
         const StoredObject* source = objectOf(&store, TypeObj, a);
         // An empty file object sends nothing; the list is still repainted and the data file saved.
         if (source && source->OK()) {
+            // The instrument keeps its factory objects below the user range and refuses a write
+            // there; sent, the editor's store would take under the factory ID an object the
+            // instrument never stored.
             if (hasFactoryRange(TypeObj) && b < WriteDestination::kUserRange.first) {
                 platform::messageBox(TypeName + " " + std::to_string(b) + " is a factory object; write to " +
                                      std::to_string(WriteDestination::kUserRange.first) + "-" +

@@ -224,11 +224,11 @@ LoadReport LoadLibraryText(const std::shared_ptr<const std::string>& shared)
     // The duplicate index is made again when it is next asked, not entry by entry while loading.
     for (Int c = 0; c < kCategories; ++c)
         EntriesChanged(c);
+    // A turn of the event loop after each record taken in.
     platform::LongLoop loop;
-    Int n = 0;
     for (Found& f : found) {
         AppendImage(f.category, std::move(f.image));
-        if (loop.accepted() && (++n & 63) == 0)
+        if (loop.accepted())
             loop.yield();
     }
     report.added = static_cast<Int>(found.size());
@@ -281,8 +281,12 @@ std::vector<HeldProgram> holdLibrary()
 }
 
 // The library text of the held programs; raises FormatException as F_Collect_Library_Program.
-std::string collect(const std::vector<HeldProgram>& programs)
+// Given a long loop, the event loop has a turn after each program and after each category (the
+// keeper's own thread passes none).
+std::string collect(const std::vector<HeldProgram>& programs, platform::LongLoop* turns = nullptr)
 {
+    const bool turning = turns && turns->accepted();
+    Int category = 0;
     std::size_t bytes = 0;
     for (const HeldProgram& p : programs)
         bytes += p.image.size + 2 * (kTag + kDigits);
@@ -290,6 +294,8 @@ std::string collect(const std::vector<HeldProgram>& programs)
     out.reserve(bytes);
     Int index = 0;
     for (const HeldProgram& p : programs) {
+        for (; turning && category < p.category; ++category)
+            turns->yield();
         const std::string n = fiveDigits(index);
         const std::string_view body(reinterpret_cast<const char*>(p.image.data), p.image.size);
         if (body.find(std::string(kClose) + n) != std::string_view::npos || body.find(kOldOpen) != std::string_view::npos)
@@ -302,13 +308,21 @@ std::string collect(const std::vector<HeldProgram>& programs)
         out += kClose;
         out += n;
         ++index;
+        if (turning)
+            turns->yield();
     }
+    for (; turning && category < kCategories; ++category)
+        turns->yield();
     return out;
 }
 
 } // namespace
 
-std::string F_Collect_Library_Program() { return collect(holdLibrary()); }
+std::string F_Collect_Library_Program()
+{
+    platform::LongLoop turns;
+    return collect(holdLibrary(), &turns);
+}
 
 namespace {
 // The saved library file is there but is no file the library can read, and the user was told.

@@ -325,18 +325,9 @@ Prg_LIB::Prg_LIB()
     };
     LIBGrid->ValueChanged = [this](Int n, Int column) {
         UpdateMenus();
-        if (n < 1 || LIBGrid->Rows == 0)
+        if (n < 1)
             return;
-        Cur_InLib = n - 1;
-        // The list's send column plays the library program on the channel: a library program
-        // is none the instrument holds, so it reaches the channel only in the dump sent now. Off
-        // line that send would go nowhere while the channel took the program, so it is refused at
-        // once in one line and the channel keeps what it plays. (Edit Program From Lib takes the
-        // program into the editor off line too, and says it was not sent.)
-        if (column >= 2)
-            if (ObjProgramClass* p = libProgram(Cur_InLib); p && p->OK() &&
-                !InstrumentPresence::refuseOffLine("sending a library program to channel " + std::to_string(D::CUR_CHANNEL + 1)))
-                putOnChannel(*p, 0);
+        Change_LibSelection(n - 1, column >= 2);
     };
     PRGGrid->Pop = [this](Int, Int column, Int x, Int y) { PRGGrid_Pop(column, x, y); };
     LIBGrid->Pop = [this](Int, Int column, Int x, Int y) { LIBGrid_Pop(column, x, y); };
@@ -558,11 +549,32 @@ void Prg_LIB::Libra_DispNumsInCat()
         CountLabel(c);
 }
 
-void Prg_LIB::ResizeMe()
+void Prg_LIB::ResizeMe() { ResizeGrids(); }
+
+void Prg_LIB::ResizeGrids()
 {
     const Int h = Content->height() - PRGGrid->y() - 5;
     PRGGrid->ResizeMe(h, PRGGrid->width());
     LIBGrid->ResizeMe(h, LIBGrid->width());
+}
+
+void Prg_LIB::INIT_WinMenu() {}
+
+void Prg_LIB::Change_LibSelection(Int index, bool send)
+{
+    if (index < 0 || LIBGrid->Rows == 0)
+        return;
+    Cur_InLib = index;
+    if (!send)
+        return;
+    // The list's send column plays the library program on the channel: a library program is
+    // none the instrument holds, so it reaches the channel only in the dump sent now. Off line
+    // that send would go nowhere while the channel took the program, so it is refused at once in
+    // one line and the channel keeps what it plays. (Edit Program From Lib takes the program into
+    // the editor off line too, and says it was not sent.)
+    if (ObjProgramClass* p = libProgram(Cur_InLib); p && p->OK() &&
+        !InstrumentPresence::refuseOffLine("sending a library program to channel " + std::to_string(D::CUR_CHANNEL + 1)))
+        putOnChannel(*p, 0);
 }
 
 void Prg_LIB::ChooseMoveTarget(Int c)
@@ -847,6 +859,9 @@ void Prg_LIB::Move_LibToBank()
     const std::string question = n == 1 ? "Write/Replace Program:  " + name(start) + " " + " in the Bank?"
                                         : "Write/Replace Programs:  " + name(start) + "..." + name(last) + " " +
                                               " in the Bank?";
+    // Yes writes; No and Cancel change nothing. Taken into the bank on No, unsent, the editor's
+    // store would hold under those IDs programs the instrument does not have, and a later save
+    // of the bank or an edit from it would pass them off as the instrument's.
     if (platform::askBox(question, {"Yes", "No", "Cancel"}, 0) != 0)
         return;
     std::vector<std::pair<Int, platform::ByteBuffer>> items;
@@ -1029,7 +1044,7 @@ void Prg_LIB::Libra_AddCurrent()
 void Prg_LIB::Libra_ClearCat(Int c)
 {
     if (c < 0 || c >= kCategories)
-        return;
+        throw platform::OutOfBoundsException("library category " + std::to_string(c));
     L::LIB_PRG_SIZE[std::size_t(c)] = 0;
     CatNu[std::size_t(c)]->setText("-");
     Libra_DisplayCat(c);

@@ -65,6 +65,13 @@ public:
     void Libra_DispNumsInCat();
     void CountLabel(Int category);
     void ResizeMe();
+    // Both grids fitted to the window's height in whole rows.
+    void ResizeGrids();
+    // The window menu: nothing to set up.
+    void INIT_WinMenu();
+    // A click on library row index (from 0): it becomes the library selection, and with send the
+    // program plays on the current channel.
+    void Change_LibSelection(Int index, bool send);
     void UpdateMenus();
     std::string PRGGrid_GetCaption(Int id, Int column) const;
     std::string LIBGrid_GetCaption(Int n, Int column) const;

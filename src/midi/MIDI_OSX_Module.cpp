@@ -376,6 +376,9 @@ void KillMIDI_OSX()
     MIDI_KBD_OSX_DEACTIVATE();
     transport().setInputHandler(nullptr);
     transport().setLostHandler(nullptr);
+    // Nothing can answer through closed ports: the connection flag goes with them, so a restart
+    // starts as unanswered as a first start until its own poll is answered.
+    MIDI_Module::Set_OnOffLine(false);
     clientOpen = false;
     layerRunning = false;
     if (watchTimer)

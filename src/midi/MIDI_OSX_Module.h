@@ -66,7 +66,8 @@ void ReconnectChosenPorts();
 void MSBMIDIActionOutSYX(const std::string& data);
 void MSBMIDIActionOutCC(Int status, Int data1, Int data2);
 
-// Saves the MIDI settings, then closes the ports. A failed save does not stop the closing.
+// Saves the MIDI settings, then closes the ports; the instrument counts as not having answered
+// from then on. A failed save does not stop the closing.
 void KillMIDI_OSX();
 
 } // namespace MIDI_OSX_Module

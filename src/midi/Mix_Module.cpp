@@ -115,7 +115,18 @@ void Start_Request_Mixer()
     state.running = true;
     triesLeft = kRetries;
     tell();
-    ask(0);
+    Request_Mixer(0);
+}
+
+void Request_Mixer(Int n)
+{
+    if (!state.running)
+        return;
+    if (n > 15) {
+        finish(refusalText());
+        return;
+    }
+    ask(n);
 }
 
 void commonPartStored(Int channel)
@@ -123,13 +134,10 @@ void commonPartStored(Int channel)
     if (waiting < 0 || channel != waiting)
         return;
     state.received = channel + 1;
-    if (channel >= 15) {
-        finish(refusalText());
-        return;
-    }
     triesLeft = kRetries;
-    tell();
-    ask(channel + 1);
+    if (channel < 15)
+        tell();
+    Request_Mixer(channel + 1);
 }
 
 void commonPartRefused(Int channel, Int code)

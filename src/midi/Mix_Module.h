@@ -25,6 +25,11 @@ inline constexpr int kRetries = 2;
 
 // Starts (or restarts) the chain at channel 0.
 void Start_Request_Mixer();
+// One step of the chain: while it runs, asks for channel n's program-common part (0..15) and
+// waits for it; past channel 15 the chain ends. A chain not running does nothing. The chain
+// counts as running until the reply for channel 15 is in (not only until its request went out):
+// its progress and its time-out need that last wait.
+void Request_Mixer(Int n);
 // The receive dispatcher stored the program-common part of a channel's edit buffer.
 void commonPartStored(Int channel);
 // The instrument answered the request for a channel's program-common part with an error reply

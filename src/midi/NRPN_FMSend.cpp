@@ -98,10 +98,13 @@ constexpr std::size_t kLayerFixedRows = 15;
 template <std::size_t N>
 Address lookupPerOperator(const Row (&rows)[N], Int section, Int number)
 {
+    // Each row is a getter's number, asked of FM data object 0 of channel 0's edit buffer.
     for (Int n = 0; n < kOperators; ++n)
-        for (const Row& r : rows)
+        for (const Row& r : rows) {
+            fetchGetterOwner();
             if (r.number + kStride * n == number)
                 return {section, n, r.code};
+        }
     return {0, 0, 0};
 }
 
@@ -130,6 +133,9 @@ bool sendPart(Int channel, Int layer, const Address& a, Int value)
 
 Address get_TPN_FM_Main(Int number)
 {
+    // Every row of the main table is a getter's number, the algorithm's included: each
+    // comparison asks FM data object 0 of channel 0's edit buffer.
+    fetchGetterOwner();
     if (number == kAlgorithm)
         return {0, 0, 0};
     return lookupPerOperator(kMainOperator, 0, number);

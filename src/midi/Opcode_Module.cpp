@@ -18,7 +18,10 @@ void ACK_ACTION(Int id, Int type, Int slot, Int part, Int sub, Int mode)
 {
     const Int code = ACK_OPCODE;
     if (code >= 3000 && code <= 4000 && ACK_Type != 0 && (type != ACK_Type || id != ACK_ID)) {
-        // Not the acknowledgement of the delete: it belongs to whatever else is under way.
+        // Not the acknowledgement of the delete: it belongs to whatever else is under way. Taken
+        // here (the instrument refused the delete, then acknowledged something else), it would
+        // confirm a delete that did not happen, read back another object under the wrong ID, and
+        // the transmit spool waiting for it would never go on.
         if (Write_Module::SendSpoolON && Write_Module::SendSpool)
             Write_Module::SendSpool->Send();
         return;

@@ -147,8 +147,10 @@ void SpoolRange(MtnClass& store, Int typeCode, Int first, Int last, bool onlyIfC
 {
     if (!MtnClass::HasType(typeCode))
         throw platform::OutOfBoundsException("no stored objects of type " + std::to_string(typeCode));
-    // Only IDs 1-8191 name objects the instrument keeps: slot 0 of a store is never written,
-    // and a range whose first ID lies past its last sends nothing, programs included.
+    // Only IDs 1-8191 name objects the instrument keeps: slot 0 of a store is never written (the
+    // instrument refuses a save under ID 0), and a range whose first ID lies past its last sends
+    // nothing, programs included (sending the last ID's program all the same would write over the
+    // instrument's program there, which the user did not ask to send).
     first = std::max<Int>(first, 1);
     last = std::min<Int>(last, MtnClass::kSlots - 1);
     SendSpool = std::make_unique<SpoolClass>();

@@ -81,6 +81,8 @@ std::array<Int, 3> address(Int domain, Int n)
     return {domain == kZone ? 5 : 6, 0, parameter(n).index};
 }
 
+// One set of values per program channel and per zone: one array for all, as the window once kept
+// it, would show, and on an edit send, another channel's or zone's values for the one shown.
 Values& values(Int domain, Int target) { return cache()[{domain, target}]; }
 void clearValues() { cache().clear(); }
 bool valuesClear() { return cache().empty(); }
@@ -136,6 +138,8 @@ bool ARP_ValueChanged(Int domain, Int target, Int p, Int value)
     if (value < par.min || value > par.max || (domain != kProgram && domain != kZone))
         return false;
     values(domain, target)[static_cast<std::size_t>(p)] = value;
+    // Stored in the image too: the buffer's block or the multi's zone goes whole to the instrument
+    // and into files and the store later, and left unstored it would put the old value back.
     if (domain == kProgram) {
         if (MtnProgClass* program = programOf(target)) {
             ArpBlock::store(program->DAT_ARP, p, value);

@@ -136,6 +136,9 @@ bool FM_Class::Set_FM_Parameter(Int channel, Int layer, Int index, Int value, bo
         const bool wasFixed = DATA.byte(std::size_t(index)) != 0;
         FM_Value_set(layer, index, value);
         const bool fixed = DATA.byte(std::size_t(index)) != 0;
+        // One set of controls serves every channel: a mode stored on another channel's layer of
+        // the same number would set them to that channel's form, and the shown channel's frequency
+        // would then be read and written in the wrong form.
         if (channel == D::CUR_CHANNEL)
             Par_Exemptions_FM_main(layer, r.group, fd::kKindMode, send);
         // Only a switch between ratio and fixed changes how the frequency is held: then it

@@ -32,6 +32,8 @@ std::string twoDigits(int i)
 
 } // namespace
 
+// The boxes the chain counts, as far as the 16 box texts go: the count byte is the image's own
+// (0-255), and an index past the 16 texts would read and write outside them.
 int FXChainClass::boxesHeld() const { return static_cast<int>(std::min<Int>(NoOfBoxes(), kBoxes)); }
 
 std::string FXChainClass::Format_FXC(Int id) const
@@ -53,7 +55,8 @@ void FXChainClass::U_Format_FXC(const std::string& text)
         return;
     SetChain(base, ObjectModule::Cur_Chain);
     // The boxes are the text's own: a box the text does not carry must not be one left from the
-    // chain this object held before.
+    // chain this object held before, or a paste over an edited chain would save and send that
+    // other chain's box as a box of this one.
     for (std::string& box : ChainBox)
         box.clear();
     for (int i = 0; i < boxesHeld(); ++i) {
@@ -68,8 +71,9 @@ void FXChainClass::Send_FX(Int id, Int second, bool newSpool)
     if (newSpool)
         Write_Module::SendSpool = std::make_unique<SpoolClass>();
     Spool(id, second);
-    if (Write_Module::SendSpool)
-        Write_Module::SendSpool->Start(1);
+    if (!Write_Module::SendSpool)
+        throw platform::NilObjectException("no transmit spool");
+    Write_Module::SendSpool->Start(1);
 }
 
 void FXChainClass::Spool(Int id, Int second)
@@ -79,6 +83,8 @@ void FXChainClass::Spool(Int id, Int second)
     // closed by F7.
     if (Chain.size() < 20)
         return;
+    // An ID outside the store's 8192 slots addresses no object of the instrument, and a negative
+    // one puts bytes of 128 or more into the dump's ID bytes.
     StoredObjects::checkId(id);
     if (!Write_Module::SendSpool)
         throw platform::NilObjectException("no transmit spool");
@@ -91,5 +97,6 @@ void FXChainClass::Spool(Int id, Int second)
     }
     Write_Module::SendSpool->Add(Model_Module::Dump_Print(id, kChainDumpType, kStoredSlot, 0, 0, Chain, 1),
                                  prefix + " FX Base", kBaseItem);
+    // Marked, so a send stopped before the base was acknowledged names this chain as not sent.
     Write_Module::SendSpool->MarkObject({"FX chain", id, ChainName()});
 }

@@ -117,7 +117,7 @@ void MasterClass::UnpackVolp()
             ProgramSelection::Select_Prg_Program(channel, Declaration_Module::CUR_Prg[static_cast<std::size_t>(channel)]);
     }
     // The channel mixer's headers show the channels' programs.
-    MixerViews::volumePan();
+    MixerViews::volumePan(V);
 }
 
 std::string MasterClass::PackFX() const { return MIDI_codec_Module::Data_Pack(DAT_F).toString(); }

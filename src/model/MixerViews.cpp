@@ -20,10 +20,10 @@ void parameter(Int channel, Int p, Int value)
         views().parameter(channel, p, value);
 }
 
-void volumePan()
+void volumePan(const std::vector<Int>& values)
 {
     if (open() && views().volumePan)
-        views().volumePan();
+        views().volumePan(values);
 }
 
 void programSelected(Int channel, Int id)

@@ -6,6 +6,7 @@
 // caller ever opens the window.
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace MixerViews {
 
@@ -13,7 +14,8 @@ using Int = int64_t;
 
 struct Views {
     std::function<void(Int channel, Int parameter, Int value)> parameter;
-    std::function<void()> volumePan;
+    // The unpacked volume/pan list (the master object's V).
+    std::function<void(const std::vector<Int>& values)> volumePan;
     std::function<void(Int channel, Int id)> programSelected;
     // A stored program put on a multi zone: that channel's header shows the stored program.
     std::function<void(Int channel, Int id)> zoneProgramChosen;
@@ -24,7 +26,7 @@ struct Views {
 Views& views();
 
 void parameter(Int channel, Int parameter, Int value);
-void volumePan();
+void volumePan(const std::vector<Int>& values);
 void programSelected(Int channel, Int id);
 void zoneProgramChosen(Int channel, Int id);
 void programEditorActivated();

@@ -80,6 +80,10 @@ bool MtnProgClass::Unpack_FM(Int, Int layer, const std::string& payload)
     FM_Class* fm = FM(layer);
     if (!fm || !fm->ApplyData(layer, unpacked(payload)))
         return false;
+    // Only the shown program's current layer is drawn again (another channel's data leaves the
+    // page as it was). The operators' mode rules run first: the FM controls read and write a
+    // frequency in the one- or two-byte form of the mode last stored through them, so a block
+    // received with another mode would have its frequency read and written in the wrong form.
     if (Declaration_Module::LAYR_Win && isShownProgram() && layer == Declaration_Module::CUR_LAYER) {
         fm->ApplyModeRules(layer);
         if (ProgramViews* views = ProgramViews::current())

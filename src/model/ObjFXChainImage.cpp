@@ -363,6 +363,7 @@ void ObjFXChainClass::U_Format_FXC(const ByteBuffer& block)
             return;
         }
     }
+    // Cut short (a damaged or truncated file): emptied, the chain would be wiped by the read.
     throw platform::FormatException("FX chain chunk refused, the chain is kept: the image has no closing marker " +
                                     std::string(kImageClose));
 }
@@ -382,8 +383,9 @@ void ObjFXChainClass::Send_ROM(Int id, bool freshSpool)
     if (freshSpool)
         Write_Module::SendSpool = std::make_unique<SpoolClass>();
     Spool_Object(id, false);
-    if (Write_Module::SendSpool)
-        Write_Module::SendSpool->Start(1);
+    if (!Write_Module::SendSpool)
+        throw platform::NilObjectException("no transmit spool");
+    Write_Module::SendSpool->Start(1);
 }
 
 void ObjFXChainClass::Spool_Edit(Int id, Int) const

@@ -10,6 +10,7 @@
 #include "midi/MIDI_codec_Module.h"
 #include "model/MtnClass.h"
 #include "model/ObjProgramClass.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 
 #include <cstdio>
@@ -209,9 +210,19 @@ void ObjProgramClass::U_Format_PRG_Old(const ByteBuffer& block)
     const std::string text = block.toString();
     if (text.size() < kShortestChunk || text.find(kImageOpen) != std::string::npos)
         return;
+    // A whole common section under 100 bytes is no program's: the program is left as it is.
+    const std::string common = Mtn_File_Module::GET_DATA_FROM_FILE(kCommonOpen, kCommonClose, text);
+    if (!common.empty() && common.size() < kShortestChunk)
+        return;
     const std::optional<Sections> sections = readSections(text);
     if (!sections)
         return;
+    // The windows stay responsive while the layers are read and again while they are put in
+    // (when no other long loop is yielding). The image is assembled aside and put in place once
+    // whole, so nothing sees a program holding only some of its layers.
+    platform::LongLoop loop;
+    if (!sections->layers.empty())
+        loop.yield(static_cast<int64_t>(sections->layers.size()) - 1);
     ByteBuffer organ(kOrganSize);
     if (sections->organ) {
         organ = *sections->organ;
@@ -228,7 +239,9 @@ void ObjProgramClass::U_Format_PRG_Old(const ByteBuffer& block)
     // readSections with its reason, the image unchanged.
     image.append(sections->common.mid(0, kCommonSize - 1));
     image.append(organ);
-    for (const ByteBuffer& layer : sections->layers)
+    for (const ByteBuffer& layer : sections->layers) {
         image.append(layer);
+        loop.yield();
+    }
     DATA = std::move(image);
 }

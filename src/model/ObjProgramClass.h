@@ -177,6 +177,9 @@ public:
     // The member set's chunk of a program is the program chunk.
     std::string Format_ME(Int id) const override { return Format_PRG(id); }
     void U_Format_ME(const platform::ByteBuffer& text) override { U_Format_PRG(text); }
+    // The older reader of a sectioned chunk: name, stamp, common part, organ segment and the
+    // layers, nothing after them. A text under 100 bytes, a raw chunk or a common section under
+    // 100 bytes changes nothing; a malformed section raises FormatException and changes nothing.
     void U_Format_PRG_Old(const platform::ByteBuffer& text);
 
     // ---- Dump messages, writes and object transfer -------------------------------------------------------------

@@ -144,8 +144,9 @@ void ObjProgramClass::Send_ROM(Int id, bool freshSpool)
         Write_Module::SendSpool = std::make_unique<SpoolClass>();
     Spool_Object(id, false, false);
     StoredProgramViews::current()->redrawProgramGrid();
-    if (Write_Module::SendSpool)
-        Write_Module::SendSpool->Start(1);
+    if (!Write_Module::SendSpool)
+        throw platform::NilObjectException("no transmit spool");
+    Write_Module::SendSpool->Start(1);
 }
 
 void ObjProgramClass::Write_ProgCom(Int id, bool) const

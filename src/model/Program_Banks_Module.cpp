@@ -1,5 +1,7 @@
 #include "model/Program_Banks_Module.h"
 
+#include "platform/EventLoop.h"
+
 namespace Program_Banks_Module {
 
 std::array<ObjectRef<MtnProgClass>, 17> MtnEDIT;
@@ -72,22 +74,28 @@ std::string BankNameLG(Int bank)
 
 std::string BankNameLGx(Int kind) { return kind == 0 ? "ROM Bank" : "USER Bank"; }
 
-// The pick menus are built whole before they open, with no event let run between items: a
-// click or a received dump handled meanwhile could open a second menu or change the category
-// table under a list half made.
+// The pick menus give the event loop a turn after each item they take in (when no other long
+// loop is yielding): repaints and timers run; user input and received MIDI wait for the long loop
+// to end, so nothing opens a second menu or changes the table under a list half made.
 MenuItems catMainItems()
 {
     MenuItems items;
-    for (Int i = 0; i <= 127 && !CategoryPrg_M[std::size_t(i)].empty(); ++i)
+    platform::LongLoop loop;
+    for (Int i = 0; i <= 127 && !CategoryPrg_M[std::size_t(i)].empty(); ++i) {
         items.emplace_back(CategoryPrg_M[std::size_t(i)], i);
+        loop.yield();
+    }
     return items;
 }
 
 MenuItems countedItems(const std::string& word, Int count)
 {
     MenuItems items;
-    for (Int i = 0; i < count; ++i)
+    platform::LongLoop loop;
+    for (Int i = 0; i < count; ++i) {
         items.emplace_back(word + std::to_string(i + 1), i);
+        loop.yield();
+    }
     return items;
 }
 

@@ -73,13 +73,16 @@ SetupArrangeClass::Int SetupArrangeClass::referenceOf(const SlotRef& s, bool sen
         // A program is only ever written to the user range; elsewhere the zone keeps its program.
         return n > 0 && (!sending || userProgramId(n)) ? n : sourceOf(s);
     case Slot::LayerAlg:
+        // A built-in algorithm is not sent either (below, for chains).
         if (sending && alg_[std::size_t(s.zone)][std::size_t(s.layer)] &&
             alg_[std::size_t(s.zone)][std::size_t(s.layer)]->ROM)
             return sourceOf(s);
         break;
     default: {
         const auto* chain = static_cast<const ObjFXChainClass*>(copyOf(s));
-        // A built-in chain is not sent: it is referred to where the instrument holds it.
+        // A built-in chain is not sent: it is referred to where the instrument holds it. Pointed
+        // at its new ID, the program sent would refer to an ID the chain never went to, and play
+        // whatever the instrument keeps there.
         if (sending && chain && chain->ROM)
             return sourceOf(s);
         break;

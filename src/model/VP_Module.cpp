@@ -1,6 +1,8 @@
 #include "model/VP_Module.h"
 
 #include "model/VPTClass.h"
+#include "platform/EventLoop.h"
+#include "platform/Exceptions.h"
 #include "tables/ControlSourceNames.h"
 #include "tables/InfoPageCaptions.h"
 #include "tables/PhysicalControlNames.h"
@@ -25,6 +27,22 @@ std::string controlDescription(Int channel, Int c)
     return entry ? entry->Control_Description(c) : std::string();
 }
 
+namespace {
+
+// The channel's table for the physical-control sources: a channel outside 0-15 fails with the
+// out-of-bounds failure, a table not made yet with the nil-object failure.
+const VPTClass& sourceTable(Int channel)
+{
+    if (channel < 0 || channel >= kChannels)
+        throw platform::OutOfBoundsException("no control table for channel " + std::to_string(channel));
+    const ObjectRef<VPTClass>& entry = INFOVP[static_cast<std::size_t>(channel)];
+    if (!entry)
+        throw platform::NilObjectException("no control table for channel " + std::to_string(channel));
+    return *entry;
+}
+
+} // namespace
+
 std::string get_ModControl(Int channel, Int number, bool flag) { return get_ModControl_Vor(channel, number, flag); }
 
 std::string get_ModControl_Vor(Int channel, Int number, bool flag)
@@ -39,7 +57,7 @@ std::string get_ModControl_Vor(Int channel, Int number, bool flag)
 
 std::string VP_get_ModControl_Hesta(Int channel, Int number)
 {
-    std::string description = controlDescription(channel, number);
+    std::string description = sourceTable(channel).Control_Description(number);
     if (!description.empty())
         return description;
     std::string name = mod_Control_name_Hesta(number);
@@ -123,13 +141,17 @@ void annotate(MenuTree::Node& item, const std::string& description)
     item.connected = true;
 }
 
+// Each annotated item is a pass: the event loop gets a turn after it.
 template <std::size_t N>
-void addSources(Int channel, MenuTree::Node& submenu, const std::array<SourceItem, N>& items)
+void addSources(const VPTClass& table, MenuTree::Node& submenu, const std::array<SourceItem, N>& items,
+                platform::LoopTurns& turns)
 {
     for (const SourceItem& item : items) {
         MenuTree::Node& added = submenu.add(MenuTree::Node::leaf(std::string(item.caption), item.number));
-        if (item.annotated)
-            annotate(added, controlDescription(channel, item.number));
+        if (item.annotated) {
+            annotate(added, table.Control_Description(item.number));
+            turns.yield();
+        }
     }
 }
 
@@ -138,14 +160,18 @@ void addSources(Int channel, MenuTree::Node& submenu, const std::array<SourceIte
 void VP_ModPop_Sources_Hesta(Int channel, MenuTree::Node& knobs, MenuTree::Node& sliders, MenuTree::Node& switches,
                              MenuTree::Node& pedals, MenuTree::Node& midi)
 {
-    addSources(channel, sliders, kSliders);
-    addSources(channel, knobs, kKnobs);
-    addSources(channel, switches, kSwitches);
-    addSources(channel, pedals, kPedals);
+    const VPTClass& table = sourceTable(channel);
+    platform::LoopTurns turns(nullptr);
+    addSources(table, sliders, kSliders, turns);
+    addSources(table, knobs, kKnobs, turns);
+    addSources(table, switches, kSwitches, turns);
+    addSources(table, pedals, kPedals, turns);
     for (Int n = 3; n <= 95; ++n) {
         if (!inMidiSubmenu(n))
             continue;
-        annotate(midi.add(MenuTree::Node::leaf("MIDI " + std::to_string(n), n)), controlDescription(channel, n));
+        const std::string description = table.Control_Description(n);
+        annotate(midi.add(MenuTree::Node::leaf("MIDI " + std::to_string(n), n)), description);
+        turns.yield();
     }
 }
 

@@ -34,14 +34,15 @@ std::string get_ModControl_Vor(Int channel, Int number, bool flag);
 
 // The physical-control name of a number for a channel: the program's description alone when
 // it gives one, else the control's name, else "MIDI nn" for the plain controller numbers it
-// knows, else the empty text.
+// knows, else the empty text. A channel outside 0-15 fails with the out-of-bounds failure.
 std::string VP_get_ModControl_Hesta(Int channel, Int number);
 // The fixed physical-control name, or the empty text.
 std::string mod_Control_name_Hesta(Int number);
 
 // Appends the physical-control entries to the five empty submenus the control-source menu
 // made; an entry whose control the channel's program describes reads "caption (description)"
-// and shows the connected marker.
+// and shows the connected marker. The event loop gets a turn after each annotated item and each
+// MIDI entry. A channel outside 0-15 fails with the out-of-bounds failure.
 void VP_ModPop_Sources_Hesta(Int channel, MenuTree::Node& knobs, MenuTree::Node& sliders,
                              MenuTree::Node& switches, MenuTree::Node& pedals, MenuTree::Node& midi);
 

@@ -12,6 +12,7 @@
 #include "editors/debug/NRPNORAMA.h"
 #include "editors/debug/TestTPN.h"
 #include "app/AboutWin.h"
+#include "platform/Timer.h"
 #include "app/App.h"
 #include "editors/shell/Openers.h"
 #include "app/GlobalSettingsWiring.h"
@@ -773,6 +774,8 @@ TEST_F(Frame, AboutScrollsItsCreditsAndClosesOnAClickOrWhenLeft)
     EXPECT_EQ(about.VerLab->text().toStdString(), "Version " + App::shortVersion());
     EXPECT_EQ(about.NSS.size(), 24u);
     EXPECT_TRUE(about.P.isNull()); // nothing drawn before the first tick
+    EXPECT_EQ(about.Footer1->y(), 342);
+    EXPECT_EQ(about.Footer2->y(), 357);
     const QImage backdrop = ctl::shot(about);
     // The credits area and its caption stand in the picture's free place at the right: no title
     // or wave under them, and every credit line fits the part of the area inside the window.
@@ -816,6 +819,8 @@ TEST_F(Frame, AboutScrollsItsCreditsAndClosesOnAClickOrWhenLeft)
     AboutWin::ShowMe();
     ctl::key(AboutWin::instance(), Qt::Key_Escape, QStringLiteral("\x1b"));
     EXPECT_TRUE(testsupport::pumpUntil([] { return !AboutWin::isOpen(); }, 30000));
+    // Gone on the turn after its close (a window deleted on close goes then).
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !AboutWin::existing(); }, 30000));
 
     // Leaving it for another window closes it 100 ms later.
     AboutWin::ShowMe();
@@ -823,6 +828,15 @@ TEST_F(Frame, AboutScrollsItsCreditsAndClosesOnAClickOrWhenLeft)
     EXPECT_EQ(AboutWin::instance().TimerClose->period(), 100);
     main->activateWindow();
     ASSERT_TRUE(testsupport::pumpUntil([] { return !AboutWin::existing() || !AboutWin::existing()->isActiveWindow(); }, 30000));
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !AboutWin::isOpen(); }, 30000));
+
+    // Losing activation while hidden closes it too.
+    AboutWin::ShowMe();
+    AboutWin& hidden = AboutWin::instance();
+    hidden.hide();
+    QEvent left(QEvent::ActivationChange);
+    QCoreApplication::sendEvent(&hidden, &left);
+    EXPECT_EQ(hidden.TimerClose->mode(), platform::Timer::Mode::Single);
     EXPECT_TRUE(testsupport::pumpUntil([] { return !AboutWin::isOpen(); }, 30000));
 }
 

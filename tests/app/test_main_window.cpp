@@ -66,7 +66,10 @@
 #include "support/WhileOpen.h"
 
 #include <QAbstractItemView>
+#include "support/LoopTurns.h"
+
 #include <QApplication>
+#include <QLabel>
 #include <QEnterEvent>
 #include <QComboBox>
 #include <QCompleter>
@@ -358,6 +361,28 @@ TEST_F(MainWindow, TheChannelButtonsOpenWithTheCurrentOnePressedOnTheCommonBase)
     EXPECT_FALSE(bar.ChanBut(0)->Bold);
     Mtn_Program_Setup_Module::Select_Prg_Program(1, 2);
     EXPECT_EQ(bar.ChanBut(1)->Caption().substr(0, 6), "02:  2");
+}
+
+// The bar's own operations: the label set's one member, the channel choice by number (the bar
+// stays as it was) and the small command dispatcher, which ignores codes it does not know.
+TEST_F(MainWindow, TheChannelBarChoosesAChannelByNumberAndNamesItsLabel)
+{
+    ChannelCon& bar = *bank->SETCHANNEL;
+    ASSERT_NE(bar.Lab(0), nullptr);
+    EXPECT_EQ(bar.Lab(0)->text(), "Select Channel:");
+    EXPECT_EQ(bar.Lab(1), nullptr);
+    clickButton(*bank->ButCHN);
+    ASSERT_TRUE(bar.isVisible());
+    bar.ChanButClick(6);
+    EXPECT_EQ(D::CUR_CHANNEL, 6);
+    EXPECT_TRUE(bar.ChanBut(6)->Bold);
+    EXPECT_TRUE(bar.isVisible());
+    const int before = testsupport::shownWindowCount();
+    for (Int64 code : {2, 4, -1})
+        bar.BarButClick(code);
+    EXPECT_EQ(testsupport::shownWindowCount(), before);
+    bar.HideMe();
+    D::CUR_CHANNEL = 0;
 }
 
 // A user program the editor has not received shows its number alone: "Layers: 0" and the
@@ -1171,6 +1196,10 @@ TEST(MainWindowTables, BankNamesAndPickMenus)
     EXPECT_EQ(PopProgramLayers(3, 0, 0), 2);
     EXPECT_EQ(offered.back().first, "Layer 3");
     EXPECT_EQ(PopSetupZones(0, 0, 0), -1);
+    // A turn of the event loop after each item taken in.
+    EXPECT_EQ(testsupport::turnsDuring([] { catMainItems(); }), 14);
+    EXPECT_EQ(testsupport::turnsDuring([] { countedItems("Layer ", 3); }), 3);
+    EXPECT_EQ(testsupport::turnsDuring([] { countedItems("Zone ", 0); }), 0);
     EXPECT_EQ(Mtn_Program_Setup_Module::BANKNOPROGNO(7), "7   ");
 }
 
@@ -1250,16 +1279,30 @@ TEST_F(MainWindow, EveryEditorWindowTakesItsKeysThroughTheSharedWindowKeyHandler
     W::PlayNoteON = notePlayer;
 }
 
-TEST(MainWindowKeys, EscapeClosesLaterAndAGoneWindowIsNeverTouched)
+TEST(MainWindowKeys, EscapeClosesAtOnceAndTheWindowLastsOutItsKeyEvent)
 {
     auto* w = new QWidget;
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
     QPointer<QWidget> watch(w);
+    int closes = 0;
+    struct CloseCount : QObject {
+        int& n;
+        explicit CloseCount(int& count) : n(count) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            n += e->type() == QEvent::Close;
+            return false;
+        }
+    } counter(closes);
+    w->installEventFilter(&counter);
     EXPECT_TRUE(W::Win_Key_Down(w, 0, 0, W::keyCode(Qt::Key_Escape, "\x1b"), "\x1b", false));
-    EXPECT_TRUE(watch); // still there while its key event runs
-    delete w;           // gone before the deferred close
-    testsupport::pumpFor(10); // the deferred close's turn passes: nothing may touch the gone window
+    // Its close handling has run when the routine returns; the window is still there while its
+    // key event runs, and is gone after the next turn.
+    EXPECT_EQ(closes, 1);
+    ASSERT_TRUE(watch);
+    EXPECT_FALSE(watch->isVisible());
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return watch.isNull(); }));
     std::string played;
     W::PlayNoteON = [&](const std::string& k) { played = k; };
     EXPECT_TRUE(W::Win_Key_Down(nullptr, 0, 0, 'w', "w", false));

@@ -116,9 +116,13 @@ protected:
         app._ApplicationAddMenuHandlers();
         app.setMenuBar(MenuBarAppBlm::instance());
         app.clearLifecycleTrace();
+        // A run that has not quit (a test before may have run the editor to its quit).
+        app.beginRun();
         // Program-load values of what the routines set.
         W::Pref_Control.fill(0);
+        W::Pref_StartUp.fill(0);
         W::Mtn_Mode = 0;
+        Global_Module::offline = false; // no instrument has answered yet
         W::FRMcur = 0;
         D::MIDIVolume = D::Octave = 0;
         D::MtnMASTER.clear();
@@ -509,7 +513,10 @@ TEST_F(Startup, ARestartKeepsNothingTheLastRunRecorded)
     Mix_Module::progressChanged = [](const Mix_Module::Progress&) {};
     Mix_Module::Start_Request_Mixer();
     ASSERT_FALSE(Mix_Module::receiving());
+    // The last run's instrument had answered.
+    Global_Module::offline = true;
     app.RestartApp();
+    EXPECT_FALSE(Global_Module::offline) << "the last run's instrument counts as having answered this run";
     EXPECT_TRUE(InstrumentPresence::keptNothing());
     EXPECT_FALSE(InstrumentPresence::questionComing(2));
     EXPECT_TRUE(ProgramReplace::recordsClear());
@@ -739,22 +746,16 @@ TEST_F(Startup, MenuCommandsDispatchByNameIgnoringCase)
 
 TEST_F(Startup, ShortcutEditorOpensItsWindowByCodeOnlyAndOnce)
 {
-    auto shownWindows = [] {
-        int n = 0;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            n += w->isVisible();
-        return n;
-    };
-    const int before = shownWindows();
+    const int before = testsupport::shownWindowCount();
     for (int64_t code : {0, 3, -1})
         ShortCut_Module::Editor(code, 1, 2);
-    EXPECT_EQ(shownWindows(), before);
+    EXPECT_EQ(testsupport::shownWindowCount(), before);
     ShortCut_Module::Editor(1, 7, 9);
     ASSERT_TRUE(MIDI_IO::exists() && MIDI_IO::instance().isVisible());
-    const int once = shownWindows();
+    const int once = testsupport::shownWindowCount();
     EXPECT_EQ(once, before + 1);
     ShortCut_Module::Editor(1, 0, 0);
-    EXPECT_EQ(shownWindows(), once);
+    EXPECT_EQ(testsupport::shownWindowCount(), once);
 }
 
 TEST_F(Startup, ModeCommandsSwitchModeAndKeepChannelPerMode)

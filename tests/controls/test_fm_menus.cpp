@@ -7,6 +7,7 @@
 #include "model/FMControls.h"
 #include "model/FM_Class.h"
 #include "model/MtnProgClass.h"
+#include "model/VP_Module.h"
 #include "support/TestEnvironment.h"
 #include "tables/FMValueMenus.h"
 
@@ -28,6 +29,7 @@ protected:
         D::CUR_CHANNEL = kChannel;
         D::CUR_LAYER = 2;
         FM_Module::Initialize_FM();
+        VP_Module::Initialize_INFOVP(); // the control-source menus read the channels' control tables
         PopupMenu::setPopper([this](const MenuTree::Node& root, int64_t, int64_t) {
             shown.push_back(root);
             return answer;

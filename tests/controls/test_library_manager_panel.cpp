@@ -21,6 +21,8 @@
 #include <QEnterEvent>
 #include <QLabel>
 
+#include "platform/Exceptions.h"
+
 #include <gtest/gtest.h>
 
 namespace D = Declaration_Module;
@@ -240,6 +242,9 @@ TEST_F(LibraryManagerPanel, TheFactoryChainsAreNotWritten)
     ASSERT_EQ(testsupport::shownMessages().size(), 1u);
     EXPECT_NE(testsupport::shownMessages()[0].find("factory"), std::string::npos);
     EXPECT_FALSE(D::MtnOBJ->FXXChain[100].OK());
+    // An ID past the store's last is the out-of-bounds failure, on either side.
+    EXPECT_THROW(chains.Send_Obj(file, 3, 8192), platform::OutOfBoundsException);
+    EXPECT_THROW(chains.Send_Obj(file, 8192, 4100), platform::OutOfBoundsException);
 }
 
 } // namespace

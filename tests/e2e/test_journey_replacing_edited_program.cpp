@@ -540,6 +540,72 @@ TEST_F(ReplacingEditedProgram, AZonesOwnProgramControlAsksFirstAndCancelPutsItBa
     EXPECT_FALSE(editBuffer().UnsavedEdits);
 }
 
+// In multi mode zone 1's buffer holds a program under no stored ID (as a mixer paste leaves it),
+// which the instrument's zone plays too, while the multi still names its own program for the
+// zone. Off line that program, chosen again on the zone display, comes into the buffer; the multi
+// is as it was, so it does not go at the return: the stored copy goes whole then, and the
+// instrument's zone plays what the multi window shows, not the program it held before.
+TEST_F(ReplacingEditedProgram, TheMultisOwnProgramChosenForAZoneOffLineReachesTheZoneAtTheReturn)
+{
+    clickButton(*bank->ButMLT);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    MultiClass& multi = Program_Banks_Module::MtnSET();
+    const Int program = multi.read_ZONE_Common_Program(0);
+    ASSERT_TRUE(stored(program).OK());
+    const std::string storedName = ObjectNames::shownName(stored(program).Name());
+    {
+        MtnProgClass unstored;
+        unstored.CopyFrom_Obj(stored(program == kInitOrgan ? kInitFM : kInitOrgan));
+        unstored.Rename("Pasted Zone");
+        ObjProgramClass image;
+        image.CopyFrom(unstored.Render_Obj());
+        ASSERT_TRUE(WrittenOver::putUnstoredProgram(0, image));
+    }
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], 0);
+    const auto shownName = [](const platform::ByteBuffer& data) {
+        ObjProgramClass heard;
+        heard.CopyFrom(data);
+        MtnProgClass theirs;
+        theirs.CopyFrom_Obj(heard);
+        return ObjectNames::shownName(theirs.ProgramName());
+    };
+    ASSERT_EQ(shownName(editor.sim().editPrograms[0]), "Pasted Zone");
+    ASSERT_EQ(multi.read_ZONE_Common_Program(0), program);
+
+    D::CUR_CHANNEL = 0;
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(SetupWin::isOpen());
+    SetupWin& setup = *SetupWin::existing();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(editor.goOffLine());
+    testsupport::setMessageAnswer(1); // Discard, should the pasted program be asked over
+    ctl::click(*setup.ZonePanel->LCD, 20, 22);
+    chooseInSelector("Szone", program);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], program);
+    ASSERT_EQ(ObjectNames::shownName(editBuffer(0).ProgramName()), storedName);
+    EXPECT_FALSE(Win_Manage_Module::SetupHasChanged) << "the multi is as it was";
+
+    editor.sim().setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    EXPECT_EQ(shownName(editor.sim().editPrograms[0]), storedName)
+        << "the instrument's zone 1 kept the program the buffer held before";
+    MtnProgClass theirs;
+    {
+        ObjProgramClass heard;
+        heard.CopyFrom(editor.sim().editPrograms[0]);
+        theirs.CopyFrom_Obj(heard);
+    }
+    EXPECT_EQ(theirs.CMN_E, editBuffer(0).CMN_E);
+    EXPECT_EQ(theirs.ProgramLayerNo, editBuffer(0).ProgramLayerNo);
+}
+
 namespace {
 
 // A user program the instrument holds under an ID the editor's store holds none under (not

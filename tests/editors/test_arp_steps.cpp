@@ -23,6 +23,7 @@
 #include "model/ObjProgramClass.h"
 #include "model/ProgramTestImages.h"
 #include "platform/Notice.h"
+#include "support/LoopTurns.h"
 #include "support/HostDriver.h"
 #include "support/TestEnvironment.h"
 
@@ -540,4 +541,47 @@ TEST_F(ArpSteps, AKeyRangeCaughtGoesToTheProgramOnTheCurrentChannel)
     EXPECT_EQ(bar.mValueL, 48);
     EXPECT_EQ(bar.mValueR, 72);
     EXPECT_EQ(program(3).DAT_ARP.byte(4), 36) << "the channel the catch was opened on keeps its range";
+}
+
+// Arranging a block gives the event loop a turn after every value it puts in the grid: four rows
+// of eight steps.
+TEST_F(ArpSteps, ArrangingABlockGivesATurnAfterEveryStepValue)
+{
+    const int turns = testsupport::turnsDuring([] { ASSERT_TRUE(ArpEdit::instance().Arrange_Arp_Prg(stepBlock())); });
+    EXPECT_GE(turns, 4 * kSteps);
+    EXPECT_EQ(grid().value(SeqClass::kNote, 3), 6);
+    EXPECT_TRUE(sim.transport().sent().empty());
+}
+
+// An activation asks for the current channel's block, and for nothing while NoDump is set.
+TEST_F(ArpSteps, AnActivationAsksForTheBlockUnlessNoDumpIsSet)
+{
+    ArpEdit& w = ArpEdit::instance();
+    w.Event_Activate();
+    EXPECT_EQ(requests(), 1);
+    sim.transport().clearSent();
+    w.NoDump = true;
+    w.Event_Activate();
+    EXPECT_EQ(requests(), 0);
+    w.NoDump = false;
+}
+
+// The value menu: an item per value that has a text, a turn of the event loop after each, the
+// value chosen or 999 for none.
+TEST_F(ArpSteps, TheValueMenuHasAnItemPerValueWithATurnAfterEach)
+{
+    std::size_t items = 0;
+    std::optional<int64_t> answer = 17;
+    PopupMenu::setChooser([&](const MenuTree::Node& menu, int64_t, int64_t) -> std::optional<int64_t> {
+        items = menu.children.size();
+        return answer;
+    });
+    int64_t r = 0;
+    const int turns = testsupport::turnsDuring([&] { r = Arp_Module::PopMenuArpPar(33, 1, 384, 0, 0); });
+    EXPECT_EQ(items, 384u);
+    EXPECT_GE(turns, 384);
+    EXPECT_EQ(r, 17);
+    answer.reset();
+    EXPECT_EQ(Arp_Module::PopMenuArpPar(9, -1, 1, 0, 0), 999);
+    EXPECT_EQ(items, 3u);
 }

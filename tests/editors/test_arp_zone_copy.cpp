@@ -32,6 +32,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Notice.h"
+#include "support/LoopTurns.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
 #include "support/TestEnvironment.h"
@@ -168,6 +169,8 @@ TEST_F(ArpOnInstrument, AZoneShowsItsStepsAndItsEditsAreStoredAndSent)
     EXPECT_EQ(grid.NumOfSteps, kSteps);
     EXPECT_EQ(grid.value(SeqClass::kNote, 4), 64);
     EXPECT_EQ(grid.value(SeqClass::kDur, 5), 40);
+    // A zone's steps go in one step at a time, with a turn of the event loop after each step.
+    EXPECT_EQ(testsupport::turnsDuring([&] { ASSERT_TRUE(window().Arrange_Arp_Mlt(1)); }), kSteps);
     EXPECT_TRUE(panel().control(23)->Visible);
     EXPECT_EQ(panel().control(17), nullptr);
     EXPECT_FALSE(panel().ButCOPY->isVisible());

@@ -9,6 +9,8 @@
 #include "controls/LscrollClass.h"
 #include "editors/organ/OrganPanels.h"
 #include "editors/organ/ZuvWin.h"
+#include "editors/program/Program_Menu_Module.h"
+#include "controls/PopupMenu.h"
 #include "editors/organ/Zv_BoundsModule.h"
 #include "editors/program/CMN_FXCon.h"
 #include "editors/layer/FunWinCon.h"
@@ -527,6 +529,20 @@ TEST_F(OrganWindow, ActivationAsksOnceAndHidesForAStandardProgram)
     w.show();
     w.Event_Activate();
     EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(OrganWindow, TheFileMenuSetsTheSkipOfTheNextActivationWhateverWasChosen)
+{
+    ZuvWin& w = ZuvWin::instance();
+    w.show();
+    PopupMenu::setPopper([](const MenuTree::Node&, int64_t, int64_t) { return MenuTree::kNoChoice; });
+    w.NoDump = false;
+    ctl::click(*w.ButF(1), 10, 10);
+    EXPECT_TRUE(w.NoDump) << "a dismissed menu has still set the flag";
+    w.NoDump = false;
+    Program_Menu_Module::PopProgComZuvFile(1, 0, 0);
+    EXPECT_TRUE(w.NoDump) << "the menu itself sets the flag";
+    PopupMenu::setPopper(nullptr);
 }
 
 TEST_F(OrganWindow, AWindowItsActivationHidesStaysOpenAndTakesRepaintsUntilItIsClosed)

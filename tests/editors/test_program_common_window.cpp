@@ -545,6 +545,32 @@ TEST_F(CommonWindow, AWholeProgramPasteBecomesTheChannelsEditBuffer)
     EXPECT_EQ(Program_Menu_Module::ProgComZuvEditMenu(5).children[1].caption, "");
 }
 
+TEST_F(CommonWindow, TheOrganEditMenuOffersEveryOrganProgramTheClipboardHoldsAndNothingElse)
+{
+    using namespace editbuftest;
+    // An organ program of the clipboard, whatever its layer count says.
+    platform::ByteBuffer image = commonImage(0);
+    image.setByte(132, 120);
+    program(4).Unpack_Common(commonPart("Tonewheel B", image));
+    program(4).DAT_K = platform::ByteBuffer(MtnProgClass::kOrganSize);
+    Copy_Module::Copy_Program_Fun(4, 0, true);
+    const std::string organ = Copy_Module::Copy_Program[0];
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {organ, "Paste Tonewheel B         "},
+        // Cut inside its common section: no program is read, and the menu still opens.
+        {organ.substr(0, 60), ""},
+        {std::string(20, ' ') + "no program here", ""},
+        {"", ""},
+    };
+    for (const auto& [entry, caption] : cases) {
+        Copy_Module::Copy_Program[0] = entry;
+        const auto menu = Program_Menu_Module::ProgComZuvEditMenu(5);
+        ASSERT_EQ(menu.children.size(), 3u);
+        EXPECT_EQ(menu.children[1].caption, caption) << entry.size();
+        EXPECT_EQ(menu.children[1].tag, caption.empty() ? 0 : 4) << entry.size();
+    }
+}
+
 TEST_F(CommonWindow, FileMenuNamesTheProgramAndSkipsTheNextRefreshWhateverWasChosen)
 {
     const auto file = Program_Menu_Module::ProgComFileMenu(3);

@@ -4,6 +4,7 @@
 #include "files/ProgramLibraryFile.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
+#include "support/LoopTurns.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -69,6 +70,19 @@ TEST_F(ProgramLibraryFile, SeveralCategoriesWriteAndReadBackByteForByte)
     EXPECT_EQ(L::LIB_PRG_SIZE[20], 1);
     EXPECT_EQ(L::Entry(0, 1).DATA, image(0, 2, 1200));
     EXPECT_EQ(L::F_Collect_Library_Program(), text);
+}
+
+// The reader gives the event loop a turn after each record; the writer after each program and
+// after each of the 21 categories.
+TEST_F(ProgramLibraryFile, ReadingAndWritingGiveTheEventLoopATurnPerRecordAndCategory)
+{
+    std::string text;
+    for (int i = 0; i < 5; ++i)
+        text += record(i, image(i % 2 == 0 ? 0 : 2, i).toString());
+    int turns = testsupport::turnsDuring([&] { EXPECT_TRUE(L::LoadLibraryText(text).whole()); });
+    EXPECT_GE(turns, 5);
+    turns = testsupport::turnsDuring([&] { EXPECT_EQ(L::F_Collect_Library_Program().size(), text.size()); });
+    EXPECT_GE(turns, 5 + 21);
 }
 
 TEST_F(ProgramLibraryFile, RecordsAreReadByIndexAndFiledByTheirOwnCategoryByte)

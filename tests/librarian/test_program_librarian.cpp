@@ -13,6 +13,7 @@
 #include "files/ObjectDataFiles.h"
 #include "files/ProgramLibraryFile.h"
 #include "librarian/Prg_LIB.h"
+#include "platform/Exceptions.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/Write_Module.h"
 #include "model/Declaration_Module.h"
@@ -151,6 +152,7 @@ TEST_F(ProgramLibrarian, OpensOnTheRomBankBesideTheCurrentCategory)
     EXPECT_EQ(w->ButBankF->Caption, "ROM Bank");
     EXPECT_FALSE(w->menuItem("mnuBankPaste")->isVisible());
     EXPECT_FALSE(w->menuItem("mnuBankPaste")->isEnabled());
+    EXPECT_FALSE(w->menuItem("mnuLibPaste")->isEnabled());
     EXPECT_EQ(w->CatNu[0]->text(), "-");
     showUserBank();
     EXPECT_EQ(w->PRGGrid->Rows, 4096);
@@ -629,6 +631,9 @@ TEST_F(ProgramLibrarian, RenameDeleteAndClearAndTheDeletedRowsCloseUp)
     EXPECT_EQ(L::LIB_PRG_SIZE[4], 0);
     EXPECT_EQ(w->CatNu[4]->text(), "-");
     EXPECT_TRUE(testsupport::shownMessages().empty());
+    // A category outside the library's 21 is the out-of-bounds failure.
+    for (const int64_t c : {int64_t(-1), int64_t(21)})
+        EXPECT_THROW(w->Libra_ClearCat(c), platform::OutOfBoundsException) << c;
 }
 
 TEST_F(ProgramLibrarian, LibraryFilesSaveAndLoadAndANewLibraryKeepsAnUnsavedOne)

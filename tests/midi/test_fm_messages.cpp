@@ -75,9 +75,9 @@ TEST(FMAddresses, TablesAtTheirEdges)
     EXPECT_TRUE(hasAddress(947));
 }
 
-// The pitch-envelope rows and the amp/output rows are asked of channel 0's edit buffer: without
-// it a lookup that reaches one fails with the nil-object failure; the fixed rows and the input
-// table need nothing.
+// The main and operator tables' rows, the pitch-envelope rows and the amp/output rows are asked of channel 0's
+// edit buffer: without it a lookup that reaches one fails with the nil-object failure; the fixed
+// rows and the input table need nothing.
 TEST(FMAddresses, RowsAskedOfChannelZerosBufferFailWithoutIt)
 {
     using namespace FM_Module;
@@ -85,6 +85,11 @@ TEST(FMAddresses, RowsAskedOfChannelZerosBufferFailWithoutIt)
     EXPECT_THROW(get_TPN_FM_Layer(67), platform::NilObjectException);
     EXPECT_THROW(get_TPN_FM_Layer(63), platform::NilObjectException) << "no fixed row: the getter rows are reached";
     EXPECT_THROW(get_TPN_FM_AmpOut(1001), platform::NilObjectException);
+    // Every row of the main and operator tables is a getter's, the algorithm's too.
+    for (Int number : {Int(11), Int(215), Int(895), Int(2000)})
+        EXPECT_THROW(get_TPN_FM_Main(number), platform::NilObjectException) << number;
+    for (Int number : {Int(307), Int(947), Int(215)})
+        EXPECT_THROW(get_TPN_FM_Oper(number), platform::NilObjectException) << number;
     EXPECT_EQ(get_TPN_FM_Layer(27), (Address{2, 0, 21}));
     EXPECT_EQ(get_TPN_FM_Layer(159), (Address{2, 0, 13})) << "the last fixed row";
     EXPECT_EQ(get_TPN_FM_Input(194), (Address{4, 0, 38}));

@@ -396,6 +396,7 @@ TEST_F(ParameterMessages, EditBufferSendersReadTheChannelsProgram)
 // edits go as ever, and so do the algorithm editor's enter and leave, which edit nothing.
 TEST_F(ParameterMessages, NoEditOfAChannelsProgramGoesWhileItsQuestionIsComing)
 {
+    Program_Banks_Module::MtnEDIT[0].create(); // the FM address rows are asked of channel 0's buffer
     struct Road {
         const char* name;
         std::function<bool(Int channel)> send;
@@ -466,6 +467,7 @@ TEST_F(ParameterMessages, NoEditOfAChannelsProgramGoesWhileItsQuestionIsComing)
     EXPECT_NE(sent(), "");
     InstrumentPresence::setQuestionComing(2, false);
     Declaration_Module::CUR_CHANNEL = 0;
+    Program_Banks_Module::MtnEDIT[0].clear();
 }
 
 // A whole chain sent while the question is coming (a paste, a file loaded into the chain editor)

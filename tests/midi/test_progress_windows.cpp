@@ -527,6 +527,20 @@ TEST_F(ProgressWindows, SavingTheReceivedChainProposesItsNameWithoutTheBlanksAro
     }
     platform::setFileDialogHandler({});
     Declaration_Module::MtnChain[33].clear();
+    // A chain that is not there is no chain to save: the failure is raised, as reaching any
+    // missing object is.
+    for (const auto& [slot, raised] : std::vector<std::pair<int64_t, bool>>{{33, true}, {-1, false}}) {
+        ObjectModule::Cur_Chain = slot;
+        M_REC_SM& w = M_REC_SM::instance();
+        w.FunctionX = "saveas";
+        w.RecType = 502;
+        if (raised)
+            EXPECT_THROW(w.Actions(), platform::NilObjectException);
+        else
+            EXPECT_THROW(w.Actions(), platform::OutOfBoundsException);
+        w.close();
+        QApplication::processEvents();
+    }
     ObjectModule::Cur_Chain = before;
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_TRUE(asked[0].save);

@@ -290,6 +290,10 @@ TEST_F(FXChain, ChunkRoundTripAndStoredDumps)
     Write_Module::SendSpool = std::make_unique<SpoolClass>();
     empty.Spool(12, 0);
     EXPECT_EQ(Write_Module::SendSpool->Count(), 0u);
+    // Sent on a spool the caller did not make: there is none to start.
+    Write_Module::SendSpool.reset();
+    EXPECT_THROW(empty.Send_FX(12, 0, false), platform::NilObjectException);
+    EXPECT_NO_THROW(empty.Send_FX(12, 0, true));
 
     // Text without the chain base leaves the object as it was.
     back.U_Format_FXC("nothing here at all, not even a single tag of a chain");

@@ -227,6 +227,10 @@ TEST_F(StoredChain, TransferQueuesTheImageWithoutItsNameAndMirrorsIt)
     ASSERT_EQ(Write_Module::SendSpool->Count(), 1u);
     EXPECT_EQ(uint8_t(Write_Module::SendSpool->MessageOf(0).back()), 0xF7);
     EXPECT_EQ(Write_Module::SendSpool->DescriptionOf(0), "Program: 0014 Hall");
+
+    // Sent on a spool the caller did not make: there is none to start.
+    Write_Module::SendSpool.reset();
+    EXPECT_THROW(ObjFXChainClass().Send_ROM(15, false), platform::NilObjectException);
 }
 
 TEST_F(StoredChain, BoxTablesFromTheCatalogue)

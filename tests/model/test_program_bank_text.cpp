@@ -9,6 +9,7 @@
 #include "model/MtnClass.h"
 #include "model/ObjProgramClass.h"
 #include "platform/Exceptions.h"
+#include "support/LoopTurns.h"
 #include "support/SimulatedInstrument.h"
 
 #include "ProgramTestImages.h"
@@ -215,7 +216,7 @@ TEST_F(ProgramText, MalformedSectionedChunksAreRefusedAndTheProgramKept)
     ObjProgramClass p = makeProgram(1);
     const ByteBuffer before = p.DATA;
     const std::vector<std::pair<std::string, bool>> cases = {
-        {missingLayer, true}, {shortLayer, true}, {tooMany, true}, {badInfo, false}, {shortCommon, true}};
+        {missingLayer, true}, {shortLayer, true}, {tooMany, true}, {badInfo, false}, {shortCommon, false}};
     for (const auto& [bad, oldRefuses] : cases) {
         EXPECT_THROW(p.U_Format_PRG(text(bad)), platform::FormatException);
         EXPECT_EQ(p.DATA, before);
@@ -228,13 +229,17 @@ TEST_F(ProgramText, MalformedSectionedChunksAreRefusedAndTheProgramKept)
     // No common section at all: not a program chunk, nothing happens.
     p.U_Format_PRG(text(std::string(200, 'x')));
     EXPECT_EQ(p.DATA, before);
+    // The old reader passes over a common section under 100 bytes without a word.
+    EXPECT_NO_THROW(p.U_Format_PRG_Old(text(shortCommon)));
+    EXPECT_EQ(p.DATA, before);
 }
 
 TEST_F(ProgramText, OldReaderAssemblesTheShortLayout)
 {
     const ObjProgramClass p = makeProgram(2, false, 3);
     ObjProgramClass q;
-    q.U_Format_PRG_Old(text(sectionedChunk(p)));
+    // A turn after each layer read but the first, and after each layer put in.
+    EXPECT_EQ(testsupport::turnsDuring([&] { q.U_Format_PRG_Old(text(sectionedChunk(p))); }), 3);
     ASSERT_EQ(q.DATA.size(), 885u);
     EXPECT_EQ(q.DATA.mid(0, 249), p.DATA.mid(0, 249));
     EXPECT_EQ(q.DATA.mid(249, 636), p.DATA.mid(249, 636));

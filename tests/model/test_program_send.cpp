@@ -129,4 +129,8 @@ TEST_F(ProgramSend, SendRomWritesThroughTheObjectTransfer)
     queued.Spool_Object(402, false, false);
     EXPECT_EQ(Write_Module::SendSpool->Count(), 4u);
     EXPECT_EQ(Write_Module::SendSpool->MessageOf(0), "old");
+
+    // Sent on a spool the caller did not make: there is none to start.
+    Write_Module::SendSpool.reset();
+    EXPECT_THROW(ObjProgramClass().Send_ROM(404, false), platform::NilObjectException);
 }

@@ -83,6 +83,9 @@ struct Unheard {
     bool sentOnLine = false;
     // Each setting so turned, with the value the editor took.
     std::map<Int, Int> values;
+    // The instrument was brought back since (and may have gone again): what it sent may have
+    // reached the editor.
+    bool back = false;
     platform::ByteBuffer settings, edit, messages, fx;
 };
 Unheard& unheard()
@@ -110,8 +113,10 @@ void newRun()
 
 bool turnedWhileUnheard(RandomMusician& m)
 {
-    // The instrument holds every value turned (what the return sent again reached it): nothing
-    // waits for it, whether or not the editor has heard it since.
+    // The instrument holds every value turned, as the editor held it while the instrument was
+    // away (what the return sent again reached it): nothing waits for it, whether or not the editor
+    // has heard it since. Not the editor's value now: one the return lost (the instrument's old
+    // value read back in its place) would match the instrument that never got the turn.
     if (!unheard().turned)
         return false;
     if (!m.runsOnInstrument())
@@ -132,17 +137,27 @@ bool changedSinceHeard(bool masterFX)
            !(now.DAT_MESS == unheard().messages);
 }
 
-void noteWhetherHeard()
+void noteWhetherHeard(RandomMusician& m)
 {
-    if (InstrumentPresence::offLine())
+    if (InstrumentPresence::offLine()) {
+        // While the instrument answers nothing, nothing of it reaches the editor: the value the
+        // editor holds of a setting turned then is the musician's own (another action may have set
+        // it since, a value menu a key opened on its control), and the one the return must give it.
+        if (m.runsOnInstrument() && m.editor().sim().silent() && !unheard().back)
+            for (auto& [p, value] : unheard().values)
+                value = D::MtnMASTER().read_Master(p);
         return;
+    }
     // The editor keeps what it sent until an answer after it, which the musician does not see: a
     // setting turned once may be named as waiting whenever the instrument goes away later.
     unheard().lately = unheard().lately || unheard().turned || unheard().sentOnLine;
     unheard().turned = unheard().sentOnLine = false;
     unheard().values.clear();
+    unheard().back = false;
     noteSections();
 }
+
+void instrumentBack() { unheard().back = true; }
 
 std::string editGlobalSettings(RandomMusician& m)
 {

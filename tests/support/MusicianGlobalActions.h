@@ -32,8 +32,11 @@ bool turnedWhileUnheard(RandomMusician& m);
 // it when the instrument goes away (the editor keeps it until then).
 bool turnedLately();
 bool changedSinceHeard(bool masterFX);
-// After every action's checks: on line, the instrument has heard what was turned.
-void noteWhetherHeard();
+// After every action's checks: on line, the instrument has heard what was turned; while it is
+// away, the settings turned take the values the editor holds.
+void noteWhetherHeard(RandomMusician& m);
+// The instrument is brought back (it may answer, and fall away again).
+void instrumentBack();
 
 } // namespace musicianglobal
 } // namespace testsupport

@@ -1,5 +1,7 @@
 #include "support/MusicianInstrumentSide.h"
 
+#include "support/MusicianGlobalActions.h"
+
 #include "app/App.h"
 #include "controls/ControlEvents.h"
 #include "controls/ControlHost.h"
@@ -142,6 +144,7 @@ void takeAway(SimulatedInstrument& sim, bool unplug, const std::function<void()>
 
 void bringBack(SimulatedInstrument& sim)
 {
+    musicianglobal::instrumentBack();
     sim.setSilent(false);
     // The port watch asks whether it is back (and opens its ports again after an unplug).
     MIDI_Module::POLL();
@@ -358,6 +361,7 @@ std::string goesAwayAtAWholeSend(RandomMusician& m)
     if (InstrumentPresence::offLine()) {
         // Back: what was edited meanwhile goes whole, and the first whole dump meets the silence.
         did = "the instrument back, silent at its first whole send";
+        musicianglobal::instrumentBack();
         sim.setSilent(false);
         MIDI_Module::POLL();
         pumpUntil([silent] { return !silent->armed || (!InstrumentPresence::offLine() && Global_Module::offline); },

@@ -384,7 +384,7 @@ std::string renameAProgram(RandomMusician& m, bool storedAndConfirmed)
     // 1 the librarian's bank box, 2 its library box.
     const int where = !storedAndConfirmed ? m.pick(4) : m.onInstrument() && m.chance(50) ? 1 : 0;
     QLineEdit* field = nullptr;
-    QWidget* box = nullptr;
+    QPointer<QWidget> box; // the rename box closed by Escape is deleted on the next turn
     if (where == 0 || where == 3) {
         // The main display's name line, in program mode, over a user program.
         if (multiMode() || !bank().LCD_prg->isVisible())
@@ -474,7 +474,7 @@ std::string renameAProgram(RandomMusician& m, bool storedAndConfirmed)
         // A box still up is left as a musician leaves it: the rename box over the main display by
         // another window coming to the front (it hides, renaming nothing), the librarian's by its
         // Cancel button.
-        if (auto* ren = dynamic_cast<RenWin*>(box); ren && RenWin::existing() == ren && ren->isVisible()) {
+        if (auto* ren = dynamic_cast<RenWin*>(box.data()); ren && RenWin::existing() == ren && ren->isVisible()) {
             TMAIN::instance().activateWindow();
             pumpUntil([] { return !RenWin::existing() || !RenWin::existing()->isVisible(); });
             said += said.empty() ? "the main window to the front" : ", the main window to the front";

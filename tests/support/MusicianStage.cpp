@@ -4,6 +4,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/SpoolClass.h"
 #include "model/Global_Module.h"
+#include "support/MusicianGlobalActions.h"
 #include "support/SimulatedInstrument.h"
 
 #include "app/TMAIN.h"
@@ -315,6 +316,7 @@ void unplugTheInstrument(SimulatedInstrument& sim)
 
 bool plugTheInstrumentInAgain(SimulatedInstrument& sim)
 {
+    musicianglobal::instrumentBack();
     sim.setSilent(false);
     MIDI_Module::POLL();
     return pumpUntil([] { return !InstrumentPresence::offLine() && Global_Module::offline; }) &&

@@ -2567,7 +2567,10 @@ void RandomMusician::lookAtModal(QWidget* window, std::string (*check)())
         return;
     if (pending_.empty())
         pending_ = check();
-    steps_.push_back("    looked at the window \"" + window->windowTitle().toStdString() + "\"; " + library::closeModal(*window));
+    // The title is taken before the window is closed: the close (Escape) may delete it.
+    const std::string title = window->windowTitle().toStdString();
+    const std::string closed = library::closeModal(*window);
+    steps_.push_back("    looked at the window \"" + title + "\"; " + closed);
 }
 
 // The quit question names every kind of unsaved edit the editor held as it was asked, and nothing
@@ -2779,7 +2782,7 @@ std::string RandomMusician::checkAll()
     }
     if (std::string q = quitQuestionProblem(); !q.empty())
         return q;
-    musicianglobal::noteWhetherHeard();
+    musicianglobal::noteWhetherHeard(*this);
     for (const Check& c : checks())
         if (std::string failed = c.check(*this); !failed.empty())
             return std::string(c.name) + ": " + failed;

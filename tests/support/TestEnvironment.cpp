@@ -522,4 +522,12 @@ bool settle(int timeoutMs)
     return !deferredWorkWaits();
 }
 
+int shownWindowCount()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        n += w->isVisible();
+    return n;
+}
+
 } // namespace testsupport

@@ -48,6 +48,9 @@ void resetEditorState();
 void recordMessageBoxes();
 // Messages that message boxes would have shown since the last clear.
 std::vector<std::string>& shownMessages();
+
+// How many top-level windows are shown now.
+int shownWindowCount();
 // How many modal boxes (message boxes and questions) would have opened since the last reset;
 // notices, which are not modal, are not counted.
 int modalBoxesShown();

@@ -5,6 +5,8 @@
 #include "tables/Modul_Module.h"
 #include "model/VP_Module.h"
 #include "model/ChannelMenus.h"
+#include "platform/Exceptions.h"
+#include "support/LoopTurns.h"
 
 #include <gtest/gtest.h>
 
@@ -152,9 +154,20 @@ TEST_F(ControlSourceMenu, BoundControlsAreAnnotated)
     EXPECT_EQ(sub(Modul_Module::ModContolMenu_Vor(6, false), "Vorlan SLIDERS").children.front().caption, "Slider 1");
 }
 
-TEST_F(ControlSourceMenu, AStrayChannelBuildsThePlainMenu)
+TEST_F(ControlSourceMenu, AStrayChannelFailsOutOfBounds)
 {
     describe(0, 12, "Cutoff");
-    EXPECT_EQ(Modul_Module::ModContolMenu_Vor(16, false), Modul_Module::ModContolMenu_Vor(1, false));
-    EXPECT_EQ(Modul_Module::ModContolMenu_Vor(-1, true), Modul_Module::ModContolMenu_Vor(1, true));
+    for (int64_t channel : {int64_t(-1), int64_t(16)}) {
+        EXPECT_THROW(Modul_Module::ModContolMenu_Vor(channel, false), platform::OutOfBoundsException) << channel;
+        EXPECT_THROW(Modul_Module::ModContolMenu_Vor(channel, true), platform::OutOfBoundsException) << channel;
+        EXPECT_THROW(VP_Module::VP_get_ModControl_Hesta(channel, 12), platform::OutOfBoundsException) << channel;
+    }
+}
+
+// The event loop gets a turn after each annotated physical control (34) and each MIDI entry (39).
+TEST_F(ControlSourceMenu, FillingThePhysicalSubmenusGivesATurnAfterEachPass)
+{
+    for (bool globalsOnly : {false, true})
+        EXPECT_EQ(testsupport::turnsDuring([&] { Modul_Module::ModContolMenu_Vor(0, globalsOnly); }), 34 + 39)
+            << globalsOnly;
 }

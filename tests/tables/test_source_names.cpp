@@ -7,6 +7,8 @@
 #include "tables/PhysicalControlNames.h"
 #include "model/VP_Module.h"
 
+#include "platform/Exceptions.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -82,13 +84,15 @@ TEST_F(SourceNamesOfAChannel, ControlSourceNameWithTheFlagAsksThePhysicalControl
     EXPECT_EQ(VP_Module::get_ModControl(2, 96, true), "Note St");
 }
 
-TEST_F(SourceNamesOfAChannel, AStrayChannelOrAnUnfilledEntryNamesWithoutDescription)
+TEST_F(SourceNamesOfAChannel, AStrayChannelOrAnUnfilledEntryFailsThePhysicalControlLookup)
 {
     describe(4, 12, "Cutoff");
-    EXPECT_EQ(VP_Module::get_ModControl(16, 12, true), "Slider 1");
-    EXPECT_EQ(VP_Module::get_ModControl(-1, 12, true), "Slider 1");
+    EXPECT_THROW(VP_Module::get_ModControl(16, 12, true), platform::OutOfBoundsException);
+    EXPECT_THROW(VP_Module::get_ModControl(-1, 12, true), platform::OutOfBoundsException);
     VP_Module::INFOVP[4].clear();
-    EXPECT_EQ(VP_Module::get_ModControl(4, 12, true), "Slider 1");
+    EXPECT_THROW(VP_Module::get_ModControl(4, 12, true), platform::NilObjectException);
+    // Without the physical-control lookup the plain name stands.
+    EXPECT_EQ(VP_Module::get_ModControl(4, 12, false), "12 Slider 1");
     EXPECT_EQ(VP_Module::controlDescription(4, 12), "");
 }
 

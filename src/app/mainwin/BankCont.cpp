@@ -284,8 +284,6 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     };
 
     SETCHANNEL = new ChannelCon(this);
-    // A channel button makes its channel current and asks the instrument for that channel's program.
-    SETCHANNEL->ChannelChosen = [](Int channel) { CommandModule::Select_ProgramChannel(channel); };
     SETCHANNEL->ShownChanged = [this](bool shown) {
         FrameCats->setEnabled(!shown);
         FrameView_prg->setEnabled(!shown);
@@ -657,7 +655,8 @@ void BankCont::openRename(LCDClass& display, const std::string& kind, Int id, co
     // Over the display's top-left, as wide as the display.
     const QPoint at = display.mapToGlobal(QPoint(0, 0));
     RenWin& box = RenWin::instance();
-    // Once the box has applied a name (it closes then), both displays and lists show it.
+    // Once the box has applied a name (it closes then), both displays and lists show it: else
+    // they would go on naming the object by the name it no longer has.
     if (watchedRenameBox_ != &box) {
         watchedRenameBox_ = &box;
         QObject::connect(&box, &QObject::destroyed, this, [self = QPointer<BankCont>(this)] {

@@ -1,5 +1,8 @@
 #include "app/mainwin/ChannelCon.h"
 
+#include "app/CommandModule.h"
+#include "app/mainwin/MainFunctions.h"
+
 #include "controls/Button_Class.h"
 #include "controls/ButtonChanClass.h"
 #include "controls/CanvasSupport.h"
@@ -33,10 +36,7 @@ ChannelCon::ChannelCon(QWidget* parent) : QWidget(parent)
         auto* b = new ButtonChanClass(bar_);
         b->Index = n;
         b->setGeometry(15, 30 + 25 * n + 3 * (n / 4), 237, 20);
-        b->Click = [this, n] {
-            if (ChannelChosen)
-                ChannelChosen(n);
-        };
+        b->Click = [this, n] { ChanButClick(n); };
         buttons_[std::size_t(n)] = b;
         // Each button opens with the bar: captioned from its channel's program, the current
         // channel's button pressed on the common base until the first change of channel.
@@ -58,28 +58,32 @@ ButtonChanClass* ChannelCon::ChanBut(Int index) const
     return index >= 0 && index < 16 ? buttons_[std::size_t(index)] : nullptr;
 }
 
+void ChannelCon::ChanButClick(Int channel) { CommandModule::Select_ProgramChannel(channel); }
+
+void ChannelCon::BarButClick(Int code) { TMAIN_Module::BarButClick(code); }
+
 void ChannelCon::ShowMe()
 {
     QWidget* host = parentWidget();
     if (host)
         setGeometry(0, 0, host->width(), host->height());
+    if (ShownChanged)
+        ShownChanged(true);
     const int L = std::max(320, (width() - kBarW) / 2);
     bar_->move(L, kBarTop);
     exit_->move(L + kBarW + kOkGap, kOkTop);
     exit_->raise();
     show();
     raise();
-    if (ShownChanged)
-        ShownChanged(true);
 }
 
 void ChannelCon::HideMe()
 {
     // Parked or shown, the frames behind the bar take their input back.
     setGeometry(-100, -100, 90, 90);
-    hide();
     if (ShownChanged)
         ShownChanged(false);
+    hide();
 }
 
 void ChannelCon::paintEvent(QPaintEvent*)

@@ -18,14 +18,20 @@ public:
     using Int = int64_t;
     explicit ChannelCon(QWidget* parent = nullptr);
 
-    // Selects the channel (raised by a button's click).
-    std::function<void(Int channel)> ChannelChosen;
     // Raised when the bar opens and closes (the host disables its frames meanwhile).
     std::function<void(bool shown)> ShownChanged;
 
     ButtonChanClass* ChanBut(Int index) const;
+    // The label set's one member, "Select Channel:" (index 0); no other index holds a label.
+    QLabel* Lab(Int index) const { return index == 0 ? label_ : nullptr; }
     QWidget* BarCan4() const { return bar_; }
     Button_Class* ExitC() const { return exit_; }
+
+    // Makes the channel (0-15) current and asks the instrument for its program; the bar stays.
+    void ChanButClick(Int channel);
+    // 0 the channel mixer window, 1 the mixer receive, 3 the program write dialog; any other
+    // code does nothing.
+    void BarButClick(Int code);
 
     // Covers the host, centres the panel (left at least 320) and shows itself.
     void ShowMe();

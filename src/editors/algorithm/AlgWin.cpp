@@ -1,4 +1,6 @@
 #include "editors/algorithm/AlgWin.h"
+
+#include "platform/Exceptions.h"
 #include "editors/shell/WindowKeyEvent.h"
 
 #include "editors/shell/MainWindowSeam.h"
@@ -128,7 +130,15 @@ bool defaultQuitting()
     return MainWindowSeam::quitting();
 }
 
-AlgControl* model() { return Alg_Fun_Module::AlgCnt.get(); }
+// The current diagram model, read afresh in every handler; without one the handler fails with the
+// nil-object failure.
+AlgControl* model()
+{
+    AlgControl* m = Alg_Fun_Module::AlgCnt.get();
+    if (!m)
+        throw platform::NilObjectException("no algorithm diagram model");
+    return m;
+}
 
 } // namespace
 
@@ -373,8 +383,6 @@ void AlgWin::ShowAlgorithm()
 void AlgWin::showModel()
 {
     const AlgControl* m = model();
-    if (!m)
-        return;
     for (std::size_t i = 0; i < 4; ++i) {
         INNO[i]->SetValue(m->NoIns[i] != 0 ? 1 : 0);
         OUTNO[i]->SetValue(m->NoOuts[i] != 0 ? 1 : 0);
@@ -386,8 +394,6 @@ void AlgWin::showModel()
 void AlgWin::AlgC_SetEvent(bool b1, bool b2, bool b3)
 {
     const AlgControl* m = model();
-    if (!m)
-        return;
     const std::array<bool, 4> begins = {true, b1, b2, b3};
     for (std::size_t k = 1; k < 4; ++k) {
         INNO[k]->setVisible(begins[k]);
@@ -406,8 +412,6 @@ void AlgWin::AlgC_SetEvent(bool b1, bool b2, bool b3)
 void AlgWin::syncBars()
 {
     const AlgControl* m = model();
-    if (!m)
-        return;
     const std::array<bool, 4> begins = {true, m->BOXE[1], m->BOXE[2], m->BOXE[3]};
     auto outs = [&](std::size_t j) { return m->NoOuts[j] != 0 ? 2 : 1; };
     std::array<int, 5> maxima{1, 0, 0, 0, 0};
@@ -430,12 +434,10 @@ void AlgWin::syncBars()
 
 void AlgWin::INNO_ChangeValue(Int index, Int value)
 {
-    AlgControl* m = model();
     Edited = true;
-    if (m) {
-        m->NoIns[std::size_t(index)] = value;
-        m->SetAlg();
-    }
+    AlgControl* m = model();
+    m->NoIns[std::size_t(index)] = value;
+    m->SetAlg();
     AlgC->DisplayAlg();
     if (index < 4)
         Master_Module::AL_Input_no(D::CUR_CHANNEL, D::CUR_LAYER, index, value);
@@ -449,10 +451,8 @@ void AlgWin::OUTNO_ChangeValue(Int index, Int value)
     // An output count alone is no edit worth writing: only inputs, the mode, the first
     // connections and a grouping are.
     AlgControl* m = model();
-    if (m) {
-        m->NoOuts[std::size_t(index)] = value;
-        m->SetAlg();
-    }
+    m->NoOuts[std::size_t(index)] = value;
+    m->SetAlg();
     AlgC->DisplayAlg();
     Master_Module::AL_Output_no(D::CUR_CHANNEL, D::CUR_LAYER, index, value);
     askAlgorithm();
@@ -460,15 +460,13 @@ void AlgWin::OUTNO_ChangeValue(Int index, Int value)
 
 void AlgWin::CSS_ValueChanged(Int stage, Int input)
 {
+    if (input == 0)
+        Edited = true;
     AlgControl* m = model();
-    if (!m)
-        return;
     QScrollBar* b = (input == 0 ? CSS_0 : CSS_1)[std::size_t(stage)];
     const Int now = b->value();
     Int& held = m->ConnectIN[std::size_t(stage)][std::size_t(input)];
     const Int old = held;
-    if (input == 0)
-        Edited = true;
     held = now;
     m->SetAlg();
     AlgC->DisplayAlg();

@@ -1,4 +1,5 @@
 #include "editors/arp/ArpEdit.h"
+#include "platform/EventLoop.h"
 #include "midi/InstrumentPresence.h"
 
 #include "controls/Button_Class.h"
@@ -43,6 +44,23 @@
 
 namespace D = Declaration_Module;
 
+Arp_Module::Int Arp_Module::PopMenuArpPar(Int code, Int first, Int last, Int x, Int y)
+{
+    MenuTree::Node root = MenuTree::Node::submenu("");
+    // Long menus (384 items for "Beats") keep windows repainting and timers running as they are
+    // made.
+    platform::LoopTurns turns(nullptr);
+    for (Int v = first; v <= last; ++v) {
+        std::string text = Let_Arp_Label(code, v);
+        if (text.empty())
+            continue;
+        root.add(MenuTree::Node::leaf(std::move(text), v));
+        turns.yield();
+    }
+    const auto chosen = PopupMenu::choose(root, x, y);
+    return chosen ? *chosen : 999;
+}
+
 namespace {
 
 using Int = ArpEdit::Int;
@@ -78,15 +96,10 @@ private:
     {
         if (PatternSelectors::openForArpeggiator(c.xIndex, c.DomainType, call.channel, call.layer))
             return;
-        MenuTree::Node root = MenuTree::Node::submenu("");
-        for (Int v = c.Min; v <= c.Max; ++v) {
-            std::string text = Arp_Module::Let_Arp_Label(c.Param, v);
-            if (!text.empty())
-                root.add(MenuTree::Node::leaf(std::move(text), v));
-        }
         const QPoint at = QCursor::pos() + QPoint(int(call.dx), int(call.dy));
-        if (auto chosen = PopupMenu::choose(root, at.x(), at.y()))
-            c.PutValue(call.channel, call.layer, *chosen);
+        const Int r = Arp_Module::PopMenuArpPar(c.Param, c.Min, c.Max, at.x(), at.y());
+        if (r != 999)
+            c.PutValue(call.channel, call.layer, r);
     }
 };
 
@@ -339,14 +352,16 @@ void ArpEdit::Event_Activate()
             panel_->setContext(target_, target_);
             showEditorsCopy();
         }
-        DumpReq_Module::ASK_PROGRAM_ARP(0, D::CUR_CHANNEL);
+        if (!NoDump)
+            DumpReq_Module::ASK_PROGRAM_ARP(0, D::CUR_CHANNEL);
     } else if (Win_Manage_Module::Mtn_Mode == 1) {
         if (DomainType == Arp_Module::kZone && target_ != D::CUR_CHANNEL) {
             target_ = D::CUR_CHANNEL;
             panel_->setContext(target_, target_);
             showZoneCopy();
         }
-        DumpReq_Module::ASK_SETUP_ZONE(0, D::CUR_CHANNEL);
+        if (!NoDump)
+            DumpReq_Module::ASK_SETUP_ZONE(0, D::CUR_CHANNEL);
     }
 }
 
@@ -373,19 +388,30 @@ void ArpEdit::layoutFor(Int mode)
     }
 }
 
-void ArpEdit::fillSteps(Int count, const std::array<std::vector<Int>, 4>& rows)
+void ArpEdit::fillSteps(Int count, const std::array<std::vector<Int>, 4>& rows, bool stepByStep)
 {
     // Filling shows the steps; nothing of it goes to the instrument (it sent them).
     arranging_ = true;
     grid_->SetStepNum(count);
-    for (Int s = 0; s < count; ++s)
-        grid_->set_NOTE(s, rows[0][size_t(s)]);
-    for (Int s = 0; s < count; ++s)
-        grid_->set_VEL(s, rows[1][size_t(s)]);
-    for (Int s = 0; s < count; ++s)
-        grid_->set_DUR(s, rows[2][size_t(s)]);
-    for (Int s = 0; s < count; ++s)
-        grid_->set_BEAT(s, rows[3][size_t(s)]);
+    // Windows repaint and timers run after every value set (a block) or every step (a zone).
+    platform::LoopTurns turns(nullptr);
+    using Set = void (SeqClass::*)(Int, Int);
+    const std::array<Set, 4> set{&SeqClass::set_NOTE, &SeqClass::set_VEL, &SeqClass::set_DUR, &SeqClass::set_BEAT};
+    if (stepByStep) {
+        // A zone: each step's four values, one step after the other, with a turn after each step.
+        for (Int s = 0; s < count; ++s) {
+            for (std::size_t r = 0; r < 4; ++r)
+                (grid_->*set[r])(s, rows[r][size_t(s)]);
+            turns.yield();
+        }
+    } else {
+        // A block: row after row.
+        for (std::size_t r = 0; r < 4; ++r)
+            for (Int s = 0; s < count; ++s) {
+                (grid_->*set[r])(s, rows[r][size_t(s)]);
+                turns.yield();
+            }
+    }
     arranging_ = false;
     grid_->update();
 }
@@ -411,7 +437,7 @@ bool ArpEdit::Arrange_Arp_Prg(const platform::ByteBuffer& block)
         return true; // no step count in the block: the layout stays as it was
     layoutFor(d.values[9]);
     if (d.steps)
-        fillSteps(d.steps->count, d.steps->rows);
+        fillSteps(d.steps->count, d.steps->rows, false);
     return true;
 }
 
@@ -449,7 +475,7 @@ bool ArpEdit::Arrange_Arp_Mlt(Int zone)
     setHeld(holdsInstrumentsValues(v));
     layoutFor(v[9]);
     if (v[9] == 1)
-        fillSteps(count, rows);
+        fillSteps(count, rows, true);
     return true;
 }
 

@@ -21,6 +21,14 @@
 #include <cstdint>
 #include <memory>
 
+namespace Arp_Module {
+// The value menu of an arpeggiator parameter: one item per value from first to last, its text
+// by the value-text code (a value without text gets none), tagged with the value, shown at the
+// screen point (x, y); the event loop has a turn after each item made. The value chosen, or 999
+// when none is.
+int64_t PopMenuArpPar(int64_t code, int64_t first, int64_t last, int64_t x, int64_t y);
+} // namespace Arp_Module
+
 class ArpPanel;
 class Button_Class;
 class QvrVirPRGCont;
@@ -58,6 +66,8 @@ public:
     void ResizeMe();
 
     Int DomainType = 701;
+    // While true, an activation asks the instrument for nothing (nothing sets it).
+    bool NoDump = false;
     // The channel (program) or zone whose arpeggiator the window shows.
     Int target() const { return target_; }
     // The window's title: "Arp Settings", for a zone "Arp Settings - Zone n".
@@ -85,7 +95,8 @@ private:
     ~ArpEdit() override;
     // The grid shown with the steps (Mode 1) or hidden under a tall panel.
     void layoutFor(Int mode);
-    void fillSteps(Int count, const std::array<std::vector<Int>, 4>& rows);
+    // stepByStep: each step's four rows before the next step (a zone), else row after row.
+    void fillSteps(Int count, const std::array<std::vector<Int>, 4>& rows, bool stepByStep);
     void stepEdited(Int row, Int step, Int value);
     void showStoredPreset(Int id);
 

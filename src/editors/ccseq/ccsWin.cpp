@@ -82,11 +82,8 @@ ccsWin::ccsWin() : QWidget(nullptr, Qt::Window)
     for (Int i = 0; i < 4; ++i) {
         auto* l = new SeqCC_Class(this, i);
         l->setGeometry(276, kLaneTops[size_t(i)], 432, SeqCC_Class::kHeight);
-        l->get_MemValues = [i](platform::ByteBuffer& steps) {
-            if (CCS_Class* data = currentData())
-                data->get_ccSequencer(i, steps);
-        };
-        l->set_Seq_Scroller = [this](Int last, Int max) { scroller_->setSeq_Length(last, max); };
+        l->get_MemValues = [this, i](platform::ByteBuffer& steps) { SeqCC_get_MemValues(i, steps); };
+        l->set_Seq_Scroller = [this, i](Int last, Int max) { SeqCC_set_Seq_Scroller(i, last, max); };
         l->StepChanged = [i](Int step, Int value) {
             if (CCS_Class* data = currentData())
                 data->Set_CCS_Sequencer(D::CUR_CHANNEL, i, step, value == CCS_Class::kSkip ? -1 : value, true);
@@ -124,10 +121,7 @@ ccsWin::ccsWin() : QWidget(nullptr, Qt::Window)
 
     scroller_ = new StepScroll_Class(this);
     scroller_->setGeometry(276, 724, 323, 18);
-    scroller_->Scroll_SetLeft = [this](Int first) {
-        for (SeqCC_Class* l : lanes_)
-            l->ScrollSetLeft(first);
-    };
+    scroller_->Scroll_SetLeft = [this](Int first) { StepSc_Scroll_SetLeft(first); };
     for (Int i = 0; i < 4; ++i) {
         auto* ind = new ccIndClass(this);
         ind->setGeometry(QRect(kIndicators[size_t(i)], QSize(4, 128)));
@@ -135,7 +129,7 @@ ccsWin::ccsWin() : QWidget(nullptr, Qt::Window)
         auto* t = new QTimer(this);
         t->setSingleShot(true);
         t->setInterval(800);
-        connect(t, &QTimer::timeout, this, [ind] { ind->setValue(0); });
+        connect(t, &QTimer::timeout, this, [this, i] { TMindic_Action(i); });
         timers_[size_t(i)] = t;
     }
     const QColor face(35, 35, 35);
@@ -186,6 +180,24 @@ ccsWin::ccsWin() : QWidget(nullptr, Qt::Window)
 }
 
 ccsWin::~ccsWin() { CCS_Module::windowHooks().displayParam = nullptr; }
+
+void ccsWin::SetCCseq(Int, const platform::ByteBuffer&, const std::string&) {}
+
+void ccsWin::SeqCC_get_MemValues(Int lane, platform::ByteBuffer& steps)
+{
+    if (CCS_Class* data = currentData())
+        data->get_ccSequencer(lane, steps);
+}
+
+void ccsWin::SeqCC_set_Seq_Scroller(Int, Int last, Int max) { scroller_->setSeq_Length(last, max); }
+
+void ccsWin::StepSc_Scroll_SetLeft(Int first)
+{
+    for (SeqCC_Class* l : lanes_)
+        l->ScrollSetLeft(first);
+}
+
+void ccsWin::TMindic_Action(Int timer) { indicators_[static_cast<std::size_t>(timer)]->setValue(0); }
 
 void ccsWin::ShowMe(Int domain)
 {

@@ -64,6 +64,15 @@ public:
     void undo_CC_Apply();
     void undo_CC_Redo();
     void setPresetName(const std::string& name);
+    // A preset chosen in the selector: nothing to do here, the loaded preset reaches the window
+    // through Display_CCS.
+    void SetCCseq(Int id, const platform::ByteBuffer& image, const std::string& name);
+
+    // The lanes' and the step scroller's events.
+    void SeqCC_get_MemValues(Int lane, platform::ByteBuffer& steps);
+    void SeqCC_set_Seq_Scroller(Int lane, Int last, Int max);
+    void StepSc_Scroll_SetLeft(Int first);
+    void TMindic_Action(Int timer);
 
     // The buttons' actions.
     void ButRQ_Click();

@@ -31,7 +31,9 @@ QLabel* label(QWidget* parent, const char* text, int left, int top, int width)
     return l;
 }
 
-// How many of count entries the lists hold (0..257).
+// How many of count entries the lists hold (0..257). The count is the table's own, as the
+// instrument sent it: past the lists it would read beyond them, and the window would show none of
+// the entries it does hold.
 std::size_t held(int64_t count, std::size_t entries)
 {
     return count <= 0 ? 0 : std::min<std::size_t>(std::size_t(count), entries);

@@ -270,6 +270,16 @@ void Debug_SR::scheduleUpdate()
         frame_->start();
 }
 
+std::string Debug_SR::getRecDesc(std::string_view message) const
+{
+    return MonitorTexts::receiveDescription(message.substr(0, 20));
+}
+
+std::string Debug_SR::getTrnDesc(std::string_view message) const
+{
+    return MonitorTexts::transmitDescription(message.substr(0, 20));
+}
+
 void Debug_SR::logSysex(const char* tag, const std::string& message, bool receiveDescriber, bool scroll)
 {
     if (rowsAfterUpdate() >= kSysexRows)
@@ -334,8 +344,7 @@ void Debug_SR::ShowArrived()
         tagCell->setData(kMessageRole, QByteArray(a.message.data(), int(a.message.size())));
         ListSysex->setItem(row, 0, tagCell);
         auto* hexCell = new QTableWidgetItem(QString::fromStdString(MonitorTexts::sysexHex(a.message)));
-        const std::string d = a.receiveDescriber ? MonitorTexts::receiveDescription(a.message)
-                                                 : MonitorTexts::transmitDescription(a.message);
+        const std::string d = a.receiveDescriber ? getRecDesc(a.message) : getTrnDesc(a.message);
         auto* describeCell = new QTableWidgetItem(QString::fromStdString(d));
         const QString tip = hexCell->text() + "\n" + describeCell->text().simplified();
         hexCell->setToolTip(tip);

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QLabel;
@@ -71,6 +72,11 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The one-line descriptions of a logged message, from its first 20 bytes: a received or
+    // re-sent message, and a transmitted one.
+    std::string getRecDesc(std::string_view message) const;
+    std::string getTrnDesc(std::string_view message) const;
 
 private:
     Debug_SR();

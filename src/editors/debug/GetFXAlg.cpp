@@ -132,15 +132,15 @@ GetFXAlg::GetFXAlg() : capture_(countsOfRunningCatalogue())
     connect(BevelButton10, &QPushButton::clicked, this, [this] {
         saveFiles({int(File::ParamCounts), int(File::Categories), int(File::Names), int(File::Offsets)});
     });
-    connect(BevelButton5, &QPushButton::clicked, this, [this] { saveFiles({int(File::Parameters)}); });
-    connect(BevelButton9, &QPushButton::clicked, this, [this] { saveFiles({int(File::PresetNames)}); });
-    connect(BevelButton4, &QPushButton::clicked, this, [this] { saveFiles({int(File::ParamCounts)}); });
-    connect(BevelButton6, &QPushButton::clicked, this, [this] { saveFiles({int(File::Categories)}); });
-    connect(BevelButton7, &QPushButton::clicked, this, [this] { saveFiles({int(File::Names)}); });
-    connect(BevelButton8, &QPushButton::clicked, this, [this] { saveFiles({int(File::Offsets)}); });
-    connect(Command2, &QPushButton::clicked, this, [this] { saveFiles({int(File::NamesList)}); });
+    connect(BevelButton5, &QPushButton::clicked, this, [this] { Save_FXAlgPar(); });
+    connect(BevelButton9, &QPushButton::clicked, this, [this] { Save_FXPreset_Names(); });
+    connect(BevelButton4, &QPushButton::clicked, this, [this] { Save_FXAlgParamNum(); });
+    connect(BevelButton6, &QPushButton::clicked, this, [this] { Save_FXAlgCategories(); });
+    connect(BevelButton7, &QPushButton::clicked, this, [this] { Save_FXAlgNames(); });
+    connect(BevelButton8, &QPushButton::clicked, this, [this] { Save_FXAlgOffsets(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { SaveFXAlgName(); });
 
-    connect(Command3, &QPushButton::clicked, this, [this] { saveFiles({int(File::Parameters)}); });
+    connect(Command3, &QPushButton::clicked, this, [this] { SaveFXAlgPar(); });
     connect(Command1, &QPushButton::clicked, this, [this] {
         List1->setCurrentRow(1);
         request({1, Seg, 0});
@@ -251,6 +251,15 @@ void GetFXAlg::Save_AlgPresetNames()
     platform::messageBox("Receive FX PRESET OBJECTS First");
     saveFiles({int(File::AlgPresetNames)});
 }
+
+void GetFXAlg::Save_FXAlgParamNum() { saveFiles({int(File::ParamCounts)}); }
+void GetFXAlg::Save_FXAlgCategories() { saveFiles({int(File::Categories)}); }
+void GetFXAlg::Save_FXAlgNames() { saveFiles({int(File::Names)}); }
+void GetFXAlg::Save_FXAlgOffsets() { saveFiles({int(File::Offsets)}); }
+void GetFXAlg::Save_FXAlgPar() { saveFiles({int(File::Parameters)}); }
+void GetFXAlg::SaveFXAlgPar() { Save_FXAlgPar(); }
+void GetFXAlg::Save_FXPreset_Names() { saveFiles({int(File::PresetNames)}); }
+void GetFXAlg::SaveFXAlgName() { saveFiles({int(File::NamesList)}); }
 
 void GetFXAlg::saveFiles(std::initializer_list<int> files)
 {

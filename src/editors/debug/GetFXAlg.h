@@ -44,6 +44,16 @@ public:
     // preset names as "FXAlgPreset_Names.bin" for the developer. No control of the window runs it.
     void Save_AlgPresetNames();
 
+    // The catalogue table files, one each: written from the capture and read back.
+    void Save_FXAlgParamNum();
+    void Save_FXAlgCategories();
+    void Save_FXAlgNames();
+    void Save_FXAlgOffsets();
+    void Save_FXAlgPar();
+    void SaveFXAlgPar();
+    void Save_FXPreset_Names();
+    void SaveFXAlgName();
+
     QLineEdit* Text1;
     QListWidget* List1;
     QListWidget* List2;

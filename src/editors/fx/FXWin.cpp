@@ -32,6 +32,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/ObjectNameTexts.h"
 #include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
 #include "tables/FX_Module.h"
 
 #include <QCloseEvent>
@@ -203,14 +204,11 @@ void FXWin::openFor(Int kind, Int layer)
 {
     C_Layer = layer;
     FX_Module::FXCHANGED = false;
-    leaveSent_ = false;
     ReceiveFX_TM();
     DbCnt->hide();
     if (kind == 501 || kind == 502) {
-        if (QvrVirPRGCont* send = New_ProgramModule::QVRCOM(kind == 501 ? 86 : 87)) {
-            DbCnt->Initialize(send, D::CUR_CHANNEL, D::CUR_LAYER);
-            DbCnt->show();
-        }
+        DbCnt->Initialize(&New_ProgramModule::commonControl(kind == 501 ? 86 : 87), D::CUR_CHANNEL, D::CUR_LAYER);
+        DbCnt->show();
     }
     show();
     showStoredChain(kind, layer);
@@ -275,6 +273,7 @@ void FXWin::OrganizeChain(Int count)
 {
     if (D::FXWin_Win == 0)
         return;
+    // The count comes with the instrument's chain: one past 16 boxes would index past the rack.
     count = std::clamp<Int>(count, 0, 16);
     showChainName();
     if (ChainMap->NoOfFX != count)
@@ -297,24 +296,27 @@ void FXWin::OrganizeChain(Int count)
 
 void FXWin::ManageBoxes(Int first)
 {
-    first = std::clamp<Int>(first, 0, 15);
-    for (Int i = 0; i < first; ++i) {
+    if (first < 0)
+        throw platform::OutOfBoundsException("no box " + std::to_string(first));
+    for (Int i = 0; i < std::min<Int>(first, 16); ++i) {
         FXRack[std::size_t(i)]->hide();
         FXRack[std::size_t(i)]->move(0, int(i * 100 - 2000));
     }
     int y = 0;
-    Int shown = 0;
     for (Int j = first; j < 16; ++j) {
         FXRackCon* panel = FXRack[std::size_t(j)];
-        if (panel->exists && shown < 5) {
-            panel->move(0, y);
+        if (panel->exists) {
             panel->show();
+            panel->move(0, y);
             y += kPanelPitch;
-            ++shown;
         } else {
             panel->hide();
             panel->move(0, int(j * 100 - 2000));
         }
+    }
+    for (Int k = first + 5; k < 16; ++k) {
+        FXRack[std::size_t(k)]->hide();
+        FXRack[std::size_t(k)]->move(0, int(k * 100 - 2000));
     }
     mTopone = first;
 }
@@ -346,6 +348,8 @@ void FXWin::Button_Click(Int code)
         if (FXChainClass* chain = editedChain()) {
             FXChainViews::views();
             tellAll(&FXChainViews::Views::applyModulation, chain->DAT_C);
+            // A chain not received yet has no function, ASR and LFO settings: applying them would
+            // raise, and the button would open nothing.
             if (chain->DAT_C.size() >= 50) {
                 New_FXModule::APL_FXFUN(chain->DAT_C);
                 New_FXModule::APL_FX_ASR(chain->DAT_C);
@@ -371,10 +375,7 @@ void FXWin::Button_Click(Int code)
 void FXWin::CloseMe()
 {
     FXMore::ifOpen([](FXMore& more) { more.close(); });
-    if (!leaveSent_) {
-        leaveSent_ = true;
-        Master_Module::COM_FXBOXleave(ObjectModule::Cur_Chain);
-    }
+    Master_Module::COM_FXBOXleave(ObjectModule::Cur_Chain);
 }
 
 void FXWin::closeEvent(QCloseEvent* e)
@@ -387,7 +388,8 @@ void FXWin::closeEvent(QCloseEvent* e)
             return;
         }
         if (answer == 1) {
-            // A write that did not happen keeps the window and the edits.
+            // A write that did not happen keeps the window and the edits: closing would lose them
+            // unwritten though the answer was to save them.
             closing_ = true;
             const bool written = writeChain();
             closing_ = false;
@@ -397,6 +399,9 @@ void FXWin::closeEvent(QCloseEvent* e)
             }
         }
     }
+    // The close check ends FX editing, and so does the close itself: the instrument is told twice.
+    CloseMe();
+    D::FXWin_Win = 0;
     CloseMe();
     forgetInstance();
     e->accept();
@@ -418,6 +423,12 @@ void FXWin::changeEvent(QEvent* e)
         setFocus();
     }
     QDialog::changeEvent(e);
+}
+
+void FXWin::mousePressEvent(QMouseEvent* e)
+{
+    setFocus();
+    QDialog::mousePressEvent(e);
 }
 
 void FXWin::keyPressEvent(QKeyEvent* e)

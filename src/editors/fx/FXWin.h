@@ -4,7 +4,7 @@
 // time (scrolled, or jumped to from the map), the chain's name, the aux send level when an aux
 // chain is edited, "Modulation", "Write", "Receive FX", the chain's File and Edit menus and "OK".
 // The instrument is told that FX editing starts (by the opener and after each write) and ends
-// (once, when the window closes); 100 ms after opening the chain is requested and its reply
+// (when the window closes); 100 ms after opening the chain is requested and its reply
 // lays the rack out; until then, and off line, the rack shows the stored chain the program has
 // chosen. Closing with unwritten changes asks "Save FX Chain? ". Modal.
 #include "model/FXChainViews.h"
@@ -64,13 +64,13 @@ public:
     std::array<Button_Class*, 9> ButC{}; // 0 File, 1 Edit, 6 Modulation, 7 Write, 8 Receive FX
     Button_Class* ExitC = nullptr;
     QTimer ReqTmr;
-    // The leave command went out for this opening.
-    bool leaveSent() const { return leaveSent_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    // Takes the keyboard focus and lets the press go on.
+    void mousePressEvent(QMouseEvent*) override;
     void closeEvent(QCloseEvent*) override;
     void changeEvent(QEvent*) override;
 
@@ -85,6 +85,5 @@ private:
 
     FXChainViews::Views views_;
     ViewRegistration<FXChainViews::Views> registration_{&views_};
-    bool leaveSent_ = false;
     bool closing_ = false;
 };

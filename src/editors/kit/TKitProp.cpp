@@ -409,6 +409,8 @@ void TKitProp::AddParam()
 
 TKitProp::Int TKitProp::PopLayParInx(Int x, Int y)
 {
+    // The caption table is filled here too (once in a run): unfilled, the menu would offer 164
+    // entries without a word on them.
     GEN_StrLayer_Module::LoadTLYRLabels();
     MenuTree::Node root = MenuTree::Node::submenu("");
     // Every caption shows as it stands: "    NONE " with its blanks, set off from the pages.

@@ -55,6 +55,8 @@ std::string blankName(std::string name)
     return name;
 }
 
+// A channel past 15 raises: the command's status byte B0 + channel would become another kind of
+// message (C0 is a program change).
 MtnProgClass& editProgram(Int channel)
 {
     if (channel < 0 || channel > 15)
@@ -100,14 +102,6 @@ void layerCommand(Int channel, Int action, Int x, Int y, const std::string& wait
     NRPN_Module::Send_TSA(channel, kLayerCommand, 0, action, x, y, 0);
     editProgram(channel).NoteEdit();
     ShowWait(waitText, periodMs);
-}
-
-bool layerExists(const MtnProgClass& p, Int layer)
-{
-    if (layer >= 0 && layer < p.ProgramLayerNo)
-        return true;
-    platform::messageBox("Layer " + std::to_string(layer + 1) + " does not exist!");
-    return false;
 }
 
 } // namespace
@@ -289,13 +283,11 @@ bool ConfirmProgram(Int channel, Int expectedLayers, const std::string& what)
 
 void Fun_Add_Layer(Int channel, Int x, Int y)
 {
-    MtnProgClass& p = editProgram(channel);
-    const Int before = p.ProgramLayerNo;
-    if (before >= kMaxLayers) {
-        platform::messageBox("Cannot insert more layers!");
-        return;
-    }
-    // The instrument makes the layer: off line that is said in one line, not waited for.
+    // Neither the layer nor the count is checked here: the instrument carries the command out or
+    // not, and the program taken back after the wait says which (a count it did not reach is
+    // reported). The instrument makes the layer: off line the wait would tell a command that went
+    // nowhere as carried out, so that is said in one line instead.
+    const Int before = editProgram(channel).ProgramLayerNo;
     if (InstrumentPresence::refuseOffLine("adding a layer"))
         return;
     layerCommand(channel, kAddLayer, x, y, "Duplicating Layer " + std::to_string(y + 1) + " ...", 500);
@@ -304,14 +296,7 @@ void Fun_Add_Layer(Int channel, Int x, Int y)
 
 void Fun_Duplicate_Layer(Int channel, Int layer)
 {
-    MtnProgClass& p = editProgram(channel);
-    if (!layerExists(p, layer))
-        return;
-    const Int before = p.ProgramLayerNo;
-    if (before >= kMaxLayers) {
-        platform::messageBox("Cannot insert more layers!");
-        return;
-    }
+    const Int before = editProgram(channel).ProgramLayerNo;
     if (InstrumentPresence::refuseOffLine("duplicating a layer"))
         return;
     layerCommand(channel, kDuplicateLayer, layer, 0, "Duplicating Layer " + std::to_string(layer + 1) + " ...", 500);
@@ -320,10 +305,7 @@ void Fun_Duplicate_Layer(Int channel, Int layer)
 
 void Fun_Delete_Layer(Int channel, Int layer)
 {
-    MtnProgClass& p = editProgram(channel);
-    if (!layerExists(p, layer))
-        return;
-    const Int before = p.ProgramLayerNo;
+    const Int before = editProgram(channel).ProgramLayerNo;
     if (InstrumentPresence::refuseOffLine("deleting a layer"))
         return;
     layerCommand(channel, kDeleteLayer, layer, 0, "Deleting Layer " + std::to_string(layer + 1) + " ...", 1000);

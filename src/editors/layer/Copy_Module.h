@@ -75,8 +75,11 @@ void CALL_Layer_Duplicate(Int mode, Int channel, Int layer);
 // Each sends one command message on the parameter-message controllers (115 = 1, 111 = 0,
 // 112 = action: 2 add, 3 duplicate, 4 delete; x on 113/114, y on 116/117, 0 on 118/119, each
 // value + 8192 in two 7-bit bytes), shows the wait window for its period, then receives the
-// channel's program back so the editor holds what the instrument now holds. A receive that does
-// not complete, or a layer count other than the command should give, is reported. The buffer is
+// channel's program back so the editor holds what the instrument now holds (without it the editor
+// would go on showing a layer the instrument deleted, and an edit of a later layer would land on
+// another layer of the instrument's program). A receive that does not complete, or a layer count
+// other than the command should give (a layer the program lacks, a full program), is reported;
+// neither is checked before the command goes out. The buffer is
 // marked edited as the command goes out (the layer it changes is an edit of the program).
 void Fun_Add_Layer(Int channel, Int x, Int y);
 void Fun_Duplicate_Layer(Int channel, Int layer);

@@ -3,6 +3,7 @@
 #include "model/Program_Banks_Module.h"
 #include "controls/PopupMenu.h"
 #include "model/MtnProgClass.h"
+#include "platform/Exceptions.h"
 #include "tables/LayerMixerTables.h"
 
 namespace GEN_StrLayer_Module {
@@ -36,12 +37,14 @@ Int maximum(Int n) { return valid(n) ? LR_Max[static_cast<std::size_t>(n)] : 0; 
 
 Int PopLayParNo(Int channel, Int /*column*/, Int x, Int y)
 {
-    LoadTLYRLabels();
-    bool globals = false;
-    if (channel >= 0 && channel < static_cast<Int>(Program_Banks_Module::MtnEDIT.size())) {
-        auto& buffer = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)];
-        globals = buffer && buffer().GlobalsON;
-    }
+    // Only the sixteen channels have an edit buffer: another fails with the out-of-bounds failure,
+    // a buffer not made yet with the nil-object failure.
+    if (channel < 0 || channel > 15)
+        throw platform::OutOfBoundsException("no program edit buffer for channel " + std::to_string(channel));
+    auto& buffer = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)];
+    if (!buffer)
+        throw platform::NilObjectException("no program edit buffer for channel " + std::to_string(channel));
+    const bool globals = buffer().GlobalsON;
     // Each entry is captioned as the caption table holds it at this moment.
     MenuTree::Node menu = LayerMixerTables::parameterChooser(globals);
     for (MenuTree::Node& sub : menu.children)

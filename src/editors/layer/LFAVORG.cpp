@@ -95,7 +95,9 @@ void LFAVORG::ShowMe(const std::string& kind, const ColStrClass& list)
     GEN_StrLayer_Module::LoadTLYRLabels();
     Typex = kind;
     *favor_ = list;
-    // A window shown again lists the copy just taken, each favourite once.
+    // A window shown again lists the copy just taken, each favourite once: rows added to those
+    // of an earlier showing would no longer stand for the copy's entries of the same number, and
+    // Up, Down, Remove and a click would act on another favourite than the row shows.
     const QSignalBlocker quiet(ListF);
     ListF->clear();
     for (Int i = 0; i < favor_->Count; ++i)

@@ -1,5 +1,7 @@
 #include "editors/layer/LRARR.h"
 
+#include "platform/Exceptions.h"
+
 #include "editors/shell/WindowKeyEvent.h"
 #include "editors/shell/Win_Manage_Windows.h"
 #include "controls/Button_Class.h"
@@ -96,9 +98,7 @@ LRARR::LRARR() : QWidget(nullptr, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Titled by what it shows: a window titled "Untitled" reads as a broken or unsaved document
-    // and cannot be told apart from the other windows in the window list.
-    setWindowTitle(QStringLiteral("Layer Arrangement"));
+    setWindowTitle(QStringLiteral("Untitled"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setFixedSize(kWidth, kHeight);
     setFocusPolicy(Qt::StrongFocus);
@@ -109,7 +109,8 @@ LRARR::LRARR() : QWidget(nullptr, Qt::Window)
     buildForm();
     // The rows are made and filled without giving the event loop a turn between them: the window
     // already counts as open, so a mix control moved in such a turn would set the value of a row
-    // not yet made.
+    // not yet made, and code reaching for the window then (it counts as open, but is not yet the
+    // instance) would make a second one. The same holds for the key-map rows filled below.
     buildRows();
 
     // The opening: the chosen parameter (Level unless another was chosen), then the layers'
@@ -238,6 +239,8 @@ LEDClass* LRARR::SoloL(Int row) const { return member(soloL_, row); }
 
 // ---- Rows ----
 
+// Edits of a row past the program's last layer are refused: they would write a layer the program
+// does not have and send it to the instrument.
 bool LRARR::rowExists(Int row) const
 {
     return row >= 0 && row < C::layerCount() && (row == 0 || row <= CCount);
@@ -272,18 +275,33 @@ void LRARR::showLeds()
 
 void LRARR::ShowMe(Int last, Int parameter)
 {
-    CCount = std::clamp<Int>(last, 0, kRows - 1);
-    // Rows 1 on are shown up to the last one asked for, Key Map 2 with the rest of its row;
-    // row 0 stays as it is.
-    for (Int r = 1; r < kRows; ++r) {
-        const auto i = static_cast<std::size_t>(r);
-        for (QWidget* w : std::initializer_list<QWidget*>{parV_[i], soloL_[i], muteL_[i], parS_[i], parK1_[i], parK2_[i]})
-            w->setVisible(r <= CCount);
-        showKeyMapValues(r);
+    CCount = last;
+    QPointer<LRARR> self(this);
+    {
+        // Each pass gives the event loop a turn after each row (its own loop ends before the
+        // parameter's passes, which give theirs).
+        platform::LongLoop loop;
+        // Rows 1 on are shown up to the last one asked for, Key Map 2 with the rest of its row;
+        // row 0 stays as it is.
+        for (Int r = 1; r < kRows && self; ++r) {
+            const auto i = static_cast<std::size_t>(r);
+            for (QWidget* w : std::initializer_list<QWidget*>{parV_[i], soloL_[i], muteL_[i], parS_[i], parK1_[i], parK2_[i]})
+                w->setVisible(r <= CCount);
+            if (loop.accepted())
+                loop.yield();
+        }
+        for (Int r = 0; r < kRows && self; ++r) {
+            soloL_[static_cast<std::size_t>(r)]->SetValue(C::soloState(r));
+            muteL_[static_cast<std::size_t>(r)]->SetValue(C::muteState(r));
+            if (loop.accepted())
+                loop.yield();
+        }
     }
-    showKeyMapValues(0);
-    showLeds();
+    if (!self)
+        return; // closed meanwhile
     SetParamet(parameter);
+    if (!self)
+        return;
     if (Button_Class* b = ButC(1))
         b->SetCaption(GEN_StrLayer_Module::label(PARANO));
     show();
@@ -293,8 +311,6 @@ void LRARR::ShowMe(Int last, Int parameter)
 
 void LRARR::SetParamet(Int n)
 {
-    if (n < 0 || n > LayerMixerTables::kLastNumber)
-        return;
     PARANO = n;
     // The chooser's change prepares the rows; they are prepared once more here.
     LabP->PutValue(n);
@@ -319,8 +335,10 @@ void LRARR::SetParLayControl(Int n)
 void LRARR::PrepareMix(Int channel, Int row, Int n)
 {
     ParameterLAY* R = ParV(row);
-    if (!R || n < 0 || n > LayerMixerTables::kLastNumber)
-        return;
+    if (!R)
+        throw platform::OutOfBoundsException("no value row " + std::to_string(row));
+    if (n < 0 || n > LayerMixerTables::kLastNumber)
+        throw platform::OutOfBoundsException("no layer parameter " + std::to_string(n));
     (void)channel; // the window shows the current channel's program
     auto v = [row](Int p) { return C::layerValue(row, p); };
     R->hide();
@@ -350,9 +368,6 @@ void LRARR::PrepareMix(Int channel, Int row, Int n)
 
 void LRARR::LabP_ValueChanged(Int n)
 {
-    if (n < 0 || n > LayerMixerTables::kLastNumber)
-        return;
-    PARANO = n;
     SetParLayControl(n);
     QPointer<LRARR> self(this);
     platform::LongLoop loop;
@@ -365,8 +380,6 @@ void LRARR::LabP_ValueChanged(Int n)
     }
     C::showValue(*LabP, 0, n);
     ST->setText(QString::number(n));
-    Button_Class* b = ButC(1);
-    b->SetCaption(GEN_StrLayer_Module::label(n));
 }
 
 void LRARR::LabP_ShowMenu()
@@ -407,6 +420,9 @@ void LRARR::ParV_ShowMenu(Int row)
     QPointer<LRARR> self(this);
     if (R->Min == 0 && R->Max == 1) {
         // A toggle is a row edit like a drag: it writes no layer value the row's edits leave alone.
+        // While the program's Globals switch is on the layer's own ASR 2 and LFO 2 settings are not
+        // in force and no layer page shows them: a toggle would change and send a value the
+        // musician can neither see nor hear.
         if (C::editApplies(n))
             C::putLayerValue(n, row, R->Value() == 0 ? 1 : 0);
     } else {
@@ -471,7 +487,9 @@ void LRARR::ParS_ValueChanged(Int row, Int value)
     QPointer<LRARR> self(this);
     if (rowExists(row))
         C::putLayerValue(6, row, value);
-    // The edit path shows the new Stereo (and Key Map 2) while the layer mix window is open.
+    // The edit path shows the new Stereo (and Key Map 2) while the layer mix window is open. The
+    // row shows what the layer holds now: a value the layer control refused would otherwise stand
+    // in the switch or box as if the layer held it.
     if (self)
         showKeyMapValues(row);
 }

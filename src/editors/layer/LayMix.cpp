@@ -1,4 +1,6 @@
 #include "editors/layer/LayMix.h"
+
+#include "platform/Exceptions.h"
 #include "midi/InstrumentPresence.h"
 
 #include "model/Declaration_Module.h"
@@ -154,13 +156,16 @@ void LayMix::install()
     });
     PrgCOMM::closesWithMe(PrgCOMM::Dependent::LayerMixer, [] { ifOpen([](LayMix& w) { w.close(); }); });
     M_REC_SM::KeywordActions()["LMix"] = [](M_REC_SM&) {
-        // The columns of the FX routing follow the received program, in the column set of now.
+        // The columns of the FX routing follow the received program, in the column set of now,
+        // with a turn of the event loop after each column (when no other long loop is yielding).
+        // The window is asked for as well as its flag: a flag left set with no window would be
+        // reached through a window that does not exist.
+        platform::LongLoop loop;
         for (Int i = 0; i < kColumns; ++i) {
-            if (D::LayMix_Win <= 0 || !isOpen())
-                return;
             const Int p = GEN_StrLayer_Module::PARAMLAY[static_cast<std::size_t>(i)];
-            if (LayerMixerTables::followsReceive(p))
+            if (LayerMixerTables::followsReceive(p) && D::LayMix_Win > 0 && isOpen())
                 existing()->prepareColumn(i, p);
+            loop.yield();
         }
     };
     ParameterSeams::installLayerValueText(
@@ -209,11 +214,15 @@ LayMix::LayMix() : QWidget(nullptr, Qt::Window)
     for (Int c = 0; c < kColumns; ++c)
         LabP(c)->PutValue(cols[static_cast<std::size_t>(c)]);
 
-    // The fixed row controls show the layers' values; nothing is sent.
+    // The fixed row controls of the program's layers show the layers' values; nothing is sent.
+    // The rows past the last layer keep their controls as they were made.
+    const Int layers = std::min<Int>(layerCount(), kRows);
     for (Int r = 0; r < kRows; ++r) {
-        showValue(*ParS(r), r, layerValue(r, 6));
-        showValue(*ParK1(r), r, layerValue(r, 0));
-        showValue(*ParK2(r), r, layerValue(r, 1));
+        if (r < layers) {
+            showValue(*ParS(r), r, layerValue(r, 6));
+            showValue(*ParK1(r), r, layerValue(r, 0));
+            showValue(*ParK2(r), r, layerValue(r, 1));
+        }
         applyRowVisibility(r);
     }
     ResizeMe();
@@ -394,6 +403,8 @@ ParameterLAY* LayMix::ParL(Int column, Int row) const
 
 LayMix::Int LayMix::layerCount() { return LayerMixCells::layerCount(); }
 
+// Edits of a row past the program's last layer are refused: they would write a layer the program
+// does not have and send it to the instrument.
 bool LayMix::rowExists(Int row) const { return row >= 0 && row < layerCount() && (row == 0 || row <= CCount); }
 
 bool LayMix::cellApplies(Int column, Int row) const
@@ -445,8 +456,10 @@ void LayMix::showValue(ParameterLAY& control, Int row, Int value) { LayerMixCell
 void LayMix::PrepareMix(Int channel, Int row, Int parameter, Int column)
 {
     ParameterLAY* cell = ParL(column, row);
-    if (!cell || parameter < 0 || parameter > LayerMixerTables::kLastNumber)
-        return;
+    if (!cell)
+        throw platform::OutOfBoundsException("no mixer cell " + std::to_string(column) + ", " + std::to_string(row));
+    if (parameter < 0 || parameter > LayerMixerTables::kLastNumber)
+        throw platform::OutOfBoundsException("no layer parameter " + std::to_string(parameter));
     const auto c = static_cast<std::size_t>(column);
     (void)channel; // the mixer shows the current channel's program
     cell->hide();
@@ -694,7 +707,9 @@ void LayMix::ParV_ValueChanged(Int column, Int row, Int value)
         if (self && p != 300)
             UpdateOther(column, row, p, value);
     }
-    // The cell shows what the layer holds now: the new value, or the old one after a refusal.
+    // The cell shows what the layer holds now: the new value, or the old one after a refusal. Left
+    // at a refused value it would show what the layer does not hold, and its next step would send
+    // a value counted from there.
     if (self)
         showValue(*cell, row, layerValue(row, p));
 }
@@ -708,6 +723,9 @@ void LayMix::ParV_ShowMenu(Int column, Int row)
     QPointer<LayMix> self(this);
     if (cell->Min == 0 && cell->Max == 1) {
         const Int v = cell->Value() == 0 ? 1 : 0;
+        // Refused as a drag is: while the program's Globals switch is on the layer's own ASR 2 and
+        // LFO 2 settings are not in force and no layer page shows them, so a toggle would change
+        // and send a value the musician can neither see nor hear.
         if (LayerMixCells::editApplies(p))
             putLayerValue(p, row, v);
         if (self)
@@ -890,6 +908,8 @@ const QImage& LayMix::rowGround(Int row, const std::string& name)
 void LayMix::Event_Activate()
 {
     setFocus();
+    // Not below 0: for a program without layers a maximum of -1 would take the scroll bar's value,
+    // and so the first row shown, to -1, and painting would read row -1 of the row tables.
     ScrollB->setMaximum(static_cast<int>(std::max<Int>(0, layerCount() - 1)));
     for (Int r = 0; r < kRows; ++r) {
         SoloL(r)->SetValue(LayerMixCells::soloState(r));

@@ -39,6 +39,8 @@ void ReadWriteLayF(const std::string& mode)
         F::read(F::path(), *result);
         LFav() = result->list;
         unreadFile() = !result->error.empty();
+        // Said, not silent: the menu would show no favourites while the file holds them, as if
+        // there were none.
         if (!result->error.empty())
             platform::messageBox(result->error + " The favourites list starts empty.");
         else if (result->dropped > 0)
@@ -51,6 +53,7 @@ void ReadWriteLayF(const std::string& mode)
                                  "window were not saved.");
             return;
         }
+        // Said, not silent: the window closes as if its favourites were kept.
         if (!F::write(F::path(), LFav()))
             platform::messageBox("The favourites could not be saved to \"" + F::path() +
                                  "\". The file keeps the favourites it had.");

@@ -107,10 +107,12 @@ void chooseValue(Int p, Int row, Int x, Int y, Int value)
         ProgramPageHooks::call(h.AlgBank_ShowMe, "the algorithm bank", row);
         return;
     }
-    // The menu is built for the row's own layer, so its texts are that layer's.
+    // The menu is built for the row's own layer, so its texts are that layer's (ASR 2 and LFO 2
+    // included: built for the layer editor's current layer, it would offer another layer's texts
+    // for the value it writes to this one).
     const auto choice =
         Layer_Module::PopMenuLayerPar(row, p, LayerMixerTables::minimum(p), LayerMixerTables::maximum(p), x, y);
-    if (!choice)
+    if (!choice || *choice == 999)
         return;
     if (globalsGuarded(p) && globalsOn())
         return;

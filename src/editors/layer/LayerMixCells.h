@@ -51,7 +51,8 @@ void putLayerValue(Int p, Int row, Int v);
 
 // The value choice of a cell: the FX chain selector (277), the algorithm bank (300), else the
 // parameter's value menu built for the row's own layer at the screen point; a choice goes
-// through putLayerValue unless the Globals guard refuses it.
+// through putLayerValue unless the Globals guard refuses it or the choice is 999, which reads as
+// the menu dismissed.
 void chooseValue(Int p, Int row, Int x, Int y, Int value);
 
 // Shows a value on a cell, key map box or switch of layer row, with its text.

@@ -6,6 +6,8 @@
 #include "model/MtnProgClass.h"
 #include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
+#include "platform/EventLoop.h"
+#include "platform/Exceptions.h"
 
 #include <algorithm>
 
@@ -13,12 +15,17 @@ namespace GEN_StrLayer_Module {
 
 namespace {
 
+// The channel's layer count. A channel outside 0-15 fails with the out-of-bounds failure, a buffer
+// not made yet with the nil-object failure. The count is taken no higher than 32: past it the menu
+// would offer layers the program cannot hold, and their commands would read past the layer table.
 int64_t layerCountOf(int64_t channel)
 {
-    if (channel < 0 || channel >= static_cast<int64_t>(Program_Banks_Module::MtnEDIT.size()))
-        return 0;
+    if (channel < 0 || channel > 15)
+        throw platform::OutOfBoundsException("no program edit buffer for channel " + std::to_string(channel));
     auto& buffer = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)];
-    return buffer ? std::clamp<int64_t>(buffer().ProgramLayerNo, 0, 32) : 0;
+    if (!buffer)
+        throw platform::NilObjectException("no program edit buffer for channel " + std::to_string(channel));
+    return std::clamp<int64_t>(buffer().ProgramLayerNo, 0, 32);
 }
 
 } // namespace
@@ -26,8 +33,12 @@ int64_t layerCountOf(int64_t channel)
 MenuTree::Node layerChooserMenu(int64_t channel)
 {
     MenuTree::Node root;
-    for (int64_t i = 0; i < layerCountOf(channel); ++i)
+    // The count is read again before each entry, and the event loop gets a turn after each.
+    platform::LoopTurns turns(nullptr);
+    for (int64_t i = 0; i < layerCountOf(channel); ++i) {
         root.add(MenuTree::Node::leaf("Layer " + std::to_string(i + 1), i));
+        turns.yield();
+    }
     return root;
 }
 
@@ -38,7 +49,7 @@ MenuTree::Node layerEditMenu(int64_t layer)
     root.add(MenuTree::Node::leaf("Copy " + name, 1));
     const std::string& clip = Copy_Module::Copy_Layer;
     if (!clip.empty())
-        // The name field's zero bytes end the name; a menu caption holds none.
+        // The name field's zero bytes end the name: in a menu caption Qt draws each as a box.
         root.add(MenuTree::Node::leaf("Paste Layer " + ObjectNames::shownName(clip.substr(0, 20)), 2));
     else
         root.add(MenuTree::Node::leaf("", 0));
@@ -51,6 +62,8 @@ MenuTree::Node layerEditMenu(int64_t layer)
 void PopUpEditPOP(int64_t channel, int64_t x, int64_t y)
 {
     const auto chosen = PopupMenu::choose(layerChooserMenu(channel), x, y);
+    // A layer the program lost while the menu was up (a receive in one of its turns) is not
+    // offered its commands: they would copy or paste a layer the program no longer has.
     if (!chosen || *chosen < 0 || *chosen >= layerCountOf(channel))
         return;
     PopUpEdit(channel, *chosen, x, y);

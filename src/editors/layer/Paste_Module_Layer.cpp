@@ -22,6 +22,7 @@ namespace {
 
 constexpr Int kMaxLayers = 32;
 constexpr Int kNoLayer = 127;
+constexpr std::size_t kShortestLayerImage = 50; // a shorter image is no layer: nothing happens
 // Positions in a layer image.
 constexpr std::size_t kAltInput = 131;  // Alg Alt Input: a layer index, or 127 for none
 constexpr std::size_t kFXMode = 280;    // Layer FX Mode: 0 program FX, 1 own FX, 2 another layer's
@@ -64,12 +65,18 @@ std::string LayerImageProblem(const std::string& image)
 bool Paste_Layer_Fun_One(Int channel, Int layer, Int mode, const std::string& image)
 {
     MtnProgClass& p = editProgram(channel);
-    if (image.empty())
+    if (image.size() < kShortestLayerImage)
         return false;
+    // From 50 bytes on an image would be stored and sent as a whole 318-byte layer with the rest
+    // made up, and a layer reference past the last layer would be taken as given: a corrupted
+    // layer on the instrument. Such an image is refused with the reason.
     if (const std::string problem = LayerImageProblem(image); !problem.empty()) {
         platform::messageBox(problem + " Nothing was changed or sent.");
         return false;
     }
+    // A layer past the program's count would be stored where no view shows it and sent as a layer
+    // of a program that has none there: the paste would vanish in the editor while the
+    // instrument's copy of the program changed behind it.
     if (layer < 0 || layer >= kMaxLayers || layer >= p.ProgramLayerNo) {
         platform::messageBox(layerText(layer) + " does not exist!");
         return false;
@@ -82,6 +89,8 @@ bool Paste_Layer_Fun_One(Int channel, Int layer, Int mode, const std::string& im
 bool Insert_Layer(Int channel, const std::string& image)
 {
     MtnProgClass& p = editProgram(channel);
+    // A program that never arrived has no common part to raise the count of: the block sent would
+    // be made up and replace what the channel plays.
     if (!p.holdsProgram()) {
         platform::messageBox("The program on channel " + std::to_string(channel + 1) +
                              " has not arrived from the instrument yet; no layer was added.");
@@ -92,7 +101,9 @@ bool Insert_Layer(Int channel, const std::string& image)
         platform::messageBox("Cannot insert more layers!");
         return false;
     }
-    // Checked before the count changes, so a refused image leaves editor and instrument alone.
+    // Checked before the count changes, so a refused image leaves editor and instrument alone: a
+    // count raised over an image that is never stored (an empty or short one) would give the
+    // editor and the instrument a counted layer without data.
     const std::string problem = image.empty() ? std::string("There is no layer data to add.") : LayerImageProblem(image);
     if (!problem.empty()) {
         platform::messageBox(problem + " Nothing was changed or sent.");
@@ -111,6 +122,8 @@ bool Insert_Layer(Int channel, const std::string& image)
     Paste_Layer_Fun_One(channel, n, 1, image);
     Sent_Module::Send_Edit_ProgCom(channel, {}, 1, true);
     // The instrument's program comes back, so both hold the same layers whatever it made of them.
+    // The import window opens only on a layer both hold: aimed at a slot the instrument did not
+    // take, each import into it would go to a layer its program does not have.
     if (!Copy_Module::ConfirmProgram(channel, n + 1, "Adding a layer"))
         return false;
     TMAIN_Module::open("layer-import", channel, n);
@@ -141,6 +154,8 @@ bool DeleteLayer(MtnProgClass& program, Int channel, Int layer)
         return false;
     const Int n = program.ProgramLayerNo;
     const Int d = layer;
+    // A negative index is refused with the others before anything changes: the move would fail
+    // on it after the other layers' references were already renumbered.
     if (d < 0 || d > n - 1) {
         platform::messageBox(layerText(d) + " does not exist!");
         return false;
@@ -159,10 +174,12 @@ bool DeleteLayer(MtnProgClass& program, Int channel, Int layer)
     const platform::ByteBuffer removed = program.LAY_X[std::size_t(d)].MLbL;
     const bool removedWhole = removed.size() == LayerIntClass::kImageSize;
 
+    // The removed layer is renumbered like the others: what is written for it is overwritten by
+    // the move or lies beyond the new count.
     for (Int i = 0; i < count; ++i) {
-        if (i == d)
-            continue; // its slot is overwritten by the move or drops out of the count
         platform::ByteBuffer image = program.LAY_X[std::size_t(i)].MLbL;
+        // A slot never filled whole has no fields at these places: reading them would fail half-way
+        // through, with the layers before it already renumbered and the program left broken.
         if (image.size() != LayerIntClass::kImageSize)
             continue;
         bool changed = false;
@@ -197,7 +214,8 @@ bool DeleteLayer(MtnProgClass& program, Int channel, Int layer)
         const platform::ByteBuffer next = program.LAY_X[std::size_t(i + 1)].MLbL;
         program.Set_Layer(i, next);
     }
-    // The FM data belongs to the layer, so it moves down with it.
+    // The FM data belongs to the layer, so it moves down with it: left in place, each later FM
+    // layer would play and edit the FM data of the layer that was before it.
     for (Int i = d; i + 1 < count && i + 1 < Int(program.L_FM.size()); ++i)
         if (program.L_FM[std::size_t(i)] && program.L_FM[std::size_t(i + 1)])
             std::swap(program.L_FM[std::size_t(i)], program.L_FM[std::size_t(i + 1)]);

@@ -21,8 +21,8 @@ using Int = int64_t;
 std::string LayerImageProblem(const std::string& image);
 
 // Replaces layer `layer` (0-based, an existing layer) of the channel's program with the image
-// and sends it as an edit-buffer layer dump (mode); the layer's tile is redrawn. An empty image
-// does nothing; a malformed one, or a layer the program does not have, is refused with a
+// and sends it as an edit-buffer layer dump (mode); the layer's tile is redrawn. An image under
+// 50 bytes (an empty clipboard) does nothing, silently; a malformed one, or a layer the program does not have, is refused with a
 // message. True when the layer was sent.
 bool Paste_Layer_Fun_One(Int channel, Int layer, Int mode, const std::string& image);
 

@@ -22,7 +22,7 @@ std::string trimmed(const std::string& s)
     return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-bool isKind(const std::string& a, const char* b) { return QString::fromStdString(a).compare(b, Qt::CaseInsensitive) == 0; }
+bool isKind(const std::string& a, const char* b) { return a == b; }
 
 QString colour(uint32_t rgb) { return QString("#%1").arg(rgb & 0xFFFFFF, 6, 16, QChar('0')); }
 
@@ -60,16 +60,18 @@ void RenWin::ShowMe(const std::string& kind, Int number, const std::string& name
     FunctionX = kind;
     NameX = trimmed(name);
     Channel = Declaration_Module::CUR_CHANNEL;
-    const int w = static_cast<int>(std::max<Int>(width, 30));
-    const int h = static_cast<int>(std::max<Int>(height, 1));
+    const int w = static_cast<int>(width);
+    const int h = static_cast<int>(height);
     BevelB->setGeometry(w - 30, 0, 30, h);
     RenText->setGeometry(0, 0, w - 30, h);
     RenText->setStyleSheet(QString("QLineEdit { background: %1; color: %2; }").arg(colour(background), colour(textColour)));
     QFont f = RenText->font();
-    f.setPixelSize(static_cast<int>(std::max<Int>(textSize, 1)));
+    f.setPixelSize(static_cast<int>(textSize));
     RenText->setFont(f);
     RenText->setText(QString::fromLatin1(NameX.data(), static_cast<qsizetype>(NameX.size())));
-    setMinimumSize(30, std::min(h, 64));
+    // The box is as high as the display it lies over (25 for a name display): the window system
+    // would hold it at the created minimum of 64 otherwise.
+    setMinimumSize(30, std::clamp(h, 0, 64));
     setGeometry(static_cast<int>(left), static_cast<int>(top), w, h);
     show();
     raise();

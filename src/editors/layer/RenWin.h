@@ -27,7 +27,8 @@ public:
 
     // The 20-byte name a typed text gives: whole characters only, at most 16 bytes, every byte
     // 7-bit (accents dropped, other characters outside ASCII as "?"), zero-filled to 20. A store
-    // name of 20 bytes takes maxBytes 20.
+    // name of 20 bytes takes maxBytes 20. The typed bytes cut at 16 would keep bytes of 128 or
+    // more (and half a character), which the rename's message to the instrument cannot carry.
     static std::string NameBytes(const QString& typed, std::size_t maxBytes = 16);
 
     QLineEdit* RenText = nullptr;

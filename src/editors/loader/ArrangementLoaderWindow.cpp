@@ -170,7 +170,8 @@ void ArrangementLoaderWindow::takeLoaded(Int mode, bool wasOpen, Int fileId, con
         close();
         break;
     default:
-        // Cancel: the file is dropped; an open window keeps what it showed.
+        // Cancel: the file is dropped; an open window keeps what it showed (closed, the
+        // arrangement it listed and the destinations chosen in it would be lost to a Cancel).
         if (!wasOpen)
             close();
         break;

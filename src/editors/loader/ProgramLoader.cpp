@@ -34,7 +34,9 @@ void ProgramLoader::AddMenuHandlers()
              p->mCHAN = D::CUR_CHANNEL;
              p->mPrgID = 0;
              if (!p->Internal_Load_Prg_Arr(true)) {
-                 // Nothing whole arrived: the loader stays on the program it showed.
+                 // Nothing whole arrived: the loader stays on the program it showed. Left on the
+                 // current channel, its Save and Send would look for that channel's program in
+                 // an arrangement gathered for another, and send or save the wrong one or none.
                  p->mCHAN = channel;
                  p->mPrgID = id;
              }
@@ -82,7 +84,9 @@ void ProgramLoader::LoadProgram(Int programID, Int channel)
     ArrPrgC->mPrgID = programID;
     std::unique_ptr<SetupArrangeClass> pending = ArrPrgC->readArrangement(true, {});
     if (!pending || !pending->HasPrg(pending->mCHAN)) {
-        // Cancelled, or the file was refused (the user was told): nothing changes.
+        // Cancelled, or the file was refused (the user was told): nothing changes. Closing an
+        // open window here would throw away the arrangement it listed, with the destinations the
+        // user chose in it, for a file dialog the user only cancelled.
         if (!wasOpen)
             close();
         return;

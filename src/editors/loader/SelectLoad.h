@@ -18,7 +18,8 @@ class SelectLoad : public QDialog, public SingleWindow<SelectLoad> {
 
 public:
     using Int = int64_t;
-    static constexpr Int kCancel = 0, kCustom = 1, kSendToOriginal = 3;
+    // 2, "send to unused locations", is offered by no button; the multi loader still acts on it.
+    static constexpr Int kCancel = 0, kCustom = 1, kSendToUnused = 2, kSendToOriginal = 3;
 
     QLabel* StatO = nullptr;
     QPushButton* PushB(Int index) const;

@@ -8,6 +8,9 @@
 #include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
+#include "model/MtnClass.h"
+#include "model/SetupArrangeClass.h"
+#include "platform/EventLoop.h"
 
 namespace D = Declaration_Module;
 using Int = SetupLoader::Int;
@@ -125,7 +128,39 @@ void SetupLoader::LoadSetup(Int setID)
     }
     const Int fileId = pending->SetID;
     const std::string line = description(pending->ObjSet().Name(), fileId);
+    const Int mode = SelectLoad::instance().SelectMode(0, line);
+    if (mode == SelectLoad::kSendToUnused) {
+        SetPrgC->External_Load_Set_Arr(std::move(pending));
+        SendToUnusedLocations();
+        close();
+        return;
+    }
     takeLoaded(
-        SelectLoad::instance().SelectMode(0, line), wasOpen, fileId,
-        [&] { SetPrgC->External_Load_Set_Arr(std::move(pending)); }, [this] { return SetPrgC->Send(); });
+        mode, wasOpen, fileId, [&] { SetPrgC->External_Load_Set_Arr(std::move(pending)); },
+        [this] { return SetPrgC->Send(); });
+}
+
+void SetupLoader::SendToUnusedLocations()
+{
+    SetupArrangeClass* a = SetPrgC->SA();
+    if (!a)
+        return;
+    // Programs, FX chains and layer algorithms move to IDs the store holds nothing under; the
+    // multi goes to the first multi ID without one (0 when all are taken), a turn of the event
+    // loop after each ID taken.
+    for (std::string_view space : {SetupArrangeClass::kProgram, SetupArrangeClass::kInsert, SetupArrangeClass::kLayerAlg})
+        a->AssignUnused(*D::MtnOBJ, space);
+    Int free = 0;
+    {
+        platform::LongLoop turns;
+        for (Int id = 1; id < MtnClass::kSlots; ++id) {
+            if (!D::MtnOBJ->Multi[std::size_t(id)].OK()) {
+                free = id;
+                break;
+            }
+            turns.yield();
+        }
+    }
+    a->SetNo = free;
+    SetPrgC->Send();
 }

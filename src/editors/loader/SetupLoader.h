@@ -30,6 +30,10 @@ public:
     // Reads a multi arrangement file and asks in "Select Loading Mode" how it goes on: Custom
     // shows the window, "Send to original locations" writes it where the file had it.
     void LoadSetup(Int setID);
+    // "Send to unused locations" (which no button of the loading mode dialog offers): every
+    // program, FX chain and layer algorithm of the arrangement goes to an unused ID, the multi to
+    // the first free multi ID, and the arrangement is sent.
+    void SendToUnusedLocations();
 
     // The loading mode dialog's line for a multi read from a file.
     static std::string description(const std::string& name, Int fileMultiId);

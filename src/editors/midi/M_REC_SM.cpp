@@ -122,10 +122,10 @@ void M_REC_SM::Actions()
     if (FunctionX == "saveas") {
         if (runCode == 502) {
             const Int chain = ObjectModule::Cur_Chain;
-            if (chain >= 0 && chain < Declaration_Module::kFXChainSlots && Declaration_Module::MtnChain[std::size_t(chain)]) {
-                FXChainClass& c = Declaration_Module::MtnChain[std::size_t(chain)]();
-                Mtn_File_Module::Save_Single_FXChain(&c, true, trimmed(c.ChainName()));
-            }
+            if (chain < 0 || chain >= Declaration_Module::kFXChainSlots)
+                throw platform::OutOfBoundsException("FX chain " + std::to_string(chain));
+            FXChainClass& c = Declaration_Module::MtnChain[std::size_t(chain)]();
+            Mtn_File_Module::Save_Single_FXChain(&c, true, trimmed(c.ChainName()));
         }
     } else if (auto& actions = KeywordActions(); actions.count(FunctionX) && actions[FunctionX]) {
         // "AddLib" acts only on a program run (205), as the other keywords do on theirs.

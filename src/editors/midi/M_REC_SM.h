@@ -7,7 +7,8 @@
 // program loader).
 //
 // Return or Escape cancels: no action runs. A run without progress for kGiveUpMs gives up with a
-// message, so a silent instrument cannot keep the window (or a modal caller) waiting.
+// message, so a silent instrument cannot keep the window (or a modal caller) waiting: the window
+// shows no way out (its cancel button lies outside it), and the editor would look hung for good.
 #include "platform/SingleWindow.h"
 #include "editors/midi/ProgressDialog.h"
 

@@ -61,6 +61,8 @@ void ReceivingWindow::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape)
         finish();
+    // No key counts as handled, Escape included.
+    e->ignore();
 }
 
 void ReceivingWindow::mousePressEvent(QMouseEvent*) { finish(); }

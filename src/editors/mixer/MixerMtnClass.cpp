@@ -33,6 +33,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
 #include "tables/MenuTree.h"
 
 #include <QCursor>
@@ -83,12 +84,10 @@ private:
     QSize keptSize_;
 };
 
-QvrVirPRGCont* commonControl(Int parameter) { return New_ProgramModule::QVRCOM(parameter); }
-
+// A parameter without its program-common control raises (NilObjectException).
 void putCommon(Int channel, Int parameter, Int value)
 {
-    if (QvrVirPRGCont* c = commonControl(parameter))
-        c->PutValue(channel, 0, value);
+    New_ProgramModule::commonControl(parameter).PutValue(channel, 0, value);
 }
 
 MtnProgClass* editBuffer(Int channel)
@@ -220,11 +219,20 @@ MixCatClass* MixerMtnClass::MixCat(Int i) const { return i >= 0 && i < 16 ? cats
 
 // ---- showing values --------------------------------------------------------------------------
 
+namespace {
+// A channel without a strip (outside 0-15) raises, as its header, caption and buffer do.
+template <class T>
+T& present(T* p, const char* what, int64_t channel)
+{
+    if (!p)
+        throw platform::NilObjectException(std::string(what) + " " + std::to_string(channel));
+    return *p;
+}
+} // namespace
+
 void MixerMtnClass::xMIX_Parameter(Int channel, Int parameter, Int value, bool send)
 {
-    MixComp* s = ChnV(channel);
-    if (!s)
-        return;
+    MixComp* s = &present(ChnV(channel), "no mixer strip", channel);
     const int k = MI::controlOf(parameter);
     if (k >= 0)
         s->ValueChanged_Hesta(k, value);
@@ -238,10 +246,8 @@ void MixerMtnClass::xMIX_Parameter(Int channel, Int parameter, Int value, bool s
 
 void MixerMtnClass::UpChannel(Int channel)
 {
-    MtnProgClass* e = editBuffer(channel);
-    MixComp* s = ChnV(channel);
-    if (!e || !s)
-        return;
+    MixComp* s = &present(ChnV(channel), "no mixer strip", channel);
+    MtnProgClass* e = &present(editBuffer(channel), "no edit buffer on channel", channel);
     ChanBut(channel)->SetCaptions(D::CUR_Prg[std::size_t(channel)], e->ProgramName());
     MixCat(channel)->SetCatCap(Program_Banks_Module::categoryMain(e->ProgramCatM));
     s->dbt[4] = e->CMN_E[MI::kSendType1];
@@ -263,12 +269,12 @@ void MixerMtnClass::ShowEditBuffers()
 
 void MixerMtnClass::SetPrgChannel(Int channel, Int id)
 {
-    if (!ChanBut(channel))
-        return;
-    ChanBut(channel)->SetCaptions(id, channelProgramName(channel, id));
-    if (MtnProgClass* e = editBuffer(channel))
-        MixCat(channel)->SetCatCap(Program_Banks_Module::categoryMain(e->ProgramCatM));
+    present(ChanBut(channel), "no channel header", channel).SetCaptions(id, channelProgramName(channel, id));
+    const MtnProgClass& e = present(editBuffer(channel), "no edit buffer on channel", channel);
+    MixCat(channel)->SetCatCap(Program_Banks_Module::categoryMain(e.ProgramCatM));
 }
+
+void MixerMtnClass::UpdateFX() {}
 
 void MixerMtnClass::UpdateVolp()
 {
@@ -315,7 +321,7 @@ void MixerMtnClass::ChnV_QvrMixCompAct(MixComp& s)
 {
     const int p = int(s.Param);
     if (p < 0 || p >= MixComp::kControls)
-        return;
+        throw platform::OutOfBoundsException("no strip control " + std::to_string(p));
     const Int k = s.Par_kIndex[std::size_t(p)];
     const Int channel = s.ChanNo;
     switch (s.CallType) {
@@ -584,24 +590,33 @@ bool MixerMtnClass::LoadMix(const std::string& text, Int blockNumber, std::strin
 void MixerMtnClass::ToolB_QvrButAct(Int code, Int x, Int y)
 {
     switch (code) {
-    case 80:
-        if (loadRequested)
-            loadRequested();
-        break;
+    case 80: CommandMenuLoad(x, y); break;
     case 81: CommandMenuSave(); break;
     case 82: CommandMenuCopy(x, y); break;
     case 83: CommandMenuPaste(x, y); break;
     case 84: CommandMenuDump(x, y); break;
     case 85: CommandMenuInit(x, y); break;
     case 86: CommandMenuEffect(); break;
-    case 87:
-        if (setLoadON)
-            setLoadON();
-        break;
+    case 87: CommandMenuEQC(); break;
     case 88: CommandMenuControls(x, y); break;
+    case 100: showFileMenu(); break;
     default: break;
     }
 }
+
+void MixerMtnClass::CommandMenuLoad(Int, Int)
+{
+    if (loadRequested)
+        loadRequested();
+}
+
+void MixerMtnClass::CommandMenuEQC()
+{
+    if (setLoadON)
+        setLoadON();
+}
+
+void MixerMtnClass::showFileMenu() {}
 
 void MixerMtnClass::CommandMenuCopy(Int x, Int y)
 {
@@ -737,7 +752,7 @@ void MixerMtnClass::initChannel(Int channel)
 {
     MixComp* s = ChnV(channel);
     if (!s)
-        return;
+        throw platform::NilObjectException("no mixer strip " + std::to_string(channel));
     for (int k : {4, 8, 12, 11})
         s->Par_Value[std::size_t(k)] = 0;
     for (int k : {4, 8, 12, 11})

@@ -64,6 +64,8 @@ public:
     void ShowEditBuffers();
     void SetPrgChannel(Int channel, Int id);
     void UpdateVolp();
+    // Does nothing.
+    void UpdateFX();
     // The header of one channel for a stored program: its number, name and main category.
     void SetStoredPrgChannel(Int channel, Int id);
     // The receive chain's progress ("" hides the line).
@@ -113,6 +115,12 @@ public:
 
     // ---- commands ----
     void ToolB_QvrButAct(Int code, Int x, Int y);
+    // The window's Load (the offsets of the press are not used).
+    void CommandMenuLoad(Int x, Int y);
+    // Sets the window's LoadON and does nothing else.
+    void CommandMenuEQC();
+    // Does nothing.
+    void showFileMenu();
     void CommandMenuCopy(Int x, Int y);
     void CommandMenuPaste(Int x, Int y);
     void CommandMenuDump(Int x, Int y);

@@ -67,7 +67,10 @@ MixerP::MixerP()
     D::MixerP_Win = 1;
     auto& v = MixerViews::views();
     v.parameter = [this](Int ch, Int p, Int value) { mix_->xMIX_Parameter(ch, p, value, false); };
-    v.volumePan = [this] { mix_->UpdateVolp(); };
+    v.volumePan = [this](const std::vector<Int>& values) {
+        mix_->UpdateVolp();
+        UpdateVolpT(values);
+    };
     v.programSelected = [this](Int ch, Int id) { mix_->SetPrgChannel(ch, id); };
     v.zoneProgramChosen = [this](Int ch, Int id) { mix_->SetStoredPrgChannel(ch, id); };
     v.programEditorActivated = [this] { DISREC = true; };
@@ -115,6 +118,10 @@ void MixerP::showMe()
     // The activation that follows asks the instrument, the first one as every other.
 }
 
+void MixerP::UpdateVolpT(const std::vector<Int>&) {}
+
+void MixerP::UpdateEditT(const std::vector<Int>&) {}
+
 void MixerP::Event_Activate()
 {
     if (LoadON) {
@@ -142,6 +149,8 @@ void MixerP::keyPressEvent(QKeyEvent* e)
 {
     if (WindowKeyEvent::asksClose(e)) {
         close();
+        // Closing is not counted as handling the key.
+        e->ignore();
         return;
     }
     switch (e->key()) {

@@ -10,6 +10,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class MixerP : public QWidget, public SingleWindow<MixerP>, public ProgramViews {
     friend class SingleWindow<MixerP>;
 
@@ -21,6 +23,11 @@ public:
     bool LoadON = false;
 
     void showMe();
+    // The unpacked volume/pan list, after the panel's headers took the channels' programs from
+    // it; the window has nothing of it to show.
+    void UpdateVolpT(const std::vector<Int>& values);
+    // Has nothing to show either.
+    void UpdateEditT(const std::vector<Int>& values);
     // Runs each time the window becomes the front window, the activation of its opening too.
     void Event_Activate();
     // The title, with the line naming the channels not read from the instrument.

@@ -654,11 +654,7 @@ void ZuvWin::ButF_Click(Int index)
     const QPoint at = b ? b->mapToGlobal(QPoint(0, b->height())) : QPoint();
     switch (index) {
     case 0: Program_Menu_Module::PopProgComZuvEdit(D::CUR_CHANNEL, at.x(), at.y()); break;
-    case 1:
-        // The menu's own window is no reason to ask for the program again.
-        NoDump = true;
-        Program_Menu_Module::PopProgComZuvFile(D::CUR_CHANNEL, at.x(), at.y());
-        break;
+    case 1: Program_Menu_Module::PopProgComZuvFile(D::CUR_CHANNEL, at.x(), at.y()); break;
     case 5: Win_Manage_Module::Write_Program(); break;
     case 6: TMAIN_Module::open("program-params-afresh"); break;
     default: break;

@@ -217,6 +217,8 @@ void CC_Controls::sent(ParameterANY& control, int kind, Int value)
         return; // a value outside the control's range is neither stored nor sent
     const Int channel = std::clamp<Int>(control.Channel, 0, 15);
     const Int cc = table(kind)[std::size_t(control.ControlIndex)];
+    // A data byte of 128 or more would end the controller message early: the value goes out
+    // within 0-127 whatever range a knob was given.
     const Int w = kind == 2 ? (value != 0 ? 127 : 0) : std::clamp<Int>(value, 0, 127);
     if (cc >= 0 && cc <= 127)
         M::CC_DATA[std::size_t(channel)][std::size_t(cc)] = value;

@@ -295,6 +295,9 @@ bool VPiano::eventFilter(QObject* watched, QEvent* event)
 
 void VPiano::ResizeMe()
 {
+    // The column keeps the form's distances from the right edge. Placed from the keyboard's
+    // right end plus 6 (the keyboard then W - 146 wide), the chord label and the value slider
+    // would stand past the window's right edge, cut off, at every width.
     const int w = width();
     const int column = w - kColumnFromRight;
     grandP_->resize(std::max(0, column - 9 - kKeysLeft), GrandPiano_Class::kHeight);

@@ -1,4 +1,5 @@
 #include "editors/play/WhatPlay.h"
+#include "platform/Exceptions.h"
 
 #include "controls/ButtonLayerClass.h"
 #include "controls/PlayPictures.h"
@@ -78,16 +79,15 @@ WhatPlay::Int WhatPlay::tickX(Int note)
 {
     static constexpr Int kOffsets[12] = {0, 3, 5, 8, 9, 10, 13, 15, 19, 21, 22, 25};
     if (note < 0)
-        return 0;
+        throw platform::OutOfBoundsException("note " + std::to_string(note));
     return (note / 12) * 25 + kOffsets[note % 12];
 }
 
 void WhatPlay::SetKeyNoteSm(Int, Int note)
 {
-    if (note < 0 || note > 127)
-        return;
+    const Int x = tickX(note);
     QPainter p(&GGG);
-    p.fillRect(QRect(int(tickX(note)), 0, 2, 5), QColor::fromRgb(kTick));
+    p.fillRect(QRect(int(x), 0, 2, 5), QColor::fromRgb(kTick));
     PrgCOMM::ifOpen([&](PrgCOMM& page) {
         layerhost::LayerSumCon& strip = page.LSUM();
         const Int last = std::min<Int>(strip.L_Count, 31);

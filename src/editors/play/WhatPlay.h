@@ -29,7 +29,7 @@ public:
 
     // Marks one note: its tick on the strip, and every layer's bar lit or dark by its range.
     void SetKeyNoteSm(Int channel, Int note);
-    // The x of a note's tick on the strip.
+    // The x of a note's tick on the strip (octave rule and offset table; a negative note raises).
     static Int tickX(Int note);
     // Left and top of row r's bar (0-31).
     Int barLeft(int r) const { return CL[std::size_t(r)]; }

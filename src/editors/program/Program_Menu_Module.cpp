@@ -6,6 +6,7 @@
 #include "controls/ControlLog.h"
 #include "controls/PopupMenu.h"
 #include "editors/layer/Copy_Module.h"
+#include "editors/organ/ZuvWin.h"
 #include "editors/program/PrgCOMM.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/Sent_Module.h"
@@ -171,9 +172,20 @@ Node ProgComZuvEditMenu(Int /*channel*/)
 {
     Node m;
     m.add(Node::leaf("Copy Zuv Program", 3));
-    std::string why;
-    auto p = clipboardProgram(&why);
-    m.add(p && p->Zuvon ? Node::leaf("Paste " + Copy_Module::Copy_Program[0].substr(0, 20), 4) : placeholder());
+    // Offered for an organ program on the clipboard, as the entry read into a scratch program
+    // says. An entry that cannot be read holds no organ program (raised here, the Edit button's
+    // press would end in the failure instead of a menu).
+    const std::string& entry = Copy_Module::Copy_Program[0];
+    bool organ = false;
+    if (!entry.empty()) {
+        MtnProgClass scratch;
+        try {
+            scratch.U_Format_PRG(entry);
+            organ = scratch.Zuvon;
+        } catch (const platform::RuntimeException&) {
+        }
+    }
+    m.add(organ ? Node::leaf("Paste " + entry.substr(0, 20), 4) : placeholder());
     m.add(Node::leaf("Add to Program Library", 10));
     return m;
 }
@@ -188,7 +200,11 @@ void RunProgComZuvEdit(Int channel, Int tag)
 
 void PopProgComZuvFile(Int channel, Int x, Int y)
 {
-    RunProgComZuvFile(channel, popUp(ProgComZuvFileMenu(channel), x, y));
+    const Node menu = ProgComZuvFileMenu(channel);
+    // The organ window's activation that follows the menu does not fetch the program over
+    // what the command did.
+    ZuvWin::ifOpenEvenHidden([](ZuvWin& w) { w.NoDump = true; });
+    RunProgComZuvFile(channel, popUp(menu, x, y));
 }
 
 void PopProgComZuvEdit(Int channel, Int x, Int y)

@@ -1,4 +1,5 @@
 #include "editors/select/ProgSelect.h"
+#include "platform/Exceptions.h"
 
 #include "controls/Button_Class.h"
 #include "controls/ButtonFrame.h"
@@ -327,6 +328,19 @@ void ProgSelect::SelectObject(Int id)
         padControl_->set_Value(id);
     }
     showChosen(id);
+}
+
+void ProgSelect::SelectBy(Int n)
+{
+    if (n <= 0)
+        return;
+    if (n >= Int(SC.size()))
+        throw platform::OutOfBoundsException("combo row " + std::to_string(n));
+    const Int id = SC[std::size_t(n)];
+    if (id == selBy)
+        return;
+    selBy = id;
+    SelectObject(id);
 }
 
 void ProgSelect::zoneProgram(Int zone, Int id)

@@ -8,6 +8,7 @@
 #include "platform/SingleWindow.h"
 
 #include <functional>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,12 @@ public:
     // The pads' program control the "Pad" key writes to (set by the pads' hook before ShowMe).
     void forPadControl(QvrCont* control) { padControl_ = control; }
     void SelectObject(Int id) override;
+    // The program of row n (from 1) of the hidden combo: SC's entry, applied as a pick when it is
+    // not the one applied last (selBy). Nothing fills SC, so in practice nothing is applied; a row
+    // 0 or below does nothing, one past 9000 raises OutOfBoundsException.
+    void SelectBy(Int n);
+    std::array<Int, 9001> SC{};
+    Int selBy = 0;
     // A category button: the category's programs (1-13, 14 the FM programs), nothing applied.
     void FillList_Category(Int category);
     // "By Name" / "By ID": the search box over the stored programs; a hit is applied like a click.

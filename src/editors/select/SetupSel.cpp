@@ -13,6 +13,7 @@
 #include "model/MtnClass.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -89,7 +90,11 @@ void SetupSel::SpGrid_ValueChanged(Int n, Int)
     if (n < 1 || n >= MtnClass::kSlots)
         return;
     if (TypeX == "M") {
-        if (QvrVirPRGCont* c = New_MasterModule::MSTPAR(42); c && n >= c->Min && n <= c->Max)
+        // The master control that names a multi; the control takes n only within its range.
+        QvrVirPRGCont* c = New_MasterModule::MSTPAR(42);
+        if (!c)
+            throw platform::NilObjectException("no master control 42");
+        if (n >= c->Min && n <= c->Max)
             c->PutValue(0, 0, n);
         return;
     }

@@ -83,6 +83,8 @@ void SongSelect::SelectObject(Int id)
     SelectTargets::SelectSong(TypeX, MyChannel, C_Layer, id);
     if (!D::MtnOBJ || id > StoredObjectLists::kLastId)
         return;
+    // A slot without a song is said so: its empty image would read "( size:-20 )", a size no
+    // song has.
     const ObjSongClass& song = D::MtnOBJ->Song[id];
     const Int size = song.OK() ? Int(song.DATA.size()) - 20 : 0;
     const std::string text = song.OK() ? song.Name() + "     ( size:" + std::to_string(std::max<Int>(size, 0)) + " )"

@@ -74,16 +74,15 @@ void CatchWindow::changeEvent(QEvent* e)
 {
     if (e->type() == QEvent::ActivationChange) {
         if (isActiveWindow()) {
-            wasActive_ = true;
             setFocus();
             NRPN_Module::NRPN_1 = 0;
             if (catchFlag_) {
                 *catchFlag_ = 1;
                 catching_ = true;
             }
-        } else if (wasActive_ && isVisible() && !Timer1.isActive()) {
+        } else {
             // Leaving the window closes it shortly after, without applying; coming back within
-            // that time does not stop it.
+            // that time does not stop it, and each leaving starts the time again.
             Timer1.start();
         }
     }

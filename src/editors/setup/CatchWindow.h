@@ -45,7 +45,6 @@ protected:
 private:
     void stopCatching();
 
-    bool wasActive_ = false;
     int64_t* catchFlag_ = nullptr;
     // This window raised the flag and has not lowered it yet.
     bool catching_ = false;

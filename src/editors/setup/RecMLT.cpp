@@ -26,6 +26,8 @@ int RecMLT::giveUpTime() { return g_giveUpMs; }
 
 void RecMLT::copyToClipboard(Int zone)
 {
+    // The zone number comes with the instrument's reply: one past the sixteen zones would read
+    // past the multi's image.
     if (zone < 0 || zone >= MultiClass::kMaxZones || !Program_Banks_Module::MtnSET)
         return;
     MultiClass& m = Program_Banks_Module::MtnSET();

@@ -49,6 +49,10 @@ public:
     explicit SetupRibbonCon(QWidget* parent = nullptr);
     ~SetupRibbonCon() override;
 
+    // The zone the multi window has current while the page is shown (the ribbons themselves are
+    // the first zone's).
+    Int ZIndex = 0;
+
     void RestoreMe();
     void HideMe();
     // "Number of sections:" again, and sections 2 and 3 shown by it.

@@ -19,6 +19,7 @@
 #include "editors/setup/MultiControllerPage.h"
 #include "editors/setup/New_SetupModule.h"
 #include "platform/EventLoop.h"
+#include "platform/Exceptions.h"
 #include "editors/setup/NoteCatch.h"
 #include "editors/setup/SetupCommonCon.h"
 #include "editors/setup/SetupPageHooks.h"
@@ -361,7 +362,7 @@ void SetupWin::buildForm()
     connect(PushButton2, &QPushButton::clicked, this, [] { DumpReq_Module::ASK_SETUP_ZONE(0, D::CUR_CHANNEL); });
     TimerSTAT.setSingleShot(true);
     TimerSTAT.setInterval(1000);
-    connect(&TimerSTAT, &QTimer::timeout, this, [this] { Stat->clear(); });
+    connect(&TimerSTAT, &QTimer::timeout, this, [this] { TimerSTAT_Action(); });
     Stat = new QLabel(QStringLiteral("-"), this); // a status text replaces the dash, and clears a second later
     Stat->setGeometry(585, 1, 330, 18);
     QFont f = Stat->font();
@@ -472,25 +473,33 @@ void SetupWin::DisplayCon(Int code)
         else if (!ZonePanel->isVisible())
             ZonePanel->RestoreMe();
     }
-    if (shownController_ >= 0 && shownController_ != code) {
-        if (MultiControllerPage* p = controllerPage(shownController_))
+    // Every other page closes, in this order.
+    auto closeController = [this, code](Int page) {
+        if (shownController_ != page || code == page)
+            return;
+        if (MultiControllerPage* p = controllerPage(page))
             p->HideMe();
         shownController_ = -1;
-    }
-    if (SetupRibbonOn && code != 23) {
-        SetupRibbon->HideMe();
-        SetupRibbonOn = false;
-    }
+    };
     if (SetupCommonON && code != 0) {
         SetupCommon->HideMe();
         SetupCommonON = false;
     }
+    for (Int page : {1, 21, 24, 2, 22})
+        closeController(page);
+    if (SetupRibbonOn && code != 23) {
+        SetupRibbon->HideMe();
+        SetupRibbonOn = false;
+    }
+    for (Int page : {3, 4, 5})
+        closeController(page);
     if (S::MultiFX_ON && code != 8)
         MultiFX::ifOpen([](MultiFX& w) { w.close(); });
     if (SetupRiffON && code != 7) {
         SetupRiff->HideMe();
         SetupRiffON = false;
     }
+    closeController(20);
 
     switch (code) {
     case 0:
@@ -529,6 +538,7 @@ void SetupWin::DisplayCon(Int code)
             SetupRibbon = new SetupRibbonCon(this);
             SetupRibbon->move(-1000, -50);
         }
+        SetupRibbon->ZIndex = D::CUR_CHANNEL;
         SetupRibbon->UpdateRBN_FROMBase();
         // The controller fields are redrawn when the first zone comes; until then they only
         // hide when that zone holds no record for them (they would show zeros as an assignment).
@@ -559,27 +569,45 @@ void SetupWin::DisplayCon(Int code)
 
 void SetupWin::Select_Zone(Int zone)
 {
-    // The buttons, the chooser and the common and riff pages.
     set_Buttons();
-    // The pads page keeps what it shows until the zone is shown again.
+    if (SetupCommonON) {
+        SetupCommon->ZIndex = zone;
+        SetupCommon->UpdateCM();
+    }
+    // One page is shown at a time; the pads page keeps what it shows until the zone is shown again.
     refreshControllerPages(false, zone, false);
     if (SetupRibbonOn) {
+        SetupRibbon->ZIndex = zone;
         SetupRibbon->UpdateRBN_FROMBase();
         SetupRibbon->UpdateRBN_FROMzone();
     }
+    if (SetupRiffON) {
+        SetupRiff->ZIndex = zone;
+        SetupRiff->UpdateRF(D::CUR_CHANNEL);
+    }
+    SwZones->SetValue(D::CUR_CHANNEL);
 }
 
 void SetupWin::set_Buttons()
 {
     const Int count = zoneCount();
     SwZones->SetCount(count, true);
-    for (Int i = 0; i < 16; ++i)
+    // Windows repaint and timers run after each button.
+    platform::LoopTurns turns(nullptr);
+    for (Int i = 0; i < 16; ++i) {
         butZ_[i]->setVisible(i < count);
+        turns.yield();
+    }
     const Int cur = D::CUR_CHANNEL;
+    Button_Class* current = ButZ(cur);
+    if (!current)
+        throw platform::NilObjectException("no zone button " + std::to_string(cur));
+    if (!current->mValue)
+        current->SetValue(true);
     for (Int j = 0; j < 16; ++j) {
-        const bool down = j == cur;
-        if (butZ_[j]->mValue != down)
-            butZ_[j]->SetValue(down);
+        if (j != cur && butZ_[j]->mValue)
+            butZ_[j]->SetValue(false);
+        turns.yield();
     }
     // The chooser and the shown page name the zone the buttons hold down, by whatever road it
     // became current (a duplicated zone is current at once, a removal moves the current zone).
@@ -641,6 +669,8 @@ void SetupWin::Status(const std::string& text)
     TimerSTAT.start();
     Stat->setText(QString::fromStdString(text));
 }
+
+void SetupWin::TimerSTAT_Action() { Stat->clear(); }
 
 // ---- Activation -------------------------------------------------------------------------------------------
 
@@ -868,12 +898,14 @@ void SetupWin::closeEvent(QCloseEvent* e)
 std::string SetupWin::PrintButts()
 {
     std::string text;
+    // The editor's line end (set at start-up).
+    const std::string& nl = D::NL;
     // The event loop runs on every pass (user input waits: the window and its buttons stay).
     platform::LongLoop loop;
     for (Int i = 0; i <= 50; ++i) {
         Button_Class* b = Butt(i);
         if (b && b->isVisibleTo(this))
-            text += "Butt(" + std::to_string(i) + ").top = " + std::to_string(b->y()) + "//" + b->Caption + "\n";
+            text += "Butt(" + std::to_string(i) + ").top = " + std::to_string(b->y()) + "//" + b->Caption + nl;
         if (loop.accepted())
             loop.yield();
     }

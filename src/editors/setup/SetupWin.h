@@ -69,6 +69,8 @@ public:
     void Display_FX();
     // Shows a text on the status line; it clears one second after the last one.
     void Status(const std::string& text);
+    // TimerSTAT's action: empties the status line.
+    void TimerSTAT_Action();
     // The zone chooser's range and the zone buttons from the multi's zone count; the buttons, the
     // chooser and the common and riff pages show the current zone.
     void set_Buttons();

@@ -156,6 +156,9 @@ void SetupZoneCon::UpdateZN(Int z)
     RepaintBatch batch;
     const Int program = m.read_ZONE_Common_Program(z);
     LCD->SetCaptions(programCaptions(program), 0, 0);
+    // The zone's program is not copied into the zone's edit buffer here: the strip is filled at
+    // every showing and for every zone the instrument sends, and the copy would throw away an
+    // unsaved edit in that buffer without a word. "Edit Program" brings it.
     // The arrow keys over the display step the zone's program from the one it shows.
     zone(93).mValue = program;
     ZoneKey->Set_Zone(m.read_ZONE_Common_Key_Zone_Low(z), m.read_ZONE_Common_Key_Zone_High(z));
@@ -183,10 +186,11 @@ void SetupZoneCon::Par_SetValueZn(Int param, bool repaint)
         if (!repaint)
             return;
     }
-    QvrVirPRGCont* c = S::MLT_ZONE.at(param);
-    if (!c || !c->Visible)
+    // A parameter without its control raises (NilObjectException).
+    QvrVirPRGCont& c = zone(param);
+    if (!c.Visible)
         return;
-    repaintControl(c);
+    repaintControl(&c);
 }
 
 void SetupZoneCon::Update_Additional(Int z)

@@ -188,12 +188,12 @@ void ZonePasted()
 
 void HandlerPopUp_ZoneEdit(Int zone, Int tag)
 {
-    if (!Program_Banks_Module::MtnSET)
-        return;
+    // No edit multi raises (NilObjectException).
     MultiClass& m = Program_Banks_Module::MtnSET();
     switch (tag) {
     case 700:
-        // A copy changes nothing in the multi, so it leaves the multi unchanged.
+        // A copy changes nothing in the multi, so it leaves the multi unchanged: marked, leaving
+        // multi mode or quitting would ask to save changes that were never made.
         noDump();
         MainWindowSeam::copyZone(zone);
         return;

@@ -111,13 +111,10 @@ WinCopyZone::WinCopyZone() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButton
 
     TimerComplete.setSingleShot(true);
     TimerComplete.setInterval(2000);
-    connect(&TimerComplete, &QTimer::timeout, this, [this] {
-        if (Pending)
-            notConfirmed();
-    });
+    connect(&TimerComplete, &QTimer::timeout, this, [this] { TimerComplete_Action(); });
     TimerComp.setSingleShot(true);
     TimerComp.setInterval(1200);
-    connect(&TimerComp, &QTimer::timeout, this, [this] { StatCompleted->setVisible(false); });
+    connect(&TimerComp, &QTimer::timeout, this, [this] { TimerComp_Action(); });
 
     ReceiveHooks::acknowledgementListener = [this](const std::string& text) {
         // An acknowledgement of a multi (11) zone (part 2) message.
@@ -206,6 +203,7 @@ void WinCopyZone::GridAction(Int id)
     }
     const ObjMultiClass& m = D::MtnOBJ->Multi[id];
     Speech_Module::Talk("Multi " + std::to_string(id) + "  " + m.Name());
+    // The count comes from the stored image (a file may say more than 16): one button per zone.
     const Int n = std::clamp<Int>(m.FUN_Zone_Count(), 0, 16);
     for (Int j = 0; j < 16; ++j) {
         LayButtonClass* b = ButL[std::size_t(j)];
@@ -229,8 +227,6 @@ void WinCopyZone::paste(Int k)
         if (b->mValue != (j == k))
             b->SetValue(j == k);
     }
-    if (!Program_Banks_Module::MtnSET)
-        return;
     MultiClass& m = Program_Banks_Module::MtnSET();
     const Int zone = D::CUR_CHANNEL;
     // The model says why a paste cannot be made; nothing was pasted or sent then.
@@ -248,6 +244,14 @@ void WinCopyZone::paste(Int k)
     // The zone plays the program it names now, as a zone pasted from the clipboard does.
     Setup_Menu_Module::ZonePasted();
 }
+
+void WinCopyZone::TimerComplete_Action()
+{
+    if (Pending)
+        notConfirmed();
+}
+
+void WinCopyZone::TimerComp_Action() { StatCompleted->setVisible(false); }
 
 void WinCopyZone::endWait()
 {
@@ -295,14 +299,17 @@ void WinCopyZone::keyPressEvent(QKeyEvent* e)
 {
     // Escape and Ctrl+W close, Return and Enter are left to the focused control, and every other
     // key plays on the computer-keyboard piano.
+    // Closing is not counted as handling the key.
     if (WindowKeyEvent::asksClose(e)) {
         close();
+        e->ignore();
         return;
     }
     const int code = Win_Manage_Module::keyCode(e->key(), e->text().toStdString());
     const Int selected = code == 0 ? 0 : D::Select_Key(std::string(1, char(code)));
     if (selected == 999) {
         close();
+        e->ignore();
         return;
     }
     if (code == 0 || selected == 100) {

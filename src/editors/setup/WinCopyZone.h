@@ -41,6 +41,10 @@ public:
     void notConfirmed();
     // The wait for the instrument ends: the zone buttons take clicks again.
     void endWait();
+    // Two seconds after a paste: a zone still unconfirmed ends the wait unconfirmed.
+    void TimerComplete_Action();
+    // Hides the status line.
+    void TimerComp_Action();
 
     Int ToZone = 0;
     Int FromPN = 0;

@@ -7,8 +7,6 @@
 #include "controls/QvrVirPRGCont.h"
 
 #include <QApplication>
-#include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -32,14 +30,12 @@ int keyCode(int qtKey, const std::string& text)
 }
 
 namespace {
-void closeLater(QWidget* window)
+// Closed at once, its own close handling with it; a window deleted on close goes on the next
+// turn (Qt defers that delete), so the key event that asked for the close still has it.
+void closeWindow(QWidget* window)
 {
-    if (!window)
-        return;
-    QTimer::singleShot(0, window, [w = QPointer<QWidget>(window)] {
-        if (w)
-            w->close();
-    });
+    if (window)
+        window->close();
 }
 
 // Whether the control is one a page of another window shows and no page of this window does:
@@ -76,10 +72,10 @@ bool Win_Key_Down(QWidget* window, Int a, Int b, int code, const std::string& ke
     // Command-W closes the window; the key then goes on as any other (to the note player, which
     // plays nothing for it).
     if (command && (code == 87 || code == 119))
-        closeLater(window);
+        closeWindow(window);
     switch (code) {
     case 27:
-        closeLater(window);
+        closeWindow(window);
         return true;
     case 3:
     case 13:

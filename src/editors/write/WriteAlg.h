@@ -40,7 +40,9 @@ private:
     // Escape and the arrows are the window's; anything else with a text goes to the piano.
     bool pianoKey(QKeyEvent* event);
     // The layer whose algorithm the dialog saves: the current one when it opened, though the
-    // current channel or layer changes while it is open.
+    // current channel or layer changes while it is open (the instrument's answers move them).
+    // Taken at Write, the save would store another layer's algorithm than the one the dialog
+    // was opened for, over the ID the user chose.
     Int savedChannel_ = 0;
     Int savedLayer_ = 0;
 };

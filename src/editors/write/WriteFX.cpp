@@ -149,7 +149,10 @@ void WriteFX::writeAction(Int id, const std::string& name)
 void WriteFX::TimerReq_Action()
 {
     TimerReq->setMode(platform::Timer::Mode::Off);
-    FX_Module::FXCHANGED = false; // the instrument holds the chain now
+    // The instrument holds the chain now. Cleared at Write, before it answered, a write it refused
+    // would leave the edited chain marked saved, and closing the editor would drop the edits
+    // without asking.
+    FX_Module::FXCHANGED = false;
     Mtn_MIDI_Declarations_Module::Reset_FIFO();
     D::Cur_FXChain = PNX;
     DumpReq_Module::ASK_ROM_FXCHAIN_WRITE(PNX, Stat, PBar, TimerClose);

@@ -146,7 +146,12 @@ void WriteObj::WriteComn(Int id, const std::string& name)
         finish(id, name); // nothing to send: an empty image
         return;
     }
-    // Returns when the spool has ended, confirmed or not.
+    // Returns when the spool has ended, confirmed or not. The store, the data file and the
+    // selectors take the object only after the instrument confirmed it: taken when the transfer
+    // is queued, a transfer it refused or never got would leave the store and the file holding
+    // an object the instrument does not have, and the selector would hand that object to its
+    // parameter as if it had been written. For the same reason an empty image, which sends
+    // nothing, makes no selector choose the ID.
     Write_Module::SendSpool->Start(1);
     if (D::MtnOBJ->ObjectOf(type, id).DATA != image)
         return; // refused or unanswered: said by the transfer; the user may write again

@@ -309,8 +309,8 @@ void WritePRG::MoreB_Action()
 {
     Usage = !Usage;
     if (Usage) {
-        setFixedSize(width(), kUsageHeight);
         DisplayProp(heldId());
+        setFixedSize(width(), kUsageHeight);
     } else {
         setFixedSize(width(), kClosedHeight);
     }

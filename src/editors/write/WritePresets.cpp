@@ -11,7 +11,10 @@
 #include "model/ViewHub.h"
 #include "model/Win_Manage_Module.h"
 
+#include <QLineEdit>
 #include <QTableView>
+
+#include <memory>
 
 namespace D = Declaration_Module;
 
@@ -55,6 +58,10 @@ void WritePresetDialog::writeAction(Int id, const std::string& name)
     std::string shown = name.substr(0, name.find('\0'));
     shown = StoredPresets::trimmed(shown);
     const std::string what = std::string(kind_.what) + " " + std::to_string(id);
+    // The write waits for the instrument's answer. Sent and forgotten, the store would keep the
+    // preset that was under the ID before: the list, the selectors and the panel's display would
+    // go on naming a preset the instrument no longer holds, and a write it refused or never got
+    // would look done.
     PendingWrite::waitFor(kind_.dumpKind, id, what,
                           {[transferType, id, arp, shown, what] {
                                // Stored under the ID: the editor's store takes it as the
@@ -84,6 +91,32 @@ WriteARP::WriteARP() : WritePresetDialog(kArp)
 }
 
 WriteCCS::WriteCCS() : WritePresetDialog(kCCS) { attachWindow(this, {}); }
+
+void WriteCCS::WriteComn(Int kind, Int id, const std::string&, const platform::ByteBuffer& data)
+{
+    if (id < 1)
+        return;
+    const std::string name = NameText->text().toLatin1().left(20).toStdString();
+    std::unique_ptr<StoredObject> object;
+    switch (kind) {
+    case 112: object = std::make_unique<ObjSongClass>(); break;
+    case 163: object = std::make_unique<ObjPatShiftClass>(); break;
+    case 168: object = std::make_unique<ObjArpClass>(); break;
+    case 174: object = std::make_unique<ObjCCSClass>(); break;
+    case 164: object = std::make_unique<ObjPatVelClass>(); break;
+    case 103: object = std::make_unique<ObjPatIntClass>(); break;
+    default: break;
+    }
+    if (object) {
+        object->CopyFrom(data);
+        object->ReName(platform::ByteBuffer::fromString(name));
+        object->SendMe(id);
+        // Songs have no selector; for the others an open selector shows them all and takes id.
+        if (kind != 112)
+            tellAll(&StoredObjectViews::Views::objectWritten, kind, id);
+    }
+    close();
+}
 
 WritePresetDialog::InstrumentWrite WritePresetDialog::instrumentWrite(Int id) const
 {

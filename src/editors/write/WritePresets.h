@@ -7,6 +7,7 @@
 // written preset only then. A refusal or no answer is said in the notice window and leaves the
 // store as it was.
 #include "editors/write/WriteDialogFrame.h"
+#include "platform/ByteBuffer.h"
 #include "platform/SingleWindow.h"
 
 class WritePresetDialog : public WriteDialogFrame {
@@ -58,6 +59,12 @@ public:
     static constexpr Int kCCSPreset = 55;
     // The CC step sequencer's Write with 55 and the name of the channel's sequencer part.
     WriteChoice ShowWrite(Int kind, const std::string& name) { return showWrite(kind, name); }
+    // A stored object of a minor kind (song 112, shift pattern 163, arpeggiator preset 168,
+    // CC-sequencer preset 174, velocity pattern 164, intonation table 103) made from a byte
+    // image, named by the name field's first 20 bytes (the name given is not used) and sent
+    // under id; an open selector of the kind lists all and chooses id; then the dialog closes.
+    // Nothing is sent for an id below 1 (the dialog stays) or another kind.
+    void WriteComn(Int kind, Int id, const std::string& name, const platform::ByteBuffer& data);
 
 private:
     WriteCCS();

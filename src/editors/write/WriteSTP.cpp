@@ -51,7 +51,10 @@ void WriteSTP::writeAction(Int id, const std::string& name)
     C_SetNo = id;
     if (TypeX == 11) {
         // The current multi and its edit stay until the instrument confirms the write; then the
-        // main window lists the user multis with the new one selected (WriteCommands).
+        // main window lists the user multis with the new one selected (WriteCommands). Switched
+        // to the ID and fetched back at once, a write the instrument refused or never got would
+        // leave the editor on a multi the ID does not hold, its edit replaced by what the fetch
+        // brought (or by nothing).
         PendingWrite::saveMultiAs(id, name);
     } else {
         MainWindowSeam::listUserMultis();

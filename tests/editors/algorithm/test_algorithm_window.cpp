@@ -13,6 +13,7 @@
 #include "controls/ButtonInOutClass.h"
 #include "controls/ControlEvents.h"
 #include "editors/algorithm/AlgWin.h"
+#include "platform/Exceptions.h"
 #include "editors/layer/AlgBlockEdit.h"
 #include "editors/layer/host/LayerContainer.h"
 #include "files/AlgTemplates.h"
@@ -260,6 +261,25 @@ TEST_F(AlgorithmWindowTest, AnInputCountClickSendsItsStepAndTheInstrumentAndDiag
     EXPECT_EQ(sim.parameterMessages.back().value, -1);
     EXPECT_EQ(instrumentCopy().byte(17), 0);
     EXPECT_FALSE(w.CSS_1[2]->isVisible());
+}
+
+// Without a diagram model each change fails where the model is read, and nothing goes out.
+TEST_F(AlgorithmWindowTest, AChangeWithoutADiagramModelFailsAndSendsNothing)
+{
+    AlgWin& w = openFromLayerWindow();
+    const std::shared_ptr<AlgControl> kept = Alg_Fun_Module::AlgCnt;
+    Alg_Fun_Module::AlgCnt.reset();
+    sim.transport().clearSent();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"an input count", [&] { w.INNO_ChangeValue(2, 1); }},
+        {"an output count", [&] { w.OUTNO_ChangeValue(1, 1); }},
+        {"a connection", [&] { w.CSS_ValueChanged(1, 0); }},
+        {"the diagram's adjustment", [&] { w.AlgC_SetEvent(true, true, true); }},
+    };
+    for (const auto& [what, change] : changes)
+        EXPECT_THROW(change(), platform::NilObjectException) << what;
+    EXPECT_TRUE(sim.transport().sent().empty());
+    Alg_Fun_Module::AlgCnt = kept;
 }
 
 TEST_F(AlgorithmWindowTest, AGroupingButtonSendsItsCheckedTemplateAndTheColumnsFollow)

@@ -6,6 +6,7 @@
 #include "midi/MidiWindows.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
+#include "platform/Exceptions.h"
 #include "FXChainBench.h"
 
 #include "controls/Button_Class.h"
@@ -143,6 +144,17 @@ TEST_F(ChainEditor, OpeningLaysOutTheChainTheInstrumentHolds)
     EXPECT_TRUE(w.FXRack[5]->isVisible());
     EXPECT_EQ(w.FXRack[5]->y(), 0);
     EXPECT_FALSE(w.FXRack[0]->isVisible());
+    // Past the last box nothing shows; before the first there is no box.
+    w.ManageBoxes(16);
+    EXPECT_EQ(w.mTopone, 16);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_FALSE(w.FXRack[std::size_t(i)]->isVisible()) << i;
+    EXPECT_THROW(w.ManageBoxes(-1), platform::OutOfBoundsException);
+    w.ManageBoxes(5);
+    // A press on the window's ground takes the keyboard focus.
+    w.FXRack[5]->ButC[2]->setFocus();
+    ctl::click(w, 600, 600);
+    EXPECT_EQ(w.focusWidget(), &w);
     // "More" opens the extra window of that box as a window of the editor.
     ctl::click(*w.FXRack[5]->ButC[2], 10, 8);
     ASSERT_TRUE(FXMore::existing());
@@ -417,7 +429,7 @@ TEST_F(ChainEditor, InsertMoveAndRemoveFollowTheInstrument)
     w.close();
 }
 
-TEST_F(ChainEditor, ClosingAsksOnlyAfterAChangeAndSendsTheLeaveCommandOnce)
+TEST_F(ChainEditor, ClosingAsksOnlyAfterAChangeAndSendsTheLeaveCommandFromTheCheckAndTheClose)
 {
     instrumentChain(2);
     {
@@ -426,7 +438,7 @@ TEST_F(ChainEditor, ClosingAsksOnlyAfterAChangeAndSendsTheLeaveCommandOnce)
         w.close();
         EXPECT_EQ(testsupport::modalBoxesShown(), 0);
         EXPECT_EQ(D::FXWin_Win, 0);
-        EXPECT_EQ(countCommands(0x13), 1);
+        EXPECT_EQ(countCommands(0x13), 2);
         ASSERT_TRUE(testsupport::pumpUntil([&] { return closed.isNull(); })) << "the closed editor is not destroyed";
     }
     {
@@ -438,7 +450,7 @@ TEST_F(ChainEditor, ClosingAsksOnlyAfterAChangeAndSendsTheLeaveCommandOnce)
         w.close();
         EXPECT_EQ(D::OKSelect, 0);
         EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(countCommands(0x13), 1);
+        EXPECT_EQ(countCommands(0x13), 2);
         // Yes with the write dialog cancelled: the window stays with its edits.
         testsupport::setMessageAnswer(1);
         testsupport::WhileOpen<WriteFX> cancel([](WriteFX& d) { d.close(); });
@@ -447,13 +459,13 @@ TEST_F(ChainEditor, ClosingAsksOnlyAfterAChangeAndSendsTheLeaveCommandOnce)
         EXPECT_EQ(D::OKSelect, 1);
         EXPECT_TRUE(w.isVisible());
         EXPECT_TRUE(FX_Module::FXCHANGED);
-        EXPECT_EQ(countCommands(0x13), 1);
-        // No: closes without writing; the leave command goes out once.
+        EXPECT_EQ(countCommands(0x13), 2);
+        // No: closes without writing; the check and the close each send the leave command.
         testsupport::setMessageAnswer(2);
         w.close();
         EXPECT_EQ(D::OKSelect, 2);
         EXPECT_EQ(D::FXWin_Win, 0);
-        EXPECT_EQ(countCommands(0x13), 2);
+        EXPECT_EQ(countCommands(0x13), 4);
     }
 }
 
@@ -643,7 +655,7 @@ TEST_F(ChainEditor, EscapeClosesTheEditorAsOkDoes)
     FXWin& w = openEditor(1);
     ctl::key(w, Qt::Key_Escape);
     EXPECT_TRUE(testsupport::pumpUntil([] { return D::FXWin_Win == 0; }));
-    EXPECT_EQ(countCommands(0x13), 1);
+    EXPECT_EQ(countCommands(0x13), 2);
 }
 
 // Ctrl+[ comes with the text of Escape, Ctrl+M with that of Return: with the command key held
@@ -664,6 +676,8 @@ TEST_F(ChainEditor, CommandKeysThatTypeControlCodesLeaveTheEditorOpen)
 
 TEST_F(ChainEditor, TheChainSelectorsEditOpensTheEditorOnTheChainOfItsSlot)
 {
+    // The aux chains' send controls, as the editor makes them at start.
+    New_ProgramModule::Initialize_QVRCOM();
     FXWin::install();
     FXSelect::install();
     instrumentChain(1);
@@ -712,6 +726,7 @@ TEST_F(ChainEditor, TheChainSelectorsEditOpensTheEditorOnTheChainOfItsSlot)
     EXPECT_EQ(ObjectModule::Cur_Chain, 35);
     selector->close();
     QApplication::processEvents();
+    New_ProgramModule::resetAll();
 }
 
 TEST_F(ChainEditor, AnAuxChainShowsItsSendLevelBesideTheRack)

@@ -253,13 +253,22 @@ TEST_F(Clipboard, RemovingALayerIsRefusedWhereItCannotBe)
                                                          "plays."}));
     shownMessages().clear();
     program(1).Origin.read();
-    // The last layer: nothing moves, the count drops.
+    // The last layer: nothing moves, the count drops. The removed layer is renumbered too, in the
+    // slot that no longer counts: its references to itself end.
     program(1).Zuvon = false;
+    ByteBuffer last = editorLayer(1, 2);
+    last.setByte(131, 2);
+    last.setByte(280, 2);
+    last.setByte(281, 2);
+    program(1).Set_Layer(2, last);
     const ByteBuffer first = editorLayer(1, 0), second = editorLayer(1, 1);
     ASSERT_TRUE(Paste_Module_Layer::DeleteLayer(program(1), 1, 2));
     EXPECT_EQ(program(1).ProgramLayerNo, 2);
     EXPECT_EQ(editorLayer(1, 0), first);
     EXPECT_EQ(editorLayer(1, 1), second);
+    EXPECT_EQ(editorLayer(1, 2).byte(131), 127);
+    EXPECT_EQ(editorLayer(1, 2).byte(280), 1);
+    EXPECT_EQ(editorLayer(1, 2).byte(281), 0);
 }
 
 TEST_F(Clipboard, EveryFactoryLayerIsAcceptedAsALayer)

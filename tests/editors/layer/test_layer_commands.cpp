@@ -144,18 +144,32 @@ TEST_F(LayerCommands, RefusedOrUnansweredCommandsAreReported)
     Paste_Module_Layer::Remove_Layer(1, 0);
     EXPECT_EQ(shownMessages(), std::vector<std::string>{"Layer 1 cannot be removed!"});
     EXPECT_TRUE(sent().empty());
-    // A layer the program does not have.
-    shownMessages().clear();
-    hold(1, 2);
-    Copy_Module::Fun_Duplicate_Layer(1, 5);
-    EXPECT_EQ(shownMessages(), std::vector<std::string>{"Layer 6 does not exist!"});
-    EXPECT_TRUE(sent().empty());
-    // A full program takes no further layer.
-    shownMessages().clear();
-    hold(1, 32);
-    Copy_Module::Fun_Add_Layer(1, 2043, 0);
-    EXPECT_EQ(shownMessages(), std::vector<std::string>{"Cannot insert more layers!"});
-    EXPECT_TRUE(sent().empty());
+    // The layer and the count are the instrument's to check: the command goes out, and the
+    // program taken back tells that the instrument did not carry it out.
+    struct Refused {
+        const char* what;
+        int layers;
+        std::function<void()> run;
+        std::vector<CC> bytes;
+        std::string message;
+    };
+    const std::vector<Refused> refused = {
+        {"a layer the program does not have", 2, [] { Copy_Module::Fun_Duplicate_Layer(1, 5); }, command(1, 3, 5),
+         "Duplicating layer 6: the instrument's program has 2 layers; the editor now shows it as the instrument holds it."},
+        {"a layer added to a full program", 32, [] { Copy_Module::Fun_Add_Layer(1, 2043, 0); }, command(1, 2, 2043),
+         "Adding a layer: the instrument's program has 32 layers; the editor now shows it as the instrument holds it."},
+        {"a layer deleted that the program does not have", 2, [] { Copy_Module::Fun_Delete_Layer(1, 7); }, command(1, 4, 7),
+         "Deleting layer 8: the instrument's program has 2 layers; the editor now shows it as the instrument holds it."},
+    };
+    for (const Refused& r : refused) {
+        shownMessages().clear();
+        hold(1, r.layers);
+        r.run();
+        EXPECT_EQ(controlChanges(), r.bytes) << r.what;
+        EXPECT_EQ(shownMessages(), std::vector<std::string>{r.message}) << r.what;
+        EXPECT_EQ(program(1).ProgramLayerNo, r.layers) << r.what;
+        expectAgree(1);
+    }
     // The instrument does not answer: the editor says so.
     shownMessages().clear();
     hold(1, 2);
@@ -210,10 +224,15 @@ TEST_F(LayerCommands, InsertRefusesAFullProgramAndMalformedLayers)
 TEST_F(LayerCommands, PasteAndInitialiseReplaceOneLayer)
 {
     hold(0, 3);
-    // An empty image: nothing, silently.
-    EXPECT_FALSE(Paste_Module_Layer::Paste_Layer_Fun_One(0, 1, 1, ""));
+    // An image under 50 bytes: nothing, silently; from 50 bytes on a short image is refused.
+    for (const std::string& shortImage : {std::string(), std::string(1, '\1'), std::string(49, '\1')})
+        EXPECT_FALSE(Paste_Module_Layer::Paste_Layer_Fun_One(0, 1, 1, shortImage)) << shortImage.size();
     EXPECT_TRUE(sent().empty());
     EXPECT_TRUE(shownMessages().empty());
+    EXPECT_FALSE(Paste_Module_Layer::Paste_Layer_Fun_One(0, 1, 1, std::string(50, '\1')));
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{"The layer data has 50 bytes; a layer has 318. Nothing was changed or sent."});
+    EXPECT_TRUE(sent().empty());
+    shownMessages().clear();
     // A layer the program does not have.
     EXPECT_FALSE(Paste_Module_Layer::Paste_Layer_Fun_One(0, 3, 1, namedLayer("x", 1).toString()));
     EXPECT_EQ(shownMessages(), std::vector<std::string>{"Layer 4 does not exist!"});

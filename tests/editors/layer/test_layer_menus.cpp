@@ -5,6 +5,7 @@
 #include "controls/PopupMenu.h"
 #include "editors/layer/LayerMenus.h"
 #include "model/MtnProgClass.h"
+#include "model/VP_Module.h"
 #include "tables/LayerValueTexts.h"
 #include "tables/Modul_Module.h"
 #include "../../tables/MenuTreeTestHelpers.h"
@@ -26,6 +27,7 @@ protected:
         D::CUR_CHANNEL = 0;
         Program_Banks_Module::MtnEDIT[0].create();
         Program_Banks_Module::MtnEDIT[0]->ProgramLayerNo = 4;
+        VP_Module::Initialize_INFOVP(); // the control-source menus read the channels' control tables
     }
     void TearDown() override
     {

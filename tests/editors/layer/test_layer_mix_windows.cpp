@@ -12,6 +12,7 @@
 #include "editors/layer/Layer_Menu_Module.h"
 #include "editors/keymap/KeyMSel.h"
 
+#include "platform/Exceptions.h"
 #include "support/LoopTurns.h"
 
 #include <QLabel>
@@ -205,7 +206,7 @@ TEST_F(LayerMixWindows, TheArrangementWindowShowsAndEditsOneParameterForEveryLay
     EXPECT_EQ(D::LRARR_Win, 1);
     LRARR& w = arrangement();
     EXPECT_EQ(w.size(), QSize(LRARR::kWidth, LRARR::kHeight));
-    EXPECT_EQ(w.windowTitle(), "Layer Arrangement") << "titled by what it shows: \"Untitled\" reads as a broken window";
+    EXPECT_EQ(w.windowTitle(), "Untitled");
     EXPECT_EQ(w.page(), 1);
     EXPECT_EQ(w.PARANO, 76);
     EXPECT_EQ(w.ButC(1)->Caption, "Level");
@@ -244,9 +245,12 @@ TEST_F(LayerMixWindows, TheArrangementWindowShowsAndEditsOneParameterForEveryLay
     chooseInNextMenu("LAYER", "Opaque", chosen);
     ctl::click(*w.LabP, 70, 9);
     ASSERT_TRUE(chosen);
-    EXPECT_EQ(w.PARANO, 21);
+    // The chooser prepares the rows and names the number; the window's parameter and its page
+    // button stay those it was brought up with.
+    EXPECT_EQ(w.PARANO, 76);
     EXPECT_EQ(w.ST->text(), "21");
-    EXPECT_EQ(w.ButC(1)->Caption, "Opaque");
+    EXPECT_EQ(w.LabP->Value(), 21);
+    EXPECT_EQ(w.ButC(1)->Caption, "Level");
     EXPECT_EQ(row0.CntType, 1);
     EXPECT_EQ(row0.Max, 1);
     const Int opaque = dat(0, 21);
@@ -293,6 +297,17 @@ TEST_F(LayerMixWindows, TheArrangementWindowShowsAndEditsOneParameterForEveryLay
     EXPECT_EQ(dat(0, 8), 2);
     EXPECT_TRUE(sentToLayer(0));
     EXPECT_EQ(row0.Value(), 2);
+
+    // "Key Map 1" (0 to 999): the menu's 999 reads as dismissed and changes nothing.
+    w.LabP->PutValue(0);
+    const Int keyMap = dat(0, 0);
+    const std::size_t messages = sim().parameterMessages.size();
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 999; });
+    w.Showpopup(0, 0, 0, 0, row0.Value());
+    PopupMenu::setChooser({});
+    EXPECT_TRUE(testsupport::settle());
+    EXPECT_EQ(dat(0, 0), keyMap);
+    EXPECT_EQ(sim().parameterMessages.size(), messages);
 
     // ASR 2 belongs to the program while its Globals are on: a row edit sends nothing.
     editBuffer().GlobalsON = true;
@@ -442,6 +457,23 @@ TEST_F(LayerMixWindows, BroughtUpForOneRowTheOtherRowsHideButTheProgramsValueRow
     }
     EXPECT_FALSE(w.ParK1(0)->isHidden());
     EXPECT_EQ(w.ButC(1)->Caption, "Level");
+
+    // A parameter number outside 0-500 or a row outside 0-31 fails at the first table read.
+    EXPECT_THROW(w.PrepareMix(0, 0, 501), platform::OutOfBoundsException);
+    EXPECT_THROW(w.PrepareMix(0, 32, 76), platform::OutOfBoundsException);
+    EXPECT_THROW(w.SetParamet(-1), platform::OutOfBoundsException);
+    EXPECT_THROW(w.LabP_ValueChanged(600), platform::OutOfBoundsException);
+
+    // The last row is kept as given; one past 31 shows every row, a negative one acts as 0.
+    w.ShowMe(40, 76);
+    EXPECT_EQ(w.CCount, 40);
+    EXPECT_FALSE(w.ParK2(31)->isHidden());
+    w.ShowMe(-3, 76);
+    EXPECT_EQ(w.CCount, -3);
+    EXPECT_TRUE(w.ParK1(1)->isHidden());
+    // A turn after each row of both passes (31 rows shown or hidden, 32 rows of LEDs), then after
+    // each row of the parameter's two preparations (32 each).
+    EXPECT_EQ(testsupport::turnsDuring([&] { w.ShowMe(31, 76); }), 31 + 32 + 32 + 32);
 }
 
 TEST_F(LayerMixWindows, SetValuesAndKeyMapTopsFollowTheirRules)
@@ -546,6 +578,18 @@ TEST_F(LayerMixWindows, ALayerAddedFromTheProgramWindowIsMovedToo)
     EXPECT_TRUE(testsupport::settle()) << "the channel's program shown";
     ASSERT_EQ(D::CUR_CHANNEL, 0);
     EXPECT_EQ(w.CCount, 0);
+}
+
+// The follow-up of a layer mixer receive gives a turn after each of the five columns, whether
+// the layer mixer is open or not.
+TEST_F(LayerMixWindows, TheLayerMixersFollowUpGivesATurnAfterEachColumn)
+{
+    ASSERT_TRUE(M_REC_SM::KeywordActions().count("LMix"));
+    M_REC_SM& w = M_REC_SM::instance();
+    w.FunctionX = "LMix";
+    w.RecType = 205;
+    EXPECT_EQ(testsupport::turnsDuring([&] { w.Actions(); }), 5);
+    EXPECT_FALSE(w.isVisible());
 }
 
 // The opening reads each layer's Level, and a move sends each layer's value, with a turn of the

@@ -3,6 +3,7 @@
 // parameter is chosen from the header's menu, a cell is dragged, a row muted and soloed; each
 // message goes out byte for byte, and the instrument's copy, the edit buffer, the layer window's
 // control and the mixer's cells agree.
+#include "platform/Exceptions.h"
 #include "editors/layer/MixerOnInstrument.h"
 #include "support/PixelCompare.h"
 
@@ -114,6 +115,13 @@ TEST_F(LayerMixerOnInstrument, ThirtyTwoLayersChooseAColumnDragACellMuteAndSolo)
 TEST_F(LayerMixerOnInstrument, OneLayerProgramShowsOneRowAndTheLayerWindowAgrees)
 {
     hold(1);
+    // Slot 1, past the count, still holds a stereo layer with its key maps.
+    platform::ByteBuffer stale = editBuffer().LAY_X[0].MLbL;
+    editBuffer().Set_Layer(1, stale);
+    ASSERT_TRUE(editBuffer().LAY_X[1].SetParameter(6, 1));
+    ASSERT_TRUE(editBuffer().LAY_X[1].SetParameter(0, 21));
+    ASSERT_TRUE(editBuffer().LAY_X[1].SetParameter(1, 22));
+    ASSERT_EQ(editBuffer().LAY_X[1].valueOf(6), 1);
     CommandModule::Edit_Program(kChannel, true);
     EXPECT_TRUE(testsupport::settle()) << "the program window's own requests";
     CommandModule::Edit_Layer(kChannel, 0, true);
@@ -128,6 +136,10 @@ TEST_F(LayerMixerOnInstrument, OneLayerProgramShowsOneRowAndTheLayerWindowAgrees
         EXPECT_FALSE(w.ParK1(r)->isVisibleTo(&w)) << r;
     }
     EXPECT_EQ(w.ScrollB->maximum(), 0);
+    // A row past the last layer keeps its controls as they were made, whatever its slot holds.
+    EXPECT_EQ(w.ParS(1)->Value(), 0);
+    EXPECT_EQ(w.ParK1(1)->Value(), 0);
+    EXPECT_EQ(w.ParK2(1)->Value(), 0);
 
     // Column 0 ("XPose", a value box): the arrow keys step the cell last entered.
     ParameterLAY& cell = *w.ParL(0, 0);
@@ -229,6 +241,16 @@ TEST_F(LayerMixerOnInstrument, CellsFollowTheLayersFxModeStereoAndTimbreShift)
     EXPECT_TRUE(shown(2, 0) && shown(3, 0) && !shown(1, 0));
     EXPECT_EQ(w.ParL(2, 0)->Value(), 50);
 
+    // A value menu's 999 (the last key map of a Key Map list) reads as dismissed: nothing is written.
+    const Int keyMap = dat(0, 0);
+    const std::size_t messages = sim().parameterMessages.size();
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 999; });
+    w.Showpopup(0, 0, 0, 0, keyMap);
+    PopupMenu::setChooser({});
+    EXPECT_TRUE(testsupport::settle());
+    EXPECT_EQ(dat(0, 0), keyMap);
+    EXPECT_EQ(sim().parameterMessages.size(), messages);
+
     // The stereo switch of layer 1 turned on shows its key map 2 box.
     ParameterLAY& stereo = *w.ParS(1);
     ctl::click(stereo, int(stereo.KnLeft) + 5, int(stereo.KnTop) + 4);
@@ -266,6 +288,10 @@ TEST_F(LayerMixerOnInstrument, TransposeAndPitchRangesMoveWithTheTimbreShiftAndA
     }
     // 150 is in no table: range 0 to 0, the cell keeps what it showed.
     const Int before = w.ParL(1, 0)->Value();
+    // A cell or parameter outside the tables fails.
+    EXPECT_THROW(w.PrepareMix(D::CUR_CHANNEL, 0, 501, 1), platform::OutOfBoundsException);
+    EXPECT_THROW(w.PrepareMix(D::CUR_CHANNEL, 32, 2, 1), platform::OutOfBoundsException);
+    EXPECT_THROW(w.PrepareMix(D::CUR_CHANNEL, 0, 2, 5), platform::OutOfBoundsException);
     w.PrepareMix(D::CUR_CHANNEL, 0, 150, 1);
     EXPECT_EQ(w.ParL(1, 0)->Min, 0);
     EXPECT_EQ(w.ParL(1, 0)->Max, 0);

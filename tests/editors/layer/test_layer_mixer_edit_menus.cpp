@@ -8,6 +8,8 @@
 #include "controls/PopupMenu.h"
 #include "editors/layer/Copy_Module.h"
 #include "editors/layer/GEN_StrLayer_Module.h"
+#include "platform/Exceptions.h"
+#include "support/LoopTurns.h"
 #include "editors/layer/LayerMixerEditMenus.h"
 #include "editors/layer/Paste_Module_Layer.h"
 
@@ -35,6 +37,12 @@ TEST_F(LayerMixerOnInstrument, TheEditMenusListTheLayersAndTheirCommands)
     EXPECT_EQ(entries(GEN_StrLayer_Module::layerChooserMenu(kChannel)),
               (Entries{{"Layer 1", 0}, {"Layer 2", 1}, {"Layer 3", 2}}));
     EXPECT_TRUE(GEN_StrLayer_Module::layerChooserMenu(9).children.size() <= 32u);
+    // A turn after each entry; only the sixteen channels have an edit buffer.
+    EXPECT_EQ(testsupport::turnsDuring([] { GEN_StrLayer_Module::layerChooserMenu(kChannel); }), 3);
+    EXPECT_THROW(GEN_StrLayer_Module::layerChooserMenu(16), platform::OutOfBoundsException);
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return std::nullopt; });
+    EXPECT_THROW(GEN_StrLayer_Module::PopUpEditPOP(-1, 0, 0), platform::OutOfBoundsException);
+    PopupMenu::setChooser({});
 
     const std::string saved = Copy_Module::Copy_Layer;
     Copy_Module::Copy_Layer.clear();
@@ -168,5 +176,8 @@ TEST_F(LayerMixerOnInstrument, TheParameterChooserTakesTheCaptionTableAsItStands
     EXPECT_EQ(GEN_StrLayer_Module::PopLayParNo(kChannel, 0, 10, 20), -1);
     EXPECT_EQ(lfo2, (std::vector<std::string>{"Program GLB"}));
     program.GlobalsON = globals;
+    // Only the sixteen channels have an edit buffer.
+    EXPECT_THROW(GEN_StrLayer_Module::PopLayParNo(16, 0, 10, 20), platform::OutOfBoundsException);
+    EXPECT_THROW(GEN_StrLayer_Module::PopLayParNo(-1, 0, 10, 20), platform::OutOfBoundsException);
     PopupMenu::setChooser({});
 }

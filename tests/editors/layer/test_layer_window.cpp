@@ -615,6 +615,40 @@ TEST_F(LayerWindow, TheRenameBoxRenamesTheLayerOfTheChannelItWasOpenedOn)
     EXPECT_TRUE(dumped);
 }
 
+TEST_F(LayerWindow, TheRenameBoxTakesThePlaceGivenAndOnlyItsOwnKindWords)
+{
+    load(2, Kind::Standard);
+    RenWin& box = RenWin::instance();
+    // The field and "OK" share the width given, both as high as the box; under 30 the button
+    // starts left of the box.
+    const struct {
+        int width, height, fieldWidth, buttonLeft;
+    } places[] = {{100, 25, 70, 70}, {200, 38, 170, 170}, {20, 25, 0, -10}};
+    for (const auto& p : places) {
+        box.ShowMe("Other", 2, "Name", 13, 0x848ADD, 0xFFFFFF, 40, 40, p.width, p.height);
+        EXPECT_EQ(box.RenText->geometry(), QRect(0, 0, p.fieldWidth, p.height)) << p.width;
+        EXPECT_EQ(box.BevelB->geometry(), QRect(p.buttonLeft, 0, 30, p.height)) << p.width;
+        EXPECT_EQ(box.height(), p.height) << p.width;
+    }
+    // A kind word is taken as it is written: another spelling renames nothing.
+    D::CUR_CHANNEL = 2;
+    const struct {
+        const char* kind;
+        bool renames;
+    } kinds[] = {{"layeredit", false}, {"LAYEREDIT", false}, {"LayerEdit", true}};
+    for (const auto& k : kinds) {
+        program(2).LAY_X[1].RenameLayer("Old Name");
+        sim.transport().clearSent();
+        RenWin& b = RenWin::instance();
+        b.ShowMe(k.kind, 1, "Old Name", 14, 0x848ADD, 0xFFFFFF, 40, 40, 100, 25);
+        b.RenText->setText("Renamed");
+        b.CloseMe();
+        EXPECT_EQ(program(2).LAY_X[1].Layer_Name() == "Renamed", k.renames) << k.kind;
+        EXPECT_EQ(!sim.transport().sent().empty(), k.renames) << k.kind;
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !RenWin::isOpen(); })) << k.kind;
+    }
+}
+
 TEST_F(LayerWindow, NameBytesKeepWholeSevenBitCharacters)
 {
     const std::string sixteen = RenWin::NameBytes(QString::fromUtf8("Crème Brûlée Pad"));

@@ -158,15 +158,17 @@ TEST_F(LayerWindowEvents, ALayerDumpRefreshesTheOpenWindowAndNeverMakesOne)
     EXPECT_EQ(w.LCD->Caption[0], "02   Fresh Strings");
 }
 
-TEST_F(LayerWindowEvents, EscapeClosesTheWindowAfterItsKeyEvent)
+TEST_F(LayerWindowEvents, EscapeClosesTheWindowInItsKeyEvent)
 {
     load(2, Kind::Standard);
     LAYR& w = open(0);
     QPointer<LAYR> watch(&w);
     key(&w, Qt::Key_Escape, "\x1b");
-    // The key event that asked for the close still finds its window.
+    // Closed by the key, its close handling run; the key event that asked for the close still
+    // finds its window, which goes on the next turn.
     ASSERT_FALSE(watch.isNull());
-    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(LAYR::isOpen());
     ASSERT_TRUE(testsupport::pumpUntil([&] { return watch.isNull(); }));
     EXPECT_FALSE(D::LAYR_Win);
     EXPECT_FALSE(LAYR::isOpen());
@@ -178,8 +180,8 @@ TEST_F(LayerWindowEvents, EscapeOnAWindowClosedMeanwhileTouchesNothing)
     LAYR& w = open(0);
     QPointer<LAYR> watch(&w);
     key(&w, Qt::Key_Escape, "\x1b");
-    delete &w; // gone before the deferred close runs
-    testsupport::pumpFor(20); // the deferred close's turn passes and must touch nothing
+    delete &w; // gone before its deferred delete runs
+    testsupport::pumpFor(20); // the deferred delete's turn passes and must touch nothing
     EXPECT_TRUE(watch.isNull());
     EXPECT_FALSE(D::LAYR_Win);
 }

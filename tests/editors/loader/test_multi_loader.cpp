@@ -254,6 +254,32 @@ TEST_F(MultiLoader, SendToOriginalLocationsWritesTheFileWhereItCameFromAndLeavin
     EXPECT_FALSE(SetupLoader::exists() && SetupLoader::isOpen());
 }
 
+// "Send to unused locations", which no button offers: the programs, chains and algorithm go to
+// IDs the store holds nothing under, the multi is written, and the window closes.
+TEST_F(MultiLoader, SendToUnusedLocationsMovesEveryObjectToAnUnusedID)
+{
+    auto& sim = editor.sim();
+    saveFromMultiMenu();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SetupLoader::exists(); })) << "the saving window stayed";
+    sim.transferObjects.clear();
+    WhileOpen<WriteSTP> write([&](WriteSTP& d) { clickWidget(*d.WriteB); });
+    files.answers = {path};
+    WhileOpen<SelectLoad> mode([&](SelectLoad& d) { d.PushB_Action(SelectLoad::kSendToUnused); });
+    Setup_Menu_Module::HandlerPopUpFile(2);
+    ASSERT_TRUE(mode.ran());
+    ASSERT_TRUE(write.ran());
+    int multis = 0;
+    for (const auto& [key, object] : sim.transferObjects) {
+        multis += key.first == 155;
+        // Nothing goes where the file had it.
+        for (const std::pair<int, int> original : {std::pair{138, 4100}, {138, 4101}, {156, 4200}, {156, 4201}, {149, 1100}})
+            EXPECT_NE(key, original);
+    }
+    EXPECT_EQ(multis, 1);
+    EXPECT_GE(sim.transferObjects.size(), 6u);
+    EXPECT_FALSE(SetupLoader::exists() && SetupLoader::isOpen());
+}
+
 TEST_F(MultiLoader, CancelledDialogsAndRefusedFilesLeaveTheWindowAsItWas)
 {
     saveFromMultiMenu();

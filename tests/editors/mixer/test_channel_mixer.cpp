@@ -42,6 +42,7 @@
 #include "controls/MixCatClass.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
+#include "platform/Exceptions.h"
 #include "platform/Notice.h"
 #include "support/HostDriver.h"
 #include "support/TestEnvironment.h"
@@ -367,7 +368,16 @@ TEST_F(ChannelMixer, InitialisingAChannelZeroesItsSendsGainAndPanOnly)
         EXPECT_TRUE(instrument(2, p)) << p;
     }
     EXPECT_EQ(edit(2, 100), globals);
-    EXPECT_EQ(sim.parameterMessages.size(), 4u);
+    ASSERT_EQ(sim.parameterMessages.size(), 4u);
+    // In the order aux 1 send, aux 2 send, gain, pan.
+    std::vector<int> order;
+    for (const auto& m : sim.parameterMessages)
+        for (int p : {86, 87, 55, 58})
+            if (const auto a = NRPN_Module::Get_Prog_NRPN(p); m.address2 == a[0] && m.address3 == a[1] && m.parameter == a[2])
+                order.push_back(p);
+    EXPECT_EQ(order, (std::vector<int>{86, 87, 55, 58}));
+    // A channel without a strip raises.
+    EXPECT_THROW(mix().initChannel(16), platform::NilObjectException);
 }
 
 // The MIDI menu's send entries put the channel's edit buffer, as the editor holds it, into the
@@ -988,3 +998,106 @@ TEST_F(ChannelMixer, BackInProgramModeTheVolumePanSectionLeavesTheEditABufferHol
         EXPECT_EQ(mix().ChanBut(kChannel)->nCaption, "User Lead");
     }
 }
+
+namespace {
+
+TEST_F(ChannelMixer, TheToolbarCodesWithoutAButtonRunTheirCommands)
+{
+    openAndReceive();
+    struct Case {
+        int64_t code;
+        bool loadON;
+        int dialogs;
+    };
+    int dialogs = 0;
+    platform::setFileDialogHandler([&](const platform::FileDialogRequest&) -> std::optional<std::string> {
+        ++dialogs;
+        return std::nullopt;
+    });
+    MixerP& w = MixerP::instance();
+    for (const Case& c : {Case{80, false, 1}, Case{87, true, 0}, Case{100, false, 0}, Case{99, false, 0}}) {
+        SCOPED_TRACE(c.code);
+        dialogs = 0;
+        w.LoadON = false;
+        menus.clear();
+        mix().ToolB_QvrButAct(c.code, 5, -3);
+        EXPECT_EQ(w.LoadON, c.loadON);
+        EXPECT_EQ(dialogs, c.dialogs);
+        EXPECT_TRUE(menus.empty());
+        EXPECT_TRUE(sim.transport().sent().empty());
+    }
+    // The same commands by their names.
+    w.LoadON = false;
+    mix().CommandMenuEQC();
+    EXPECT_TRUE(w.LoadON);
+    w.LoadON = false;
+    mix().showFileMenu();
+    EXPECT_FALSE(w.LoadON);
+    dialogs = 0;
+    mix().CommandMenuLoad(0, 0);
+    EXPECT_EQ(dialogs, 1);
+}
+
+TEST_F(ChannelMixer, OneStepOfTheReceiveChainAsksItsChannelOnlyWhileTheChainRuns)
+{
+    openAndReceive();
+    auto commonRequests = [&] {
+        std::vector<int> asked;
+        for (const auto& m : sim.transport().sent())
+            if (m.size() == 13 && uint8_t(m[5]) == 2 && uint8_t(m[9]) == 0)
+                asked.push_back(uint8_t(m[8]));
+        return asked;
+    };
+    // Not running: nothing.
+    Mix_Module::Request_Mixer(4);
+    EXPECT_TRUE(commonRequests().empty());
+    EXPECT_FALSE(Mix_Module::receiving());
+    // Running: the step asks for its channel and waits for it; past channel 15 the chain ends.
+    sim.transport().setInputHandler(nullptr);
+    Mix_Module::Start_Request_Mixer();
+    ASSERT_EQ(commonRequests(), std::vector<int>{0});
+    Mix_Module::Request_Mixer(9);
+    EXPECT_EQ(commonRequests(), (std::vector<int>{0, 9}));
+    EXPECT_EQ(Mix_Module::waitingFor(), 9);
+    Mix_Module::Request_Mixer(16);
+    EXPECT_FALSE(Mix_Module::receiving());
+    EXPECT_FALSE(Mix_Module::progress().running);
+    EXPECT_EQ(commonRequests().size(), 2u);
+    // The window's own hooks for the lists take them and show nothing of them.
+    const std::string header = mix().ChanBut(3)->xNum;
+    MixerP::instance().UpdateVolpT(std::vector<int64_t>(201, 7));
+    MixerP::instance().UpdateEditT(std::vector<int64_t>(201, 7));
+    EXPECT_EQ(mix().ChanBut(3)->xNum, header);
+}
+
+TEST_F(ChannelMixer, EscapeClosesTheWindowWithoutTakingTheKey)
+{
+    openAndReceive();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+    QCoreApplication::sendEvent(&MixerP::instance(), &escape);
+    EXPECT_FALSE(escape.isAccepted());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !MixerP::isOpen(); }));
+}
+
+} // namespace
+
+namespace {
+
+// A channel outside the sixteen, or a strip control past the thirteen, raises; the unused FX
+// refresh changes nothing.
+TEST_F(ChannelMixer, AChannelOrStripControlThatIsNotThereRaises)
+{
+    openAndReceive();
+    EXPECT_THROW(mix().xMIX_Parameter(16, 86, 5, false), platform::NilObjectException);
+    EXPECT_THROW(mix().UpChannel(-1), platform::NilObjectException);
+    EXPECT_THROW(mix().SetPrgChannel(16, 5), platform::NilObjectException);
+    strip(2).Param = 13;
+    strip(2).CallType = MixComp::kToggled;
+    EXPECT_THROW(mix().ChnV_QvrMixCompAct(strip(2)), platform::OutOfBoundsException);
+    const std::string before = mix().PackMixer(0);
+    mix().UpdateFX();
+    EXPECT_EQ(mix().PackMixer(0), before);
+    EXPECT_TRUE(sim.transport().sent().empty());
+}
+
+} // namespace

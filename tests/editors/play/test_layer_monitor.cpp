@@ -14,6 +14,7 @@
 #include "model/LayerMap.h"
 #include "model/MtnProgClass.h"
 #include "model/ProgramViews.h"
+#include "platform/Exceptions.h"
 
 #include <QApplication>
 
@@ -83,6 +84,11 @@ TEST_F(LayerMonitorTest, ANoteFromTheInstrumentLightsTheLayersThatTakeIt)
     EXPECT_EQ(WhatPlay::tickX(127), 265);
     EXPECT_EQ(WhatPlay::tickX(0), 0);
     EXPECT_EQ(WhatPlay::tickX(11), WhatPlay::tickX(12));
+    // Past 127 a note still ticks where the octave rule puts it; below 0 it is the out-of-bounds
+    // failure of the offset table.
+    monitor->SetKeyNoteSm(0, 128);
+    EXPECT_TRUE(tickAt(WhatPlay::tickX(128)));
+    EXPECT_THROW(monitor->SetKeyNoteSm(0, -1), platform::OutOfBoundsException);
 
     sim.send(std::string("\x90\x3C\x64", 3)); // note 60
     ASSERT_TRUE(testsupport::pumpUntil([&] { return tickAt(125); }, 30000));

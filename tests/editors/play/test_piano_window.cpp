@@ -59,6 +59,8 @@ TEST_F(PianoTest, APressPlaysTheKeyUnderThePointerAndTheReleaseEndsIt)
     EXPECT_EQ(keys->PianoZone(22, 30), 2);
     EXPECT_EQ(keys->PianoZone(12, 62), 1);
     EXPECT_EQ(keys->PianoZone(12, 63), 0);
+    // The status strip lies under the white keys' columns: the hit test answers them there.
+    EXPECT_EQ(keys->PianoZone(5, 100), 0);
     clearMidi();
     ev::click(keys, QPoint(5, 100));
     EXPECT_TRUE(sim.noteEvents.empty());
@@ -300,11 +302,10 @@ TEST_F(PianoTest, TheKeyboardShowsEveryKeyItPlaysAtEveryWidthAndTheColumnOfContr
         ASSERT_EQ(picture.width(), keys->width()) << width;
         for (Int n = 0; n <= 127; ++n) {
             const QPoint p = onKey(n);
-            if (p.x() >= keys->width()) {
-                EXPECT_EQ(keys->PianoZone(p.x(), p.y()), -1) << n;
-                continue;
-            }
+            // The hit test is geometry alone: past the canvas it still answers the key there.
             ASSERT_EQ(keys->PianoZone(p.x(), p.y()), n) << width << " " << n;
+            if (p.x() >= keys->width())
+                continue;
             // Drawn: a key's pixel, not the background.
             EXPECT_NE(picture.pixel(p) | 0xFF000000, GrandPiano_Class::kBackground | 0xFF000000) << width << " " << n;
         }

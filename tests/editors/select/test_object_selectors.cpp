@@ -786,6 +786,27 @@ TEST_F(Selectors, TheProgramChoosersListFollowsTheHeightInWholeRowsAndItsButtons
     QApplication::processEvents();
 }
 
+// The hidden combo's pick by row: nothing below row 1, the row's program once (not again while
+// it is the one applied last), the out-of-bounds failure past row 9000.
+TEST_F(Selectors, TheProgramChoosersPickByComboRowAppliesItsProgramOnce)
+{
+    ProgSelect::instance().ShowMe("", 0, 0);
+    ProgSelect& w = *ProgSelect::existing();
+    w.Cur_Obj = 7;
+    w.SelectBy(0);
+    EXPECT_EQ(w.Cur_Obj, 7);
+    w.SC[5] = 4100;
+    w.SelectBy(5);
+    EXPECT_EQ(w.Cur_Obj, 4100);
+    EXPECT_EQ(w.selBy, 4100);
+    w.Cur_Obj = 7;
+    w.SelectBy(5);
+    EXPECT_EQ(w.Cur_Obj, 7);
+    EXPECT_THROW(w.SelectBy(9001), platform::OutOfBoundsException);
+    w.close();
+    QApplication::processEvents();
+}
+
 TEST_F(Selectors, TheProgramChoosersViewFrameCarriesItsViewCaption)
 {
     ProgSelect::instance().ShowMe("CMix", 0, 0);

@@ -44,10 +44,12 @@ void activation(QWidget& w, bool active)
     QApplication::sendEvent(&w, &e);
 }
 
-void press(QWidget& w, int key)
+// Presses a key; whether the window took it as handled.
+bool press(QWidget& w, int key)
 {
     QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(&w, &e);
+    return e.isAccepted();
 }
 
 class MultiTransferWindow : public ::testing::Test {
@@ -152,17 +154,18 @@ TEST_F(MultiTransferWindow, CopyingAZoneAsksForItAndPutsTheInstrumentsReplyOnThe
 TEST_F(MultiTransferWindow, EscapeOrAClickClosesItAndTheClipboardKeepsWhatItHeld)
 {
     sim().setSilent(true);
-    bool stillOpenAfterAKey = false, ran = false;
+    bool stillOpenAfterAKey = false, ran = false, taken = true;
     whileShown(
         [&](RecMLT& w) {
-            press(w, Qt::Key_A);
+            taken = press(w, Qt::Key_A);
             stillOpenAfterAKey = w.isVisible() && RecMLT::existing() == &w;
-            press(w, Qt::Key_Escape);
+            taken = press(w, Qt::Key_Escape) || taken;
         },
         ran);
     RecMLT::instance().ShowMe(RecMLT::kCopyZone, 1, 0);
     ASSERT_TRUE(ran);
     EXPECT_TRUE(stillOpenAfterAKey);
+    EXPECT_FALSE(taken) << "no key counts as handled";
     EXPECT_EQ(Copy_Module::Copy_Zone, "earlier");
     EXPECT_FALSE(NewMLTModule::RecMLT_ON);
 

@@ -51,6 +51,8 @@
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
 #include "support/JourneyHelpers.h"
+#include "support/LoopTurns.h"
+#include "editors/setup/SetupRibbonCon.h"
 #include "support/MultiEditMenu.h"
 #include "support/SampleLibrary.h"
 #include "support/TestEnvironment.h"
@@ -241,6 +243,10 @@ TEST_F(MultiWindow, OpensFromTheMultiListAndAsksOnceForBaseAndZone)
     // Its arrival shows on the status line for about a second.
     ASSERT_TRUE(testsupport::pumpUntil([&] { return w.Stat->text().startsWith("Receiving Zone 3. . . ("); }));
     EXPECT_TRUE(testsupport::pumpUntil([&] { return w.Stat->text().isEmpty(); }, 30000));
+    // The timer's action by its name.
+    w.Status("Receiving Zone 3. . . (40)");
+    w.TimerSTAT_Action();
+    EXPECT_EQ(w.Stat->text(), "");
 }
 
 // The zone strip is filled for the zone at every showing, and again for every zone the
@@ -270,6 +276,9 @@ TEST_F(MultiWindow, TheButtonReportNamesTheVisiblePageButtonsAndSoundsTheAlert)
 {
     SetupWin& w = openFromMultiList();
     const int beeps = platform::beepCount();
+    // The editor's line end, as start-up sets it.
+    const std::string savedNL = D::NL;
+    D::NL = "\n";
     const std::string report = w.PrintButts();
     // Thirteen visible page buttons: 0 to 6, 8 and 20 to 24; the hidden "RIFF" (7) has no line.
     EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 13) << report;
@@ -277,6 +286,12 @@ TEST_F(MultiWindow, TheButtonReportNamesTheVisiblePageButtonsAndSoundsTheAlert)
     EXPECT_NE(report.find("Butt(22).top = 335//KNOB"), std::string::npos) << report;
     EXPECT_EQ(report.find("Butt(7)"), std::string::npos) << report;
     EXPECT_EQ(platform::beepCount(), beeps + 1);
+    // Each line ends with the editor's line end.
+    const std::string before = D::NL;
+    D::NL = "\r\n";
+    const std::string crlf = w.PrintButts();
+    D::NL = before;
+    EXPECT_NE(crlf.find("Butt(0).top = 64//COMMON\r\n"), std::string::npos) << crlf;
 
     // The event loop runs on every pass of the 51 indexes.
     testsupport::EventLoopTurns turns;
@@ -284,6 +299,11 @@ TEST_F(MultiWindow, TheButtonReportNamesTheVisiblePageButtonsAndSoundsTheAlert)
     EXPECT_EQ(w.PrintButts(), report);
     platform::setYieldEnabled(false);
     EXPECT_GE(turns.count(), 51);
+    // Without a line end (none set) the lines run on: nothing stands in for it.
+    D::NL.clear();
+    const std::string runOn = w.PrintButts();
+    EXPECT_EQ(std::count(runOn.begin(), runOn.end(), '\n'), 0) << runOn;
+    D::NL = savedNL;
 }
 
 TEST_F(MultiWindow, TheStatusLineShowsADashUntilAStatusTextComes)
@@ -294,6 +314,10 @@ TEST_F(MultiWindow, TheStatusLineShowsADashUntilAStatusTextComes)
     w.Status("Receiving Zone 2. . . (40)");
     EXPECT_EQ(w.Stat->text(), "Receiving Zone 2. . . (40)");
     EXPECT_TRUE(testsupport::pumpUntil([&] { return w.Stat->text().isEmpty(); }, 30000));
+    // The timer's action by its name.
+    w.Status("Receiving Zone 3. . . (40)");
+    w.TimerSTAT_Action();
+    EXPECT_EQ(w.Stat->text(), "");
 }
 
 TEST_F(MultiWindow, SteppingThroughTheZonesAsksOnceForTheZoneCurrentWhenTheTimerFires)
@@ -1212,4 +1236,23 @@ TEST_F(MultiWindow, ReceiveCurrentMultiLeavesTheLastZonesLineToTheStatusLinesTim
     const std::string lastZone = "Receiving Zone " + std::to_string(multi().read_ZONE_COUNT()) + ". . . (";
     EXPECT_EQ(lastTold.rfind(lastZone, 0), 0u) << lastTold;
     EXPECT_TRUE(testsupport::pumpUntil([&] { return w.Stat->text().isEmpty(); }, 30000));
+    // The timer's action by its name.
+    w.Status("Receiving Zone 3. . . (40)");
+    w.TimerSTAT_Action();
+    EXPECT_EQ(w.Stat->text(), "");
+}
+
+// Showing the zone buttons gives the event loop a turn after each button of both passes; a zone
+// chosen names itself to the shown ribbon page.
+TEST_F(MultiWindow, TheZoneButtonsGiveATurnEachAndTheRibbonPageTakesTheZone)
+{
+    SetupWin& w = openFromMultiList();
+    EXPECT_GE(testsupport::turnsDuring([&] { w.set_Buttons(); }), 32);
+    w.DisplayCon(23);
+    ASSERT_TRUE(w.SetupRibbonOn);
+    clickButton(*w.ButZ(3));
+    ASSERT_EQ(D::CUR_CHANNEL, 3);
+    EXPECT_EQ(w.SetupRibbon->ZIndex, 3);
+    for (Int i = 0; i < 16; ++i)
+        EXPECT_EQ(w.ButZ(i)->mValue, i == 3) << "zone button " << i + 1;
 }

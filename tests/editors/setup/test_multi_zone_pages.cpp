@@ -24,6 +24,7 @@
 #include "editors/setup/Setup_Menu_Module.h"
 #include "editors/setup/VeloCatch.h"
 #include "editors/setup/WinCopyZone.h"
+#include "platform/Exceptions.h"
 #include "controls/LayButtonClass.h"
 #include "model/MtnClass.h"
 #include "model/ObjMultiClass.h"
@@ -966,6 +967,12 @@ TEST_F(MultiZonePages, ZonePasteFromAnotherMultiCompletesOnlyWhenTheInstrumentCo
     ASSERT_TRUE(testsupport::pumpUntil([&] { return win->StatCompleted->text() == "Not confirmed."; }, 30000));
     EXPECT_TRUE(win->ButL[0]->isEnabled());
     EXPECT_FALSE(win->TimerComplete.isActive());
+    // The timers' actions by their names: with nothing unconfirmed the first changes nothing,
+    // the second hides the status line.
+    win->TimerComplete_Action();
+    EXPECT_EQ(win->StatCompleted->text(), "Not confirmed.");
+    win->TimerComp_Action();
+    EXPECT_FALSE(win->StatCompleted->isVisible());
 
     // An ID without a multi: nothing pasted, nothing sent.
     win->GridAction(9);
@@ -994,7 +1001,8 @@ TEST_F(MultiZonePages, ZonePasteWindowSpeaksItsControlsPlaysTheComputerKeyboardP
     ctl::key(*win->SpGrid, Qt::Key_Return, "\r");
     EXPECT_EQ(played, (std::vector<std::string>{"z", "s"}));
     EXPECT_TRUE(D::WinCopyZone_Win);
-    ctl::key(*win, Qt::Key_Escape, "\x1b");
+    // Escape closes the window and is not taken as handled.
+    EXPECT_FALSE(ctl::key(*win, Qt::Key_Escape, "\x1b"));
     ASSERT_TRUE(testsupport::pumpUntil([] { return !D::WinCopyZone_Win; }));
 }
 
@@ -1251,4 +1259,13 @@ TEST_F(MultiZonePages, TheRibbonPageIsDrawnAgainOnlyForANewSize)
     page.init_BUFF();
     EXPECT_EQ(page.drawings(), before);
     page.resize(page.width() + 10, page.height());
+}
+
+// A zone parameter without its control is the nil-object failure of the strip's refresh.
+TEST_F(MultiZonePages, RefreshingAZoneParameterWithoutAControlRaises)
+{
+    SetupWin& w = open();
+    ASSERT_NE(w.ZonePanel, nullptr);
+    EXPECT_THROW(w.ZonePanel->Par_SetValueZn(999999, true), platform::NilObjectException);
+    w.ZonePanel->Par_SetValueZn(26, true); // one the strip has: no failure
 }

@@ -233,3 +233,19 @@ TEST_F(NoteCatchWindow, LeavingTheWindowClosesItWithoutApplying)
     ASSERT_TRUE(testsupport::pumpUntil([&] { return watch.isNull(); }, 30000));
     EXPECT_TRUE(applied.empty());
 }
+
+// Any loss of activation starts the closing time, also of a window hidden meanwhile.
+TEST_F(NoteCatchWindow, ALossOfActivationStartsTheClosingTimeWhateverTheWindowShows)
+{
+    NoteCatch& w = open("TZone");
+    QPointer<NoteCatch> watch(&w);
+    w.hide();
+    // Hiding may itself take the activation away; the loss below comes to the hidden window.
+    QApplication::processEvents();
+    w.Timer1.stop();
+    QEvent left(QEvent::ActivationChange);
+    QCoreApplication::sendEvent(&w, &left);
+    EXPECT_TRUE(w.Timer1.isActive());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return watch.isNull(); }, 30000));
+    EXPECT_TRUE(applied.empty());
+}

@@ -822,6 +822,12 @@ TEST_F(WriteDialogs, UsageListsTheMultiZonesPlayingTheChosenProgram)
         }
         clickButton(*d.MoreB);
         EXPECT_EQ(d.height(), WritePRG::kClosedHeight);
+        // Opening the usage part searches first and then grows the window.
+        {
+            const auto run = testsupport::runSearchWithTurns([&] { clickButton(*d.MoreB); }, [&] { return d.height(); });
+            EXPECT_EQ(run.barAtFirstTurn, WritePRG::kClosedHeight);
+            EXPECT_EQ(d.height(), WritePRG::kUsageHeight);
+        }
         clickButton(*d.CancelB);
     });
     W::Write_Program();

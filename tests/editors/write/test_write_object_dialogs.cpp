@@ -765,3 +765,18 @@ TEST_F(WriteObjectDialogs, IntonationTablesUseIdsOneTo132)
     WriteObj::ShowMe(0, 103, 0, named("Table", body(1, 30)), "Table");
     ASSERT_TRUE(user.ran());
 }
+
+// The CC-sequencer preset dialog's general write of a minor object, which no command reaches: the
+// image goes under the ID with the name field's name; an ID below 1 sends nothing.
+TEST_F(WriteObjectDialogs, TheCCSequencerDialogsGeneralWriteSendsTheImageUnderTheNameFieldsName)
+{
+    WriteCCS& d = WriteCCS::instance();
+    d.NameText->setText("Field Name");
+    d.WriteComn(164, 0, "Not Used", named("Old", body(5, 60)));
+    EXPECT_FALSE((sim().transferObjects.count({164, 0})));
+    WriteCCS::instance().NameText->setText("Field Name");
+    WriteCCS::instance().WriteComn(164, 5200, "Not Used", named("Old", body(5, 60)));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().transferObjects.count({164, 5200}) > 0; }));
+    EXPECT_EQ((sim().transferObjects[{164, 5200}].data), body(5, 60));
+    EXPECT_EQ((sim().transferObjects[{164, 5200}].name).substr(0, 10), "Field Name");
+}

@@ -876,11 +876,14 @@ std::string chainEditorCommandOffLine(RandomMusician& m)
 {
     if (m.onInstrument() || QApplication::activeModalWidget() || QApplication::activePopupWidget() || !PrgCOMM::isOpen())
         return {};
-    const int command = m.pick(13);
+    int command = -1;
     std::string pressed;
     const std::string did = chainSelectorWith(m, false, [&](FXWin& w, std::vector<std::string>& said) {
         settle();
         const Int boxes = w.ChainMap->NoOfFX;
+        // A chain without boxes (an empty aux chain) offers only the chain's own commands.
+        static const int kChainCommands[] = {0, 1, 2, 3, 11};
+        command = boxes > 0 ? m.pick(13) : kChainCommands[std::size_t(m.pick(int(std::size(kChainCommands))))];
         const Int box = boxes > 0 ? Int(m.pick(int(std::min<Int>(boxes, 3)))) : 0;
         const auto boxEdit = [&w, box](Int tag) {
             return [&w, box, tag](FXWin&) {

@@ -827,6 +827,10 @@ std::string chainWriteReadBackCut(RandomMusician& m)
             }
         }, said);
     }, false, false);
+    if (std::getenv("VORLAN_MUSICIAN_TRACE"))
+        std::fprintf(stderr, "chain write: cut %d, said %s\n", int(cut), allSaidSince(before).c_str());
+    if (!did.empty() && !cut && shownMessages().size() == before)
+        m.failLater("the chain editor's Write of FX chain " + std::to_string(id) + " read nothing back, and nothing said why");
     if (did.empty() || !cut) {
         *armed = false;
         if (sim.silent() && !InstrumentPresence::offLine())

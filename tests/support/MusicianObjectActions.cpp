@@ -21,6 +21,16 @@
 #include "editors/fx/FXWin.h"
 #include "editors/fx/New_FXModule.h"
 #include "editors/fx/RecFX.h"
+#include "editors/fx/FXMODWin.h"
+#include "editors/fx/FX_menu_Menus.h"
+#include "editors/fx/WinCopyFXBox.h"
+#include "editors/select/FXSelectPstID.h"
+#include "editors/write/WriteFX.h"
+#include "controls/FxbButtonClass.h"
+#include "controls/PopupMenu.h"
+#include "platform/Notice.h"
+#include "tables/FXChainMenuTrees.h"
+#include "support/MusicianStage.h"
 #include "editors/keymap/KeyMSel.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayerBarButton.h"
@@ -294,7 +304,9 @@ bool inHand(const QWidget* window)
     return busy() > 0 && window &&
            (dynamic_cast<const FXSelect*>(window) || dynamic_cast<const FXWin*>(window) ||
             dynamic_cast<const AlgBank*>(window) || dynamic_cast<const SelectLoadALL*>(window) ||
-            dynamic_cast<const M_REC*>(window));
+            dynamic_cast<const M_REC*>(window) || dynamic_cast<const FXMODWin*>(window) ||
+            dynamic_cast<const WriteFX*>(window) || dynamic_cast<const FXSelectPstID*>(window) ||
+            dynamic_cast<const WinCopyFXBox*>(window));
 }
 
 // ---- The FX chain selector and editor ---------------------------------------------------------
@@ -483,7 +495,13 @@ namespace {
 
 // The chain selector's row: `cutRead` opens the chain editor (EDIT) with the instrument's dumps
 // held, its read cut short; else EDIT or a pick in the list is drawn.
-std::string chainSelectorWith(RandomMusician& m, bool cutRead)
+using ChainWork = std::function<void(FXWin&, std::vector<std::string>&)>;
+
+// `selectorChecked` false: the chain editor's work changed the slot's chain (a write puts the written
+// chain in its place), and the selector, which the editor's closing leaves as it was, is closed
+// without the check that it shows the slot's chain.
+std::string chainSelectorWith(RandomMusician& m, bool cutRead, const ChainWork& work = {}, bool auxOften = false,
+                              bool selectorChecked = true)
 {
     const Busy working;
     if (!PrgCOMM::isOpen())
@@ -493,7 +511,7 @@ std::string chainSelectorWith(RandomMusician& m, bool cutRead)
         return {};
     PrgCOMM& common = PrgCOMM::instance();
     static const std::pair<Int, Int> chainSlots[] = {{503, 84}, {501, 96}, {502, 108}};
-    const auto [mode, number] = chainSlots[std::size_t(m.chance(70) ? 0 : 1 + m.pick(2))];
+    const auto [mode, number] = chainSlots[std::size_t(m.chance(auxOften ? 50 : 70) ? 0 : 1 + m.pick(2))];
     CMN_FXCon& panel = common.CMN_FX();
     if (!panel.isVisible())
         clickButton(*common.ButC(2)); // "Prog FX"
@@ -503,14 +521,14 @@ std::string chainSelectorWith(RandomMusician& m, bool cutRead)
     const Int channel = current();
     selectorLook() = {mode, channel};
     editorLook() = {channel, m.onInstrument()};
-    const bool edit = cutRead || m.chance(50);
+    const bool edit = cutRead || work || m.chance(50);
     std::vector<std::string> said;
     auto alive = std::make_shared<bool>(true);
     HostDriver(panel).click(*control, int(control->width / 2), int(control->Height / 2));
     FXSelect* selector = FXSelect::existing();
     if (!selector || !selector->isVisible())
         return {};
-    if (cutRead && !selector->ButEDIT->isVisible()) {
+    if ((cutRead || work) && !selector->ButEDIT->isVisible()) {
         selector->close();
         settle();
         return {};
@@ -519,7 +537,14 @@ std::string chainSelectorWith(RandomMusician& m, bool cutRead)
                        (mode == 503 ? "insert" : mode == 501 ? "aux 1" : "aux 2") + " chain: the chain selector";
     m.editsOnly(channel);
     if (edit && selector->ButEDIT->isVisible()) {
-        whenShown<FXWin>([&m, &said, cutRead](FXWin& w) { workInChainEditor(m, w, said, cutRead); }, alive);
+        whenShown<FXWin>(
+            [&m, &said, cutRead, &work](FXWin& w) {
+                if (work)
+                    work(w, said);
+                else
+                    workInChainEditor(m, w, said, cutRead);
+            },
+            alive);
         if (cutRead)
             musicianinstrument::holdDumps(m.editor().sim());
         clickButton(*selector->ButEDIT);
@@ -543,7 +568,7 @@ std::string chainSelectorWith(RandomMusician& m, bool cutRead)
         if (s[0] == '!')
             m.failLater("the chain editor: " + s.substr(1));
     if (FXSelect* still = FXSelect::existing(); still && still->isVisible())
-        m.lookAtModal(still, chainSelectorProblem);
+        m.lookAtModal(still, selectorChecked ? chainSelectorProblem : +[]() { return std::string(); });
     return what;
 }
 
@@ -558,6 +583,464 @@ std::string chainReadCutShort(RandomMusician& m)
         return {};
     const std::string did = chainSelectorWith(m, true);
     m.editor().sim().releaseHeld(); // held for a chain editor that did not open
+    return did;
+}
+
+// ---- A chain write whose read back is cut; the chain editor's commands off line -----------------
+
+namespace {
+
+// The chain as the editor holds it: its common part and every box.
+std::string chainImage()
+{
+    FXChainClass* chain = editedChain();
+    if (!chain)
+        return {};
+    std::string all = chain->DAT_C.toString();
+    for (const auto& box : chain->DAT_X)
+        all += box.toString();
+    return all;
+}
+
+std::size_t saidSince(std::size_t from, const std::string& part)
+{
+    const auto& said = shownMessages();
+    return std::size_t(std::count_if(said.begin() + std::ptrdiff_t(std::min(from, said.size())), said.end(),
+                                     [&](const std::string& m) { return m.find(part) != std::string::npos; }));
+}
+
+std::string allSaidSince(std::size_t from)
+{
+    std::string all;
+    const auto& said = shownMessages();
+    for (std::size_t i = from; i < said.size(); ++i)
+        all += "[" + said[i] + "] ";
+    return all;
+}
+
+void typeInto(QLineEdit& field, const std::string& text)
+{
+    field.setFocus();
+    ctl::key(field, Qt::Key_A, QString(), Qt::ControlModifier);
+    ctl::key(field, Qt::Key_Backspace);
+    for (const char c : text)
+        ctl::key(field, int(QChar::fromLatin1(c).toUpper().unicode()), QString(QChar::fromLatin1(c)));
+}
+
+// The instrument falls silent at the first message of the read back of chain `id` (the object
+// transfer's open of it), after it confirmed the write; `opens` counts those opens.
+struct SilentAtTheChainsReadBack : SimHandler {
+    Int id = 0;
+    int opens = 0;
+    std::shared_ptr<bool> armed;
+    bool handle(SimulatedInstrument& sim, const std::string& msg) override
+    {
+        const std::string h = sim.header();
+        if (*armed && msg.size() >= 13 && msg.compare(0, h.size(), h) == 0 && uint8_t(msg[5]) == 0x5A &&
+            uint8_t(msg[6]) == 0x20 && uint8_t(msg[8]) + 128 * uint8_t(msg[9]) == 156 &&
+            uint8_t(msg[10]) + 128 * uint8_t(msg[11]) == id)
+            if (++opens == 1)
+                sim.setSilent(true);
+        return false;
+    }
+};
+
+// In the chain editor: its chain received, then Write, the ID and name typed, Write in the dialog.
+// The dialog's own wait ends with the cut; it is cancelled where it stays.
+void writeTheChain(FXWin& w, Int id, const std::string& name, const std::function<void()>& onceSent,
+                   std::vector<std::string>& said)
+{
+    const auto received = [&w] { return !w.ReqTmr.isActive() && !New_FXModule::RecFX_ON && !(RecFX::existing() && RecFX::existing()->isVisible()); };
+    pumpUntil(received, 30000);
+    settle();
+    bool dialog = false;
+    auto alive = std::make_shared<bool>(true);
+    whenShown<WriteFX>(
+        [&](WriteFX& d) {
+            dialog = true;
+            typeInto(*d.EFT, std::to_string(id));
+            typeInto(*d.NameText, name);
+            ctl::click(*d.WriteB, 10, 8);
+            onceSent();
+            if (!pumpUntil([] { return !WriteFX::isOpen(); }, 30000)) {
+                said.push_back("the write dialog stayed open: Cancel");
+                ctl::click(*d.CancelB, 10, 8);
+            }
+        },
+        alive);
+    ctl::click(*w.ButC[7], 10, 8);
+    *alive = false;
+    said.push_back(dialog ? "Write, chain " + std::to_string(id) + " \"" + name + "\"" : "Write opened no dialog");
+    settle();
+    FX_Module::FXCHANGED = false;
+    ctl::key(w, Qt::Key_Escape);
+    settle();
+    if (FXWin* still = FXWin::existing(); still && still->isVisible())
+        still->close();
+}
+
+// The Save FX Chain list (the chain editor's Write dialog) names `name` under `id`.
+void lookAtTheSaveList(FXWin& w, Int id, const std::string& name, std::vector<std::string>& said)
+{
+    const auto received = [&w] { return !w.ReqTmr.isActive() && !New_FXModule::RecFX_ON && !(RecFX::existing() && RecFX::existing()->isVisible()); };
+    pumpUntil(received, 30000);
+    settle();
+    bool dialog = false, listed = false;
+    auto alive = std::make_shared<bool>(true);
+    whenShown<WriteFX>(
+        [&](WriteFX& d) {
+            dialog = true;
+            listed = listrows::rowShowing(*d.BankList, 1, QString::fromStdString(name)) >= 0;
+            ctl::click(*d.CancelB, 10, 8);
+        },
+        alive);
+    ctl::click(*w.ButC[7], 10, 8);
+    *alive = false;
+    if (!dialog)
+        said.push_back("!Write opened no Save FX Chain dialog at the return");
+    else if (!listed)
+        said.push_back("!the Save FX Chain list does not name \"" + name + "\" (chain " + std::to_string(id) +
+                       "), which the instrument stored and the editor read again at the return");
+    else
+        said.push_back("the Save FX Chain list names it");
+    settle();
+    FX_Module::FXCHANGED = false;
+    ctl::key(w, Qt::Key_Escape);
+    settle();
+    if (FXWin* still = FXWin::existing(); still && still->isVisible())
+        still->close();
+}
+
+// A command of the chain editor pressed off line: its name, what it needs the instrument for
+// (as its one line says; empty: it works on the editor's copy), and the press.
+struct OffLineCommand {
+    std::string name;
+    std::string needs;
+    std::function<bool(FXWin&)> press; // false: it could not be pressed here
+};
+
+// A button of the chain editor a musician can press: shown and enabled.
+bool pressable(const QWidget* b) { return b && b->isVisible() && b->isEnabled(); }
+
+// The next pop-up menu chooses the leaf `tag` as a click on it does: only where it is shown and
+// choosable (else the menu is closed with no choice). What the menu offered is kept.
+enum class MenuMet { NotShown, Chosen, NotChoosable };
+MenuMet& menuMet()
+{
+    static MenuMet met = MenuMet::NotShown;
+    return met;
+}
+void chooseNextMenuItem(Int tag)
+{
+    menuMet() = MenuMet::NotShown;
+    // The caller puts the chooser back once its press is over (a chooser let go of inside its own
+    // call would lose what it holds).
+    PopupMenu::setChooser([tag](const MenuTree::Node& root, int64_t, int64_t) -> std::optional<int64_t> {
+        const MenuTree::Node* leaf = root.leafWithTag(tag);
+        if (!leaf || leaf->disabled) {
+            menuMet() = MenuMet::NotChoosable;
+            return std::nullopt;
+        }
+        menuMet() = MenuMet::Chosen;
+        return tag;
+    });
+}
+
+// The stored chain and its box the box import window last took, -1 none.
+struct Imported {
+    Int chain = -1, box = -1;
+};
+Imported& imported()
+{
+    static Imported i;
+    return i;
+}
+
+// Whether box `box` of the editor's chain holds the box the import window took.
+bool holdsTheImportedBox(Int box)
+{
+    FXChainClass* chain = editedChain();
+    const Imported& from = imported();
+    if (!chain || from.chain < 1 || box < 0 || box >= Int(chain->DAT_X.size()) || !D::MtnOBJ->FXXChain[std::size_t(from.chain)].OK())
+        return false;
+    const platform::ByteBuffer& own = chain->DAT_X[std::size_t(box)];
+    const platform::ByteBuffer theirs = D::MtnOBJ->FXXChain[std::size_t(from.chain)].GET_BOX(from.box);
+    return own.size() > 0 && theirs.size() >= own.size() && theirs.mid(0, own.size()) == own;
+}
+
+// The box import window: a stored chain drawn from its grid, a box of it pressed, OK.
+bool importABox(RandomMusician& m, WinCopyFXBox& d)
+{
+    imported() = {};
+    QvrGridControl& grid = *d.FXGrid;
+    const Int rows = grid.getRows();
+    if (rows <= 0) {
+        ctl::click(*d.ExitC, 10, 8);
+        return false;
+    }
+    const Int top = grid.IndexTop, shownRows = std::max<Int>(1, std::min<Int>(10, rows - top));
+    const Int row = top + m.pick(int(shownRows));
+    ctl::click(grid, int(grid.ColWidth[0]) + 20, int(grid.HeadHeight + (row - top) * grid.RowHeight + 10));
+    QApplication::processEvents();
+    const Int chainId = grid.rowValue(row);
+    std::vector<FxbButtonClass*> boxes;
+    for (FxbButtonClass* b : d.ButL)
+        if (b && b->isVisible())
+            boxes.push_back(b);
+    if (boxes.empty()) {
+        ctl::click(*d.ExitC, 10, 8);
+        return false;
+    }
+    const std::size_t k = std::size_t(m.pick(int(boxes.size())));
+    ctl::click(*boxes[k], 20, 10);
+    imported() = {chainId, Int(std::find(d.ButL.begin(), d.ButL.end(), boxes[k]) - d.ButL.begin())};
+    ctl::click(*d.ExitC, 10, 8);
+    return true;
+}
+
+} // namespace
+
+std::string chainWriteReadBackCut(RandomMusician& m)
+{
+    if (!m.onInstrument() || QApplication::activeModalWidget() || QApplication::activePopupWidget() || !PrgCOMM::isOpen())
+        return {};
+    SimulatedInstrument& sim = m.editor().sim();
+    const bool unplug = m.chance(50);
+    const Int id = 4300 + m.pick(40);
+    const std::string name = "Cut Chain " + std::to_string(m.pick(100));
+    auto armed = std::make_shared<bool>(true);
+    auto owned = std::make_unique<SilentAtTheChainsReadBack>();
+    owned->id = id;
+    owned->armed = armed;
+    SilentAtTheChainsReadBack& watch = *owned;
+    sim.addHandlerFirst(std::move(owned));
+    const std::size_t before = shownMessages().size();
+    bool cut = false;
+    const std::string did = chainSelectorWith(m, false, [&](FXWin& w, std::vector<std::string>& said) {
+        writeTheChain(w, id, name, [&] {
+            cut = pumpUntil([&] { return watch.opens > 0; }, 30000);
+            if (cut && unplug) {
+                unplugTheInstrument(sim);
+                said.push_back("unplugged at its read back");
+            } else if (cut) {
+                said.push_back("silent at its read back");
+            }
+        }, said);
+    }, false, false);
+    if (std::getenv("VORLAN_MUSICIAN_TRACE"))
+        std::fprintf(stderr, "chain write: cut %d, said %s\n", int(cut), allSaidSince(before).c_str());
+    if (!did.empty() && !cut && shownMessages().size() == before)
+        m.failLater("the chain editor's Write of FX chain " + std::to_string(id) + " read nothing back, and nothing said why");
+    if (did.empty() || !cut) {
+        *armed = false;
+        if (sim.silent() && !InstrumentPresence::offLine())
+            sim.setSilent(false);
+        return did.empty() ? std::string() : did + (cut ? "" : " (no read back came)");
+    }
+    m.editsMoreThanOneChannel();
+    std::string out = did;
+    const std::string told = "The instrument stored FX chain " + std::to_string(id);
+    if (!pumpUntil([] { return InstrumentPresence::offLine(); }, 30000)) {
+        *armed = false;
+        m.failLater("the read back of FX chain " + std::to_string(id) + " was cut, and the editor stayed on line");
+        return out;
+    }
+    pumpUntil([&] { return saidSince(before, told) > 0; }, 30000);
+    settle();
+    if (saidSince(before, told) != 1)
+        m.failLater("the read back of FX chain " + std::to_string(id) + " was cut, and the editor said so " +
+                    std::to_string(saidSince(before, told)) + " times: " + allSaidSince(before));
+    else if (saidSince(before, "was not written") > 0)
+        m.failLater("the write of FX chain " + std::to_string(id) + " was confirmed, and the editor said it was not written: " +
+                    allSaidSince(before));
+    // Back: the chain is asked for again and the store, and the write dialog's list, name it.
+    musicianinstrument::bringBack(sim);
+    out += ", the instrument back";
+    if (!pumpUntil([&] { return watch.opens > 1; }, 30000))
+        m.failLater("FX chain " + std::to_string(id) + ", whose read back was cut, was not asked for again at the return");
+    else if (!pumpUntil([&] { return shown(D::MtnOBJ->FXXChain[std::size_t(id)].Name()) == name; }, 30000))
+        m.failLater("at the return the store holds \"" + shown(D::MtnOBJ->FXXChain[std::size_t(id)].Name()) +
+                    "\" under FX chain " + std::to_string(id) + ", the instrument stored \"" + name + "\"");
+    *armed = false;
+    settle();
+    if (saidSince(before, told) > 1)
+        m.failLater("the cut read back of FX chain " + std::to_string(id) + " was said again at the return: " + allSaidSince(before));
+    if (PrgCOMM::isOpen() && !QApplication::activeModalWidget()) {
+        const std::string list = chainSelectorWith(m, false, [&](FXWin& w, std::vector<std::string>& said) {
+            lookAtTheSaveList(w, id, name, said);
+        }, false, false);
+        out += list.empty() ? ", the chain editor not opened again" : "; again: " + list;
+    }
+    // The return sent again what was kept for the instrument: not one channel's edit alone.
+    m.editsMoreThanOneChannel();
+    return out;
+}
+
+std::string chainEditorCommandOffLine(RandomMusician& m)
+{
+    if (m.onInstrument() || QApplication::activeModalWidget() || QApplication::activePopupWidget() || !PrgCOMM::isOpen())
+        return {};
+    int command = -1;
+    std::string pressed;
+    const std::string did = chainSelectorWith(m, false, [&](FXWin& w, std::vector<std::string>& said) {
+        settle();
+        const Int boxes = w.ChainMap->NoOfFX;
+        // A chain without boxes (an empty aux chain) offers only the chain's own commands.
+        static const int kChainCommands[] = {0, 1, 2, 3, 11};
+        command = boxes > 0 ? m.pick(13) : kChainCommands[std::size_t(m.pick(int(std::size(kChainCommands))))];
+        const Int box = boxes > 0 ? Int(m.pick(int(std::min<Int>(boxes, 3)))) : 0;
+        const auto boxEdit = [&w, box](Int tag) {
+            return [&w, box, tag](FXWin&) {
+                if (box >= w.ChainMap->NoOfFX || !w.FXRack[std::size_t(box)] || !w.FXRack[std::size_t(box)]->isVisible())
+                    return false;
+                chooseNextMenuItem(tag);
+                ctl::click(*w.FXRack[std::size_t(box)]->ButC[1], 10, 8);
+                PopupMenu::setChooser({});
+                return menuMet() == MenuMet::Chosen;
+            };
+        };
+        auto alive = std::make_shared<bool>(true);
+        const std::string b = std::to_string(box + 1);
+        const OffLineCommand commands[] = {
+            {"Receive FX", "receiving the FX chain",
+             [](FXWin& w) {
+                 if (!pressable(w.ButC[8]))
+                     return false;
+                 ctl::click(*w.ButC[8], 10, 8);
+                 return true;
+             }},
+            {"Modulation, Receive", "receiving the FX chain",
+             [alive](FXWin& w) {
+                 if (!pressable(w.ButC[6]))
+                     return false;
+                 whenShown<FXMODWin>(
+                     [](FXMODWin& mods) {
+                         ctl::click(*mods.ButREQ, 10, 8);
+                         QApplication::processEvents();
+                         platform::closeNotice();
+                         mods.close();
+                     },
+                     alive);
+                 ctl::click(*w.ButC[6], 10, 8);
+                 return true;
+             }},
+            {"Modulation, Write, Write", "writing FX chain",
+             [alive](FXWin& w) {
+                 if (!pressable(w.ButC[6]))
+                     return false;
+                 whenShown<FXMODWin>(
+                     [](FXMODWin& mods) {
+                         auto inner = std::make_shared<bool>(true);
+                         whenShown<WriteFX>([](WriteFX& d) { ctl::click(*d.WriteB, 10, 8); d.reject(); }, inner);
+                         ctl::click(*mods.ButREQ1, 10, 8);
+                         *inner = false;
+                         platform::closeNotice();
+                         mods.close();
+                     },
+                     alive);
+                 ctl::click(*w.ButC[6], 10, 8);
+                 return true;
+             }},
+            {"Write, Write", "writing FX chain",
+             [alive](FXWin& w) {
+                 if (!pressable(w.ButC[7]))
+                     return false;
+                 whenShown<WriteFX>([](WriteFX& d) { ctl::click(*d.WriteB, 10, 8); d.reject(); }, alive);
+                 ctl::click(*w.ButC[7], 10, 8);
+                 return true;
+             }},
+            {"box " + b + " Select, a preset", "putting an FX preset into a box",
+             [&m, box](FXWin& w) {
+                 if (box >= w.ChainMap->NoOfFX || !w.FXRack[std::size_t(box)] || !w.FXRack[std::size_t(box)]->isVisible())
+                     return false;
+                 ctl::click(*w.FXRack[std::size_t(box)]->ButC[0], 10, 8);
+                 QApplication::processEvents();
+                 FXSelectPstID* s = FXSelectPstID::existing();
+                 if (!s || !s->isVisible())
+                     return false;
+                 QvrGridControl& grid = *s->Grid;
+                 const Int rows = grid.getRows();
+                 if (rows > 0) {
+                     const Int top = grid.IndexTop, shownRows = std::max<Int>(1, std::min<Int>(10, rows - top));
+                     const Int row = top + m.pick(int(shownRows));
+                     ctl::click(grid, int(grid.ColWidth[0]) + 20, int(grid.HeadHeight + (row - top) * grid.RowHeight + 10));
+                 }
+                 settle();
+                 if (FXSelectPstID* still = FXSelectPstID::existing(); still && still->isVisible())
+                     ctl::key(*still, Qt::Key_Escape);
+                 return rows > 0;
+             }},
+            {"box " + b + " Edit, Copy FX", "copying FX box", boxEdit(FXChainMenuTrees::kCopy)},
+            {"box " + b + " Edit, Insert FX Box before", "inserting an FX box", boxEdit(FXChainMenuTrees::kInsertBefore)},
+            {"box " + b + " Edit, Insert FX Box after", "inserting an FX box", boxEdit(FXChainMenuTrees::kInsertAfter)},
+            {"box " + b + " Edit, Remove FX", "removing an FX box", boxEdit(FXChainMenuTrees::kRemove)},
+            {"box " + b + " Edit, Move Up", "moving an FX box", boxEdit(FXChainMenuTrees::kMoveUp)},
+            {"box " + b + " Edit, Move Down", "moving an FX box", boxEdit(FXChainMenuTrees::kMoveDown)},
+            {"Edit, Import FX Box", "",
+             [&m, alive](FXWin& w) {
+                 if (!pressable(w.ButC[1]))
+                     return false;
+                 bool took = false;
+                 whenShown<WinCopyFXBox>([&m, &took](WinCopyFXBox& d) { took = importABox(m, d); }, alive);
+                 chooseNextMenuItem(FXChainMenuTrees::kImportBox);
+                 ctl::click(*w.ButC[1], 10, 8);
+                 PopupMenu::setChooser({});
+                 return took && menuMet() == MenuMet::Chosen;
+             }},
+            {"box " + b + " Edit, Paste FX Box from other FX Chains", "",
+             [&m, alive, box](FXWin& w) {
+                 if (box >= w.ChainMap->NoOfFX || !w.FXRack[std::size_t(box)] || !w.FXRack[std::size_t(box)]->isVisible())
+                     return false;
+                 bool took = false;
+                 whenShown<WinCopyFXBox>([&m, &took](WinCopyFXBox& d) { took = importABox(m, d); }, alive);
+                 chooseNextMenuItem(FXChainMenuTrees::kPasteFromChains);
+                 ctl::click(*w.FXRack[std::size_t(box)]->ButC[1], 10, 8);
+                 PopupMenu::setChooser({});
+                 return took && menuMet() == MenuMet::Chosen;
+             }},
+        };
+        static_assert(std::size(commands) == 13);
+        const OffLineCommand& c = commands[std::size_t(command)];
+        const std::string before = chainImage();
+        const bool changedBefore = FX_Module::FXCHANGED;
+        const std::size_t saidBefore = shownMessages().size();
+        const bool done = c.press(w);
+        *alive = false;
+        // The box an import went into: the box pressed, or for the chain's Edit menu the box last
+        // worked on.
+        const Int target = command == 11 ? FX_menu_Module::MyIndex : box;
+        if (std::getenv("VORLAN_MUSICIAN_TRACE"))
+            std::fprintf(stderr, "chain editor off line: %s pressed %d, menu %d, boxes %lld, off line %d, said %s\n", c.name.c_str(),
+                         int(done), int(menuMet()), (long long)boxes, int(InstrumentPresence::offLine()), allSaidSince(saidBefore).c_str());
+        settle();
+        const std::string all = allSaidSince(saidBefore);
+        const std::size_t lines = shownMessages().size() - std::min(saidBefore, shownMessages().size());
+        platform::closeNotice(); // the line read: answered as its OK does
+        settle();
+        pressed = c.name + (done ? "" : " (not pressed)");
+        said.push_back(pressed);
+        if (done && !c.needs.empty()) {
+            if (lines != 1 || saidSince(saidBefore, c.needs) != 1 || saidSince(saidBefore, "needs the instrument") != 1)
+                said.push_back("!off line, \"" + c.name + "\" should say once that " + c.needs + " needs the instrument; it said " + all);
+            else if (chainImage() != before || w.ChainMap->NoOfFX != boxes)
+                said.push_back("!off line, \"" + c.name + "\" said it needs the instrument, and changed the editor's chain");
+            else if (FX_Module::FXCHANGED != changedBefore)
+                said.push_back("!off line, \"" + c.name + "\" said it needs the instrument, and marked the chain changed");
+        } else if (done) {
+            if (saidSince(saidBefore, "needs the instrument") > 0)
+                said.push_back("!off line, \"" + c.name + "\" works on the editor's copy, and said " + all);
+            else if (!FX_Module::FXCHANGED || (chainImage() == before && !holdsTheImportedBox(target)))
+                said.push_back("!off line, \"" + c.name + "\" did nothing to the editor's chain" +
+                               (FX_Module::FXCHANGED ? "" : " (it is not marked changed)"));
+        }
+        if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != &w)
+            said.push_back("!off line, \"" + c.name + "\" left a window open");
+        FX_Module::FXCHANGED = false;
+        ctl::key(w, Qt::Key_Escape);
+        settle();
+        if (FXWin* still = FXWin::existing(); still && still->isVisible())
+            still->close();
+    }, true);
     return did;
 }
 

@@ -36,6 +36,16 @@ std::string chainSelector(RandomMusician& m);
 // instrument's dumps held, its "Receiving" window closed by Escape before the chain came whole,
 // and the chain editor looked at before the dumps come late.
 std::string chainReadCutShort(RandomMusician& m);
+// On the instrument: the chain editor's Write of its chain under a user ID, the instrument falling
+// silent at the read back after it confirmed the write, then unplugged or left silent until the
+// editor goes off line: the cut said once; at the return the chain asked for again, the store
+// holding it, and the Save FX Chain list (the Write dialog opened again) naming it.
+std::string chainWriteReadBackCut(RandomMusician& m);
+// Off line: a command of the chain editor (Receive FX, its modulation window's Receive and Write,
+// Write, a box's preset selector and Edit menu, the box import window), on the insert or an aux
+// chain: it does its work on the editor's copy or says in one line that it needs the instrument,
+// leaving the chain and its changed mark as they were.
+std::string chainEditorCommandOffLine(RandomMusician& m);
 // The layer window's key map control: the key map selector, a category and a key map picked.
 std::string keyMapSelector(RandomMusician& m);
 // A row clicked in the key map selector already open (its layer on the current channel).

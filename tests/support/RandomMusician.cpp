@@ -41,6 +41,8 @@
 #include "controls/JustCont.h"
 #include "controls/LEDClass.h"
 #include <QLabel>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QPointer>
 #include "controls/SeqCC_Group.h"
 #include "controls/VptGridControl.h"
@@ -786,6 +788,202 @@ std::string switchMode(RandomMusician& m)
     return toMulti ? "MULTI" : "PROGRAM";
 }
 
+// Program mode's channel and the zone on the same channel both edited across a mode switch, in
+// three actions, each ending with the checks: in program mode a channel among those the multi's
+// zones play is chosen and edited; then MULTI, the zone on that channel chosen (now and then given
+// another program) and edited; then PROGRAM, and now and then that channel edited again. The
+// checks after each: each channel plays what was last chosen there, with its edits, and in multi
+// mode the windows showing a program show the zone's. (An edit and a mode switch are never in
+// one action: what a mode keeps aside is what the checks last saw.)
+struct SharedChannelRoad {
+    Int channel = -1; // the channel the road edits, -1 before its first action
+    int stage = 0;    // 1: the channel edited in program mode; 2: the zone edited in multi mode
+};
+SharedChannelRoad& sharedChannelRoad()
+{
+    static SharedChannelRoad road;
+    return road;
+}
+
+std::string modeSwitchWithSharedChannelEditsPlayed(RandomMusician& m);
+std::string modeSwitchWithSharedChannelEdits(RandomMusician& m)
+{
+    const std::string did = modeSwitchWithSharedChannelEditsPlayed(m);
+    // A mode switch changes what every channel plays: not one channel's edit alone.
+    m.editsMoreThanOneChannel();
+    return did;
+}
+std::string modeSwitchWithSharedChannelEditsPlayed(RandomMusician& m)
+{
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget() || Win_Manage_Module::Mtn_Mode > 1)
+        return {};
+    if (!m.switches().leaveMultiModeWithEdits || !m.switches().leaveMultiModeAfterAZonePick)
+        return {};
+    SharedChannelRoad& road = sharedChannelRoad();
+    std::string did;
+    const auto note = [&did](const std::string& step) {
+        if (!step.empty())
+            did += (did.empty() ? "" : ", ") + step;
+    };
+    const auto noBox = [] { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); };
+    const auto editShown = [&m, &note, &noBox] {
+        if (!noBox())
+            return;
+        if (!programWindowsOpen()) {
+            fromMenu("ModePROGRAMEDIT", "PROGRAMEDITCommon");
+            settle();
+            note("Mode > PROGRAM EDIT > Common");
+        }
+        if (!noBox())
+            return;
+        const std::string edit = m.actAs(m.chance(70) ? "wheel on a control" : "drag on a control");
+        note(edit.empty() ? "nothing (no control to edit shown)" : edit);
+    };
+    const auto toChannel = [&m, &note](Int ch) {
+        if (current() == ch)
+            return;
+        const std::string done = clickChannelOrZone(ch);
+        if (!done.empty()) {
+            lookRightAfterTheSwitch(m);
+            note(done);
+        }
+    };
+    // Where the road was left in another mode than its next step wants (another row switched),
+    // it starts again.
+    if ((road.stage == 1 && multiMode()) || (road.stage == 2 && !multiMode()))
+        road = {};
+    if (road.stage == 0) {
+        if (multiMode())
+            return {};
+        MultiClass* multi = Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET.get() : nullptr;
+        const Int zones = multi && multi->Calculate_Offsets() ? std::clamp<Int>(multi->read_ZONE_COUNT(), 1, 16) : 1;
+        road.channel = m.pick(int(zones));
+        toChannel(road.channel);
+        editShown();
+        road.stage = 1;
+        return "program mode's channel " + std::to_string(road.channel + 1) + ": " + did;
+    }
+    if (road.stage == 1) {
+        note(m.actAs("switch mode"));
+        settle();
+        if (!multiMode() || !noBox()) {
+            road = {};
+            return did;
+        }
+        if (bank().ZoneArr->shownRows() <= road.channel) {
+            note("zone " + std::to_string(road.channel + 1) + " not in the multi");
+            road = {};
+            return did;
+        }
+        toChannel(road.channel);
+        if (noBox() && m.chance(40))
+            note(m.actAs("pick on the zone display"));
+        settle();
+        editShown();
+        road.stage = 2;
+        return "zone " + std::to_string(road.channel + 1) + ": " + did;
+    }
+    note(m.actAs("switch mode"));
+    settle();
+    const Int channel = road.channel;
+    road = {};
+    if (multiMode() || !noBox())
+        return did;
+    if (m.chance(40)) {
+        toChannel(channel);
+        editShown();
+    }
+    return "back to channel " + std::to_string(channel + 1) + ": " + did;
+}
+
+// A window a main-window button or a menu item opened, minimised or put behind the main window,
+// then its button or menu item pressed again: the window comes back in front, not minimised,
+// with the keyboard. Minimising needs a window manager: off the X platform (offscreen) the row is
+// not played.
+std::string minimiseAndBringBack(RandomMusician& m)
+{
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen") || QApplication::activeModalWidget() ||
+        QApplication::activePopupWidget())
+        return {};
+    TMAIN* main = TMAIN::existing();
+    if (!main || !main->isVisible())
+        return {};
+    struct Opener {
+        const char* what;
+        std::function<QWidget*()> window;
+        std::function<void()> press;
+    };
+    const Opener openers[] = {
+        {"Program Common (Mode > PROGRAM EDIT > Common)",
+         [] { return PrgCOMM::isOpen() ? static_cast<QWidget*>(&PrgCOMM::instance()) : nullptr; },
+         [] { fromMenu("ModePROGRAMEDIT", "PROGRAMEDITCommon"); }},
+        {"the layer window (Mode > PROGRAM EDIT > Layer)",
+         [] { return LAYR::isOpen() ? static_cast<QWidget*>(&LAYR::instance()) : nullptr; },
+         [] { fromMenu("ModePROGRAMEDIT", "PROGRAMEDITLayer"); }},
+        {"the channel mixer (MIXER)",
+         [] { return MixerP::existing() && MixerP::existing()->isVisible() ? static_cast<QWidget*>(MixerP::existing()) : nullptr; },
+         [] { clickButton(*bank().ButMix); }},
+        {"the multi window (Mode > MULTI EDIT > Zones)",
+         [] { return SetupWin::isOpen() ? static_cast<QWidget*>(&SetupWin::instance()) : nullptr; },
+         [] { fromMenu("ModeSETUPEDIT", "SETUPEDITZones"); }},
+        {"the librarian (LIBRARIAN)",
+         [] {
+             // Its opener, LIBRARIAN, is shown in program mode only.
+             return Prg_LIB::existing() && Prg_LIB::existing()->isVisible() && bank().mButLIB->isVisible()
+                        ? static_cast<QWidget*>(Prg_LIB::existing())
+                        : nullptr;
+         },
+         [] { clickButton(*bank().mButLIB); }},
+    };
+    std::vector<const Opener*> open;
+    for (const Opener& o : openers)
+        if (QWidget* w = o.window(); w && w->isVisible())
+            open.push_back(&o);
+    if (open.empty())
+        return {};
+    // The windows the last actions opened have ended their opening: each shown on the screen, and
+    // the keyboard with one of them (an opening asks for it, and the platform sends that request
+    // once the window is mapped: left pending, it would take the keyboard from the window brought
+    // back below).
+    const auto shownWindowsExposed = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && !top->isMinimized() && top->windowHandle() && !top->windowHandle()->isExposed())
+                return false;
+        return QApplication::activeWindow() != nullptr;
+    };
+    pumpUntil(shownWindowsExposed, 10000);
+    settle();
+    const Opener& o = *open[std::size_t(m.pick(int(open.size())))];
+    QPointer<QWidget> w = o.window();
+    const bool minimise = m.chance(60);
+    if (minimise) {
+        w->showMinimized();
+        if (!pumpUntil([&w] { return !w || w->isMinimized(); }, 5000) || !w)
+            return {};
+    } else {
+        main->activateWindow();
+        if (!pumpUntil([main] { return main->isActiveWindow(); }, 5000))
+            return {};
+    }
+    const std::string did = std::string(o.what) + (minimise ? " minimised" : " put behind the main window") + ", its opener pressed";
+    o.press();
+    settle();
+    if (!w) {
+        m.failLater(std::string(o.what) + (minimise ? ", minimised," : ", behind the main window,") +
+                    " closed at its opener's press");
+        return did;
+    }
+    if (!pumpUntil([&w] { return !w || (!w->isMinimized() && w->isActiveWindow()); }, 10000) && w) {
+        m.failLater(std::string(o.what) + (minimise ? ", minimised," : ", behind the main window,") +
+                    " was not brought back in front by its opener" +
+                    (w->isMinimized() ? std::string(": still minimised")
+                                      : ": it does not have the keyboard (" +
+                                            (QApplication::activeWindow() ? "\"" + QApplication::activeWindow()->windowTitle().toStdString() + "\" has it"
+                                                                          : std::string("no window has it")) + ")"));
+    }
+    return did;
+}
+
 // In multi mode the multi window opening puts its current zone on: a switch of channel.
 bool multiWindowOpenLeftOut(RandomMusician& m)
 {
@@ -1365,6 +1563,10 @@ const std::vector<Row>& actions()
          }},
         {"the instrument goes away at a whole send", 8, musicianinstrument::goesAwayAtAWholeSend},
         {"a program change on the instrument while its question is up", 12, musicianinstrument::programChangeWhileAsked},
+        {"a mode switch with zone edits on program mode's channels", 6, modeSwitchWithSharedChannelEdits},
+        {"an FX chain write whose read back is cut", 3, musicianobjects::chainWriteReadBackCut},
+        {"a command of the FX chain editor off line", 6, musicianobjects::chainEditorCommandOffLine},
+        {"a window minimised or behind, brought back by its opener", 5, minimiseAndBringBack},
     };
     return rows;
 }
@@ -2057,6 +2259,7 @@ RandomMusician::RandomMusician(EditorOnSimulator& editor, bool onInstrument, uin
 {
     turn_ = ++musicianTurn();
     library::newRun();
+    sharedChannelRoad() = {};
     musicianwrite::newRun();
     musicianmixer::newRun();
     musicianglobal::newRun();
@@ -2694,6 +2897,9 @@ std::string RandomMusician::playOne(int n, const Row& row)
     steps_.push_back(std::to_string(n) + ". " + row.name);
     closeModalIfOpens(steps_);
     closeWriteDialogWhenShown();
+    // Traced as it starts too: a run that stops inside a row says which.
+    if (std::getenv("VORLAN_MUSICIAN_TRACE"))
+        std::fprintf(stderr, "musician   playing: %s\n", row.name);
     std::string done = row.act(*this);
     // A row that gave up after it met a question or a window did something all the same: what it
     // answered, and a write the answer led to, are its action, recorded and checked like any
@@ -2730,9 +2936,15 @@ std::string RandomMusician::afterAction()
 
 std::string RandomMusician::play(int count)
 {
+    const auto weightOf = [this](const Row& r) {
+        const auto& only = switches_.rowsOnly;
+        return only.empty() || std::find(only.begin(), only.end(), std::string(r.name)) != only.end() ? r.weight : 0;
+    };
     int total = 0;
     for (const Row& r : actions())
-        total += r.weight;
+        total += weightOf(r);
+    if (total <= 0)
+        return "no action row to draw";
     for (int n = 1; n <= count; ++n) {
         // Draw until an action can be done now; the draws are the seed's, so a replay does the same.
         std::string done;
@@ -2741,11 +2953,11 @@ std::string RandomMusician::play(int count)
             int at = std::uniform_int_distribution<int>(0, total - 1)(rng_);
             row = &actions().front();
             for (const Row& r : actions()) {
-                if (at < r.weight) {
+                if (at < weightOf(r)) {
                     row = &r;
                     break;
                 }
-                at -= r.weight;
+                at -= weightOf(r);
             }
             done = playOne(n, *row);
             // A draw not done is recorded too: a row may have clicked or opened something before

@@ -228,6 +228,9 @@ struct MusicianSwitches {
     // Tune, Transpose or the tempo turned in the Global Settings window, on the instrument now
     // and then while it does not answer.
     bool globalSettingsEdits = true;
+    // When not empty, only the action rows of these names are drawn (a run that plays one road
+    // among a few others: the musician's runs on the X platform).
+    std::vector<std::string> rowsOnly;
     // Every switch on, or every one off.
     static MusicianSwitches allOn();
     static MusicianSwitches allOff();

@@ -287,6 +287,32 @@ TEST_P(MaximisedBroughtBack, AMaximisedWindowMinimisedComesBackMaximised)
     expectBroughtBack(w, true);
 }
 
+// Minimised while another window the main window opened holds the keyboard (the librarian, opened
+// after it): the press brings it back in front of that window too, with the keyboard.
+class BroughtBackOverTheLibrarian : public WindowsBroughtBack {};
+
+TEST_P(BroughtBackOverTheLibrarian, AWindowMinimisedWhileTheLibrarianHasTheKeyboardComesBackWithIt)
+{
+    QWidget* w = opened();
+    ASSERT_NE(w, nullptr) << "nothing opened";
+    // In multi mode the main window shows no LIBRARIAN: the program chooser's librarian link opens it.
+    if (button("LIBRARIAN"))
+        pressButton("LIBRARIAN");
+    else
+        TMAIN_Module::open("librarian");
+    Prg_LIB* librarian = nullptr;
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return (librarian = Prg_LIB::existing()) && managed(librarian); }, kWaitMs));
+    ASSERT_TRUE(x.waitActive(*librarian, kWaitMs)) << "the librarian opened without the keyboard";
+    ASSERT_TRUE(windowManagerDone());
+    minimise(w);
+    press();
+    expectBroughtBack(w, false);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return windowManagerDone() && x.above(xid(w), xid(librarian)); }, kWaitMs))
+        << "not in front of the librarian";
+}
+
 const auto kRowName = [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); };
 INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowsBroughtBack, ::testing::ValuesIn(kRows), kRowName);
 INSTANTIATE_TEST_SUITE_P(TwoWindows, MaximisedBroughtBack, ::testing::Values(kRows[0], kRows[2]), kRowName);
+INSTANTIATE_TEST_SUITE_P(WithTheLibrarianOpen, BroughtBackOverTheLibrarian,
+                         ::testing::Values(kRows[0], kRows[2], kRows[9], kRows[10], kRows[11]), kRowName);

@@ -1721,14 +1721,13 @@ TEST_F(Selectors, TheMixersProgramButtonOpensTheChooserForItsStripsChannel)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->MyChan, kStrip);
     const std::size_t changesInMulti = sim().programChanges.size();
-    // The aux chain chosen above is an unsaved edit of channel 4's program: the pick asks first,
-    // and Discard lets the zone's new program in.
-    testsupport::setMessageAnswer(1);
+    // The aux chain chosen above is an unsaved edit of channel 4's program made in program mode:
+    // it is kept aside for program mode's return while zone 4 plays the multi's program for it,
+    // so the zone's pick asks nothing and the zone takes its new program (the edit comes back
+    // with program mode).
     testsupport::shownMessages().clear();
     ASSERT_TRUE(clickRow(*w->PRGSGrid, 300));
-    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
-    EXPECT_NE(testsupport::shownMessages()[0].find("on channel 4 has unsaved edits"), std::string::npos)
-        << testsupport::shownMessages()[0];
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
     EXPECT_EQ(Program_Banks_Module::MtnSET->read_ZONE_Common_Program(kStrip), 300);
     EXPECT_NE(Program_Banks_Module::MtnSET->read_ZONE_Common_Program(0), 300);
     EXPECT_EQ(sim().programChanges.size(), changesInMulti) << "no channel program change in multi mode";

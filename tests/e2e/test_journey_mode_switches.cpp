@@ -18,7 +18,11 @@
 #include "controls/QvrVirPRGCont.h"
 #include "controls/ZoneSummaryClass.h"
 #include "editors/arp/ArpEdit.h"
+#include "controls/ChanButClass.h"
+#include "controls/MixComp.h"
 #include "editors/layer/LAYR.h"
+#include "editors/mixer/MixerMtnClass.h"
+#include "editors/mixer/MixerP.h"
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/host/LayerContainer.h"
 #include "editors/layer/pages/LayerPages.h"
@@ -33,6 +37,7 @@
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/Master_Module.h"
+#include "midi/Mix_Module.h"
 #include "midi/SpoolClass.h"
 #include "model/ArpBlock.h"
 #include "model/Arp_Module.h"
@@ -1051,6 +1056,70 @@ TEST_F(ProgramsAcrossModes, AZonesEditInMultiModeIsNotSentToProgramModesChannelA
     EXPECT_EQ(shown(nameOf(sim.editPrograms[0])), lead) << "the instrument's channel 1";
     EXPECT_EQ(outGainOf(sim.editPrograms[0]), leadGain) << "the instrument's channel 1";
     EXPECT_NE(bank().LCD_prg->Caption[0].find(lead), std::string::npos) << bank().LCD_prg->Caption[0];
+}
+
+// The channel mixer open through MULTI and PROGRAM: each strip's header names the program its
+// zone plays in multi mode, by its number and name, and its channel's again in program mode.
+TEST_F(ProgramsAcrossModes, TheMixerOpenThroughTheModeChangesNamesWhatEachChannelOrZonePlays)
+{
+    start(true, true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
+    ASSERT_TRUE(MixerP::exists());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }, 30000));
+    ASSERT_TRUE(testsupport::settle());
+    MixerMtnClass& mix = MixerP::instance().Mix();
+    const auto expectHeaders = [&](const char* mode) {
+        for (Int ch = 0; ch < 4; ++ch) {
+            SCOPED_TRACE(std::string(mode) + ", strip " + std::to_string(ch + 1));
+            ChanButClass* header = mix.ChanBut(ch);
+            ASSERT_NE(header, nullptr);
+            EXPECT_EQ(header->xNum, std::to_string(D::CUR_Prg[std::size_t(ch)]));
+            EXPECT_EQ(header->nCaption, shown(editBuffer(ch).ProgramName()));
+        }
+    };
+    expectHeaders("program mode");
+    std::array<Int, 4> programMode{};
+    for (Int ch = 0; ch < 4; ++ch)
+        programMode[std::size_t(ch)] = D::CUR_Prg[std::size_t(ch)];
+
+    ASSERT_NO_FATAL_FAILURE(toMode(1));
+    ASSERT_TRUE(MixerP::exists());
+    MultiClass& multi = Program_Banks_Module::MtnSET();
+    for (Int zone = 0; zone < 4; ++zone)
+        ASSERT_EQ(D::CUR_Prg[std::size_t(zone)], multi.read_ZONE_Common_Program(zone)) << "zone " << zone + 1;
+    expectHeaders("multi mode");
+
+    // Zone 1's pan dragged up on its strip: the zone's buffer and the instrument's zone take it.
+    constexpr int kPan = 58;
+    MixComp& strip = *mix.ChnV(0);
+    const Int before = editBuffer(0).CMN_E[kPan];
+    testsupport::HostDriver(strip).dragFromTo(strip.control(11), 20, 20, 25, 10, 3);
+    ASSERT_TRUE(testsupport::settle());
+    const Int panned = editBuffer(0).CMN_E[kPan];
+    ASSERT_NE(panned, before);
+    ASSERT_TRUE(editBuffer(0).UnsavedEdits);
+    const auto instrumentPan = [&] {
+        ObjProgramClass stored;
+        stored.CopyFrom(editor.sim().editPrograms[0]);
+        MtnProgClass program;
+        program.CopyFrom_Obj(stored);
+        return program.CMN_E[kPan];
+    };
+    EXPECT_EQ(instrumentPan(), panned) << "the instrument's zone 1";
+
+    ASSERT_NO_FATAL_FAILURE(toMode(0));
+    ASSERT_TRUE(MixerP::exists());
+    for (Int ch = 0; ch < 4; ++ch)
+        ASSERT_EQ(D::CUR_Prg[std::size_t(ch)], programMode[std::size_t(ch)]) << "channel " << ch + 1;
+    expectHeaders("program mode again");
+
+    // Multi mode again: zone 1's mixer edit is back, in its buffer and on the instrument.
+    ASSERT_NO_FATAL_FAILURE(toMode(1));
+    expectHeaders("multi mode again");
+    EXPECT_EQ(editBuffer(0).CMN_E[kPan], panned);
+    EXPECT_TRUE(editBuffer(0).UnsavedEdits);
+    EXPECT_EQ(instrumentPan(), panned) << "the instrument's zone 1";
 }
 
 // Off line: channel 1's Init Program edited in program mode (Out Gain); MULTI (zone 1 plays Warm

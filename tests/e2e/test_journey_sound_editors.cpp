@@ -1264,6 +1264,16 @@ TEST_P(ReadBackCut, IsSaidOnceAndAskedAgainAtTheReturnAndTheSaveListsTheObject)
     ASSERT_TRUE(testsupport::settle());
     EXPECT_EQ(stored(), name);
     EXPECT_LE(count(told), 1);
+    if (chain) {
+        // Program Common's insert chain control, on the written chain, names it once the store
+        // holds it, as after a write read back at once.
+        ASSERT_TRUE(PrgCOMM::isOpen());
+        const QvrVirPRGCont* insert = New_ProgramModule::QVRCOM(84);
+        ASSERT_NE(insert, nullptr);
+        EXPECT_EQ(insert->mValue, id);
+        EXPECT_NE(insert->ValueLabel.find(name), std::string::npos) << "the insert chain control reads \""
+                                                                     << insert->ValueLabel << "\"";
+    }
     if (alg) {
         // What was not known is said once it is: the instrument holds it.
         EXPECT_EQ(count("The instrument holds algorithm " + std::to_string(id)), 1) << testsupport::allShown();

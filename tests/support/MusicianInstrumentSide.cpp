@@ -186,15 +186,24 @@ std::string lateAlgorithmAnswerOfTheChannelLeft(RandomMusician& m)
 {
     if (!m.onInstrument() || !m.switches().instrumentAnswersLate || questionOrPopupUp())
         return {};
+    // The algorithm window opened first where it is not open (from the layer window, as a
+    // musician reaches it).
+    std::string opened;
+    if (AlgWin* shown = AlgWin::existing(); !shown || !shown->isVisible()) {
+        opened = m.actAs("the algorithm window");
+        if (opened.empty())
+            return {};
+        opened += ", then ";
+    }
     AlgWin* alg = AlgWin::existing();
-    if (!alg || !alg->isVisible() || alg->awaitingAnswer())
-        return {};
+    if (!alg || !alg->isVisible() || alg->awaitingAnswer() || questionOrPopupUp())
+        return opened.empty() ? std::string() : opened + "nothing (the algorithm window not shown)";
     std::vector<int> stages;
     for (int i = 0; i < 4; ++i)
         if (alg->INNO[std::size_t(i)] && alg->INNO[std::size_t(i)]->isVisible())
             stages.push_back(i);
     if (stages.empty())
-        return {};
+        return opened.empty() ? std::string() : opened + "nothing (no stage shown)";
     SimulatedInstrument& sim = m.editor().sim();
     const Int from = current();
     // The instrument's algorithm dump of the shown layer (type 5, ID 0, the channel as its slot,
@@ -206,7 +215,7 @@ std::string lateAlgorithmAnswerOfTheChannelLeft(RandomMusician& m)
     ButtonInOutClass& b = *alg->INNO[std::size_t(i)];
     m.editsOnly(from);
     clickButton(b);
-    std::string did = "the algorithm window's stage " + std::to_string(i + 1) + " inputs button to " +
+    std::string did = opened + "the algorithm window's stage " + std::to_string(i + 1) + " inputs button to " +
                       std::to_string(b.Value) + ", the layer's algorithm asked for and its answer held";
     // Another channel (zone) chosen while that answer is on its way: its own layer and algorithm
     // are asked for and answered (at once, or by the timer a burst of switches starts) first.

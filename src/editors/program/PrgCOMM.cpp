@@ -4,6 +4,7 @@
 
 #include "model/MixerViews.h"
 #include "model/Declaration_Module.h"
+#include "model/ObjFXChainClass.h"
 #include "model/Program_Banks_Module.h"
 #include "editors/shell/Win_Manage_Windows.h"
 #include "model/Win_Manage_Module.h"
@@ -37,6 +38,7 @@
 #include "editors/program/pads/PadsCon.h"
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/IOClass.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/NRPN_Module.h"
@@ -184,6 +186,20 @@ void PrgCOMM::installHooks()
     controls::padControlHooks().valuePopup = [](QvrCont& box) {
         ifOpen([&box](PrgCOMM& w) { w.PAD().Pad_Pop_Control(box); });
     };
+    // A chain stored (a write read back, at once or at the instrument's return after a cut read
+    // back; a receive): the chain controls draw their value text anew, so an ID the store had no
+    // chain under when it was put there now shows the chain's name beside it.
+    TransferHooks::setListChanged("PrgCOMM", [](int64_t typeCode) {
+        if (typeCode != ObjFXChainClass::kKind.typeCode)
+            return;
+        ifOpen([](PrgCOMM& w) {
+            for (const Int parameter : {84, 96, 108})
+                if (QvrVirPRGCont* c = New_ProgramModule::QVRCOM(parameter)) {
+                    c->nValue = -999;
+                    w.Par_SetValueC(parameter);
+                }
+        });
+    });
 }
 
 // ---- The form ----

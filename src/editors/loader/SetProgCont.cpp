@@ -130,6 +130,8 @@ void SetProgCont::Internal_Load_Set_Arr(bool ask)
         sa_ = std::make_unique<SetupArrangeClass>(ArrangementFiles::factoryStore());
         sa_->SetID = mSetID;
         showRows(); // the hidden list holds no rows of the multi shown before
+        // Nor do the zone strips stay: they would show the zones of a multi the panel no longer
+        // holds, which Send would not send.
         hideZones();
         return;
     }

@@ -73,15 +73,18 @@ std::string ArpSelect::rowCaption(Int id, Int column) const
 
 void ArpSelect::SelectObject(Int id)
 {
-    if (id < 1 || id > StoredObjectLists::kLastId)
-        return;
     Cur_Obj = id;
     // The control takes IDs within its range; the editor shows the chosen preset whatever the
-    // control did (a slot without a preset shows an empty name).
-    if (APR_PST && id >= APR_PST->Min && id <= APR_PST->Max)
+    // control did (a slot without a preset shows an empty name). A window opened with no
+    // control is the nil-object failure, an ID past the store the out-of-bounds one.
+    if (!APR_PST)
+        throw platform::NilObjectException("the preset selector has no preset control");
+    if (id >= APR_PST->Min && id <= APR_PST->Max)
         APR_PST->PutValue(0, D::CUR_CHANNEL, id);
     if (!D::MtnOBJ)
         return;
+    if (id < 0 || id > StoredObjectLists::kLastId)
+        throw platform::OutOfBoundsException("no stored preset " + std::to_string(id));
     try {
         D::MtnOBJ->Arp_Obj[id].DisplayPreset();
     } catch (const platform::RuntimeException&) {

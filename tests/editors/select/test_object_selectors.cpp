@@ -1389,9 +1389,15 @@ TEST_F(Selectors, TheArpPresetSelectorHandsThePresetToItsControl)
     QvrVirPRGCont* control = New_MasterModule::MSTPAR(3162); // a control of range 0-8191
     ASSERT_NE(control, nullptr);
     ArpSelect& w = ArpSelect::instance();
+    // Made with no preset control, a choice has no control to go to: the nil-object failure.
+    EXPECT_THROW(w.SelectObject(4500), platform::NilObjectException);
     w.ShowArpSelect(33, control);
     EXPECT_EQ(w.Grid->Heading, "Found:");
     ASSERT_TRUE(clickRow(*w.Grid, 4500));
+    EXPECT_EQ(D::MtnMASTER->read_Master(3162), 4500);
+    // An ID past the store is the index error, after the control has passed it over.
+    EXPECT_THROW(w.SelectObject(8192), platform::OutOfBoundsException);
+    EXPECT_EQ(w.Cur_Obj, 8192);
     EXPECT_EQ(D::MtnMASTER->read_Master(3162), 4500);
     // The view button names the view shown and steps on to the next at each click; the user
     // presets' list has the first view's heading.

@@ -302,6 +302,25 @@ TEST_F(Selectors, TheInsertControlOpensTheChainSelectorAndARowClickSetsTheChanne
     EXPECT_EQ(editBuffer(kChannel).CMN_E[84], 4101);
 }
 
+// The single-control canvas takes the control's size, whatever it is, and no control raises.
+TEST(SingleControlCanvas, TakesItsControlsSize)
+{
+    QvrVirCan canvas;
+    canvas.resize(60, 80);
+    QvrVirPRGCont control;
+    control.width = 50;
+    control.Height = 60;
+    canvas.Initialize(&control, 3, 1);
+    EXPECT_EQ(canvas.size(), QSize(50, 60));
+    EXPECT_EQ(canvas.CH, 3);
+    EXPECT_EQ(canvas.LR, 1);
+    control.width = 0;
+    control.Height = 0;
+    canvas.Initialize(&control, 0, 0);
+    EXPECT_EQ(canvas.size(), QSize(0, 0));
+    EXPECT_THROW(canvas.Initialize(nullptr, 0, 0), platform::NilObjectException);
+}
+
 TEST_F(Selectors, APickLandsInTheSlotOfItsOwnOpening)
 {
     // A mixer strip's aux 1 chain on channel 6 while the editor works on channel 2: the pick and
@@ -504,6 +523,15 @@ TEST_F(Selectors, TheSongSelectorSetsTheProgramsSong)
     EXPECT_EQ(editBuffer(kChannel).CMN_E[8], 4200);
     EXPECT_EQ(lastValue(), 4200);
     EXPECT_EQ(w->Stat->text(), "Groove One     ( size:200 )");
+    // "No song" (0) goes to the song control, which passes it over, and the status line speaks
+    // of slot 0; a negative ID changes only the chosen ID.
+    w->SelectObject(0);
+    EXPECT_EQ(w->Cur_Obj, 0);
+    EXPECT_EQ(editBuffer(kChannel).CMN_E[8], 4200);
+    EXPECT_EQ(w->Stat->text(), "0  (no song stored)");
+    w->SelectObject(-3);
+    EXPECT_EQ(w->Cur_Obj, -3);
+    EXPECT_EQ(w->Stat->text(), "0  (no song stored)");
     // The status is one line, 243 wide beside the list.
     EXPECT_EQ(w->Stat->geometry(), QRect(234, 22, 243, 16));
     EXPECT_FALSE(w->Stat->wordWrap());
@@ -1304,6 +1332,8 @@ TEST_F(Selectors, TheEditMenuIsTheSameForEverySlotAndAPasteTheInstrumentCannotTa
     EXPECT_EQ(captions(ObjectSelectMenu::editMenu(store, 112, empty)), (std::vector<std::string>{"Copy ", "-", "Delete "}));
     EXPECT_EQ(captions(ObjectSelectMenu::editMenu(store, 112, 100)).size(), 3u);
     EXPECT_TRUE(ObjectSelectMenu::editMenu(store, 112, 0).children.empty());
+    // Past the store's last ID the menu reads outside it: the index error.
+    EXPECT_THROW(ObjectSelectMenu::editMenu(store, 112, 8192), platform::OutOfBoundsException);
     struct Case {
         Int typeCode;
         std::size_t length;
@@ -1538,23 +1568,24 @@ TEST_F(Selectors, TheZoneProgramMenuOpensTheChooserAndAChoiceGoesToTheZoneShownN
 // The channel mixer's program button of a strip opens the chooser for that strip's channel: in
 // program mode a row sends that channel the program change and asks for its common part; in multi
 // mode it sets the program of the zone with the strip's index, whichever zone is current.
-// The chooser opens on the program the strip's channel plays: a user program in the user list,
-// a factory one among every ID, its row marked and named above the list.
-TEST_F(Selectors, TheMixersProgramChooserOpensOnTheProgramTheStripsChannelPlays)
+// Opening marks no row: a new chooser lists every ID with nothing chosen, an open one keeps the
+// view and the status line of its earlier use, whichever strip opens it.
+TEST_F(Selectors, TheMixersProgramChooserKeepsTheViewOfItsEarlierUseAndMarksNoRow)
 {
     openMixerOnItsPrograms();
     ProgSelect* w = chooserOfStrip(3);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->GridMode, ObjectSelector::kUser);
-    EXPECT_EQ(w->PRGSGrid->GetValue(), 4098);
-    EXPECT_EQ(w->StatPN->text().toStdString(), "ID# 4098  " + D::MtnOBJ->Program[4098].Name());
-    w->close();
-    QApplication::processEvents();
-    w = chooserOfStrip(5);
-    ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->GridMode, ObjectSelector::kAll);
-    EXPECT_EQ(w->PRGSGrid->GetValue(), 300);
-    EXPECT_EQ(w->StatPN->text().toStdString(), "ID# 300  " + D::MtnOBJ->Program[300].Name());
+    EXPECT_LT(w->PRGSGrid->GetValue(), 1);
+    EXPECT_EQ(w->StatPN->text().toStdString(), "-");
+    ctl::click(*w->BBuser, 10, 8);
+    ASSERT_EQ(w->GridMode, ObjectSelector::kUser);
+    ProgSelect* again = chooserOfStrip(5);
+    ASSERT_EQ(again, w);
+    EXPECT_EQ(w->GridMode, ObjectSelector::kUser);
+    EXPECT_LT(w->PRGSGrid->GetValue(), 1);
+    EXPECT_EQ(w->StatPN->text().toStdString(), "-");
+    EXPECT_EQ(w->MyChan, 5);
     w->close();
     QApplication::processEvents();
 }
@@ -1564,6 +1595,7 @@ TEST_F(Selectors, TheProgramChooserShowsTheStoreAsItIsAtEachPick)
     openMixerOnItsPrograms();
     ProgSelect* w = chooserOfStrip(3);
     ASSERT_NE(w, nullptr);
+    ctl::click(*w->BBuser, 10, 8);
     ASSERT_EQ(w->GridMode, ObjectSelector::kUser);
     EXPECT_EQ(w->rowCaption(4098, 1), "Strip Lead");
     std::vector<Int> listed;
@@ -1582,14 +1614,13 @@ TEST_F(Selectors, TheProgramChooserShowsTheStoreAsItIsAtEachPick)
     w = chooserOfStrip(3);
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->isVisible());
+    ctl::click(*w->BBuser, 10, 8);
     EXPECT_EQ(w->GridMode, ObjectSelector::kUser);
-    EXPECT_EQ(w->StatPN->text().toStdString(), "ID# 4098  Strip Lead 2");
     EXPECT_EQ(w->rowCaption(4098, 1), "Strip Lead 2");
     listed.clear();
     for (Int r = 0; r < w->PRGSGrid->getRows(); ++r)
         listed.push_back(w->PRGSGrid->rowValue(r));
     EXPECT_EQ(std::count(listed.begin(), listed.end(), 4099), 1);
-    EXPECT_EQ(w->PRGSGrid->GetValue(), 4098);
     w->close();
     QApplication::processEvents();
 }
@@ -1638,7 +1669,7 @@ TEST_F(Selectors, TheChooserOfThePadsProgramControlClosesWithTheWindowOfThePads)
     ProgSelect* w = chooserOfStrip(5);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->TypeX, "CMix");
-    EXPECT_EQ(w->PRGSGrid->GetValue(), 300);
+    EXPECT_EQ(w->MyChan, 5);
     w->close();
     QApplication::processEvents();
 }

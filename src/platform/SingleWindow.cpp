@@ -122,9 +122,6 @@ bool WindowPresence::eventFilter(QObject* watched, QEvent* event)
             setOpen(true);
             // Opened by the user: in front of the window it was opened from, and within reach.
             if (!event->spontaneous()) {
-                if (!shownBefore_)
-                    platform::placeIfUnplaced(*window_);
-                shownBefore_ = true;
                 platform::keepOnScreen(*window_);
                 window_->raise();
             }

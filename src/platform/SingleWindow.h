@@ -29,8 +29,7 @@
 // brings it back in front, a maximised window maximised.
 //
 // When a window opens, its WindowPresence puts it on the screen and in front through
-// WindowPlacement (at its first showing, a window its code never placed goes in the middle of
-// the screen, not where the window manager would put it): the frame must fit, and until the window manager has reported a title bar a
+// WindowPlacement: the frame must fit, and until the window manager has reported a title bar a
 // typical one is allowed for. Activation sets Win_Manage_Module::FRMcur and the Edit menu (through
 // the hooks).
 #include <QPointer>
@@ -95,7 +94,6 @@ private:
     WindowOptions options_;
     bool open_ = false;
     bool handOnAtHide_ = false; // closed while it had the keyboard
-    bool shownBefore_ = false;  // its first showing placed it
     std::vector<QPointer<QWidget>> upAtClose_; // the windows up when it was asked to close
 };
 

@@ -75,17 +75,4 @@ void keepOnScreen(QWidget& window)
     window.move(left, top); // move() places the frame's top-left corner
 }
 
-void placeIfUnplaced(QWidget& window)
-{
-    if (!window.isWindow() || window.parentWidget() || window.testAttribute(Qt::WA_Moved))
-        return;
-    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    QRect frame = expectedFrame(window);
-    frame.moveCenter(area.center());
-    window.move(frame.topLeft()); // move() places the frame's top-left corner
-}
-
 } // namespace platform

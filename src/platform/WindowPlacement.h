@@ -26,12 +26,4 @@ QRect expectedFrame(const QWidget& window);
 // again after the screen changed, or moved off it) is moved in the same way.
 void keepOnScreen(QWidget& window);
 
-// A top-level window that its code never placed (no move, no geometry) is put in the middle of
-// its screen's free area, its expected frame included, where Qt itself would ask for it. Left
-// without a place, it would be where the window manager's own placement puts it, and that may
-// be partly under the screen's edge (openbox's smart placement beside other windows puts the
-// frame's bottom below the screen): a window must open where all of it can be reached. A window
-// with a parent, or one placed by its code, is left where it is.
-void placeIfUnplaced(QWidget& window);
-
 } // namespace platform

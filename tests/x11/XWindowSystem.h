@@ -157,13 +157,6 @@ public:
         return out;
     }
 
-    // The pointer moved to a point of the screen, through the server's input.
-    void movePointer(QPoint to)
-    {
-        xcb_test_fake_input(conn_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, int16_t(to.x()), int16_t(to.y()), 0);
-        std::free(xcb_get_input_focus_reply(conn_, xcb_get_input_focus(conn_), nullptr));
-    }
-
     // A click of the left button at a point of the screen, through the server's input.
     void click(QPoint at)
     {

@@ -1,7 +1,6 @@
 // The main window under a window manager opens where it opens on an empty screen also when a
 // notice is up at the start (this program runs on a display of its own, see
 // scripts/with-x-display.sh).
-#include "editors/mixer/MixerP.h"
 #include "x11/MainWindowOnX.h"
 
 TEST_F(MainWindowHandover, TheMainWindowOpensInTheMiddleOfTheScreenWhenANoticeIsUpAtTheStart)
@@ -20,28 +19,6 @@ TEST_F(MainWindowHandover, TheMainWindowOpensInTheMiddleOfTheScreenWhenANoticeIs
     const QRect frame = x.frameOnScreen(xid(&main), main.size());
     EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
     // The frame's title bar is the one thing it adds; the window stands in the middle.
-    EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 8) << frame.x() << "," << frame.y();
-    EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 30) << frame.x() << "," << frame.y();
-}
-
-// A window the editor opens without a place of its own (the channel mixer) is placed by the
-// editor, in the middle of the screen, and not left to the window manager's own placement (which
-// beside other windows may put its frame partly under the screen's bottom): opened with the
-// pointer at the screen's bottom right, its frame stands in the middle, inside the screen.
-TEST_F(MainWindowHandover, AWindowOpenedWithoutAPlaceOfItsOwnStandsInTheMiddleOfTheScreenWhereverThePointerIs)
-{
-    TMAIN& main = TMAIN::instance();
-    ASSERT_TRUE(mainWindowActive(main));
-    const QRect area = main.screen()->availableGeometry();
-    x.movePointer(QPoint(area.right() - 40, area.bottom() - 40));
-    ASSERT_TRUE(windowManagerDone());
-    MixerP::open();
-    MixerP* mixer = MixerP::existing();
-    ASSERT_TRUE(mixer);
-    ASSERT_TRUE(managed(mixer));
-    ASSERT_TRUE(windowManagerDone());
-    const QRect frame = x.frameOnScreen(xid(mixer), mixer->size());
-    EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
     EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 8) << frame.x() << "," << frame.y();
     EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 30) << frame.x() << "," << frame.y();
 }

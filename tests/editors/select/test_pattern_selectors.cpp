@@ -15,6 +15,7 @@
 #include "editors/arp/ArpEdit.h"
 #include "editors/arp/ArpPanel.h"
 #include "editors/ccseq/CCSSelect.h"
+#include "editors/master/New_MasterControls.h"
 #include "editors/patterns/PattShiftControl.h"
 #include "editors/select/ArpSelect.h"
 #include "editors/select/ObjectSelectMenu.h"
@@ -568,7 +569,8 @@ TEST_F(PatternSelectorsTest, APresetWrittenFromTheStepEditorIsListedAndChosenInI
     const Case cases[] = {
         {"arp preset", 168,
          [] () -> ObjectSelector& {
-             ArpSelect::instance().ShowArpSelect(701, nullptr);
+             // A control of range 0-8191 takes the choice, as the arpeggiator panel's does.
+             ArpSelect::instance().ShowArpSelect(701, New_MasterModule::MSTPAR(3162));
              return ArpSelect::instance();
          }},
         {"CC sequencer preset", 174,

@@ -452,6 +452,14 @@ TEST_F(CommonWindow, AnAddresslessEditIsDumpedForTheChannelEdited)
     EXPECT_EQ(uint8_t(sent()[0][h.size() + 3]), 5); // slot: channel 5, not the current one
 }
 
+// A number no common control stands for fails on the missing control, shown or hidden.
+TEST_F(CommonWindow, ANumberWithoutAControlFailsToShow)
+{
+    ASSERT_EQ(New_ProgramModule::QVRCOM(350), nullptr);
+    EXPECT_THROW(window().Par_SetValueC(350), platform::NilObjectException);
+    EXPECT_THROW(window().Par_SetVisibleC(350, true), platform::NilObjectException);
+}
+
 // A view that fails to show the value passes its failure to the caller; the edit buffer and the
 // instrument have the value already.
 TEST_F(CommonWindow, AViewThatFailsPassesItsFailureOnAfterTheSend)

@@ -22,6 +22,7 @@
 #include "editors/setup/SetupWin.h"
 #include "app/mainwin/BankLists.h"
 #include "controls/ButtonFrame.h"
+#include "controls/CategoryControl.h"
 #include "app/mainwin/ChannelCon.h"
 #include "app/mainwin/ProgramBankMenu.h"
 #include "app/mainwin/ZoneArrayCont.h"

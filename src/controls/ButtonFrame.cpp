@@ -2,7 +2,6 @@
 
 #include "controls/Button_Class.h"
 #include "controls/VIMSearchCombo.h"
-#include "model/Program_Banks_Module.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -12,24 +11,6 @@
 #include <QPainter>
 
 ButtonFrame::ButtonFrame(const std::string& caption, QWidget* parent) : QWidget(parent), caption_(caption) {}
-
-ButtonFrame* ButtonFrame::categoryFrame(QWidget* parent, int left, int top, std::function<void(Int category)> click)
-{
-    auto* frame = new ButtonFrame("CATEGORY", parent);
-    frame->setGeometry(left, top, 416, 168);
-    for (Int n = 1; n <= 13; ++n) {
-        const int col = int((n - 1) % 4), row = int((n - 1) / 4);
-        int x = 12 + 100 * col;
-        if (n == 13)
-            x = 112; // the last row: FM at column 1, MISC at column 2
-        frame->addButton(Program_Banks_Module::categoryMain(n), "", x, 24 + 36 * row, 92, [click, n] { click(n); });
-    }
-    frame->addButton("FM", "", 12, 132, 88, [click] { click(14); });
-    // The category captions are a point larger than those of the view frames.
-    for (Button_Class* b : frame->buttons_)
-        b->FontSize = 11;
-    return frame;
-}
 
 Button_Class* ButtonFrame::addButton(const std::string& caption, const std::string& tooltip, int left, int top,
                                      int width, std::function<void()> click)

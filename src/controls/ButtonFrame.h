@@ -20,11 +20,6 @@ public:
     using Int = int64_t;
     ButtonFrame(const std::string& caption, QWidget* parent = nullptr);
 
-    // The "CATEGORY" frame, 416 x 168 at (left, top): a button for each of the thirteen program
-    // categories (the category table's captions, four to a row) and "FM" (14) at the start of the
-    // last row; a click reports the category's number.
-    static ButtonFrame* categoryFrame(QWidget* parent, int left, int top, std::function<void(Int category)> click);
-
     Button_Class* addButton(const std::string& caption, const std::string& tooltip, int left, int top, int width,
                             std::function<void()> click);
     const std::vector<Button_Class*>& buttons() const { return buttons_; }

@@ -91,14 +91,14 @@ std::vector<ReceiveHooks::ZoneSummary> decodeZones(const std::string& data, int&
 
 void FIFOClass::Receive_Edit_LayerSumary(Int channel, const std::string& data)
 {
-    if (channel < 0 || channel > 15)
-        return;
     const auto summary = decodeLayerSummary(data);
     // The count decides how many layers the edit buffer holds: one above a program's layers is
     // refused, and said.
     if (!summary)
         throw platform::FormatException("the layer summary's layer count is " + std::to_string(int(uint8_t(data[0]))) +
                                         ", not 0-" + std::to_string(MtnProgClass::kMaxLayers));
+    if (channel < 0 || channel > 15)
+        throw platform::OutOfBoundsException("no program edit buffer for MIDI channel " + std::to_string(channel));
     Program_Banks_Module::MtnEDIT[std::size_t(channel)]().ProgramLayerNo = summary->count;
     if (!Declaration_Module::PrgCOMM_Win || channel != Declaration_Module::CUR_CHANNEL)
         return;

@@ -26,6 +26,8 @@ std::string Print_Edit_ZeroZuv(Int channel, Int mode)
 std::string SysExName(const std::string& name)
 {
     std::string field = MacModule::FixName(name);
+    // A byte of 128 or more is no data byte: in the message it would stand as a status byte,
+    // ending the dump early and corrupting the name and what follows. Such a byte goes as "?".
     for (char& c : field)
         if (static_cast<unsigned char>(c) >= 0x80)
             c = '?';

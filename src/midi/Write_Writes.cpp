@@ -132,10 +132,15 @@ void Change_ProgNameRom(Int id, const std::string& name)
     // Checked first, so a refused write leaves the stored name as it was.
     if (refused(id))
         return;
-    // Named as the instrument will answer it (the name field the common part carries).
+    // Named as the instrument will answer it (the name field the common part carries, padded
+    // with blanks): zero-filled, the store's copy would differ byte for byte from the program the
+    // instrument holds and answers, and the store would read as holding another program.
     ObjProgramClass& program = Declaration_Module::MtnOBJ->Program.at(id);
     program.ReName(platform::ByteBuffer::fromString(HeldName(name)));
     program.Write_ProgCom(id);
+    // The channels playing the program take the name too: their edit buffers would keep the old
+    // one, and writing a channel's program back under its ID would put the old name over the
+    // rename (the rename lost without a word).
     Rename_ChannelsPlaying(id, name);
     // Kept until the instrument is heard: one that did not hear it gets it at its return.
     InstrumentPresence::storedProgramRenamed(id, name);
@@ -214,7 +219,9 @@ void Rename_ChannelsPlaying(Int id, const std::string& name, bool orOnNoId)
 void Change_ProgNameEdit(Int channel, const std::string& name)
 {
     // A new name for the edited program is an edit of it, as an edit of any of its values.
-    // The name goes with the whole common part.
+    // The name goes with the whole common part, so a buffer the instrument never gave whole
+    // refuses it: the common part sent from it would replace the program the channel plays with
+    // values the editor never had from it.
     if (InstrumentPresence::refuseNotKnown(std::size_t(channel), "it was not renamed"))
         return;
     MtnProgClass& program = editProgram(channel);

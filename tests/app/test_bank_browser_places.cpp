@@ -17,6 +17,7 @@
 #include "app/mainwin/BankLists.h"
 #include "app/mainwin/ChannelCon.h"
 #include "controls/ButtonFrame.h"
+#include "controls/CategoryControl.h"
 #include "app/mainwin/MainFunctions.h"
 #include "app/mainwin/ProgramBankMenu.h"
 #include "app/mainwin/ZoneArrayCont.h"

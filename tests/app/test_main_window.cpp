@@ -22,6 +22,7 @@
 #include "editors/setup/SetupWin.h"
 #include "app/mainwin/BankLists.h"
 #include "controls/ButtonFrame.h"
+#include "controls/CategoryControl.h"
 #include "app/mainwin/ChannelCon.h"
 #include "app/mainwin/ProgramBankMenu.h"
 #include "app/mainwin/ZoneArrayCont.h"
@@ -1155,6 +1156,8 @@ TEST(MainWindowZoneStrip, FillsAndResizesStartFromTheTopAndAnUnfilledStripShowsN
     const auto scrollTo = [strip](int position) {
         while (strip->ScrollZn()->Value < position)
             testsupport::events::wheel(strip->ScrollZn(), QPoint(5, 10), -1);
+        while (strip->ScrollZn()->Value > position)
+            testsupport::events::wheel(strip->ScrollZn(), QPoint(5, 10), 1);
     };
     struct Case {
         const char* what;
@@ -1166,12 +1169,13 @@ TEST(MainWindowZoneStrip, FillsAndResizesStartFromTheTopAndAnUnfilledStripShowsN
         scrollTo(5);
         ASSERT_EQ(strip->ZoneSum(0)->y(), -150);
         c.again();
+        // The rows start from the top again and the thumb stays where it was.
         EXPECT_EQ(strip->ZoneSum(0)->y(), 0);
-        EXPECT_EQ(strip->ScrollZn()->Value, 0);
+        EXPECT_EQ(strip->ScrollZn()->Value, 5);
         EXPECT_EQ(rowsShown(), 16);
-        // The next step goes one zone on from the top.
+        // The next step goes on from the thumb.
         testsupport::events::wheel(strip->ScrollZn(), QPoint(5, 10), -1);
-        EXPECT_EQ(strip->ZoneSum(0)->y(), -30);
+        EXPECT_EQ(strip->ZoneSum(0)->y(), -180);
         fill();
     }
 }

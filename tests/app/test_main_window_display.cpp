@@ -6,6 +6,7 @@
 #include <QPainter>
 #include "app/mainwin/BankCont.h"
 #include "controls/ButtonFrame.h"
+#include "controls/CategoryControl.h"
 #include "controls/ControlPictures.h"
 #include "app/mainwin/ChannelCon.h"
 #include "app/mainwin/ZoneArrayCont.h"
@@ -208,7 +209,7 @@ TEST_F(MainWindowDisplay, KeptPicturesShowWhatChangedAtTheNextPaint)
     EXPECT_EQ(wide.pixelColor(195, 4), QColor(130, 0, 0));
     // Below the band the frame paints nothing: in the browser its ground shows through.
     const QImage browser = bank->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (ButtonFrame* f : {bank->FrameView_prg, bank->FrameCats}) {
+    for (ButtonFrame* f : {bank->FrameView_prg, static_cast<ButtonFrame*>(bank->FrameCats)}) {
         const QPoint body = f->geometry().topLeft() + QPoint(6, 20);
         EXPECT_EQ(browser.pixelColor(body), browser.pixelColor(f->geometry().topLeft() + QPoint(-4, 20)));
     }

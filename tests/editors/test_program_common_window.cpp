@@ -23,6 +23,8 @@
 #include "editors/program/PrgCOMM.h"
 #include "editors/program/ProgCommExtraModule.h"
 #include "editors/program/ProgComm_Module.h"
+#include "editors/program/ProgramPageHooks.h"
+#include "platform/Exceptions.h"
 #include "editors/program/Program_Menu_Module.h"
 #include "editors/program/SlidWin.h"
 #include "editors/program/pads/PadsCon.h"
@@ -448,6 +450,28 @@ TEST_F(CommonWindow, AnAddresslessEditIsDumpedForTheChannelEdited)
     const std::string h = sim.header();
     ASSERT_GT(sent()[0].size(), h.size() + 6);
     EXPECT_EQ(uint8_t(sent()[0][h.size() + 3]), 5); // slot: channel 5, not the current one
+}
+
+// A number no common control stands for fails on the missing control, shown or hidden.
+TEST_F(CommonWindow, ANumberWithoutAControlFailsToShow)
+{
+    ASSERT_EQ(New_ProgramModule::QVRCOM(350), nullptr);
+    EXPECT_THROW(window().Par_SetValueC(350), platform::NilObjectException);
+    EXPECT_THROW(window().Par_SetVisibleC(350, true), platform::NilObjectException);
+}
+
+// A view that fails to show the value passes its failure to the caller; the edit buffer and the
+// instrument have the value already.
+TEST_F(CommonWindow, AViewThatFailsPassesItsFailureOnAfterTheSend)
+{
+    auto& hook = ProgramPageHooks::hooks().programCommonWindow;
+    const auto kept = hook;
+    hook = [](Int) { throw platform::OutOfBoundsException("a view"); };
+    sim.transport().clearSent();
+    EXPECT_THROW(ProgComm_Module::COM_Parameter(3, 100, 5), platform::OutOfBoundsException);
+    hook = kept;
+    EXPECT_EQ(program(3).CMN_E[100], 5);
+    EXPECT_EQ(sim.parameterMessages.size(), 1u);
 }
 
 TEST_F(CommonWindow, WhileThePortsAreSetUpAnEditIsKeptAndSaidToBeUnsent)

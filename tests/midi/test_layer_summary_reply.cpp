@@ -128,6 +128,10 @@ TEST_F(LayerSummaryReply, CountAndTilesOnlyForTheChannelShown)
     EXPECT_THROW(fifo.Receive_Edit_LayerSumary(2, ""), platform::OutOfBoundsException);
     EXPECT_THROW(fifo.Receive_ROM_LayerSumary(9, ""), platform::OutOfBoundsException);
     EXPECT_EQ(layers(2), 0);
+    // A channel without an edit buffer fails past the table, once the summary is read.
+    for (Int channel : {16, -1})
+        EXPECT_THROW(fifo.Receive_Edit_LayerSumary(channel, summary(2, 2)), platform::OutOfBoundsException) << channel;
+    EXPECT_TRUE(views.tiles.empty());
 }
 
 } // namespace

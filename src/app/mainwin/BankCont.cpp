@@ -1,4 +1,8 @@
 #include "app/mainwin/BankCont.h"
+
+#include "controls/CategoryControl.h"
+
+#include <QPointer>
 #include "model/ObjectNameTexts.h"
 #include "editors/shell/ProgramReplace.h"
 
@@ -250,7 +254,13 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
         PRGGrid->SetValue(id, false);
     };
 
-    FrameCats = ButtonFrame::categoryFrame(this, kFrameLeftPrg, 306, [this](Int n) { T::FillList_Category(*this, n); });
+    // The frame's clicks list the category in this browser's program grid (the frame asks no
+    // location of it: 0, the main window's).
+    CategoryControl::mainWindowList() = [bank = QPointer<BankCont>(this)](Int n) {
+        if (bank)
+            T::FillList_Category(*bank, n);
+    };
+    FrameCats = new CategoryControl(this, kFrameLeftPrg, 306);
 
     FrameView_mlt = new ButtonFrame("VIEW", this);
     FrameView_mlt->setGeometry(kFrameLeftMlt, 196, kFrameWidth, 96);

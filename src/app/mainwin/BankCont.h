@@ -21,6 +21,7 @@
 
 class Button_Class;
 class ButtonFrame;
+class CategoryControl;
 class ChannelCon;
 class LCDClass;
 class QvrGridControl;
@@ -41,7 +42,7 @@ public:
     // EFFECT (the master auxiliary FX window) stands above the browser's top edge and SONG is
     // hidden: both are kept with the mode buttons, where the form has them.
     Button_Class *ButFX, *ButSONG;
-    ButtonFrame* FrameCats;
+    CategoryControl* FrameCats;
     ButtonFrame* FrameView_prg;
     ButtonFrame* FrameView_mlt;
     ZoneArrayCont* ZoneArr;

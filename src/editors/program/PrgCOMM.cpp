@@ -399,9 +399,7 @@ void PrgCOMM::DisplayProg(Int /*channel*/)
 
 void PrgCOMM::Par_SetValueC(Int parameter)
 {
-    const QvrVirPRGCont* c = New_ProgramModule::QVRCOM(parameter);
-    if (!c)
-        return;
+    const QvrVirPRGCont* c = &New_ProgramModule::commonControl(parameter);
     const auto& row = New_ProgramModule::PRG_COM[static_cast<size_t>(D::CUR_CHANNEL)];
     switch (c->Group) {
     case 100:
@@ -436,9 +434,7 @@ void PrgCOMM::Par_SetValueC(Int parameter)
 
 void PrgCOMM::Par_SetVisibleC(Int parameter, bool visible)
 {
-    QvrVirPRGCont* c = New_ProgramModule::QVRCOM(parameter);
-    if (!c)
-        return;
+    QvrVirPRGCont* c = &New_ProgramModule::commonControl(parameter);
     c->Visible = visible;
     if (c->Group == 110 || c->Group == 104 || c->Group == 200)
         CMN_Com_->Par_SetVisible(parameter, visible);

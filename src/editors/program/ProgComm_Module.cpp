@@ -27,19 +27,15 @@ std::string where(Int channel, Int parameter)
     return "program-common " + std::to_string(parameter) + " of channel " + std::to_string(channel + 1);
 }
 
-// One view's repaint: a failure is logged and the other views still follow.
+// One view's repaint. A failure of the view passes to the caller, whose event drops it: the
+// edit buffer and the instrument have the value already.
 void repaint(const std::function<void(Int)>& target, const char* what, Int parameter)
 {
     if (!target) {
         H::logMissing(what);
         return;
     }
-    try {
-        target(parameter);
-    } catch (const std::exception& e) {
-        controls::logLine(std::string(what) + " could not show parameter " + std::to_string(parameter) + ": " +
-                          e.what());
-    }
+    target(parameter);
 }
 
 bool isExtra(Int parameter) { return parameter >= 400 && parameter <= 402; }

@@ -2,8 +2,8 @@
 // The one routine through which every program-common edit is applied: the channel's edit buffer
 // takes the value, the instrument is told (a parameter message, the extra parameters' class-1
 // message, or one deferred dump of the whole common part of that channel), and then the open
-// windows that show the value repaint it, each on its own, so a failing view never stops the
-// send or the other views.
+// windows that show the value repaint it; a failing view cannot keep the edit from the buffer or
+// the instrument, which come first.
 #include <cstdint>
 
 namespace ProgComm_Module {

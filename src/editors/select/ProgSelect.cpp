@@ -1,4 +1,8 @@
 #include "editors/select/ProgSelect.h"
+
+#include "controls/CategoryControl.h"
+
+#include <QPointer>
 #include "platform/Exceptions.h"
 
 #include "controls/Button_Class.h"
@@ -154,7 +158,12 @@ ProgSelect::ProgSelect()
         close();
     };
     // The category frame, as in the main window: a category's programs (or the FM programs).
-    FrameCats = ButtonFrame::categoryFrame(this, 334, 156, [this](Int n) { FillList_Category(n); });
+    CategoryControl::chooserList() = [chooser = QPointer<ProgSelect>(this)](Int n) {
+        if (chooser)
+            chooser->FillList_Category(n);
+    };
+    // The chooser answers the frame's opening with its location, 1.
+    FrameCats = new CategoryControl(this, 334, 156, [] { return Int(1); });
     fillYields = true;
     // A new window lists the first twenty banks' IDs, stored or not.
     GridMode = kAll;

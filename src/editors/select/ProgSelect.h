@@ -13,6 +13,7 @@
 #include <vector>
 
 class ButtonFrame;
+class CategoryControl;
 class QLabel;
 class QvrCont;
 class QvrPrgGridControl;
@@ -62,7 +63,7 @@ public:
     // The search box; made by the first search (nullptr until then).
     VIMSearchCombo* SearchB = nullptr;
     Button_Class* ButNONE = nullptr;
-    ButtonFrame* FrameCats = nullptr;
+    CategoryControl* FrameCats = nullptr;
 
     // The program librarian's opener (the application installs it).
     static std::function<void()>& openLibrarian();

@@ -13,6 +13,7 @@
 #include "app/mainwin/BankCont.h"
 #include "controls/Button_Class.h"
 #include "controls/ButtonFrame.h"
+#include "controls/CategoryControl.h"
 #include "controls/LibControl.h"
 #include "editors/fx/FX_UsageCont.h"
 #include "model/MasterClass.h"

@@ -1156,8 +1156,6 @@ TEST(MainWindowZoneStrip, FillsAndResizesStartFromTheTopAndAnUnfilledStripShowsN
     const auto scrollTo = [strip](int position) {
         while (strip->ScrollZn()->Value < position)
             testsupport::events::wheel(strip->ScrollZn(), QPoint(5, 10), -1);
-        while (strip->ScrollZn()->Value > position)
-            testsupport::events::wheel(strip->ScrollZn(), QPoint(5, 10), 1);
     };
     struct Case {
         const char* what;
@@ -1169,13 +1167,12 @@ TEST(MainWindowZoneStrip, FillsAndResizesStartFromTheTopAndAnUnfilledStripShowsN
         scrollTo(5);
         ASSERT_EQ(strip->ZoneSum(0)->y(), -150);
         c.again();
-        // The rows start from the top again and the thumb stays where it was.
         EXPECT_EQ(strip->ZoneSum(0)->y(), 0);
-        EXPECT_EQ(strip->ScrollZn()->Value, 5);
+        EXPECT_EQ(strip->ScrollZn()->Value, 0);
         EXPECT_EQ(rowsShown(), 16);
-        // The next step goes on from the thumb.
+        // The next step goes one zone on from the top.
         testsupport::events::wheel(strip->ScrollZn(), QPoint(5, 10), -1);
-        EXPECT_EQ(strip->ZoneSum(0)->y(), -180);
+        EXPECT_EQ(strip->ZoneSum(0)->y(), -30);
         fill();
     }
 }

@@ -197,40 +197,43 @@ TEST_F(SetupWindowTest, PageButtonsSwitchPagesAndAReleaseOutsideChangesNothing)
     EXPECT_EQ(w.currentPage(), 0);
     EXPECT_EQ(w.cbi->geometry(), page0);
     EXPECT_TRUE(shown(w.cbi));
-    // Switching pages says nothing, also on the port page shown already.
+    // Switching pages says nothing; on the port page it is shown already, so the press lists the
+    // ports again and says so in one line.
     EXPECT_FALSE(platform::noticeOpen());
     click(w.MSButton1);
     EXPECT_EQ(w.currentPage(), 0);
-    EXPECT_FALSE(platform::noticeOpen());
-}
-
-// The port page's button only shows the port page: pressed on it, it neither lists the ports
-// again nor opens them again, and says nothing.
-TEST_F(SetupWindowTest, ThePortPageButtonOnlyShowsThePortPage)
-{
-    auto& t = install({"In A"}, {"Out X"});
-    MIDI_IO& w = window();
-    w.show();
-    ASSERT_EQ(w.currentPage(), 0);
-    ASSERT_EQ(w.cbi->ListCount(), 1);
+    ASSERT_TRUE(platform::noticeOpen());
+    EXPECT_EQ(platform::noticeCount(), 1);
+    EXPECT_NE(platform::noticeText().find("listed again"), std::string::npos);
     platform::closeNotice();
-    t.inputs_.push_back("In B");
-    const int outputOpened = t.openOutputIndex;
-    for (int press = 0; press < 2; ++press) {
-        click(w.MSButton1);
-        EXPECT_EQ(w.currentPage(), 0);
-        EXPECT_EQ(w.cbi->ListCount(), 1);
-        EXPECT_EQ(t.openOutputIndex, outputOpened);
-        EXPECT_FALSE(platform::noticeOpen());
-    }
 }
 
-// The captions use the system font at 12, the global channel's too.
-TEST_F(SetupWindowTest, TheGlobalChannelCaptionIsAtTheCaptionsSize)
+// The port page's button pressed on the port page lists the ports again and says in one line
+// what it found: the counts and the chosen ports opened again, or that there are none.
+TEST_F(SetupWindowTest, ListingThePortsAgainSaysWhatItFound)
 {
-    MIDI_IO& w = window();
-    EXPECT_EQ(w.mSChanCap->font().pixelSize(), 12);
-    EXPECT_EQ(w.mSChanCap->geometry(), QRect(27, 200, 122, 20));
+    struct Case {
+        std::vector<std::string> in, out;
+        std::string said;
+    };
+    const Case cases[] = {
+        {{"Keys", "Belmar In"}, {"Belmar Out"}, "The MIDI ports were listed again (2 in, 1 out) and the chosen ones opened again."},
+        {{}, {}, "The MIDI ports were listed again: there are none, so none was opened."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        install(c.in, c.out);
+        MIDI_IO& w = window();
+        w.show();
+        ASSERT_EQ(w.currentPage(), 0);
+        platform::closeNotice();
+        click(w.MSButton1);
+        ASSERT_TRUE(platform::noticeOpen());
+        EXPECT_EQ(platform::noticeCount(), 1);
+        EXPECT_EQ(platform::noticeText(), c.said);
+        platform::closeNotice();
+        closeWindow();
+    }
 }
 
 TEST_F(SetupWindowTest, ClosingDestroysTheWindowAndTheNextOneStartsOnPageZero)
@@ -594,10 +597,8 @@ TEST_F(SetupWindowTest, EveryCaptionOfTheFirstPageFitsItsPlace)
     w.SetViews(0);
     int checked = 0;
     for (QLabel* l : w.findChildren<QLabel*>()) {
-        // The status line is a message of any length; the global channel's caption keeps the
-        // captions' size and its given place, which the test font runs a few pixels past.
-        if (l->isHidden() || l->text().isEmpty() || l == w.StatC || l == w.mSChanCap)
-            continue;
+        if (l->isHidden() || l->text().isEmpty() || l == w.SystemLB || l == w.StatC)
+            continue; // the status lines are messages of any length
         const int needed = QFontMetrics(l->font()).horizontalAdvance(l->text());
         EXPECT_LE(needed, l->width()) << l->text().toStdString();
         ++checked;

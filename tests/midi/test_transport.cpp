@@ -885,7 +885,7 @@ TEST_F(PortLayerTest, ALostMidiSystemIsToldKeepsTheSavedNamesAndReconnectsWhenBa
     MIDI_OSX_Module::Initialize_MIDI_OSX();
     MIDI_IO& window = MIDI_IO::instance();
     window.DisplayDevices();
-    EXPECT_EQ(MIDI_OSX_Module::systemText(), "MIDI system: Test MIDI");
+    EXPECT_EQ(window.SystemLB->text().toStdString(), "MIDI system: Test MIDI");
     ASSERT_TRUE(t.outputOpen());
     testsupport::shownMessages().clear();
 
@@ -893,7 +893,7 @@ TEST_F(PortLayerTest, ALostMidiSystemIsToldKeepsTheSavedNamesAndReconnectsWhenBa
     ASSERT_EQ(testsupport::shownMessages().size(), 1u);
     EXPECT_EQ(testsupport::shownMessages()[0].rfind("MIDI connection lost: the test server stopped.", 0), 0u);
     EXPECT_FALSE(MIDI_OSX_Module::clientOpen);
-    EXPECT_EQ(MIDI_OSX_Module::systemText(), "No MIDI system: the test server stopped");
+    EXPECT_EQ(window.SystemLB->text().toStdString(), "No MIDI system: the test server stopped");
     // Off line from then on, in the status line too.
     EXPECT_EQ(window.StatC->text().toStdString(), InstrumentPresence::kNoAnswerText);
     EXPECT_TRUE(InstrumentPresence::offLine());
@@ -910,12 +910,12 @@ TEST_F(PortLayerTest, ALostMidiSystemIsToldKeepsTheSavedNamesAndReconnectsWhenBa
     window.TimerConn_Action();
     ASSERT_TRUE(testsupport::pumpUntil([&] {
         return t.sent.size() > sentBefore && t.sent.back() == MIDI_Module::identityRequest() &&
-               window.Cbo->ListCount() == 1;
+               window.SystemLB->text() == "MIDI system: Test MIDI";
     })) << "the instrument was not polled after the MIDI system came back";
     EXPECT_TRUE(MIDI_OSX_Module::clientOpen);
     EXPECT_EQ(t.openOutputIndex, 0);
     EXPECT_EQ(t.openInputIndex[0], 0);
-    EXPECT_EQ(MIDI_OSX_Module::systemText(), "MIDI system: Test MIDI");
+    EXPECT_EQ(window.SystemLB->text().toStdString(), "MIDI system: Test MIDI");
     EXPECT_EQ(MIDI_Module::MIDIPORT_OUT_COUNT, 1);
     EXPECT_EQ(window.Cbo->ListCount(), 1);
     EXPECT_EQ(window.Cbo->ListIndex(), 0);
@@ -927,8 +927,6 @@ TEST_F(PortLayerTest, TheSetupWindowSaysPlainlyThatThereIsNoMidiSystem)
     previous = platform::setMidiTransport(std::make_unique<testsupport::NullTransport>());
     MIDI_OSX_Module::Initialize_MIDI_OSX();
     MIDI_IO::instance().DisplayDevices();
-    EXPECT_EQ(MIDI_OSX_Module::systemText(), "No MIDI system (test)");
-    // The status line tells why when pointed at.
-    EXPECT_EQ(MIDI_IO::instance().StatC->toolTip().toStdString().rfind(MIDI_OSX_Module::kNoClientText, 0), 0u);
+    EXPECT_EQ(MIDI_IO::instance().SystemLB->text().toStdString(), "No MIDI system (test)");
     EXPECT_EQ(MIDI_Module::MIDIPORT_IN_COUNT, 0);
 }

@@ -171,7 +171,23 @@ void MIDI_IO::buildControls()
     MSButton1 = makePageButton(this, "MIDI PORT CONNECTIONS", 6, 24, 198, 16);
     MSButton2 = makePageButton(this, "MIDI IN CONTROLLER", 207, 24, 198, 16);
     MSButton3 = makePageButton(this, "SYSEX BUFFER SIZE", 408, 24, 198, 16);
-    MSButton1->Changed = [this] { SetViews(0); };
+    // The port page: the ports are listed again and the chosen ones opened again, so a device
+    // plugged in again connects from here.
+    MSButton1->Changed = [this] {
+        const bool shownAlready = page_ == 0;
+        SetViews(0);
+        MIDI_OSX_Module::ReconnectChosenPorts();
+        DisplayDevices();
+        // On the page shown already the window may look as it did: one line says what was done.
+        if (!shownAlready)
+            return;
+        if (MIDI_Module::MIDIPORT_IN_COUNT == 0 && MIDI_Module::MIDIPORT_OUT_COUNT == 0)
+            platform::notice("The MIDI ports were listed again: there are none, so none was opened.");
+        else
+            platform::notice("The MIDI ports were listed again (" + std::to_string(MIDI_Module::MIDIPORT_IN_COUNT) +
+                             " in, " + std::to_string(MIDI_Module::MIDIPORT_OUT_COUNT) +
+                             " out) and the chosen ones opened again.");
+    };
     MSButton2->Changed = [this] { SetViews(1); };
     MSButton3->Changed = [this] { SetViews(2); };
 
@@ -182,7 +198,8 @@ void MIDI_IO::buildControls()
     MChannel = new MChannelClass(this);
     MChannel->move(152, 200);
     MChannel->Changed = [this](int channel) { MChannel_Changed(channel); };
-    mSChanCap = makeLabel(this, "MIDI Global Channel:", 27, 200, 122, 20);
+    // One point smaller than the other captions, so the whole caption fits before the channel box.
+    mSChanCap = makeLabel(this, "MIDI Global Channel:", 27, 200, 122, 20, 11);
 
     ChKbd_LB = makeLabel(this, "Activate MIDI Controller port", 0, 0, 213, 20);
     ChKbd = new msCheckClass(this);
@@ -191,6 +208,9 @@ void MIDI_IO::buildControls()
     MSButBuff = makePageButton(this, "DEFAULT VALUES", 0, 0, 155, 16);
     MSButBuff->Changed = [this] { MSButBuff_Changed(); };
 
+    SystemLB = makeLabel(this, "", 20, 279, 495, 18, 11);
+    SystemLB->setStyleSheet("color: #C8C8C8; background: transparent;");
+    SystemLB->setText(QString::fromStdString(MIDI_OSX_Module::systemText()));
 
     // The chunk boxes get their rows when they open; their change handlers store the size.
     for (const char* row : kChunkRows) {
@@ -323,6 +343,8 @@ void MIDI_IO::DisplayDevices()
 
     // Without a MIDI system the lists stay empty; the status line says why when pointed at.
     platform::MidiTransport& t = platform::midiTransport();
+    SystemLB->setText(QString::fromStdString(MIDI_OSX_Module::systemText()));
+    SystemLB->setToolTip(SystemLB->text());
     StatC->setToolTip(t.available() ? QString()
                                     : QString::fromStdString(std::string(MIDI_OSX_Module::kNoClientText) + " " +
                                                              t.errorText()));

@@ -69,6 +69,8 @@ public:
     QLabel* ChKbd_LB = nullptr;
     msCheckClass* ChKbd = nullptr;
     MSButton* MSButBuff = nullptr;
+    // Which MIDI system the ports come from, or plainly that there is none.
+    QLabel* SystemLB = nullptr;
 
     // The label array: only member 6 exists.
     QLabel* Captions(int index) const { return index == 6 ? Captions6 : nullptr; }

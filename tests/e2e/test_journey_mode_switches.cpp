@@ -357,11 +357,29 @@ protected:
         EXPECT_EQ(D::CUR_Prg[1], chapelOrgan);
         EXPECT_FALSE(channel.UnsavedEdits);
         EXPECT_EQ(channel.DAT_K.toString(), chapel.toString()) << "channel 2's organ part";
-        const auto heard = editor.sim().editPrograms.find(1);
-        ASSERT_NE(heard, editor.sim().editPrograms.end());
+        expectTheInstrumentPlaysTheOrganPart(1, channel.DAT_K.toString(), "the instrument's organ part");
+    }
+    // The instrument's channel (or zone) slot `slot` plays the organ part `part`.
+    void expectTheInstrumentPlaysTheOrganPart(int slot, const std::string& part, const char* what)
+    {
+        const auto heard = editor.sim().editPrograms.find(slot);
+        ASSERT_NE(heard, editor.sim().editPrograms.end()) << what;
         ObjProgramClass played;
         played.CopyFrom(heard->second);
-        EXPECT_EQ(played.GET_Zuv().toString(), channel.DAT_K.toString()) << "the instrument's organ part";
+        EXPECT_EQ(played.GET_Zuv().toString(), part) << what;
+    }
+    // Channel 1's organ part (program `organ`, as stored) gets its EQ Width turned, the edit left
+    // unsaved; `edited` is given the organ part the edit made.
+    void editChannelOnesOrganWidth(Int organ, std::string& edited)
+    {
+        constexpr Int kWidth = 64;
+        const platform::ByteBuffer stored = D::MtnOBJ->Program[std::size_t(organ)].GET_Zuv();
+        ASSERT_GT(stored.size(), std::size_t(kWidth));
+        editBuffer(0).UpDateZuv(kWidth, stored.byte(kWidth) == 244 ? -20 : -12, true);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(editBuffer(0).UnsavedEdits);
+        edited = editBuffer(0).DAT_K.toString();
+        ASSERT_NE(edited, stored.toString());
     }
 };
 
@@ -493,25 +511,17 @@ TEST_F(ModeSwitchesOnTheInstrument, AnOrganReplyFromBeforeTheProgramWasSentAgain
 TEST_F(ModeSwitchesOnTheInstrument, MultiKeepsAnOrganEditOfTheCurrentZonesChannel)
 {
     const Int chapelOrgan = 12;
-    constexpr Int kWidth = 64;
     start(true, true);
     ASSERT_FALSE(HasFatalFailure());
-    ObjMultiClass& multi = D::MtnOBJ->Multi[1];
-    multi.Change_Zone_Prg(0, chapelOrgan);
-    ASSERT_TRUE(multi.OK());
-    editor.sim().objects[{11, 1}] = multi.DATA;
-    editor.sim().objects[{11, 0}] = multi.DATA;
+    zonePlays(0, chapelOrgan);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(D::CUR_CHANNEL, 0);
     Master_Module::COM_ChangeProgram(0, chapelOrgan, true);
     ASSERT_TRUE(testsupport::settle());
     ASSERT_TRUE(editBuffer(0).Zuvon);
-    const platform::ByteBuffer stored = D::MtnOBJ->Program[std::size_t(chapelOrgan)].GET_Zuv();
-    ASSERT_GT(stored.size(), std::size_t(kWidth));
-    editBuffer(0).UpDateZuv(kWidth, stored.byte(kWidth) == 244 ? -20 : -12, true);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(editBuffer(0).UnsavedEdits);
-    const std::string edited = editBuffer(0).DAT_K.toString();
-    ASSERT_NE(edited, stored.toString());
+    std::string edited;
+    editChannelOnesOrganWidth(chapelOrgan, edited);
+    ASSERT_FALSE(HasFatalFailure());
 
     clickButton(*bank().ButMLT);
     ASSERT_EQ(W::Mtn_Mode, 1);
@@ -521,11 +531,7 @@ TEST_F(ModeSwitchesOnTheInstrument, MultiKeepsAnOrganEditOfTheCurrentZonesChanne
     EXPECT_EQ(D::CUR_Prg[0], chapelOrgan);
     EXPECT_TRUE(zone.UnsavedEdits);
     EXPECT_EQ(zone.DAT_K.toString(), edited) << "zone 1's organ part";
-    const auto heard = editor.sim().editPrograms.find(0);
-    ASSERT_NE(heard, editor.sim().editPrograms.end());
-    ObjProgramClass played;
-    played.CopyFrom(heard->second);
-    EXPECT_EQ(played.GET_Zuv().toString(), edited) << "the instrument's organ part of zone 1";
+    expectTheInstrumentPlaysTheOrganPart(0, edited, "the instrument's organ part of zone 1");
 }
 
 // Multi mode, zone 1 on Chapel Organ: its organ part edited with the organ window open, PROGRAM,
@@ -536,14 +542,10 @@ TEST_F(ModeSwitchesOnTheInstrument, MultiKeepsAnOrganEditOfTheCurrentZonesChanne
 TEST_F(ModeSwitchesOnTheInstrument, AZonesOrganEditTakenBackInMultiModeIsNotReplacedByTheInstrumentsAnswer)
 {
     const Int chapelOrgan = 12;
-    constexpr Int kWidth = 64;
     start(true, true);
     ASSERT_FALSE(HasFatalFailure());
-    ObjMultiClass& multi = D::MtnOBJ->Multi[1];
-    multi.Change_Zone_Prg(0, chapelOrgan);
-    ASSERT_TRUE(multi.OK());
-    editor.sim().objects[{11, 1}] = multi.DATA;
-    editor.sim().objects[{11, 0}] = multi.DATA;
+    zonePlays(0, chapelOrgan);
+    ASSERT_FALSE(HasFatalFailure());
 
     clickButton(*bank().ButMLT);
     ASSERT_EQ(W::Mtn_Mode, 1);
@@ -553,13 +555,9 @@ TEST_F(ModeSwitchesOnTheInstrument, AZonesOrganEditTakenBackInMultiModeIsNotRepl
     ASSERT_TRUE(editBuffer(0).Zuvon);
     clickButton(*bank().ButEDIT);
     ASSERT_TRUE(testsupport::settle());
-    const platform::ByteBuffer stored = D::MtnOBJ->Program[std::size_t(chapelOrgan)].GET_Zuv();
-    ASSERT_GT(stored.size(), std::size_t(kWidth));
-    editBuffer(0).UpDateZuv(kWidth, stored.byte(kWidth) == 244 ? -20 : -12, true);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(editBuffer(0).UnsavedEdits);
-    const std::string edited = editBuffer(0).DAT_K.toString();
-    ASSERT_NE(edited, stored.toString());
+    std::string edited;
+    editChannelOnesOrganWidth(chapelOrgan, edited);
+    ASSERT_FALSE(HasFatalFailure());
 
     clickButton(*bank().ButPRG);
     ASSERT_EQ(W::Mtn_Mode, 0);
@@ -570,11 +568,7 @@ TEST_F(ModeSwitchesOnTheInstrument, AZonesOrganEditTakenBackInMultiModeIsNotRepl
     ASSERT_EQ(D::CUR_Prg[0], chapelOrgan);
     EXPECT_TRUE(editBuffer(0).UnsavedEdits);
     EXPECT_EQ(editBuffer(0).DAT_K.toString(), edited) << "zone 1's organ part";
-    const auto heard = editor.sim().editPrograms.find(0);
-    ASSERT_NE(heard, editor.sim().editPrograms.end());
-    ObjProgramClass played;
-    played.CopyFrom(heard->second);
-    EXPECT_EQ(played.GET_Zuv().toString(), edited) << "the instrument's organ part of zone 1";
+    expectTheInstrumentPlaysTheOrganPart(0, edited, "the instrument's organ part of zone 1");
 }
 
 // Channel 4 on 4100, a copy of Init Program told apart from it by Pan 1 of its layer alone; MULTI

@@ -112,6 +112,18 @@ protected:
         click(w->ButBankF, QPoint(5, 5));
         ASSERT_EQ(w->LibCur_objBank, 1);
     }
+    // The library's first category given `count` programs, "<name> 1" on, their values from
+    // `firstValue` on; shown beside the user bank.
+    void showTheLibraryBesideTheUserBank(const std::string& name, int count, int firstValue)
+    {
+        for (int i = 0; i < count; ++i) {
+            ObjProgramClass p;
+            p.DATA = program(name + " " + std::to_string(i + 1), 0, firstValue + i);
+            L::AddPresetToLibLg(p, 0);
+        }
+        w->Libra_DisplayCat(0);
+        showUserBank();
+    }
     void selectRows(QvrGridControl* g, int first, int last)
     {
         // A range: a press and a drag with Shift held (the grid's range selection).
@@ -429,13 +441,7 @@ TEST_F(ProgramLibrarian, DragProgramKeepsCopiesOfProgramsWithAnImageOnly)
 
 TEST_F(ProgramLibrarian, NoToAMoveIntoTheBankChangesNothingAndAMoveButtonUsesTheChosenCategory)
 {
-    for (int i = 0; i < 3; ++i) {
-        ObjProgramClass p;
-        p.DATA = program("Lib " + std::to_string(i + 1), 0, 40 + i);
-        L::AddPresetToLibLg(p, 0);
-    }
-    w->Libra_DisplayCat(0);
-    showUserBank();
+    showTheLibraryBesideTheUserBank("Lib", 3, 40);
     click(w->PRGGrid, rowAt(*w->PRGGrid, 1)); // 4097
     selectRows(w->LIBGrid, 0, 1);
     const ByteBuffer before = stored(4097);
@@ -470,13 +476,7 @@ TEST_F(ProgramLibrarian, NoToAMoveIntoTheBankChangesNothingAndAMoveButtonUsesThe
 
 TEST_F(ProgramLibrarian, TheInstrumentRefusingOrSilentInAMoveIsReportedWithWhatDidNotArrive)
 {
-    for (int i = 0; i < 3; ++i) {
-        ObjProgramClass p;
-        p.DATA = program("Move " + std::to_string(i + 1), 0, 50 + i);
-        L::AddPresetToLibLg(p, 0);
-    }
-    w->Libra_DisplayCat(0);
-    showUserBank();
+    showTheLibraryBesideTheUserBank("Move", 3, 50);
     const ByteBuffer old4097 = stored(4097), old4098 = stored(4098);
     editor.sim().transferRefusals[{138, 4097}] = 4;
     click(w->PRGGrid, rowAt(*w->PRGGrid, 0));
@@ -1157,13 +1157,7 @@ TEST_F(ProgramLibrarian, ALibraryProgramWrittenIntoTheBankHoldsTheNameFieldTheIn
 
 TEST_F(ProgramLibrarian, WithNothingChosenTheRowCommandsStayOfferedAndPastesAndMovesDoNothingWithoutAWord)
 {
-    for (int i = 0; i < 2; ++i) {
-        ObjProgramClass p;
-        p.DATA = program("Lib " + std::to_string(i + 1), 0, 40 + i);
-        L::AddPresetToLibLg(p, 0);
-    }
-    w->Libra_DisplayCat(0);
-    showUserBank();
+    showTheLibraryBesideTheUserBank("Lib", 2, 40);
     w->PRGGrid->setRow(-1);
     w->LIBGrid->setRow(-1);
     ASSERT_LT(w->PRGGrid->GetValue(), 1);

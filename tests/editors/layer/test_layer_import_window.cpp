@@ -42,6 +42,13 @@ ByteBuffer storedImage(const std::string& name, int layers, const std::string& p
     return p.DATA;
 }
 
+// `layer` with its FM flag set: an FM layer, which the window refuses to import.
+ByteBuffer asFMLayer(ByteBuffer layer)
+{
+    layer.setByte(17, layer.byte(17) | 0x20);
+    return layer;
+}
+
 class LayerImportWindow : public LayerCommandBench {
 protected:
     void SetUp() override
@@ -276,9 +283,7 @@ TEST_F(LayerImportWindow, FMAndMalformedLayersAreRefusedWithNothingSent)
     // Program 300: layer 1 an FM layer, layer 2 with an FX mode no layer has.
     ObjProgramClass& bad = store().Program[300];
     bad.CopyFrom(storedImage("Odd One", 3, "Odd "));
-    ByteBuffer fm = bad.GET_Layer(0);
-    fm.setByte(17, fm.byte(17) | 0x20);
-    bad.SET_Layer(0, fm);
+    bad.SET_Layer(0, asFMLayer(bad.GET_Layer(0)));
     ByteBuffer broken = bad.GET_Layer(1);
     broken.setByte(280, 9);
     bad.SET_Layer(1, broken);
@@ -550,8 +555,7 @@ TEST_F(LayerImportWindow, FMFirstOwnLayerNamesAndTheReaimedButtons)
     hold(1, 2);
     ObjProgramClass& p = store().Program[310];
     p.CopyFrom(storedImage("Mixed", 2, "M "));
-    ByteBuffer fm = p.GET_Layer(0);
-    fm.setByte(17, fm.byte(17) | 0x20);
+    ByteBuffer fm = asFMLayer(p.GET_Layer(0));
     fm.setByte(280, 9); // a byte an FM layer may hold where other layers keep their FX mode
     p.SET_Layer(0, fm);
     p.SET_Layer(1, namedLayer(" Soft Pad", 41));

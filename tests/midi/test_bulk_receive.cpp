@@ -29,6 +29,16 @@ using testsupport::shownMessages;
 
 namespace {
 
+// What Start handed the receive engine: the kind and the range (-1 where nothing was read).
+struct Handed {
+    int64_t type = -1, first = -1, last = -1;
+};
+Handed handedToTheEngine()
+{
+    const IOClass& engine = ObjectModule::I_O_I();
+    return {engine.Ob_Type, engine.Range_Lo, engine.Range_Hi};
+}
+
 class BulkReceive : public ::testing::Test {
 protected:
     void SetUp() override
@@ -111,7 +121,7 @@ TEST_F(BulkReceive, KindsOpenWithTheirRangeAndFieldsClamp)
 
 TEST_F(BulkReceive, StartHandsTheRangeToTheEngineAndClosesAfterItStops)
 {
-    int64_t type = 0, first = 0, last = 0;
+    Handed handed;
     bool bound = false, enabled = true;
     int barMax = -1;
     std::string fromShown;
@@ -120,18 +130,16 @@ TEST_F(BulkReceive, StartHandsTheRangeToTheEngineAndClosesAfterItStops)
         d.E_To->setText("20");
         d.StartCom->click();
         IOClass& engine = ObjectModule::I_O_I();
-        type = engine.Ob_Type;
-        first = engine.Range_Lo;
-        last = engine.Range_Hi;
+        handed = handedToTheEngine();
         bound = engine.Controls_ON;
         barMax = d.PBar->maximum();
         enabled = d.StartCom->isEnabled();
         fromShown = d.E_From->text().toStdString();
         engine.STOP_RECEIVE(); // the engine passed the end of the range
     });
-    EXPECT_EQ(type, 164);
-    EXPECT_EQ(first, 12);
-    EXPECT_EQ(last, 20);
+    EXPECT_EQ(handed.type, 164);
+    EXPECT_EQ(handed.first, 12);
+    EXPECT_EQ(handed.last, 20);
     EXPECT_TRUE(bound);
     EXPECT_EQ(barMax, 8);
     EXPECT_FALSE(enabled);
@@ -187,24 +195,21 @@ TEST_F(BulkReceive, AnEmptyFromCountsAsZeroAndStartsTheRequestThere)
 TEST_F(BulkReceive, AKindWithoutARowStartsWithTheFieldsItLeft)
 {
     delete static_cast<QWidget*>(M_REC::existing()); // a dialog made anew
-    int64_t type = -1, first = -1, last = -1;
+    Handed handed;
     bool requested = false;
     std::string caption;
     showWith(999, [&](M_REC& d) {
         caption = d.StatT->text().toStdString();
         d.StartCom->click();
-        IOClass& engine = ObjectModule::I_O_I();
-        requested = engine.Receive_ON;
-        type = engine.Ob_Type;
-        first = engine.Range_Lo;
-        last = engine.Range_Hi;
+        requested = ObjectModule::I_O_I().Receive_ON;
+        handed = handedToTheEngine();
         d.CancelCom->click();
     });
     EXPECT_EQ(caption, "Receive ");
     EXPECT_TRUE(requested);
-    EXPECT_EQ(type, 0);
-    EXPECT_EQ(first, 1);
-    EXPECT_EQ(last, 1);
+    EXPECT_EQ(handed.type, 0);
+    EXPECT_EQ(handed.first, 1);
+    EXPECT_EQ(handed.last, 1);
     EXPECT_TRUE(shownMessages().empty());
     EXPECT_TRUE(refreshed.empty());
 }

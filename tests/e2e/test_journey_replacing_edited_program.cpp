@@ -137,6 +137,19 @@ protected:
     QMenuBar& bar() { return *App::instance().menuBar(); }
     MtnProgClass& editBuffer(Int channel = 0) { return Program_Banks_Module::MtnEDIT[std::size_t(channel)](); }
     const ObjProgramClass& stored(Int id) { return D::MtnOBJ->Program[std::size_t(id)]; }
+    // Channel (or zone) 1 given a copy of stored program `program` renamed `name`, under no stored
+    // ID, as a mixer paste leaves it.
+    void putAnUnstoredCopyOnChannelOne(Int program, const std::string& name)
+    {
+        MtnProgClass unstored;
+        unstored.CopyFrom_Obj(stored(program));
+        unstored.Rename(name);
+        ObjProgramClass image;
+        image.CopyFrom(unstored.Render_Obj());
+        ASSERT_TRUE(WrittenOver::putUnstoredProgram(0, image));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(D::CUR_Prg[0], 0);
+    }
 
     // The program chosen in the main list.
     void choose(Int id)
@@ -554,16 +567,7 @@ TEST_F(ReplacingEditedProgram, TheMultisOwnProgramChosenForAZoneOffLineReachesTh
     const Int program = multi.read_ZONE_Common_Program(0);
     ASSERT_TRUE(stored(program).OK());
     const std::string storedName = ObjectNames::shownName(stored(program).Name());
-    {
-        MtnProgClass unstored;
-        unstored.CopyFrom_Obj(stored(program == kInitOrgan ? kInitFM : kInitOrgan));
-        unstored.Rename("Pasted Zone");
-        ObjProgramClass image;
-        image.CopyFrom(unstored.Render_Obj());
-        ASSERT_TRUE(WrittenOver::putUnstoredProgram(0, image));
-    }
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(D::CUR_Prg[0], 0);
+    ASSERT_NO_FATAL_FAILURE(putAnUnstoredCopyOnChannelOne(program == kInitOrgan ? kInitFM : kInitOrgan, "Pasted Zone"));
     const auto shownName = [](const platform::ByteBuffer& data) {
         ObjProgramClass heard;
         heard.CopyFrom(data);
@@ -807,14 +811,7 @@ class APasteOfAProgramUnderNoStoredIdOffLine : public MixerOnAnUnreceivedId {
 public:
     void pasteToChannelNineAway()
     {
-        MtnProgClass unstored;
-        unstored.CopyFrom_Obj(stored(kInitOrgan));
-        unstored.Rename("Pasted Away");
-        ObjProgramClass image;
-        image.CopyFrom(unstored.Render_Obj());
-        ASSERT_TRUE(WrittenOver::putUnstoredProgram(0, image));
-        ASSERT_TRUE(testsupport::settle());
-        ASSERT_EQ(D::CUR_Prg[0], 0);
+        ASSERT_NO_FATAL_FAILURE(putAnUnstoredCopyOnChannelOne(kInitOrgan, "Pasted Away"));
         MixerMtnClass& mix = openMixer();
         PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 1; });
         tool(mix, 4); // Copy > Copy Channel 1

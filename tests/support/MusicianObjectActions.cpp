@@ -746,6 +746,40 @@ void chooseNextMenuItem(Int tag)
     });
 }
 
+// Presses `button` of the chain editor, with `body` to answer the window of kind Win it opens
+// (while `alive` holds); false where the button cannot be pressed.
+template <class Win>
+bool pressOpening(Button_Class* button, std::function<void(Win&)> body, const std::shared_ptr<bool>& alive)
+{
+    if (!pressable(button))
+        return false;
+    whenShown<Win>(std::move(body), alive);
+    ctl::click(*button, 10, 8);
+    return true;
+}
+
+// Presses `button`, whose pop-up menu chooses the leaf `tag`; whether the menu offered it.
+bool chooseFromTheMenuOf(Button_Class& button, Int tag)
+{
+    chooseNextMenuItem(tag);
+    ctl::click(button, 10, 8);
+    PopupMenu::setChooser({});
+    return menuMet() == MenuMet::Chosen;
+}
+
+// Whether box `box` of the chain editor is there and shown.
+bool boxShown(const FXWin& w, Int box)
+{
+    return box < w.ChainMap->NoOfFX && w.FXRack[std::size_t(box)] && w.FXRack[std::size_t(box)]->isVisible();
+}
+
+// The Write dialog answered with Write, then closed.
+void writeAndClose(WriteFX& d)
+{
+    ctl::click(*d.WriteB, 10, 8);
+    d.reject();
+}
+
 // The stored chain and its box the box import window last took, -1 none.
 struct Imported {
     Int chain = -1, box = -1;
@@ -891,15 +925,17 @@ std::string chainEditorCommandOffLine(RandomMusician& m)
         const Int box = boxes > 0 ? Int(m.pick(int(std::min<Int>(boxes, 3)))) : 0;
         const auto boxEdit = [&w, box](Int tag) {
             return [&w, box, tag](FXWin&) {
-                if (box >= w.ChainMap->NoOfFX || !w.FXRack[std::size_t(box)] || !w.FXRack[std::size_t(box)]->isVisible())
-                    return false;
-                chooseNextMenuItem(tag);
-                ctl::click(*w.FXRack[std::size_t(box)]->ButC[1], 10, 8);
-                PopupMenu::setChooser({});
-                return menuMet() == MenuMet::Chosen;
+                return boxShown(w, box) && chooseFromTheMenuOf(*w.FXRack[std::size_t(box)]->ButC[1], tag);
             };
         };
         auto alive = std::make_shared<bool>(true);
+        // The box import window, opened by the menu of `button` with the leaf `tag`, takes a box.
+        const auto importThrough = [&m, alive](Button_Class& button, Int tag) {
+            bool took = false;
+            whenShown<WinCopyFXBox>([&m, &took](WinCopyFXBox& d) { took = importABox(m, d); }, alive);
+            const bool chosen = chooseFromTheMenuOf(button, tag);
+            return took && chosen;
+        };
         const std::string b = std::to_string(box + 1);
         const OffLineCommand commands[] = {
             {"Receive FX", "receiving the FX chain",
@@ -911,9 +947,8 @@ std::string chainEditorCommandOffLine(RandomMusician& m)
              }},
             {"Modulation, Receive", "receiving the FX chain",
              [alive](FXWin& w) {
-                 if (!pressable(w.ButC[6]))
-                     return false;
-                 whenShown<FXMODWin>(
+                 return pressOpening<FXMODWin>(
+                     w.ButC[6],
                      [](FXMODWin& mods) {
                          ctl::click(*mods.ButREQ, 10, 8);
                          QApplication::processEvents();
@@ -921,37 +956,26 @@ std::string chainEditorCommandOffLine(RandomMusician& m)
                          mods.close();
                      },
                      alive);
-                 ctl::click(*w.ButC[6], 10, 8);
-                 return true;
              }},
             {"Modulation, Write, Write", "writing FX chain",
              [alive](FXWin& w) {
-                 if (!pressable(w.ButC[6]))
-                     return false;
-                 whenShown<FXMODWin>(
+                 return pressOpening<FXMODWin>(
+                     w.ButC[6],
                      [](FXMODWin& mods) {
                          auto inner = std::make_shared<bool>(true);
-                         whenShown<WriteFX>([](WriteFX& d) { ctl::click(*d.WriteB, 10, 8); d.reject(); }, inner);
+                         whenShown<WriteFX>(writeAndClose, inner);
                          ctl::click(*mods.ButREQ1, 10, 8);
                          *inner = false;
                          platform::closeNotice();
                          mods.close();
                      },
                      alive);
-                 ctl::click(*w.ButC[6], 10, 8);
-                 return true;
              }},
             {"Write, Write", "writing FX chain",
-             [alive](FXWin& w) {
-                 if (!pressable(w.ButC[7]))
-                     return false;
-                 whenShown<WriteFX>([](WriteFX& d) { ctl::click(*d.WriteB, 10, 8); d.reject(); }, alive);
-                 ctl::click(*w.ButC[7], 10, 8);
-                 return true;
-             }},
+             [alive](FXWin& w) { return pressOpening<WriteFX>(w.ButC[7], writeAndClose, alive); }},
             {"box " + b + " Select, a preset", "putting an FX preset into a box",
              [&m, box](FXWin& w) {
-                 if (box >= w.ChainMap->NoOfFX || !w.FXRack[std::size_t(box)] || !w.FXRack[std::size_t(box)]->isVisible())
+                 if (!boxShown(w, box))
                      return false;
                  ctl::click(*w.FXRack[std::size_t(box)]->ButC[0], 10, 8);
                  QApplication::processEvents();
@@ -977,26 +1001,13 @@ std::string chainEditorCommandOffLine(RandomMusician& m)
             {"box " + b + " Edit, Move Up", "moving an FX box", boxEdit(FXChainMenuTrees::kMoveUp)},
             {"box " + b + " Edit, Move Down", "moving an FX box", boxEdit(FXChainMenuTrees::kMoveDown)},
             {"Edit, Import FX Box", "",
-             [&m, alive](FXWin& w) {
-                 if (!pressable(w.ButC[1]))
-                     return false;
-                 bool took = false;
-                 whenShown<WinCopyFXBox>([&m, &took](WinCopyFXBox& d) { took = importABox(m, d); }, alive);
-                 chooseNextMenuItem(FXChainMenuTrees::kImportBox);
-                 ctl::click(*w.ButC[1], 10, 8);
-                 PopupMenu::setChooser({});
-                 return took && menuMet() == MenuMet::Chosen;
+             [importThrough](FXWin& w) {
+                 return pressable(w.ButC[1]) && importThrough(*w.ButC[1], FXChainMenuTrees::kImportBox);
              }},
             {"box " + b + " Edit, Paste FX Box from other FX Chains", "",
-             [&m, alive, box](FXWin& w) {
-                 if (box >= w.ChainMap->NoOfFX || !w.FXRack[std::size_t(box)] || !w.FXRack[std::size_t(box)]->isVisible())
-                     return false;
-                 bool took = false;
-                 whenShown<WinCopyFXBox>([&m, &took](WinCopyFXBox& d) { took = importABox(m, d); }, alive);
-                 chooseNextMenuItem(FXChainMenuTrees::kPasteFromChains);
-                 ctl::click(*w.FXRack[std::size_t(box)]->ButC[1], 10, 8);
-                 PopupMenu::setChooser({});
-                 return took && menuMet() == MenuMet::Chosen;
+             [importThrough, box](FXWin& w) {
+                 return boxShown(w, box) &&
+                        importThrough(*w.FXRack[std::size_t(box)]->ButC[1], FXChainMenuTrees::kPasteFromChains);
              }},
         };
         static_assert(std::size(commands) == 13);

@@ -645,6 +645,17 @@ struct SilentAtTheChainsReadBack : SimHandler {
     }
 };
 
+// The chain editor left with Escape, its change mark given up first (what the musician did to
+// the chain is checked already, so no Save question comes), and closed if it is still up.
+void leaveTheChainEditor(FXWin& w)
+{
+    FX_Module::FXCHANGED = false;
+    ctl::key(w, Qt::Key_Escape);
+    settle();
+    if (FXWin* still = FXWin::existing(); still && still->isVisible())
+        still->close();
+}
+
 // In the chain editor: its chain received, then Write, the ID and name typed, Write in the dialog.
 // The dialog's own wait ends with the cut; it is cancelled where it stays.
 void writeTheChain(FXWin& w, Int id, const std::string& name, const std::function<void()>& onceSent,
@@ -672,11 +683,7 @@ void writeTheChain(FXWin& w, Int id, const std::string& name, const std::functio
     *alive = false;
     said.push_back(dialog ? "Write, chain " + std::to_string(id) + " \"" + name + "\"" : "Write opened no dialog");
     settle();
-    FX_Module::FXCHANGED = false;
-    ctl::key(w, Qt::Key_Escape);
-    settle();
-    if (FXWin* still = FXWin::existing(); still && still->isVisible())
-        still->close();
+    leaveTheChainEditor(w);
 }
 
 // The Save FX Chain list (the chain editor's Write dialog) names `name` under `id`.
@@ -704,11 +711,7 @@ void lookAtTheSaveList(FXWin& w, Int id, const std::string& name, std::vector<st
     else
         said.push_back("the Save FX Chain list names it");
     settle();
-    FX_Module::FXCHANGED = false;
-    ctl::key(w, Qt::Key_Escape);
-    settle();
-    if (FXWin* still = FXWin::existing(); still && still->isVisible())
-        still->close();
+    leaveTheChainEditor(w);
 }
 
 // A command of the chain editor pressed off line: its name, what it needs the instrument for
@@ -1046,11 +1049,7 @@ std::string chainEditorCommandOffLine(RandomMusician& m)
         }
         if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != &w)
             said.push_back("!off line, \"" + c.name + "\" left a window open");
-        FX_Module::FXCHANGED = false;
-        ctl::key(w, Qt::Key_Escape);
-        settle();
-        if (FXWin* still = FXWin::existing(); still && still->isVisible())
-            still->close();
+        leaveTheChainEditor(w);
     }, true);
     return did;
 }

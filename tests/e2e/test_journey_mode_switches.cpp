@@ -85,6 +85,13 @@ namespace {
 
 using testsupport::clickButton;
 
+// A mode button of the main window clicked: true once the editor is in `mode` and has settled.
+bool switchMode(QWidget& button, Int mode)
+{
+    clickButton(button);
+    return W::Mtn_Mode == mode && testsupport::settle();
+}
+
 // A key as the musician types it in a window: a shortcut when one takes it, else the key itself.
 void typeKey(QWidget& window, int key)
 {
@@ -303,9 +310,7 @@ protected:
     void multiThenProgramModeAtTheReturn(bool multiSends = false)
     {
         auto& sim = editor.sim();
-        clickButton(*bank().ButMLT);
-        ASSERT_EQ(W::Mtn_Mode, 1);
-        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(switchMode(*bank().ButMLT, 1));
         ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
         ASSERT_TRUE(sim.programModePrograms.has_value()) << "the instrument was not told multi mode";
         if (multiSends) {
@@ -314,22 +319,16 @@ protected:
             ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
             ASSERT_TRUE(sim.programModePrograms.has_value());
         }
-        clickButton(*bank().ButPRG);
-        ASSERT_EQ(W::Mtn_Mode, 0);
-        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(switchMode(*bank().ButPRG, 0));
         ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
         ASSERT_FALSE(sim.programModePrograms.has_value());
     }
     // MULTI (zone 1 playing another program than `name`, channel 1's), then PROGRAM.
     void multiThenProgramMode(const std::string& name)
     {
-        clickButton(*bank().ButMLT);
-        ASSERT_EQ(W::Mtn_Mode, 1);
-        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(switchMode(*bank().ButMLT, 1));
         ASSERT_NE(editBuffer(0).ProgramName(), name) << "zone 1 plays channel 1's program";
-        clickButton(*bank().ButPRG);
-        ASSERT_EQ(W::Mtn_Mode, 0);
-        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(switchMode(*bank().ButPRG, 0));
     }
     // The long loops give the event loop their turns while it lives.
     struct Turns {
@@ -409,9 +408,7 @@ TEST_F(ModeSwitchesOnTheInstrument, AZoneWhoseChannelPlayedAnOrganProgramTakesIt
     ASSERT_TRUE(testsupport::settle());
     ASSERT_TRUE(editBuffer(1).Zuvon);
 
-    clickButton(*bank().ButMLT);
-    ASSERT_EQ(W::Mtn_Mode, 1);
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(switchMode(*bank().ButMLT, 1));
     EXPECT_EQ(D::CUR_Prg[1], glassBell);
     const MtnProgClass& zone = editBuffer(1);
     ASSERT_EQ(zone.ProgramName(), D::MtnOBJ->Program[std::size_t(glassBell)].Name());
@@ -446,18 +443,14 @@ TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAnOrganChannelHoldsItsOwnOr
     ASSERT_TRUE(editBuffer(1).Zuvon);
     ASSERT_EQ(editBuffer(1).DAT_K.toString(), chapel.toString());
 
-    clickButton(*bank().ButMLT);
-    ASSERT_EQ(W::Mtn_Mode, 1);
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(switchMode(*bank().ButMLT, 1));
     ASSERT_TRUE(New_SetupModule::putZoneProgram(1, otherOrgan));
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(D::CUR_Prg[1], otherOrgan);
     ASSERT_NE(editBuffer(1).DAT_K.toString(), chapel.toString());
 
     testsupport::setMessageAnswer(0); // "Discard"
-    clickButton(*bank().ButPRG);
-    ASSERT_EQ(W::Mtn_Mode, 0);
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(switchMode(*bank().ButPRG, 0));
     ASSERT_EQ(editBuffer(1).ProgramName(), D::MtnOBJ->Program[std::size_t(chapelOrgan)].Name());
     expectChannelTwoHoldsItsOrganUnedited(chapelOrgan, chapel);
 }
@@ -488,18 +481,14 @@ TEST_F(ModeSwitchesOnTheInstrument, AnOrganReplyFromBeforeTheProgramWasSentAgain
     ASSERT_TRUE(testsupport::settle());
     ASSERT_TRUE(editBuffer(1).UnsavedEdits);
 
-    clickButton(*bank().ButMLT);
-    ASSERT_EQ(W::Mtn_Mode, 1);
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(switchMode(*bank().ButMLT, 1));
     testsupport::setMessageAnswer(1); // the edit discarded
     ASSERT_TRUE(New_SetupModule::putZoneProgram(1, otherOrgan));
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(D::CUR_Prg[1], otherOrgan);
 
     testsupport::setMessageAnswer(0); // "Discard"
-    clickButton(*bank().ButPRG);
-    ASSERT_EQ(W::Mtn_Mode, 0);
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(switchMode(*bank().ButPRG, 0));
     expectChannelTwoHoldsItsOrganUnedited(chapelOrgan, chapel);
 }
 
@@ -523,9 +512,7 @@ TEST_F(ModeSwitchesOnTheInstrument, MultiKeepsAnOrganEditOfTheCurrentZonesChanne
     editChannelOnesOrganWidth(chapelOrgan, edited);
     ASSERT_FALSE(HasFatalFailure());
 
-    clickButton(*bank().ButMLT);
-    ASSERT_EQ(W::Mtn_Mode, 1);
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(switchMode(*bank().ButMLT, 1));
     ASSERT_EQ(D::CUR_CHANNEL, 0);
     const MtnProgClass& zone = editBuffer(0);
     EXPECT_EQ(D::CUR_Prg[0], chapelOrgan);
@@ -547,9 +534,7 @@ TEST_F(ModeSwitchesOnTheInstrument, AZonesOrganEditTakenBackInMultiModeIsNotRepl
     zonePlays(0, chapelOrgan);
     ASSERT_FALSE(HasFatalFailure());
 
-    clickButton(*bank().ButMLT);
-    ASSERT_EQ(W::Mtn_Mode, 1);
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(switchMode(*bank().ButMLT, 1));
     ASSERT_EQ(D::CUR_CHANNEL, 0);
     ASSERT_EQ(D::CUR_Prg[0], chapelOrgan);
     ASSERT_TRUE(editBuffer(0).Zuvon);
@@ -559,12 +544,8 @@ TEST_F(ModeSwitchesOnTheInstrument, AZonesOrganEditTakenBackInMultiModeIsNotRepl
     editChannelOnesOrganWidth(chapelOrgan, edited);
     ASSERT_FALSE(HasFatalFailure());
 
-    clickButton(*bank().ButPRG);
-    ASSERT_EQ(W::Mtn_Mode, 0);
-    ASSERT_TRUE(testsupport::settle());
-    clickButton(*bank().ButMLT);
-    ASSERT_EQ(W::Mtn_Mode, 1);
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(switchMode(*bank().ButPRG, 0));
+    ASSERT_TRUE(switchMode(*bank().ButMLT, 1));
     ASSERT_EQ(D::CUR_Prg[0], chapelOrgan);
     EXPECT_TRUE(editBuffer(0).UnsavedEdits);
     EXPECT_EQ(editBuffer(0).DAT_K.toString(), edited) << "zone 1's organ part";
@@ -592,15 +573,11 @@ TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAChannelTakesBackAProgramTh
     ASSERT_EQ(D::CUR_Prg[3], copy);
     const std::string layer = editBuffer(3).LAY_X[0].MLbL.toString();
 
-    clickButton(*bank().ButMLT);
-    ASSERT_EQ(W::Mtn_Mode, 1);
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(switchMode(*bank().ButMLT, 1));
     ASSERT_EQ(D::CUR_Prg[3], initProgram);
     ASSERT_NE(editBuffer(3).LAY_X[0].MLbL.toString(), layer);
 
-    clickButton(*bank().ButPRG);
-    ASSERT_EQ(W::Mtn_Mode, 0);
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(switchMode(*bank().ButPRG, 0));
     EXPECT_EQ(D::CUR_Prg[3], copy);
     EXPECT_FALSE(editBuffer(3).UnsavedEdits);
     EXPECT_EQ(editBuffer(3).LAY_X[0].MLbL.toString(), layer) << "channel 4's layer 1";
@@ -622,9 +599,7 @@ TEST_F(ModeSwitchesOnTheInstrument, AProgramModeEditReachesTheInstrumentAfterMul
 
     Turns yielding;
     testsupport::EventLoopTurns turns;
-    clickButton(*bank().ButMLT);
-    ASSERT_EQ(W::Mtn_Mode, 1);
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(switchMode(*bank().ButMLT, 1));
     EXPECT_GT(turns.count(), 0);
     EXPECT_EQ(panOf(editor.sim().editPrograms[0]), panned) << "the instrument's channel 1 plays the edit";
     EXPECT_TRUE(editBuffer(0).UnsavedEdits);
@@ -677,17 +652,13 @@ TEST_P(AProgramModeEditDiscardedInMultiMode, IsTakenBackAtTheInstrumentsReturn)
     ASSERT_NE(editChannelOnesPan(), 0);
     ASSERT_FALSE(HasFailure());
     testsupport::answerEveryQuestionDiscard();
-    clickButton(*bank().ButMLT);
-    ASSERT_EQ(W::Mtn_Mode, 1);
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(switchMode(*bank().ButMLT, 1));
     ASSERT_EQ(D::CUR_CHANNEL, 0);
     ASSERT_TRUE(clickRowOf(*bank().PRGGrid, 1));
     ASSERT_TRUE(testsupport::settle());
     auto& sim = editor.sim();
     testsupport::unplugTheInstrument(sim);
-    clickButton(*bank().ButPRG);
-    ASSERT_EQ(W::Mtn_Mode, 0);
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(switchMode(*bank().ButPRG, 0));
     ASSERT_FALSE(editBuffer(0).UnsavedEdits);
     if (multiAgain)
         ASSERT_NO_FATAL_FAILURE(multiThenProgramModeAtTheReturn(GetParam() == BeforeTheReturn::AndAMultiWrittenInIt));
@@ -789,9 +760,7 @@ TEST_P(AZoneOverAChannelThePanelPutElsewhere, LeavesTheZoneHoldingWhatItPlays)
 
     if (GetParam().away)
         testsupport::unplugTheInstrument(sim);
-    clickButton(*bank().ButMLT);
-    ASSERT_EQ(W::Mtn_Mode, 1);
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(switchMode(*bank().ButMLT, 1));
     ASSERT_EQ(D::CUR_Prg[1], zones);
     if (GetParam().away) {
         EXPECT_FALSE(editBuffer(1).Origin.known())

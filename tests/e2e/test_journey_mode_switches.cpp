@@ -85,6 +85,19 @@ namespace {
 
 using testsupport::clickButton;
 
+// Every question with a Cancel button is answered Cancel and its text kept in `asked`; the
+// others take their default answer.
+void answerCancelRecording(std::vector<std::string>& asked)
+{
+    testsupport::setQuestionAnswerer([&asked](const std::string& text, const std::vector<std::string>& buttons) {
+        const auto cancel = std::find(buttons.begin(), buttons.end(), "Cancel");
+        if (cancel == buttons.end())
+            return std::optional<int>();
+        asked.push_back(text);
+        return std::optional<int>(int(cancel - buttons.begin()));
+    });
+}
+
 // A mode button of the main window clicked: true once the editor is in `mode` and has settled.
 bool switchMode(QWidget& button, Int mode)
 {
@@ -1107,13 +1120,7 @@ TEST_F(ProgramsAcrossModes, OffLineInMultiModeProgramCommonShowsAndEditsTheZones
     // The zone strip's program button asks nothing over the zone's own program: a question over
     // unsaved edits named channel 1's.
     std::vector<std::string> asked;
-    testsupport::setQuestionAnswerer([&asked](const std::string& text, const std::vector<std::string>& buttons) {
-        const auto cancel = std::find(buttons.begin(), buttons.end(), "Cancel");
-        if (cancel == buttons.end())
-            return std::optional<int>();
-        asked.push_back(text);
-        return std::optional<int>(int(cancel - buttons.begin()));
-    });
+    answerCancelRecording(asked);
     ASSERT_NO_FATAL_FAILURE(openProgramCommon());
     EXPECT_TRUE(asked.empty()) << asked.front();
     EXPECT_NE(programCommonCaption().find(shown(storedName(warmPad))), std::string::npos) << programCommonCaption();
@@ -1193,13 +1200,7 @@ TEST_P(AModesReturn, GivesEachChannelAndZoneWhatWasLastChosenThere)
     // Program Common stays open from the stage or the edit; questions over edits are answered
     // Cancel and recorded.
     std::vector<std::string> asked;
-    testsupport::setQuestionAnswerer([&asked](const std::string& text, const std::vector<std::string>& buttons) {
-        const auto cancel = std::find(buttons.begin(), buttons.end(), "Cancel");
-        if (cancel == buttons.end())
-            return std::optional<int>();
-        asked.push_back(text);
-        return std::optional<int>(int(cancel - buttons.begin()));
-    });
+    answerCancelRecording(asked);
     if (D::CUR_Prg[0] != channel) {
         ASSERT_TRUE(clickRowOf(*bank().PRGGrid, channel));
         ASSERT_TRUE(testsupport::settle());

@@ -9613,6 +9613,30 @@ const Found kFound[] = {
         "open a window: 4",
         "a zone's edit given up across modes: 1 3 19 4 2 35 51 9 7 80 77 52 | Discard, Discard"},
      true},
+    // Seed 979177, on the instrument, 84 actions: program mode's channel 1 held an edit of a library
+    // program under no stored ID; zone 1 of the multi played ID 9, which holds no program, and the
+    // mixer's Paste to All gave it "Musician 94"; the multi discarded by PROGRAM, then MULTI. The
+    // change of mode decided to send channel 1's edited buffer whole, then the zone set that edit
+    // aside and asked the instrument what it plays: the answer passed for one from before the send
+    // (which never went), and zone 1's buffer kept the channel's program under the zone's ID.
+    {"AZonesProgramReadAtMultiIsNotLostToASendItsChannelsEditGaveUp", true,
+     {
+        "copy and paste in the channel mixer: 1 2 0 2 5",
+        "the multi written over zone edits: 16",
+        "switch mode:",
+        "switch channel or zone: 8",
+        "switch mode:",
+        "a late answer over an edit of the same part: 46",
+        "switch mode:",
+        "EDIT:",
+        "step the zone's program: 52",
+        "write to a destination: 2 2 77 31 8 43 18 2",
+        "go from layer to layer:",
+        "drag on a control: 125 93 508",
+        "copy and paste in the channel mixer: 2 1 0 94 | Write",
+        "a zone's edit given up across modes: 3 2 29 98 94 1 63 0 2 8 30 70 | Discard",
+     },
+     true},
     // Seed 384467, on the instrument, with the instrument away, 46 actions: Tune turned while the
     // instrument was unplugged, then set again from the value menu Return opened on it, Transpose
     // turned; back, the instrument took the editor's values before it fell silent at its first

@@ -9637,6 +9637,13 @@ const Found kFound[] = {
         "a zone's edit given up across modes: 3 2 29 98 94 1 63 0 2 8 30 70 | Discard",
      },
      true},
+    // Seed 979177, on the instrument, after 96 actions: the chain editor's Write typed FX chain
+    // 4329, which an earlier write (its read back cut) had stored: the dialog rightly moved the
+    // write on to the first free ID, 4330, and read that back, while the musician waited for a read
+    // back of 4329 and said nothing was read back.
+    {"AChainWriteTypedOntoAnOccupiedIDGoesToTheNextFreeOne", true,
+     {"an FX chain write whose read back is cut: 81 29 18 64 50", "an FX chain write whose read back is cut: 3 29 26 15 0"},
+     true},
     // Seed 384467, on the instrument, with the instrument away, 46 actions: Tune turned while the
     // instrument was unplugged, then set again from the value menu Return opened on it, Transpose
     // turned; back, the instrument took the editor's values before it fell silent at its first

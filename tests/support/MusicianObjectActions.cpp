@@ -657,8 +657,10 @@ void leaveTheChainEditor(FXWin& w)
 }
 
 // In the chain editor: its chain received, then Write, the ID and name typed, Write in the dialog.
-// The dialog's own wait ends with the cut; it is cancelled where it stays.
-void writeTheChain(FXWin& w, Int id, const std::string& name, const std::function<void()>& onceSent,
+// A typed ID that holds a chain moves the dialog on to the first free one above it: `id` is given
+// the ID the dialog then writes to. The dialog's own wait ends with the cut; it is cancelled where
+// it stays.
+void writeTheChain(FXWin& w, Int& id, const std::string& name, const std::function<void()>& onceSent,
                    std::vector<std::string>& said)
 {
     const auto received = [&w] { return !w.ReqTmr.isActive() && !New_FXModule::RecFX_ON && !(RecFX::existing() && RecFX::existing()->isVisible()); };
@@ -670,6 +672,7 @@ void writeTheChain(FXWin& w, Int id, const std::string& name, const std::functio
         [&](WriteFX& d) {
             dialog = true;
             typeInto(*d.EFT, std::to_string(id));
+            id = d.heldId();
             typeInto(*d.NameText, name);
             ctl::click(*d.WriteB, 10, 8);
             onceSent();
@@ -843,7 +846,8 @@ std::string chainWriteReadBackCut(RandomMusician& m)
         return {};
     SimulatedInstrument& sim = m.editor().sim();
     const bool unplug = m.chance(50);
-    const Int id = 4300 + m.pick(40);
+    // The ID typed; the dialog writes to the first free one from it on.
+    Int id = 4300 + m.pick(40);
     const std::string name = "Cut Chain " + std::to_string(m.pick(100));
     auto armed = std::make_shared<bool>(true);
     auto owned = std::make_unique<SilentAtTheChainsReadBack>();
@@ -855,6 +859,7 @@ std::string chainWriteReadBackCut(RandomMusician& m)
     bool cut = false;
     const std::string did = chainSelectorWith(m, false, [&](FXWin& w, std::vector<std::string>& said) {
         writeTheChain(w, id, name, [&] {
+            watch.id = id;
             cut = pumpUntil([&] { return watch.opens > 0; }, 30000);
             if (cut && unplug) {
                 unplugTheInstrument(sim);

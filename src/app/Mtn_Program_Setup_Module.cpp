@@ -172,7 +172,11 @@ bool holdsProgramModesEdit(std::size_t zone, const MtnProgClass& buffer)
 
 namespace {
 // The edit program mode left in the buffer, unchanged, is set aside for program mode's return:
-// the buffer passes for unedited meanwhile.
+// the buffer passes for unedited meanwhile. The mode change decided to send it whole to the zone,
+// as it held an edit then; that send no longer goes (the send's turn finds it unedited), so the
+// zone's program asked for from now on is what the zone plays, and is taken. (Left decided, the
+// reply to the zone's request was taken for one from before the send and dropped: a zone on a
+// program the editor holds no copy of kept program mode's program in its buffer.)
 void setProgramModesEditAside(std::size_t place)
 {
     auto& buffer = Program_Banks_Module::MtnEDIT[place];
@@ -180,6 +184,7 @@ void setProgramModesEditAside(std::size_t place)
         return;
     editSetAside[place] = true;
     buffer->UnsavedEdits = false;
+    DumpReq_Module::wholeSendNotToGo(Int(place));
 }
 
 // The zone's edit kept when multi mode was left, taken again where the zone plays the same

@@ -1034,6 +1034,47 @@ TEST_F(ProgramsAcrossModes, AZonesEditInMultiModeIsNotSentToProgramModesChannelA
     EXPECT_NE(bank().LCD_prg->Caption[0].find(lead), std::string::npos) << bank().LCD_prg->Caption[0];
 }
 
+// Channel 1's program edited in program mode; the multi gives zone 1 a user program that only the
+// instrument holds (the editor has not received it). MULTI: the edit waits for program mode, and
+// zone 1's buffer takes what the instrument's zone 1 plays, read from it (the mode change had
+// decided to send channel 1's edited buffer whole, a send the set-aside edit no longer made; the
+// zone's reply was taken for one from before it and dropped, so the zone kept channel 1's program).
+// Back in program mode channel 1 has its edit.
+TEST_F(ProgramsAcrossModes, AZoneOnAProgramOnlyTheInstrumentHoldsTakesItOverProgramModesEdit)
+{
+    const Int onlyThere = 4200, glassBell = 11;
+    start(true, true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+    ObjProgramClass theirs;
+    theirs.CopyFrom(D::MtnOBJ->Program[std::size_t(glassBell)].DATA);
+    theirs.ReName(platform::ByteBuffer::fromString("Only There"));
+    sim.objects[{2, int(onlyThere)}] = theirs.DATA;
+    ASSERT_FALSE(D::MtnOBJ->Program[std::size_t(onlyThere)].OK());
+    ASSERT_NO_FATAL_FAILURE(zonePlays(0, onlyThere));
+    const Int program = D::CUR_Prg[0];
+    const std::string channelsName = shown(editBuffer(0).ProgramName());
+    ASSERT_NO_FATAL_FAILURE(openProgramCommon());
+    const Int channelGain = turnOutGain(2);
+    ASSERT_TRUE(editBuffer(0).UnsavedEdits);
+    ASSERT_NE(channelGain, outGainOf(D::MtnOBJ->Program[std::size_t(program)].DATA));
+
+    ASSERT_NO_FATAL_FAILURE(toMode(1));
+    EXPECT_TRUE(testsupport::pumpUntil([] { return shown(editBuffer(0).ProgramName()) == "Only There"; }))
+        << "zone 1's buffer holds \"" << shown(editBuffer(0).ProgramName()) << "\"";
+    EXPECT_EQ(D::CUR_Prg[0], onlyThere);
+    EXPECT_FALSE(editBuffer(0).UnsavedEdits) << "zone 1's buffer";
+    EXPECT_EQ(editBuffer(0).CMN_E[std::size_t(kOutGain)], outGainOf(theirs.DATA)) << "zone 1's buffer";
+    EXPECT_EQ(shown(nameOf(sim.editPrograms[0])), "Only There") << "the instrument's zone 1";
+
+    ASSERT_NO_FATAL_FAILURE(toMode(0));
+    EXPECT_EQ(D::CUR_Prg[0], program);
+    EXPECT_EQ(shown(editBuffer(0).ProgramName()), channelsName);
+    EXPECT_TRUE(editBuffer(0).UnsavedEdits);
+    EXPECT_EQ(editBuffer(0).CMN_E[std::size_t(kOutGain)], channelGain) << "channel 1's own edit";
+    EXPECT_EQ(outGainOf(sim.editPrograms[0]), channelGain) << "the instrument's channel 1";
+}
+
 // The channel mixer open through MULTI and PROGRAM: each strip's header names the program its
 // zone plays in multi mode, by its number and name, and its channel's again in program mode.
 TEST_F(ProgramsAcrossModes, TheMixerOpenThroughTheModeChangesNamesWhatEachChannelOrZonePlays)

@@ -1610,6 +1610,45 @@ TEST_F(AZoneGivenAProgramTheStoreLacks, WhileTheInstrumentWasAwayIsPutOnItAndRea
     expectZoneOneToHoldWhatItPlays();
 }
 
+// The same with the librarian and the channel mixer open: while the instrument is away they show
+// the program zone 1's channel still holds; at the return, where the zone is put on ID 4, the
+// librarian's bank list highlights 4 and the mixer's zone 1 header names it, as when the zone is
+// given it on line. (The random musician's seed 742938, with the instrument away: the zone display's
+// Up key onto an ID the store holds no program under, then the return; the librarian went on
+// highlighting the zone's former program.)
+TEST_F(AZoneGivenAProgramTheStoreLacks, WhileTheInstrumentWasAwayIsShownInTheLibrarianAndTheMixerAtItsReturn)
+{
+    zoneOneGivenFourWhileAway();
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+    const Int before = D::CUR_Prg[0];
+    ASSERT_NE(before, 4);
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ctl::click(*bank.mButLIB, 10, 10);
+    Prg_LIB* lib = Prg_LIB::existing();
+    ASSERT_TRUE(lib && lib->isVisible());
+    ASSERT_EQ(lib->LibCur_objBank, 0);
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(MixerP::exists() && MixerP::instance().isVisible());
+    const auto highlighted = [lib] {
+        std::vector<Int> rows;
+        for (Int r = 0; r < lib->PRGGrid->getRows(); ++r)
+            if (lib->PRGGrid->isSelected(r))
+                rows.push_back(lib->PRGGrid->rowValue(r));
+        return rows;
+    };
+    ASSERT_EQ(highlighted(), std::vector<Int>{before});
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    expectZoneOneToHoldWhatItPlays();
+    EXPECT_EQ(highlighted(), std::vector<Int>{4});
+    EXPECT_EQ(MixerP::instance().Mix().ChanBut(0)->xNum, "4");
+    MixerP::instance().close();
+    lib->close();
+}
+
 // The same, with the instrument falling silent while the zone's program is being read at its return:
 // the editor says which read was left unanswered, and the zone is read again at the next return, so
 // its buffer comes to hold what the instrument plays there.

@@ -180,6 +180,11 @@ void setProgramModesEditAside(std::size_t place)
         return;
     editSetAside[place] = true;
     buffer->UnsavedEdits = false;
+    // The mode change had decided to send the buffer whole for that edit; it stays with program
+    // mode's channel and does not go to the zone. Left decided, the instrument's answer to the
+    // zone's program asked for next (a program the store does not hold) was taken for one from
+    // before the send and dropped, and the zone's buffer went on holding the channel's edit.
+    DumpReq_Module::wholeSendNotToGo(Int(place));
 }
 
 // The zone's edit kept when multi mode was left, taken again where the zone plays the same

@@ -17,6 +17,7 @@
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
+#include "model/ProgramSelection.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
@@ -386,6 +387,10 @@ void putZoneAndRead(std::size_t zone, int64_t id, const std::vector<PartMessage>
     NRPN_Module::Send_NRPN_Zone_Program(NRPN_Module::Int(zone), id);
     g_resendingParts = false;
     Declaration_Module::CUR_Prg[zone] = id;
+    // The lists that highlight the zone's program (the librarian's) follow it, as when the zone is
+    // put on such a program on line: they went on highlighting the program the zone's channel held
+    // while the editor was off line.
+    ProgramSelection::shown(MtnProgClass::Int(zone), id);
     DumpReq_Module::programToBeReadWhole(MtnProgClass::Int(zone));
     DumpReq_Module::ASK_PROGRAM_COMM(0, MtnProgClass::Int(zone));
 }

@@ -1568,6 +1568,44 @@ TEST_F(AZoneGivenAProgramTheStoreLacks, AMultiWhoseZonePlaysItBringsItIntoTheZon
     expectZoneOneToHoldWhatItPlays();
 }
 
+// The same while program mode's channel 1 holds an edit (Pan 1 turned up in the layer window): the
+// edit stays with program mode's channel, and zone 1's buffer comes to hold what the instrument's
+// zone plays. The mode change had decided to send the buffer whole for the channel's edit, so the
+// zone's program, asked for then, was dropped as an answer from before the send, and the zone's
+// buffer went on holding the channel's edit (the random musician's seed 723358: an Aux 1 pre/post
+// switch of program mode's channel 1 in zone 1's buffer, which the instrument's zone did not play).
+// Back in program mode the channel has its edit again.
+TEST_F(AZoneGivenAProgramTheStoreLacks, OverAnEditOfProgramModesChannelBringsWhatTheZonePlaysIntoItsBuffer)
+{
+    startWithAProgramOnlyTheInstrumentHolds();
+    ASSERT_FALSE(HasFatalFailure());
+    const Int id = std::max<Int>(D::CUR_MULTI, 1);
+    ObjMultiClass& stored = D::MtnOBJ->Multi[std::size_t(id)];
+    MultiClass multi;
+    multi.DATA = stored.DATA;
+    ASSERT_TRUE(multi.Calculate_Offsets());
+    multi.write_ZONE_Common_Program(0, 4);
+    stored.CopyFrom(multi.DATA);
+    editor.sim().objects[{11, int(id)}] = multi.DATA;
+    editor.sim().objects[{11, 0}] = multi.DATA;
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    const Int panned = panOneTurnedUpInTheLayerWindow();
+    ASSERT_NE(panned, 0);
+    ASSERT_TRUE(Program_Banks_Module::MtnEDIT[0]->UnsavedEdits);
+    const std::string channelsProgram = Program_Banks_Module::MtnEDIT[0]->ProgramName();
+    LAYR::instance().close();
+    ASSERT_TRUE(testsupport::settle());
+
+    ASSERT_NO_FATAL_FAILURE(modeFromTheMainWindow(/*multi=*/true));
+    expectZoneOneToHoldWhatItPlays();
+
+    ASSERT_NO_FATAL_FAILURE(modeFromTheMainWindow(/*multi=*/false));
+    const MtnProgClass& channel = Program_Banks_Module::MtnEDIT[0]();
+    EXPECT_EQ(channel.ProgramName(), channelsProgram);
+    EXPECT_TRUE(channel.UnsavedEdits);
+    EXPECT_EQ(channel.LAY_X[0].lprm(79), panned);
+}
+
 // ---- A channel given a program the store does not hold, on the instrument ------------------------
 
 // The same in program mode: the random musician's seed 538590 on the instrument stepped a channel
@@ -1608,6 +1646,45 @@ TEST_F(AZoneGivenAProgramTheStoreLacks, WhileTheInstrumentWasAwayIsPutOnItAndRea
     ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
     ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
     expectZoneOneToHoldWhatItPlays();
+}
+
+// The same with the librarian and the channel mixer open: while the instrument is away they show
+// the program zone 1's channel still holds; at the return, where the zone is put on ID 4, the
+// librarian's bank list highlights 4 and the mixer's zone 1 header names it, as when the zone is
+// given it on line. (The random musician's seed 742938, with the instrument away: the zone display's
+// Up key onto an ID the store holds no program under, then the return; the librarian went on
+// highlighting the zone's former program.)
+TEST_F(AZoneGivenAProgramTheStoreLacks, WhileTheInstrumentWasAwayIsShownInTheLibrarianAndTheMixerAtItsReturn)
+{
+    zoneOneGivenFourWhileAway();
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+    const Int before = D::CUR_Prg[0];
+    ASSERT_NE(before, 4);
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ctl::click(*bank.mButLIB, 10, 10);
+    Prg_LIB* lib = Prg_LIB::existing();
+    ASSERT_TRUE(lib && lib->isVisible());
+    ASSERT_EQ(lib->LibCur_objBank, 0);
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(MixerP::exists() && MixerP::instance().isVisible());
+    const auto highlighted = [lib] {
+        std::vector<Int> rows;
+        for (Int r = 0; r < lib->PRGGrid->getRows(); ++r)
+            if (lib->PRGGrid->isSelected(r))
+                rows.push_back(lib->PRGGrid->rowValue(r));
+        return rows;
+    };
+    ASSERT_EQ(highlighted(), std::vector<Int>{before});
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    expectZoneOneToHoldWhatItPlays();
+    EXPECT_EQ(highlighted(), std::vector<Int>{4});
+    EXPECT_EQ(MixerP::instance().Mix().ChanBut(0)->xNum, "4");
+    MixerP::instance().close();
+    lib->close();
 }
 
 // The same, with the instrument falling silent while the zone's program is being read at its return:

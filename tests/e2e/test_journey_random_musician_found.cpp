@@ -9698,6 +9698,15 @@ const Found kFound[] = {
         "(not done) the key map selector:",
         "the quit question:"},
      true, "instrumentAway"},
+    // Seed 742938, on the instrument, with the instrument away, 179 actions: in multi mode with the
+    // instrument silent, zone 3 stepped by the zone display's Up key onto an ID the store holds no
+    // program under (the zone's channel kept the program it held); at the return the zone was put
+    // on the ID and its program read, but the librarian's bank list went on highlighting the
+    // zone's former program 12.
+    {"AZoneSteppedWhileAwayOntoAProgramTheStoreLacksIsHighlightedAtTheReturn", true,
+     {"switch mode:", "open a window: 4", "switch channel or zone: 2", "the instrument goes away: 0 0",
+      "step the zone's program: 35", "the instrument comes back:"},
+     true, "instrumentAway"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

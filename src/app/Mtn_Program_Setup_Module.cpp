@@ -24,6 +24,7 @@
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/MultiClass.h"
+#include "model/ObjMultiClass.h"
 #include "model/ObjectNameTexts.h"
 #include "model/ProgramSelection.h"
 #include "model/ProgramViews.h"
@@ -120,6 +121,25 @@ struct ZoneKept {
     std::array<std::optional<platform::ByteBuffer>, 8> fm;
 };
 std::array<std::optional<ZoneKept>, 16> zonesKept;
+// Multi mode was left on the instrument's own edit multi (instrumentsMultiComesBack).
+bool instrumentsMultiLeft = false;
+// The edit multi is the instrument's own: received whole and unedited since, and not the store's
+// copy of the current multi (which the editor put there itself, and the mode's return puts there
+// again).
+bool editMultiIsTheInstruments()
+{
+    namespace D = Declaration_Module;
+    const auto& multi = Program_Banks_Module::MtnSET;
+    if (!multi || multi->Origin.source() != ContentOrigin::Source::Read || Win_Manage_Module::SetupHasChanged)
+        return false;
+    const Int id = std::max<Int>(D::CUR_MULTI, 1);
+    if (D::MtnOBJ && id < MtnClass::kSlots) {
+        const ObjMultiClass& stored = D::MtnOBJ->Multi[std::size_t(id)];
+        if (stored.OK() && stored.DATA == multi->DATA)
+            return false;
+    }
+    return true;
+}
 // The program the edit multi gives each zone, -1 past the last zone. In multi mode edit buffer n
 // is zone n's (two zones on one MIDI channel keep a program each).
 std::array<Int, 16> zonePrograms()
@@ -577,6 +597,7 @@ void InitializeMtnClass()
     }
     D::MtnOBJ.create();
     programModeChannels.reset();
+    instrumentsMultiLeft = false;
     putElsewhere.fill(false);
     editSetAside.fill(false);
     for (auto& kept : zonesKept)
@@ -618,9 +639,14 @@ bool Change_Mode(Int mode)
 {
     namespace D = Declaration_Module;
     namespace W = Win_Manage_Module;
-    // Asked before any window closes, so a musician who stays keeps the open multi editor.
+    // Asked before any window closes, so a musician who stays keeps the open multi editor. Whether
+    // the multi left is the instrument's own is judged before: an answer that gives up its edits
+    // clears their mark, not the edits.
+    const bool instrumentsOwn = W::Mtn_Mode == 1 && mode != 1 && editMultiIsTheInstruments();
     if (W::Mtn_Mode == 1 && mode != 1 && !W::AskToSaveSetup())
         return false;
+    if (W::Mtn_Mode == 1 && mode != 1)
+        instrumentsMultiLeft = instrumentsOwn;
     // Multi mode comes back to the zone current when it was left, by whatever road that zone
     // became current (a click, a duplicate, a removal).
     if (W::Mtn_Mode == 1 && mode != 1 && D::CUR_CHANNEL >= 0 && D::CUR_CHANNEL <= 15)
@@ -675,6 +701,14 @@ bool Change_Mode(Int mode)
         Master_Module::COM_GetChannel();
     DumpReq_Module::ASK_MASTER_VOLP();
     return true;
+}
+
+bool instrumentsMultiComesBack()
+{
+    const bool left = instrumentsMultiLeft;
+    instrumentsMultiLeft = false;
+    const auto& multi = Program_Banks_Module::MtnSET;
+    return left && Win_Manage_Module::Mtn_Mode == 1 && multi && multi->Origin.source() == ContentOrigin::Source::Read;
 }
 
 std::string BANKNOPROGNO(Int number) { return std::to_string(number) + "   "; }

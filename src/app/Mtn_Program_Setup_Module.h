@@ -27,6 +27,11 @@ void Category_Vor_Load();
 // multi mode is kept for multi mode's return), tells the instrument and asks it for the state the main window shows. Leaving multi mode with unsaved multi edits asks first; when the
 // user stays, nothing changes and the result is false.
 bool Change_Mode(Int mode);
+// Right after Change_Mode(1): true (once) when multi mode comes back to the instrument's own edit
+// multi, the one multi mode was left on: received from the instrument whole, unchanged since and
+// other than the store's copy of the current multi. The mode switch then keeps it, in the edit
+// multi and on the instrument, and does not choose the stored multi again.
+bool instrumentsMultiComesBack();
 // In multi mode, after the edit multi took a multi: the edit buffer of each zone (buffer n for
 // zone n, whatever MIDI channel the zone plays on) takes that zone's program from the store, so
 // every window shows the zones' programs. A buffer holding unsaved edits of the zone is left as it

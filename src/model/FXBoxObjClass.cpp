@@ -204,5 +204,12 @@ void FXBoxObjClass::SendBox(Int box)
     copyBase();
     clearRecordsOf(box);
     SetNewFID(box, FID[0]);
+    // A box imported into the position right after the chain's last box (box 0 of an empty
+    // chain: a program the instrument never sent its chain for) was sent and then lost: the base
+    // went back with the old box count, so neither the editor's copy nor the instrument held the
+    // box and the rack showed none. The chain now holds it: its box count takes it in, as a chain
+    // written whole counts its boxes by its base.
+    if (box < FXChainClass::kBoxes && Base.byte(FXChainClass::kBoxCountOffset) == box)
+        Base.setByte(FXChainClass::kBoxCountOffset, static_cast<int>(box + 1));
     Sent_Module::Send_Edit_FXBase(ObjectModule::Cur_Chain, basePayload(), 1, false);
 }

@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
+#include "app/mainwin/BankLists.h"
 #include "app/mainwin/ChannelCon.h"
 #include "controls/ButtonChanClass.h"
 #include "app/mainwin/ZoneArrayCont.h"
@@ -61,6 +62,7 @@
 #include "support/MenuClicks.h"
 #include "support/MultiEditMenu.h"
 #include "support/MusicianStage.h"
+#include "support/PlayableMulti.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetEvents.h"
 #include "support/WindowTruth.h"
@@ -1137,6 +1139,72 @@ TEST_F(ProgramsAcrossModes, TheMixerOpenThroughTheModeChangesNamesWhatEachChanne
     EXPECT_EQ(editBuffer(0).CMN_E[kPan], panned);
     EXPECT_TRUE(editBuffer(0).UnsavedEdits);
     EXPECT_EQ(instrumentPan(), panned) << "the instrument's zone 1";
+}
+
+// The instrument's multi 1 is "Stage Set" (three zones on programs 1, 2 and 3) while the
+// editor's store still holds its one-zone multi under 1. MULTI, the multi window's "Receive
+// Current Multi": the edit multi is the instrument's. Zones 1 and 2 get Pan 1 turned up in the
+// layer window; PROGRAM, MULTI: multi mode comes back on the received multi, each zone with its
+// edit, in the editor and on the instrument. (The store's copy under 1 once replaced it, here and
+// on the instrument, unasked: zone 2's edit then had no zone to go to.)
+TEST_F(ProgramsAcrossModes, AReceivedEditMultiComesBackWithItsZonesEditsAtMultiModesReturn)
+{
+    start(true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+    ASSERT_TRUE(TMAIN_Module::Select_Program(0, 2));
+    ASSERT_TRUE(TMAIN_Module::Select_Program(1, 3));
+    ASSERT_TRUE(testsupport::settle());
+    MultiClass stage = testsupport::measuredMulti(testsupport::playableMulti(3, "Stage Set"));
+    for (int z = 0; z < 3; ++z)
+        stage.write_ZONE_Common_Program(z, z + 1);
+    sim.objects[{11, 1}] = stage.DATA;
+    sim.objects[{11, 0}] = stage.DATA;
+    sim.multiFX = stage.DATA.mid(68, 394);
+    const Int storedZones = D::MtnOBJ->Multi[1].FUN_Zone_Count();
+    ASSERT_NE(storedZones, 3);
+
+    SetupWin& w = testsupport::openMultiWindowReceived(*App::instance().menuBar(), 3, 0);
+    ASSERT_FALSE(HasFatalFailure());
+    MultiClass& multi = Program_Banks_Module::MtnSET();
+    ASSERT_EQ(shown(multi.Name()), "Stage Set");
+    std::array<Int, 2> pans{};
+    std::array<std::string, 2> names;
+    for (int z : {0, 1}) {
+        clickButton(*w.ButZ(z));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(D::CUR_CHANNEL, z);
+        names[std::size_t(z)] = editBuffer(z).ProgramName();
+        ASSERT_EQ(shown(names[std::size_t(z)]), shown(storedName(z + 1)));
+        D::CUR_LAYER = 0;
+        ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+        ASSERT_TRUE(testsupport::settle());
+        pans[std::size_t(z)] = testsupport::turnPanOneUp();
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(editBuffer(z).UnsavedEdits);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return testsupport::panOfLayerOne(sim.editPrograms[z]) == pans[std::size_t(z)]; }))
+            << "zone " << z + 1 << "'s edit never reached the instrument";
+    }
+
+    ASSERT_NO_FATAL_FAILURE(toMode(0));
+    EXPECT_EQ(D::CUR_Prg[0], 2);
+    EXPECT_EQ(D::CUR_Prg[1], 3);
+    ASSERT_NO_FATAL_FAILURE(toMode(1));
+    for (int z : {0, 1})
+        testsupport::pumpUntil([&] { return testsupport::panOfLayerOne(sim.editPrograms[z]) == pans[std::size_t(z)]; });
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(shown(multi.Name()), "Stage Set") << "the store's multi replaced the received one";
+    EXPECT_EQ(multi.read_ZONE_COUNT(), 3);
+    EXPECT_NE(bank().LCD_mlt->Caption[0].find("Stage Set"), std::string::npos) << bank().LCD_mlt->Caption[0];
+    EXPECT_EQ(testsupport::shownNameOf(sim.objects[{11, 0}]), "Stage Set") << "the instrument's edit multi";
+    for (int z : {0, 1}) {
+        SCOPED_TRACE("zone " + std::to_string(z + 1));
+        EXPECT_EQ(D::CUR_Prg[std::size_t(z)], z + 1);
+        EXPECT_EQ(editBuffer(z).ProgramName(), names[std::size_t(z)]);
+        EXPECT_TRUE(editBuffer(z).UnsavedEdits) << "the zone's edit did not come back";
+        EXPECT_EQ(editBuffer(z).LAY_X[0].lprm(79), pans[std::size_t(z)]);
+        EXPECT_EQ(testsupport::panOfLayerOne(sim.editPrograms[z]), pans[std::size_t(z)]) << "the instrument's zone";
+    }
 }
 
 // Off line: channel 1's Init Program edited in program mode (Out Gain); MULTI (zone 1 plays Warm

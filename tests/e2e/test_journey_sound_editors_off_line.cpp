@@ -8,11 +8,16 @@
 #include "controls/ButtonFrame.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
+#include "controls/FxbButtonClass.h"
 #include "controls/PopupMenu.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "editors/fx/FXMODWin.h"
+#include "editors/fx/FXChainPanel.h"
+#include "editors/fx/FXRackCon.h"
 #include "editors/fx/FXWin.h"
+#include "editors/fx/WinCopyFXBox.h"
+#include "editors/select/FXSelect.h"
 #include "editors/shell/Openers.h"
 #include "editors/midi/M_REC_SM.h"
 #include "editors/layer/LRARR.h"
@@ -22,9 +27,16 @@
 #include "editors/program/PrgCOMM.h"
 #include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
+#include "midi/ObjectModule.h"
+#include "model/FXChainClass.h"
+#include "model/MtnClass.h"
+#include "model/ObjFXChainClass.h"
+#include "tables/FX_Module.h"
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
 #include "support/EditorOnSimulator.h"
+#include "support/InsertChainChooser.h"
+#include "support/MenuClicks.h"
 #include "support/JourneyHelpers.h"
 #include "support/WhileOpen.h"
 #include "editors/midi/ProgressDialog.h"
@@ -138,5 +150,80 @@ TEST_F(SoundEditorsOffLine, AddingAnFmLayerIsRefusedWithOneLine)
     ASSERT_EQ(said.size(), 1u);
     EXPECT_EQ(said[0], InstrumentPresence::offLineText("adding a layer"));
     EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]().ProgramLayerNo, layers);
+    noBoxFollows();
+}
+
+// The chain editor opened on the insert chain of a program that chooses no stored chain (the
+// instrument never sent one): the rack shows one empty box. Edit > Import FX Box, a box of a
+// stored chain, OK: the box is the chain's first, in the editor's copy and on the rack, and the
+// chain counts as changed. (The import once sent the box but kept the chain's count of no boxes,
+// so the rack then showed none at all.)
+TEST_F(SoundEditorsOffLine, AFXBoxImportedIntoAnEmptyChainBecomesItsFirstBox)
+{
+    const MtnProgClass& program = Program_Banks_Module::MtnEDIT[0]();
+    ASSERT_FALSE(program.ID_Insert >= 1 && program.ID_Insert < MtnClass::kSlots &&
+                 D::MtnOBJ->FXXChain[std::size_t(program.ID_Insert)].OK())
+        << "program 1 chooses a stored insert chain";
+    // The box to import: box 2 of stored chain 1.
+    ObjFXChainClass& source = D::MtnOBJ->FXXChain[1];
+    ASSERT_TRUE(source.OK());
+    ASSERT_GE(source.FUN_Box_Count(), 2);
+    source.Set_Par_Obj();
+    const platform::ByteBuffer box = source.GET_BOX(1);
+    const Int preset = source.Box_IDno(1);
+    ASSERT_GE(box.size(), 4u);
+    const Int algorithm = box.uint16(2);
+
+    FXSelect* selector = testsupport::openInsertChainChooser();
+    ASSERT_NE(selector, nullptr);
+    struct Seen {
+        Int boxesBefore = -1, boxes = -1, mapBoxes = -1, rackAlgorithm = -1, id = -1;
+        bool rackShown = false, changed = false, imported = false, sameImage = false;
+        std::vector<std::string> said;
+    } seen;
+    bool opened = false;
+    testsupport::WhileOpen<FXWin> edit([&](FXWin& w) {
+        FXChainClass& chain = D::MtnChain[std::size_t(ObjectModule::Cur_Chain)]();
+        seen.boxesBefore = chain.NoOfBoxes();
+        testsupport::shownMessages().clear();
+        testsupport::whenShown<WinCopyFXBox>(
+            [&](WinCopyFXBox& d) {
+                QvrGridControl& grid = *d.FXGrid;
+                ctl::click(grid, int(grid.ColWidth[0]) + 20, int(grid.HeadHeight + (0 - grid.IndexTop) * grid.RowHeight + 10));
+                if (d.ButL[1]->isVisible())
+                    ctl::click(*d.ButL[1], 20, 10);
+                else
+                    ADD_FAILURE() << "choosing stored chain 1 showed no box 2";
+                clickButton(*d.ExitC);
+            },
+            opened);
+        seen.imported = testsupport::chooseFromPopup([&] { clickButton(*w.ButC[1]); }, "Import FX Box");
+        ASSERT_TRUE(testsupport::settle());
+        seen.said = testsupport::shownMessages();
+        seen.boxes = chain.NoOfBoxes();
+        seen.id = chain.FXID[0];
+        seen.sameImage = chain.DAT_X[0].size() >= box.size() && chain.DAT_X[0].mid(0, box.size()).toString() == box.toString();
+        seen.mapBoxes = w.ChainMap->NoOfFX;
+        seen.rackShown = w.FXRack[0]->isVisible();
+        seen.rackAlgorithm = w.FXRack[0]->RACKID;
+        seen.changed = FX_Module::FXCHANGED;
+        FX_Module::FXCHANGED = false; // closes without the save question
+        clickButton(*w.ExitC);
+    });
+    clickButton(*selector->ButEDIT);
+    ASSERT_TRUE(edit.ran()) << "the chain editor never opened";
+    ASSERT_TRUE(seen.imported) << "no Import FX Box in the chain's Edit menu";
+    ASSERT_TRUE(opened) << "the box import window never opened";
+    EXPECT_EQ(seen.boxesBefore, 0);
+    EXPECT_EQ(seen.boxes, 1) << "the imported box is not in the chain";
+    EXPECT_TRUE(seen.sameImage) << "box 1 of the chain is not the imported box";
+    EXPECT_EQ(seen.id, preset);
+    EXPECT_EQ(seen.mapBoxes, 1);
+    EXPECT_TRUE(seen.rackShown) << "the rack shows no box";
+    EXPECT_EQ(seen.rackAlgorithm, algorithm);
+    EXPECT_TRUE(seen.changed);
+    EXPECT_TRUE(seen.said.empty()) << seen.said.front();
+    if (FXSelect* s = FXSelect::existing())
+        s->close();
     noBoxFollows();
 }

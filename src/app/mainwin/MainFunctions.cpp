@@ -29,6 +29,16 @@ void Belmar_SelectMode(Int mode)
         TMAIN::ifOpen([](TMAIN& w) { w.BankCnt->Arrange_Me(1); });
         if (D::CUR_MULTI < 1)
             D::CUR_MULTI = 1;
+        // Multi mode left on the instrument's own edit multi (received, unedited, not the store's
+        // copy) comes back on it: the multi and its zones' kept edits were lost, unasked, when the
+        // return chose the stored multi of the same number again, here and on the instrument,
+        // whose edit multi it replaced. The instrument kept its edit multi through program mode:
+        // nothing chooses another, and the zones take their programs and kept edits.
+        if (Mtn_Program_Setup_Module::instrumentsMultiComesBack()) {
+            Mtn_Program_Setup_Module::showZonePrograms();
+            TMAIN::ifOpen([](TMAIN& w) { w.BankCnt->showEditMulti(); });
+            break;
+        }
         // The zones' programs come into their buffers, then the current zone is shown; a multi
         // refused leaves the buffers as they are, and the windows show the current zone's.
         if (!Select_Setup(D::CUR_MULTI))

@@ -168,8 +168,12 @@ void chainEditAction(Int tag, Int chain)
         return;
     }
     case T::kImportBox: {
-        // A box of another stored chain into the box last worked on.
-        const Int box = std::clamp<Int>(MyIndex, 0, FXChainClass::kBoxes - 1);
+        // A box of another stored chain into the box last worked on, or, where the chain holds
+        // no box there (an empty chain, or a box worked on in a longer chain before), into the
+        // position after its last box, which the import adds to the chain.
+        FXChainClass* c = chainAt(chain);
+        const Int count = c ? std::clamp<Int>(c->NoOfBoxes(), 0, FXChainClass::kBoxes - 1) : 0;
+        const Int box = std::clamp<Int>(MyIndex, 0, count);
         if (WinCopyFXBox::instance().ShowMe(35, chain, box, 0))
             markChanged();
         ReceiveFX(115, box, 0);

@@ -863,6 +863,55 @@ TEST_F(ChainEditor, ABoxFromAnotherChainChangesTheBoxsAlgorithmAndPreset)
     w.close();
 }
 
+// The instrument's chain holds no box: Edit > Import FX Box, a box of a stored chain, OK. The box
+// is the chain's first on the instrument and in the editor's copy, and the rack shows it. (The
+// import once sent the box with the chain's base still counting no boxes: the box was lost.)
+TEST_F(ChainEditor, ABoxImportedIntoAChainWithoutBoxesBecomesItsFirstBox)
+{
+    instrumentChain(0, "Empty");
+    FXWin& w = openEditor(0);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return inEditor().DAT_C.byte(2) == 20; })) << "the instrument's chain never came";
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(onInstrument().base.byte(351), 0);
+    EXPECT_FALSE(w.FXRack[0]->isVisible());
+    ObjFXChainClass& source = D::MtnOBJ->FXXChain[1];
+    ASSERT_TRUE(source.OK());
+    ASSERT_GE(source.FUN_Box_Count(), 2);
+    source.Set_Par_Obj();
+    const Int preset = source.Box_IDno(1);
+    const Int algorithm = source.GET_BOX(1).uint16(2);
+    FX_menu_Module::MyIndex = 3; // a box worked on in a longer chain before
+    bool opened = false;
+    testsupport::whenShown<WinCopyFXBox>(
+        [](WinCopyFXBox& d) {
+            QvrGridControl& grid = *d.FXGrid;
+            ctl::click(grid, int(grid.ColWidth[0]) + 20, int(grid.HeadHeight + (0 - grid.IndexTop) * grid.RowHeight + 10));
+            if (d.ButL[1]->isVisible())
+                ctl::click(*d.ButL[1], 20, 10);
+            else
+                ADD_FAILURE() << "choosing stored chain 1 showed no box 2";
+            ctl::click(*d.ExitC, 10, 8);
+        },
+        opened);
+    chooseNext(FXChainMenuTrees::kImportBox);
+    ctl::click(*w.ButC[1], 10, 8);
+    ASSERT_TRUE(opened) << "the box import window never opened";
+    ASSERT_TRUE(answersTaken());
+    EXPECT_EQ(onInstrument().base.byte(351), 1) << "the instrument's chain holds no box";
+    ASSERT_GE(onInstrument().boxes[0].size(), 4u) << "box 1 never reached the instrument";
+    EXPECT_EQ(onInstrument().boxes[0].uint16(2), algorithm);
+    EXPECT_EQ(onInstrument().base.uint16(352), preset);
+    EXPECT_EQ(w.ChainMap->NoOfFX, 1);
+    EXPECT_TRUE(w.FXRack[0]->isVisible()) << "the rack shows no box";
+    EXPECT_EQ(w.FXRack[0]->RACKID, algorithm);
+    EXPECT_EQ(w.FXRack[0]->FXPresetNo, preset);
+    EXPECT_TRUE(FX_Module::FXCHANGED);
+    expectSameChain();
+    FX_menu_Module::MyIndex = 0;
+    FX_Module::FXCHANGED = false;
+    w.close();
+}
+
 TEST_F(ChainEditor, AModulationRowEditedFromTheChainEditorReachesTheInstrument)
 {
     instrumentChain(2);

@@ -14,6 +14,7 @@
 #include "model/Declaration_Module.h"
 #include "model/ProgramSelection.h"
 #include "model/Win_Manage_Module.h"
+#include "platform/Exceptions.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -215,6 +216,17 @@ TEST_F(ReceiveDispatch, AcknowledgementNobodyWaitsForChangesNothing)
     EXPECT_EQ(uint8_t(seen[8]), 2);
     EXPECT_TRUE(shownMessages().empty());
     EXPECT_EQ(fifo->RecType, 0);
+}
+
+// The acknowledgement and error handling reads every field up to the mode byte (byte 10): a text
+// that ends before it fails there and nothing is shown.
+TEST_F(ReceiveDispatch, AReplyTextEndingBeforeItsModeByteFails)
+{
+    for (std::size_t n : {0u, 5u, 10u}) {
+        SCOPED_TRACE(n);
+        EXPECT_THROW(fifo->MtnERRORMESS(std::string(n, '\x0B')), platform::OutOfBoundsException);
+    }
+    EXPECT_TRUE(shownMessages().empty());
 }
 
 // The get-channel command's answer names the instrument's channel where replies carry their mode,

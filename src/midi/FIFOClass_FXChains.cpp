@@ -163,8 +163,7 @@ void FIFOClass::Receive_Edit_FX_Chain(const std::string& data, Int chain)
 
 void FIFOClass::Receive_Edit_FX_ChainBox(const std::string& data, Int box)
 {
-    if (box < 0 || box >= FXChainClass::kBoxes)
-        return;
+    // A box the chain has no place for fails where the chain stores it.
     FXChainClass& chain = chainEdit(ObjectModule::Cur_Chain);
     chain.SetChainBox(data, box);
     FXTransferView* w = FXTransferView::current();
@@ -180,7 +179,7 @@ void FIFOClass::Receive_Edit_FX_ChainBox(const std::string& data, Int box)
         FXBoxObjClass& move = *FX_menu_Module::Exchange_FXBox;
         move.FromBX[entry] = box;
         move.FID[entry] = chain.FXID[std::size_t(box)];
-        move.NameX[entry] = chain.FXBOXNAME[std::size_t(box)];
+        move.NameX[entry] = FXPresetNamesModule::FXPresetName(move.FID[entry]);
         move.DATAX[entry] = chain.DAT_X[std::size_t(box)];
     };
     auto requestBox = [](Int n) {

@@ -14,6 +14,7 @@
 #include "model/FX_menu_Module.h"
 #include "model/New_FXModule.h"
 #include "midi/Error_Handlers.h"
+#include "platform/Exceptions.h"
 
 #include <array>
 
@@ -152,6 +153,11 @@ TEST_F(ReceiveFX, EditChainRepliesLandInTheEditObject)
     EXPECT_EQ(chain.NoOfBoxes(), 1);
     fifo->Receive(dump(13, 0, 0, 16, 0, 1, body(box(0))));
     EXPECT_EQ(chain.DAT_X[0], box(0));
+    // A box the chain has no place for fails where it is stored.
+    for (FIFOClass::Int n : {-1, 16}) {
+        SCOPED_TRACE(n);
+        EXPECT_THROW(fifo->Receive_Edit_FX_ChainBox(body(box(0)), n), platform::FormatException);
+    }
     EXPECT_TRUE(sent().empty()); // the FX modulation window is closed: no info request
     Declaration_Module::FXMODWin_Win = 1;
     fifo->Receive(dump(13, 0, 0, 0, 0, 1, named("Edit Chain", chainBase(1))));

@@ -350,7 +350,9 @@ TEST(ErrorHandlers, CompareErrReadsTypeIdSlotPartAndSub)
     EXPECT_TRUE(Error_Handlers::CompareERR(reply({13, 0, 0, 0, 17, 3, 5}), key)); // the mode is not compared
     EXPECT_FALSE(Error_Handlers::CompareERR(reply({13, 0, 0, 0, 17, 4, 0}), key));
     EXPECT_FALSE(Error_Handlers::CompareERR(reply({13, 0, 0, 0, 17, 3, 0}), ByteBuffer()));
-    EXPECT_FALSE(Error_Handlers::CompareERR(reply({13, 0}), key));
+    // Read as far as the fields agree: a reply that ends before the header fails there.
+    EXPECT_FALSE(Error_Handlers::CompareERR(reply({14}), key));
+    EXPECT_THROW(Error_Handlers::CompareERR(reply({13, 0}), key), platform::OutOfBoundsException);
 }
 
 } // namespace

@@ -101,6 +101,16 @@ TEST_F(ReceiveFX, StoredChainRunKeepsTheWholeChainInTheStore)
     }
     EXPECT_EQ(stored.DATA, expected);
     EXPECT_EQ(sent().size(), 3u); // base, box 0, box 1
+
+    // A stored chain's base or box under an ID the store has no chain for fails where its name
+    // is read, and nothing more is asked for.
+    sim->transport().clearSent();
+    fifo->RecType = 13;
+    const std::string reply = std::string(11, '\0') + named("Far Away", base);
+    EXPECT_THROW(fifo->ReceiveROM_FXChain(reply, 9000, 13, 0, 0, 1), platform::OutOfBoundsException);
+    EXPECT_THROW(fifo->ReceiveROM_FXChainBox(std::string(11, '\0') + body(box(0)), 9000, 13, 16, 0, 1),
+                 platform::OutOfBoundsException);
+    EXPECT_TRUE(sent().empty());
 }
 
 TEST_F(ReceiveFX, StoredChainBaseInARunOfAnotherKindIsMeasuredAndShownOnTheProgressOnly)

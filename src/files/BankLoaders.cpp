@@ -188,10 +188,12 @@ int bankTypeOfLoadFileType(int64_t fileType)
 
 bool LoadTo_Bank_Obj(int64_t fileType, MtnClass& store, bool ask, const std::string& path)
 {
+    // The file is read first, whatever its kind; the FX-preset and sample banks (and numbers
+    // without a kind) then load nothing.
+    if (!readInto(fileType, ask, path))
+        return false;
     int typeCode = bankTypeOfLoadFileType(fileType);
     if (!typeCode)
-        return false; // FX-preset and sample banks have no loader
-    if (!readInto(fileType, ask, path))
         return false;
     return loadChecked(store, typeCode, ChunkSearch::FromLastFound);
 }

@@ -136,7 +136,8 @@ int bankTypeOfFileType(int64_t kind)
 bool Save_Bank_Obj(int64_t kind, bool ask, const std::string& path)
 {
     int typeCode = bankTypeOfFileType(kind);
-    // The whole text is built before any dialog shows; a kind without a bank saves nothing.
+    // The whole text is built before any dialog shows; a kind without a bank saves nothing (an
+    // empty file under the kind's name would be a save told as done of nothing).
     std::string text = typeCode ? yieldingBankText(mainStore(), typeCode) : std::string();
     if (text.empty())
         return false;
@@ -153,7 +154,8 @@ bool holdsUserPrograms(const MtnClass& store)
 
 bool Save_Bank_Program_USER(bool ask, const std::string& path)
 {
-    // A bank of empty programs loads nothing back: it is not written.
+    // A bank of empty programs loads nothing back (every loader refuses it): written, it would
+    // be a save told as done of a file that restores nothing. It is not written, and said.
     if (!holdsUserPrograms(mainStore())) {
         platform::messageBox(kNoUserPrograms);
         return false;

@@ -29,9 +29,8 @@ bool readSlots(Slots& slots, const std::string& chunks, int64_t bankNumber, bool
     bool found = false;
     int64_t position = 0;
     for (int n = 1; n <= kSlots; ++n) {
+        // The file's own numbering, whatever the store's IDs: the programs go to the library.
         int64_t id = first ? firstReadingId(bankNumber, n) : n;
-        if (id < 1 || id > kLastId)
-            continue;
         std::string number = objectNumber(id);
         std::string body = GET_DATA_FROM_FILE_fast(std::string("Prog*Dat*>") + number, std::string("<Prog*Dat*") + number,
                                                    chunks, position);
@@ -78,6 +77,8 @@ bool LoadTo_Bank_Program_Data_To_Lib(const ProgramLibraryAccess& library)
             imports.push_back(slots[std::size_t(n)]);
 
     bool sort = platform::askBox("Sort bank programs into corresponding library categories?", {"OK", "Cancel"}, 0) == 0;
+    // A current category outside those shown and saved (0-20) would take programs that are
+    // never shown nor saved: category 0 takes them.
     int64_t current = library.currentCategory ? library.currentCategory() : 0;
     if (current < 0 || current >= kLibraryCategories)
         current = 0;

@@ -246,6 +246,9 @@ bool PreSave_App()
     if (!platform::folderExists(folder) && !platform::createFolder(folder, &g_saveProblem))
         return false;
     platform::FileSetWriter set(folder, kDataSetName);
+    // Every kind is written, not only programs, algorithms, FX chains and multis: a kind changed
+    // during the run without a save of its own (a key map or pattern edited, presets received)
+    // would come back at the next start as it was before, the change lost.
     bool all = true;
     for (const DataFile& f : kDataFiles) {
         if (f.typeCode == kTypeFXAlg)

@@ -137,8 +137,7 @@ std::string U_Format_Mtn_Layer(const std::string& text, int64_t layer)
 
 bool Save_Single_Layer(MtnProgClass& program, int64_t layer, bool ask, const std::string& path)
 {
-    if (layer < 0 || layer >= 32)
-        return false;
+    // A layer the program has no slot for fails (out of bounds) where it is packed.
     std::string text = S_Format_Mtn_Layer(program, layer);
     // A layer without data (nothing between the two tags) is not written: the file would be
     // refused by every layer load, and the save would still count as done.
@@ -151,8 +150,8 @@ bool Save_Single_Layer(MtnProgClass& program, int64_t layer, bool ask, const std
 
 bool LoadTo_Single_Layer_Edit(int64_t channel, int64_t layer, bool ask, const std::string& path)
 {
-    if (!validChannelAndLayer(channel, layer))
-        return false;
+    // The layer lands where the caller says: a channel or layer the edit buffers do not hold is
+    // refused where the layer is stored and sent.
     bool dialog = ask || path.empty();
     if (dialog && Declaration_Module::LAYR_Win && editSendHooks.setLayerWindowNoDump)
         editSendHooks.setLayerWindowNoDump(true);
@@ -165,6 +164,8 @@ bool LoadTo_Single_Layer_Edit(int64_t channel, int64_t layer, bool ask, const st
     platform::ByteBuffer image;
     if (data.size() >= 100)
         image = MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(data));
+    // An image of another length would be stored and sent as a whole layer with the rest made up
+    // or cut: a corrupted layer on the instrument. Such a file is refused and said.
     if (image.size() != kLayerImageSize) {
         refuseFile("The file is not a layer file of this editor", {{kLayerOpen, kLayerClose}},
                    Xel_FileM_Module::FILEMANData);

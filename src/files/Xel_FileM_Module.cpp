@@ -134,6 +134,9 @@ bool SetFileDial_Vor(int64_t fileType, int64_t mode, const std::string& suggeste
         FILEMANData.clear();
         if (!ShowMeOpen(1, *type, ""))
             return false;
+        // A file that cannot be read (or is larger than any file of its type) is refused and said
+        // here, not handed on as empty data: every caller would take that for an empty file,
+        // telling the user so or loading nothing without a word.
         std::string why;
         std::optional<std::string> content = readFile(FILEMANFileName, fileType, &why);
         if (!content) {
@@ -163,7 +166,10 @@ bool ShowMeOpen(int64_t mode, const DocumentType& type, const std::string& sugge
     if (mode == 2 && !DefExt.empty()) {
         // A name without an extension has the type's already (chooseFile); any other gets the
         // default extension unless the path already ends in it or in an extension of the
-        // earlier family's documents of the same length.
+        // earlier family's documents of the same length. A path that ends in the default
+        // extension keeps it as chosen: "Keys.tmap" written as "Keys.tmap.tmap" would leave the
+        // file the user agreed to replace as it was, and each later save of it would write yet
+        // another file.
         std::size_t n = DefExt.size();
         std::string tail = FILEMANFileName.size() >= n ? FILEMANFileName.substr(FILEMANFileName.size() - n) : "";
         if (!equalsIgnoringCase(tail, DefExt) && !CheckExtensions(tail))
@@ -210,8 +216,16 @@ std::optional<std::string> readFile(const std::string& path, int64_t fileType, s
     return platform::readFileWithin(path, row->largest, row->type().name + " file", why);
 }
 
+std::string Load_File(const std::string& path)
+{
+    // Any failure (nothing at the path, a folder, a read error) gives empty text, unreported.
+    return platform::readWholeFile(path).value_or(std::string());
+}
+
 bool writeFileReporting(const std::string& path, const std::string& bytes)
 {
+    // A failed write is said: most saves are not looked at after the dialog, so a quiet false
+    // would leave the user believing the file was saved.
     if (!path.empty() && platform::writeWholeFile(path, bytes))
         return true;
     platform::messageBox("The file \"" + fileNameOf(path) + "\" could not be written. The previous file, if any, is unchanged." +

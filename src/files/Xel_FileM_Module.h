@@ -73,6 +73,10 @@ std::size_t largestFile(int64_t fileType);
 // NilObjectException for a file-type number outside the table.
 std::optional<std::string> readFile(const std::string& path, int64_t fileType, std::string* why);
 
+// The whole file at path as raw bytes; empty text for a path that names nothing, an empty file or
+// any failure to read it (nothing is reported).
+std::string Load_File(const std::string& path);
+
 // Writes bytes to path through a temporary file; on failure the old file stays and the user is
 // told. Answers whether the file was written.
 bool writeFileReporting(const std::string& path, const std::string& bytes);

@@ -17,7 +17,9 @@ FXBoxObjClass& record(std::unique_ptr<FXBoxObjClass>& r)
 
 bool CompareERR(const platform::ByteBuffer& reply, const platform::ByteBuffer& key)
 {
-    if (key.empty() || reply.size() < 4 + key.size())
+    // The reply's fields are read as far as they agree: a reply that ends before the kept header
+    // does fails (out of bounds) there.
+    if (key.empty())
         return false;
     for (std::size_t i = 0; i < key.size(); ++i)
         if (reply.byte(4 + i) != key.byte(i))

@@ -148,6 +148,9 @@ void FIFOClass::dispatch(const platform::ByteBuffer& message, bool reduced)
         DeviceInq(message);
         return;
     }
+    // Only our instrument's messages are taken apart: another device's SysEx on the same port,
+    // read by the same layout, would be stored into the edit buffers and the object store as the
+    // instrument's (its bytes in the places of our programs and settings).
     if (!isInstrumentMessage(message))
         return;
     // The reduced dispatch takes the editor's own layer dump back: the instrument said nothing.
@@ -193,7 +196,9 @@ void FIFOClass::dispatch(const platform::ByteBuffer& message, bool reduced)
         Opcode_Module::ACK_OPCODE = 0;
 
     const std::string data = bufferText.substr(kDataStart);
-    // Checked before anything is stored: the ID decides which object a reply is.
+    // Checked before anything is stored: the ID decides which object a reply is. The instrument
+    // sends 0-8191 only; a larger one is a malformed reply, refused and said before any handler
+    // asks for or names an object that cannot exist.
     if (const std::string why = ReplyFields::idOutOfRange(id); !why.empty())
         throw platform::FormatException(why);
 

@@ -177,6 +177,7 @@ public:
     static std::string errorReplyText(const std::string& bufferText);
 
 private:
+    void requestOne(Int code, Int id);
     void take(const platform::ByteBuffer& message, bool fromEditor);
     void dispatch(const platform::ByteBuffer& message, bool fromEditor);
     // Every request of a run goes through here so the run's watchdog follows it.

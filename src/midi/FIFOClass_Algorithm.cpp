@@ -20,7 +20,9 @@ constexpr std::size_t kAlgorithmImage = 24;
 
 void FIFOClass::Receive_Edit_Alg(Int channel, Int layer, const std::string& data)
 {
-    if (channel < 0 || channel > 15 || layer < 0 || layer >= MtnProgClass::kMaxLayers)
+    // A channel outside the edit buffers or a layer outside the program's layer objects (0-32)
+    // fails (out of bounds) before anything is kept.
+    if (channel < 0 || channel > 15 || layer < 0 || layer >= MtnProgClass::kLayerSlots)
         throw platform::OutOfBoundsException("algorithm of channel " + std::to_string(channel) + " layer " +
                                              std::to_string(layer));
     // Checked before anything is kept: the layer reads all 24 bytes of the image.

@@ -3,6 +3,8 @@
 // program's info part, then its virtual-parameter part; a stored FX chain's boxes).
 #include "midi/FIFOClass.h"
 
+#include "platform/Exceptions.h"
+
 #include "model/ObjectNameTexts.h"
 #include "model/Declaration_Module.h"
 #include "midi/DumpReq_Module.h"
@@ -16,9 +18,11 @@
 
 void FIFOClass::ReceiveROMCur(const std::string& bufferText, Int id, Int type, Int part, Int sub, Int)
 {
-    if (bufferText.size() <= 12 || id < 0 || id > 8191)
+    // A reply without data (its 11 fields and F7) does nothing. An ID the store has no slot for
+    // fails where the store is read.
+    if (bufferText.size() == 12)
         return;
-    const std::string data = bufferText.substr(11);
+    const std::string data = bufferText.size() > 11 ? bufferText.substr(11) : std::string();
     switch (type) {
     case 2:
         if (part == 0) {
@@ -42,10 +46,9 @@ void FIFOClass::ReceiveROMCur(const std::string& bufferText, Int id, Int type, I
             DumpReq_Module::ASK_FX_CHAINBOX(id, 0, 0, 0);
         } else if (part >= 16 && part <= 32) {
             Receive_ROM_FX_ChainBox_Cur(id, ZoneNo, data);
-            auto& chain = Declaration_Module::MtnOBJ().FXXChain[id];
-            // A chain the store holds no image of has no boxes to ask for.
-            // A chain holds at most 16 boxes, whatever count its stored image claims.
-            const Int n = chain.OK() ? std::min<Int>(chain.FUN_Box_Count(), FXChainClass::kBoxes) : 0;
+            // The count of the chain the store holds under this ID (0 for a chain without an
+            // image), not the reply's.
+            const Int n = Declaration_Module::MtnOBJ().FXXChain[id].FUN_Box_Count();
             if (ZoneNo < n - 1)
                 DumpReq_Module::ASK_FX_CHAINBOX(id, 0, ZoneNo + 1, 0);
         }
@@ -59,7 +62,9 @@ void FIFOClass::Receive_ROM_Prog_Comm_Cur(Int id, const std::string&)
 {
     ReceiveHooks::programListChanged();
     const Int channel = Declaration_Module::CUR_CHANNEL;
-    if (channel < 0 || channel > 15 || id != Declaration_Module::CUR_Prg[std::size_t(channel)])
+    if (channel < 0 || channel >= Int(Declaration_Module::CUR_Prg.size()))
+        throw platform::OutOfBoundsException("MIDI channel " + std::to_string(channel));
+    if (id != Declaration_Module::CUR_Prg[std::size_t(channel)])
         return;
     const ObjProgramClass& p = Declaration_Module::MtnOBJ().Program[id];
     ProgramViews* views = ProgramViews::current();

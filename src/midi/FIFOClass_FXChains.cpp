@@ -163,8 +163,7 @@ void FIFOClass::Receive_Edit_FX_Chain(const std::string& data, Int chain)
 
 void FIFOClass::Receive_Edit_FX_ChainBox(const std::string& data, Int box)
 {
-    if (box < 0 || box >= FXChainClass::kBoxes)
-        return;
+    // A box the chain has no place for fails where the chain stores it.
     FXChainClass& chain = chainEdit(ObjectModule::Cur_Chain);
     chain.SetChainBox(data, box);
     FXTransferView* w = FXTransferView::current();
@@ -180,7 +179,7 @@ void FIFOClass::Receive_Edit_FX_ChainBox(const std::string& data, Int box)
         FXBoxObjClass& move = *FX_menu_Module::Exchange_FXBox;
         move.FromBX[entry] = box;
         move.FID[entry] = chain.FXID[std::size_t(box)];
-        move.NameX[entry] = chain.FXBOXNAME[std::size_t(box)];
+        move.NameX[entry] = FXPresetNamesModule::FXPresetName(move.FID[entry]);
         move.DATAX[entry] = chain.DAT_X[std::size_t(box)];
     };
     auto requestBox = [](Int n) {
@@ -250,8 +249,8 @@ std::string FIFOClass::Receive_ROM_FX_ChainBox(Int id, Int box, const std::strin
 void FIFOClass::ReceiveROM_FXChain(const std::string& bufferText, Int id, Int type, Int part, Int sub, Int mode)
 {
     // ID 0 names the edit buffer in every request: a box asked for under it would come from the
-    // chain being edited. Above 8191 the store holds no chain.
-    if (id < 1 || id > 8191)
+    // chain being edited. An ID the store has no chain for fails where its name is read.
+    if (id == 0)
         return;
     const std::string data = bufferText.substr(11);
     // The base as the edit chain holds it is stored with the boxes, and its box count steers the
@@ -296,8 +295,8 @@ void FIFOClass::ReceiveROM_FXChain(const std::string& bufferText, Int id, Int ty
 void FIFOClass::ReceiveROM_FXChainBox(const std::string& bufferText, Int id, Int, Int part, Int, Int)
 {
     // ID 0 names the edit buffer in every request: a box asked for under it would come from the
-    // chain being edited. Above 8191 the store holds no chain.
-    if (id < 1 || id > 8191)
+    // chain being edited. An ID the store has no chain for fails where its name is read.
+    if (id == 0)
         return;
     ZoneNo = part - 16;
     if (PBAR)
@@ -314,6 +313,8 @@ void FIFOClass::ReceiveROM_FXChainBox(const std::string& bufferText, Int id, Int
         if (ZoneNo == Int(chainBoxes_.size()))
             chainBoxes_.push_back(unpacked(bufferText.substr(11)));
     } else {
+        // At most the 16 boxes a chain holds, whatever count a stored image claims: a box past
+        // them is asked under a part the run does not take, and the run would wait for ever.
         auto& stored = Declaration_Module::MtnOBJ().FXXChain[id];
         n = stored.OK() ? std::min<Int>(stored.FUN_Box_Count(), FXChainClass::kBoxes) : 0;
     }

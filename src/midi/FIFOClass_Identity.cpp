@@ -69,7 +69,11 @@ bool isOurIdentityReply(const platform::ByteBuffer& reply)
 
 void FIFOClass::DeviceInq(const platform::ByteBuffer& reply)
 {
-    // Short replies, requests and other makers' instruments are not ours to read.
+    // Short replies, requests and other makers' instruments are not ours to read. Family and member
+    // codes are each maker's own: another maker's device whose family code happens to be 65-70
+    // would be taken for one of our instruments, the editor would mark itself connected and send it
+    // what only the instrument understands. A reply shorter than its 15 bytes would be read past
+    // its end.
     if (!isOurIdentityReply(reply))
         return;
     if (reply.byte(7) == kEarlierFamily) {
@@ -114,7 +118,8 @@ void FIFOClass::DeviceInq_mtn(const platform::ByteBuffer& reply)
             text = m.text + versionText(reply);
             warning = m.warning;
         }
-    // A message from outside never ends the application: the user is warned and decides.
+    // A message from outside never ends the application: quitting on it would drop every unsaved
+    // edit of the programs, multis and banks open without asking. The user is warned and decides.
     if (warning)
         platform::messageBox(warning);
     MidiWindows::reportOnLine(text);

@@ -18,6 +18,8 @@ namespace {
 constexpr FIFOClass::Int kMidiPart = 0, kFXPart = 1, kEditPart = 2, kVolumePanPart = 3, kMessagesPart = 5;
 
 // A reply that is not its section's length is not the section: the master keeps its images.
+// Stored as it came, a shorter or longer reply would put other bytes in the places of the global
+// settings, which the settings window then shows and the next write sends back to the instrument.
 bool refused(bool stored, FIFOClass::Int part, const std::string& data)
 {
     if (!stored)

@@ -16,6 +16,7 @@
 #include "model/Declaration_Module.h"
 #include "model/ProgramSelection.h"
 #include "model/Win_Manage_Module.h"
+#include "platform/Exceptions.h"
 #include "platform/Notice.h"
 
 #include <QtGlobal>
@@ -45,8 +46,10 @@ void takeInstrumentChannel(FIFOClass::Int channel)
 
 void FIFOClass::MtnERRORMESS(const std::string& bufferText)
 {
+    // Every field up to the mode byte is read: a text that ends before it fails (out of bounds).
     if (bufferText.size() < 11)
-        return;
+        throw platform::OutOfBoundsException("the reply ends at byte " + std::to_string(bufferText.size()) +
+                                             ", before its mode byte");
     auto at = [&](std::size_t i) -> Int { return Int(uint8_t(bufferText[i])); };
     const Int type = at(4), id = at(5) * 128 + at(6), slot = at(7), part = at(8), sub = at(9), mode = at(10);
 

@@ -113,6 +113,15 @@ void FIFOClass::StartRec(Int code, Int x, Int y, QLabel* label, QProgressBar* ba
 
 void FIFOClass::RequestOne(Int code, Int id)
 {
+    // A single algorithm goes to the current layer of the current channel, taken as it is asked
+    // for: the answer may come after another channel or layer was chosen.
+    if (code == 201)
+        algorithmFor = {Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER};
+    requestOne(code, id);
+}
+
+void FIFOClass::requestOne(Int code, Int id)
+{
     notReceived_.clear(); // what an earlier run was refused is not this one's
     RecType = code;
     FON = true;
@@ -128,7 +137,7 @@ void FIFOClass::RequestOne(Int code, Int id)
 void FIFOClass::RequestStoredAlgorithm(Int id, Int channel, Int layer)
 {
     algorithmFor = {channel, layer};
-    RequestOne(201, id);
+    requestOne(201, id);
 }
 
 void FIFOClass::StartRecNil(const std::string&, Int code, Int channel, Int layer)
@@ -209,7 +218,9 @@ void FIFOClass::ReceiveROM_Alg(const std::string& bufferText, Int id, Int type, 
             DumpReq_Module::ASK_ALG(id + 1, 0, 0);
             requestSent();
         } else {
-            TerminateREC(5); // the highest ID ends the run: no algorithm lies beyond it
+            // The highest ID ends the run: no algorithm lies beyond it, and a request past it
+            // would be answered by nothing the store can keep, the window waiting for ever.
+            TerminateREC(5);
         }
     } else if (RecType == 201) {
         Receive_ROM_Alg(id, data, true);

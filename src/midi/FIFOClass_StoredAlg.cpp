@@ -14,8 +14,7 @@ constexpr FIFOClass::Int kAlgorithmDump = 5;
 
 std::string FIFOClass::Receive_ROM_Alg(Int id, const std::string& data, bool apply)
 {
-    if (id < 1 || id > 8191)
-        return {};
+    // An ID the store has no slot for fails (out of bounds) before anything is kept.
     // The older algorithm form: the 7-bit packed image as the dump carries it.
     Declaration_Module::MtnOBJ().Alg[id].CopyFrom(
         MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(data)));

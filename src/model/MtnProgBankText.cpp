@@ -55,7 +55,9 @@ std::string MtnProgClass::Format_PRG(Int number)
     text += kCommonOpen + PackCommon() + kCommonClose;
     if (!DAT_K.empty())
         text += std::string(kOrganOpen) + "000" + PackZuv() + kOrganClose + "000";
-    const Int count = std::min<Int>(ProgramLayerNo, kMaxLayers);
+    // Every layer the count names; a count past the layer objects fails (out of bounds) at the
+    // first one the buffer does not hold, and no chunk is returned.
+    const Int count = ProgramLayerNo;
     // Written straight through without a turn of the event loop between layers: a timer run in
     // between (a deferred send, a part taken in) could change the buffer while it is written out,
     // and the chunk would hold layers of two different moments.
@@ -96,12 +98,14 @@ void MtnProgClass::U_Format_PRG(const std::string& text)
     // the start: a layer whose section stands out of order would otherwise keep the image of the
     // program held before, and the loaded program would mix two programs' layers.
     int64_t position = 0;
-    const Int count = std::min<Int>(read.ProgramLayerNo, kMaxLayers);
+    // Every layer the count names; a count past the layer objects fails (out of bounds) here,
+    // before anything of this buffer changes.
+    const Int count = read.ProgramLayerNo;
     // A layer without a section keeps the image it has here. The sections are read straight
     // through without a turn of the event loop: a layer this buffer took in during such a turn
     // would be put back to the image copied here before it.
     for (Int i = 0; i < count; ++i)
-        read.LAY_X[static_cast<std::size_t>(i)].MLbL = LAY_X[static_cast<std::size_t>(i)].MLbL;
+        read.layerAt(i).MLbL = layerAt(i).MLbL;
     for (Int i = 0; i < count; ++i) {
         const std::string open = kLayerOpen + digits(i, 3), close = kLayerClose + digits(i, 3);
         std::string body = GET_DATA_FROM_FILE_fast(open, close, text, position);
@@ -118,7 +122,7 @@ void MtnProgClass::U_Format_PRG(const std::string& text)
     SetCommonEXP();
     DAT_K = read.DAT_K;
     for (Int i = 0; i < count; ++i)
-        CopyFrom_Layer(i, read.LAY_X[static_cast<std::size_t>(i)].MLbL);
+        CopyFrom_Layer(i, read.layerAt(i).MLbL);
     DAT_I = read.DAT_I;
     DAT_VPS = read.DAT_VPS;
 }

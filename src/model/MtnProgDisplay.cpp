@@ -45,7 +45,9 @@ void MtnProgClass::Display_Layer(Int channel, Int layer)
         l.DecodeShown(layer);
     if (views)
         views->applyStdLayer(channel, layer, l.DAT_L);
-    // Whether the program is an FM program shows once its first layer is in.
+    // Whether the program is an FM program shows once its first layer is in: shown with the
+    // common part only, the program line would call it FM or not by the first layer of the
+    // program the buffer held before.
     if (layer == 0)
         Display_Name(channel);
     if (Zuvon) {

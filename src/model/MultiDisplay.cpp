@@ -67,9 +67,12 @@ void MultiClass::Display_FX()
 std::array<MultiClass::Int, 5> MultiClass::ZoneSumValues(Int zone)
 {
     Calculate_Offsets();
+    // A zone outside the offset tables fails (out of bounds). One inside them that the image does
+    // not hold (announced by the base, its dump not come) reads zeros: its table entries point at
+    // other data, which would show as the zone's program, keys and channel.
+    const std::size_t z = zi(zone);
     if (!zoneHeld(zone))
         return {};
-    std::size_t z = zi(zone);
     return {get_Int(Zone_Offset_ProgramGroup[z]), get_Int(Zone_Offset_ProgramGroup[z] + 1),
             get_Int(Zone_Offset[z] + 18), get_Int(Zone_Offset[z] + 19), get_Int(Zone_Offset[z] + 3)};
 }

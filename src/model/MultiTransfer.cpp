@@ -135,7 +135,9 @@ void MultiClass::Spool(Int id)
 {
     if (!Write_Module::SendSpool)
         throw platform::NilObjectException("no transmit spool");
-    // Built whole first: a part that cannot be packed queues nothing.
+    // Built whole first: a part that cannot be packed queues nothing. Queued up to the failing
+    // part, the messages before it would stay in the spool and go out with its next start: half a
+    // setup written over the instrument's.
     for (const SpoolItem& e : Spool_Messages(id))
         Write_Module::SendSpool->Add(e);
     Write_Module::SendSpool->MarkObject(id > 0 ? RunReport::Item{"multi", id, Name()} : RunReport::Item{"the edit multi", 0, {}});

@@ -42,6 +42,9 @@ constexpr std::array<CategoryRow, 14> kCategories{{
 
 } // namespace
 
+// A category number outside the tables (a byte of a program from the instrument or a file) names
+// no category: the text is empty. Failing there would end the program's display half-way, its
+// channel's organ flag and common values never taken, the windows left showing the program before.
 std::string categoryMain(Int main)
 {
     return main >= 0 && main < kMainCategories ? CategoryPrg_M[std::size_t(main)] : std::string();

@@ -825,6 +825,20 @@ TEST_F(DataFiles, BankLoadIntoAPanelStore)
     ASSERT_TRUE(platform::writeWholeFile(multis, bankText(*source, kTypeMulti)));
     EXPECT_TRUE(LoadTo_Bank_Obj(15, panel, false, multis));
     EXPECT_EQ(panel.Multi[8191].DATA, source->Multi[8191].DATA);
+
+    // The FX-preset and sample banks load nothing, after their file has been chosen and read.
+    std::vector<std::string> titles;
+    platform::setFileDialogHandler([&](const platform::FileDialogRequest& r) {
+        titles.push_back(r.title);
+        return std::optional<std::string>(multis);
+    });
+    const MtnClass kept = panel;
+    EXPECT_FALSE(LoadTo_Bank_Obj(4, panel, true, ""));
+    EXPECT_FALSE(LoadTo_Bank_Obj(22, panel, true, ""));
+    platform::setFileDialogHandler({});
+    EXPECT_EQ(titles, (std::vector<std::string>{"Load Vorlan Preset Bank ", "Load Sample Bank Data"}));
+    EXPECT_EQ(Xel_FileM_Module::FILEMANData.text(), bankText(*source, kTypeMulti));
+    EXPECT_TRUE(sameStore(kept, panel));
 }
 
 // A library panel keeps a file's objects under the file's own IDs, intonation tables above 132

@@ -227,6 +227,20 @@ TEST_F(FileDialogs, OpenReadsTheWholeFile)
     EXPECT_EQ(FILEMANData, "");
 }
 
+TEST_F(FileDialogs, TheWholeFileReadGivesTheBytesOrEmptyText)
+{
+    const std::string bytes("a\0b\xff\r\nc", 7);
+    ASSERT_TRUE(platform::writeWholeFile(folders.app() + "/In.tsng", bytes));
+    ASSERT_TRUE(platform::writeWholeFile(folders.app() + "/Empty.tsng", ""));
+    const std::pair<std::string, std::string> cases[] = {
+        {"/In.tsng", bytes}, {"/Empty.tsng", ""}, {"/missing.tsng", ""}, {"", ""}};
+    for (const auto& [name, expected] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Load_File(folders.app() + name), expected);
+    }
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+}
+
 TEST_F(FileDialogs, OpenOfAFileThatCannotBeReadIsRefused)
 {
     answer = folders.app() + "/missing.tsng";

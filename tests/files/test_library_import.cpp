@@ -60,7 +60,8 @@ TEST_F(LibraryImport, BankNumberPicksTheIds)
         const char* bankNumber;
         int firstId;
     };
-    for (Case c : {Case{"032", 4096}, Case{"001", 129}, Case{"005", 1}}) {
+    // A bank number past the store's IDs is read by its numbering all the same (bank 70: 8961 on).
+    for (Case c : {Case{"032", 4096}, Case{"001", 129}, Case{"005", 1}, Case{"070", 8961}}) {
         std::string text = std::string("Prog*Bank>") + c.bankNumber;
         for (int n = 0; n < 128; ++n)
             text += chunk(c.firstId + n, programImage(n % 3, 'a'));

@@ -14,6 +14,7 @@
 #include "files/Xel_FileM_Module.h"
 #include "model/MtnProgClass.h"
 #include "platform/FileDialogs.h"
+#include "platform/Exceptions.h"
 #include "platform/Files.h"
 #include "support/TestEnvironment.h"
 
@@ -191,6 +192,30 @@ TEST_F(SingleFiles, LayerFileText)
     EXPECT_FALSE(LoadTo_Single_Layer_Edit(0, 0, false, path));
     EXPECT_EQ(sentLayer.size(), 1u);
     EXPECT_FALSE(LoadTo_Single_Layer_Edit(0, 40, false, path));
+}
+
+// A layer file goes where the caller aims it, and the layer's place is checked where it is stored
+// and sent, not before the file is read; a layer the program has no slot for fails where it is
+// packed for saving.
+TEST_F(SingleFiles, TheLayersPlaceIsCheckedWhereItIsStoredAndPacked)
+{
+    platform::ByteBuffer image(318);
+    const std::string path = folders.app() + "/L.vorlan_lr";
+    ASSERT_TRUE(platform::writeWholeFile(
+        path, std::string("Layer*Dat>000") + MIDI_codec_Module::Data_Pack(image).toString() + "<Layer*Dat000"));
+    const std::array<int64_t, 2> aims[] = {{16, 0}, {0, 32}, {-1, 3}, {2, -1}};
+    for (const auto& [channel, layer] : aims)
+        EXPECT_TRUE(LoadTo_Single_Layer_Edit(channel, layer, false, path));
+    ASSERT_EQ(sentLayer.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(sentLayer[i], (std::array<int64_t, 3>{aims[i][0], aims[i][1], 1}));
+
+    MtnProgClass edit;
+    for (int64_t layer : {-1, 33}) {
+        SCOPED_TRACE(layer);
+        EXPECT_THROW(Save_Single_Layer(edit, layer, false, folders.app() + "/X.vorlan_lr"),
+                     platform::OutOfBoundsException);
+    }
 }
 
 TEST_F(SingleFiles, StoredProgramAndMultiFiles)

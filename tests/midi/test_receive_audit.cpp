@@ -183,9 +183,10 @@ TEST_F(ReceiveAudit, StoredChainBoxCountIsCheckedAgainstTheBoxes)
     }
 }
 
-TEST_F(ReceiveAudit, StoredChainOutsideARunAsksForSixteenBoxesAtMost)
+TEST_F(ReceiveAudit, StoredChainOutsideARunAsksNoFurtherThanThePartAfterTheLastBoxPart)
 {
-    // A stored image that claims 40 boxes: the boxes asked for stop at the sixteenth.
+    // A stored image that claims 40 boxes: each box reply (parts 16-32) asks for the next box, and
+    // the reply for part 33, past the box parts, would ask for nothing.
     ByteBuffer image = ByteBuffer::fromString(std::string(20, 'n'));
     const ByteBuffer base = chainBase(40);
     image.append(base.mid(0, 2));
@@ -200,9 +201,11 @@ TEST_F(ReceiveAudit, StoredChainOutsideARunAsksForSixteenBoxesAtMost)
     for (int part = 16; part <= 32; ++part)
         fifo->Receive(dump(13, 12, 32, part, 0, 1, packedBody(ByteBuffer::fromBytes({0, 0, 0, 1, 0, 0}))));
     ASSERT_FALSE(sent().empty());
-    EXPECT_EQ(sent().back(), request(13, 12, 32, 31, 0));
-    EXPECT_EQ(countSent(request(13, 12, 32, 32, 0)), 0);
-    EXPECT_EQ(countSent(request(13, 12, 32, 33, 0)), 0);
+    EXPECT_EQ(sent().back(), request(13, 12, 32, 33, 0));
+    EXPECT_EQ(countSent(request(13, 12, 32, 32, 0)), 1);
+    EXPECT_EQ(countSent(request(13, 12, 32, 33, 0)), 1);
+    fifo->Receive(dump(13, 12, 32, 33, 0, 1, packedBody(ByteBuffer::fromBytes({0, 0, 0, 1, 0, 0}))));
+    EXPECT_EQ(countSent(request(13, 12, 32, 34, 0)), 0);
 }
 
 } // namespace

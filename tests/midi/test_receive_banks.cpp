@@ -11,6 +11,7 @@
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 #include "model/MultiTestImages.h"
+#include "platform/Exceptions.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -202,6 +203,31 @@ TEST_F(ReceiveBanks, StoredAlgorithmsOneByOne)
     EXPECT_EQ(label.text().toStdString(), "Received: Algorithm 2");
     EXPECT_EQ(bar.value(), 2);
     EXPECT_EQ(sent().size(), 2u);
+}
+
+// A single stored algorithm asked for by its ID alone goes to the layer current when it was asked
+// for; an ID the store has no slot for fails before anything is kept.
+TEST_F(ReceiveBanks, ASingleAlgorithmGoesToTheLayerCurrentWhenAsked)
+{
+    const ByteBuffer alg = editbuftest::pattern(24, 4);
+    sim->dumps[{5, 4100, 32, 0, 0}] = body(alg);
+    struct CurrentPutBack {
+        ~CurrentPutBack() { Declaration_Module::CUR_CHANNEL = Declaration_Module::CUR_LAYER = 0; }
+    } putBack;
+    Declaration_Module::CUR_CHANNEL = 3;
+    Declaration_Module::CUR_LAYER = 1;
+    fifo->RequestOne(201, 4100);
+    Declaration_Module::CUR_LAYER = 2; // chosen while the answer is on its way
+    ASSERT_TRUE(pumpUntil([&] { return store().Alg[4100].OK() && !fifo->waitingForReply(); }));
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[3]().Alg_Data[1], MIDI_codec_Module::Data_Pack(alg).toString());
+    EXPECT_FALSE(fifo->FON);
+
+    const std::string data = MIDI_codec_Module::Data_Pack(alg).toString();
+    EXPECT_EQ(fifo->Receive_ROM_Alg(0, data, false), "Algorithm 0");
+    for (FIFOClass::Int id : {-1, 8192}) {
+        SCOPED_TRACE(id);
+        EXPECT_THROW(fifo->Receive_ROM_Alg(id, data, false), platform::OutOfBoundsException);
+    }
 }
 
 } // namespace

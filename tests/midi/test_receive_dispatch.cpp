@@ -12,8 +12,10 @@
 #include "midi/Opcode_Module.h"
 #include "midi/RunWatchdog.h"
 #include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
 #include "model/ProgramSelection.h"
 #include "model/Win_Manage_Module.h"
+#include "platform/Exceptions.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -215,6 +217,45 @@ TEST_F(ReceiveDispatch, AcknowledgementNobodyWaitsForChangesNothing)
     EXPECT_EQ(uint8_t(seen[8]), 2);
     EXPECT_TRUE(shownMessages().empty());
     EXPECT_EQ(fifo->RecType, 0);
+}
+
+// The acknowledgement and error handling reads every field up to the mode byte (byte 10): a text
+// that ends before it fails there and nothing is shown.
+TEST_F(ReceiveDispatch, AReplyTextEndingBeforeItsModeByteFails)
+{
+    for (std::size_t n : {0u, 5u, 10u}) {
+        SCOPED_TRACE(n);
+        EXPECT_THROW(fifo->MtnERRORMESS(std::string(n, '\x0B')), platform::OutOfBoundsException);
+    }
+    EXPECT_TRUE(shownMessages().empty());
+}
+
+// Outside a run, a stored chain's box replies ask for the next box up to the count of the chain the
+// store holds, whatever it claims; a reply text without even its F7 is routed like any other; an ID
+// without a store slot and a current channel outside the channel table fail where they are read.
+class CurrentObjectReplies : public testsupport::ReceiveRunBench {};
+
+TEST_F(CurrentObjectReplies, OutsideARunTheyFollowTheStoreAndFailOutsideIt)
+{
+    platform::ByteBuffer image(400);
+    image.setByte(20, 20);
+    image.setByte(369, 20); // twenty boxes claimed
+    Declaration_Module::MtnOBJ().FXXChain[5].DATA = image;
+    const std::string box15(12, '\0');
+    sim->transport().clearSent();
+    fifo->ReceiveROMCur(box15 + "x", 5, 13, 16 + 15, 0, 1);
+    EXPECT_EQ(countSent(request(13, 5, 32, 16 + 16, 0)), 1);
+    fifo->ReceiveROMCur(std::string(11, '\0'), 7, 13, 0, 0, 1);
+    EXPECT_EQ(countSent(request(13, 7, 32, 16, 0)), 1);
+    fifo->ReceiveROMCur(box15, 7, 13, 0, 0, 1); // no data: nothing
+    EXPECT_EQ(countSent(request(13, 7, 32, 16, 0)), 1);
+
+    EXPECT_THROW(fifo->ReceiveROMCur(box15 + "x", 9000, 13, 16, 0, 1), platform::OutOfBoundsException);
+    const FIFOClass::Int channel = Declaration_Module::CUR_CHANNEL;
+    Declaration_Module::CUR_CHANNEL = 17;
+    EXPECT_THROW(fifo->Receive_ROM_Prog_Comm_Cur(5, ""), platform::OutOfBoundsException);
+    Declaration_Module::CUR_CHANNEL = channel;
+    Declaration_Module::MtnOBJ().FXXChain.clear(5);
 }
 
 // The get-channel command's answer names the instrument's channel where replies carry their mode,

@@ -14,6 +14,7 @@
 #include "model/FX_menu_Module.h"
 #include "model/New_FXModule.h"
 #include "midi/Error_Handlers.h"
+#include "platform/Exceptions.h"
 
 #include <array>
 
@@ -100,6 +101,16 @@ TEST_F(ReceiveFX, StoredChainRunKeepsTheWholeChainInTheStore)
     }
     EXPECT_EQ(stored.DATA, expected);
     EXPECT_EQ(sent().size(), 3u); // base, box 0, box 1
+
+    // A stored chain's base or box under an ID the store has no chain for fails where its name
+    // is read, and nothing more is asked for.
+    sim->transport().clearSent();
+    fifo->RecType = 13;
+    const std::string reply = std::string(11, '\0') + named("Far Away", base);
+    EXPECT_THROW(fifo->ReceiveROM_FXChain(reply, 9000, 13, 0, 0, 1), platform::OutOfBoundsException);
+    EXPECT_THROW(fifo->ReceiveROM_FXChainBox(std::string(11, '\0') + body(box(0)), 9000, 13, 16, 0, 1),
+                 platform::OutOfBoundsException);
+    EXPECT_TRUE(sent().empty());
 }
 
 TEST_F(ReceiveFX, StoredChainBaseInARunOfAnotherKindIsMeasuredAndShownOnTheProgressOnly)
@@ -152,6 +163,11 @@ TEST_F(ReceiveFX, EditChainRepliesLandInTheEditObject)
     EXPECT_EQ(chain.NoOfBoxes(), 1);
     fifo->Receive(dump(13, 0, 0, 16, 0, 1, body(box(0))));
     EXPECT_EQ(chain.DAT_X[0], box(0));
+    // A box the chain has no place for fails where it is stored.
+    for (FIFOClass::Int n : {-1, 16}) {
+        SCOPED_TRACE(n);
+        EXPECT_THROW(fifo->Receive_Edit_FX_ChainBox(body(box(0)), n), platform::FormatException);
+    }
     EXPECT_TRUE(sent().empty()); // the FX modulation window is closed: no info request
     Declaration_Module::FXMODWin_Win = 1;
     fifo->Receive(dump(13, 0, 0, 0, 0, 1, named("Edit Chain", chainBase(1))));
@@ -344,7 +360,9 @@ TEST(ErrorHandlers, CompareErrReadsTypeIdSlotPartAndSub)
     EXPECT_TRUE(Error_Handlers::CompareERR(reply({13, 0, 0, 0, 17, 3, 5}), key)); // the mode is not compared
     EXPECT_FALSE(Error_Handlers::CompareERR(reply({13, 0, 0, 0, 17, 4, 0}), key));
     EXPECT_FALSE(Error_Handlers::CompareERR(reply({13, 0, 0, 0, 17, 3, 0}), ByteBuffer()));
-    EXPECT_FALSE(Error_Handlers::CompareERR(reply({13, 0}), key));
+    // Read as far as the fields agree: a reply that ends before the header fails there.
+    EXPECT_FALSE(Error_Handlers::CompareERR(reply({14}), key));
+    EXPECT_THROW(Error_Handlers::CompareERR(reply({13, 0}), key), platform::OutOfBoundsException);
 }
 
 } // namespace

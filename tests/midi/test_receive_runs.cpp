@@ -2,6 +2,7 @@
 // program into a channel's edit buffer, the setup edit buffer, the master settings of the
 // start-up chain; each reply lands in the edit objects byte for byte.
 #include "support/ReceiveTestBench.h"
+#include "platform/Exceptions.h"
 
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
@@ -625,6 +626,19 @@ TEST_F(ReceiveRuns, LayerSummarySetsTheLayerCount)
     // A count above a program's 32 layers is dropped before anything is stored.
     fifo->Receive(dump(2, 0, 6, 3, 0, 1, std::string(1, char(40)) + body(records)));
     EXPECT_EQ(edit(6).ProgramLayerNo, 2);
+}
+
+// Every layer object of the program takes an algorithm, the last (32) too; past it, the reply fails
+// before anything is kept.
+TEST_F(ReceiveRuns, LayerAlgorithmReachesEveryLayerObject)
+{
+    const std::string data = MIDI_codec_Module::Data_Pack(ByteBuffer(24)).toString();
+    fifo->Receive_Edit_Alg(1, 32, data);
+    EXPECT_EQ(edit(1).Alg_Data[32], data);
+    for (const auto& [channel, layer] : {std::pair<int, int>{1, 33}, {1, -1}, {16, 0}}) {
+        SCOPED_TRACE(layer);
+        EXPECT_THROW(fifo->Receive_Edit_Alg(channel, layer, data), platform::OutOfBoundsException);
+    }
 }
 
 TEST_F(ReceiveRuns, LayerAlgorithmIsStoredDecodedAndModelled)

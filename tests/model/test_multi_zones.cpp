@@ -12,6 +12,8 @@
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 
+#include "platform/Exceptions.h"
+
 #include <gtest/gtest.h>
 
 using platform::ByteBuffer;
@@ -326,6 +328,10 @@ TEST_F(MultiZones, NamesAndZoneSummary)
     z[0].b[z[0].programGroup + 1] = 1200 % 256;
     ASSERT_TRUE(m.OBJ_Set_Multi_Data(multitest::makeImage(z, "ABCDEFGHIJKLMNOPQRSTUVWXYZ")));
     EXPECT_EQ(m.ZoneSumValues(0), (std::array<Int, 5>{4, 176, 36, 96, 2}));
+    // A zone the image does not hold reads zeros; one outside the offset tables fails.
+    EXPECT_EQ(m.ZoneSumValues(1), (std::array<Int, 5>{}));
+    for (Int zone : {-1, 17})
+        EXPECT_THROW(m.ZoneSumValues(zone), platform::OutOfBoundsException) << zone;
     EXPECT_EQ(m.read_ZONE_Common_Program(0), 1200);
     EXPECT_EQ(m.Name(), "ABCDEFGHIJKLMNOPQRST");
     m.DATA.setByte(0, 0);

@@ -116,6 +116,29 @@ TEST_F(ProgramTextAudit, EditBufferRefusesSectionsThatNeverClose)
     EXPECT_EQ(q.Format_PRG(3), good);
 }
 
+// Every layer the common part counts is written and read, the last layer object (32) too; a count
+// past the layer objects fails, and a text naming one changes nothing.
+TEST_F(ProgramTextAudit, EditBufferTextTakesEveryLayerTheCountNames)
+{
+    using namespace editbuftest;
+    MtnProgClass source;
+    source.Unpack_Common(commonPart("All", commonImage(33)));
+    source.Set_Layer(32, layerImage(5));
+    const std::string text = source.Format_PRG(0);
+    EXPECT_NE(text.find("Layer*Dat>032"), std::string::npos);
+    MtnProgClass q;
+    q.U_Format_PRG(text);
+    EXPECT_EQ(q.Format_PRG(0), text);
+
+    MtnProgClass tooMany;
+    tooMany.Unpack_Common(commonPart("Many", commonImage(34)));
+    EXPECT_THROW(tooMany.Format_PRG(0), platform::OutOfBoundsException);
+    const std::string before = q.Format_PRG(0);
+    EXPECT_THROW(q.U_Format_PRG("Prog*Comm>" + commonPart("Many", commonImage(34)) + "<Prog*Comm"),
+                 platform::OutOfBoundsException);
+    EXPECT_EQ(q.Format_PRG(0), before);
+}
+
 TEST_F(ProgramTextAudit, APackedLayerWithoutDataIsRefused)
 {
     using namespace editbuftest;

@@ -39,6 +39,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <QPainter>
 
 namespace D = Declaration_Module;
@@ -121,8 +122,13 @@ void LAYR::install()
     };
 }
 
+bool LAYR::isOpen() { return D::LAYR_Win && exists(); }
+
 LAYR::~LAYR()
 {
+    // Discarded without a close (a restart): no window is open any more.
+    if (existing() == this)
+        D::LAYR_Win = false;
     // The page hooks lead into this window's pages.
     hooks().scrollPages = nullptr;
     hooks().displayPages = nullptr;
@@ -141,7 +147,11 @@ LAYR::LAYR() : QWidget(nullptr)
     setFocusPolicy(Qt::StrongFocus);
     // The front-editor code is set by the activation itself, which leaves it alone while the
     // algorithm window is open.
-    attachWindow(this, {.openFlag = &D::LAYR_Win, .closesOnModeChange = true, .modeCloseOrder = 22});
+    attachWindow(this);
+    // Open from here to its closing, whether shown or hidden: a mode change closes it hidden too.
+    D::LAYR_Win = true;
+    static const char modeCloser = 0;
+    registerModeCloser(&modeCloser, 22, [] { ifOpen([](LAYR& w) { w.close(); }); });
     NoteCatch::setTarget("LZone", &LAYR::applyCapturedKeys);
     // The title names the ID the current channel plays, whichever path chose it. The FM block
     // the window asked for is that of the program the channel played then: with a program
@@ -473,7 +483,7 @@ void LAYR::ButCT_Click(LayerBarButton& b)
 void LAYR::ButF_Click(LayerBarButton& b)
 {
     for (const FunctionTarget& t : kFunctions) {
-        if (b.caption().compare(t.caption, Qt::CaseInsensitive) != 0)
+        if (b.caption() != QLatin1String(t.caption))
             continue;
         if (t.fm) {
             ShowFM();
@@ -609,8 +619,12 @@ void LAYR::Event_Activate()
             DumpReq_Module::ASK_PROGRAM_LAYER(0, D::CUR_CHANNEL, D::CUR_LAYER);
         DumpReq_Module::ASK_ALG(0, D::CUR_CHANNEL, D::CUR_LAYER);
     }
-    const auto ch = static_cast<std::size_t>(std::clamp<Int>(D::CUR_CHANNEL, 0, 16));
-    const auto layer = static_cast<std::size_t>(std::clamp<Int>(D::CUR_LAYER, 0, Layer_Module::kLayers - 1));
+    if (D::CUR_CHANNEL < 0 || D::CUR_CHANNEL >= Int(Layer_Module::SoloL_ON.size()) || D::CUR_LAYER < 0 ||
+        D::CUR_LAYER >= Layer_Module::kLayers)
+        throw platform::OutOfBoundsException("layer lamps of channel " + std::to_string(D::CUR_CHANNEL) + ", layer " +
+                                             std::to_string(D::CUR_LAYER));
+    const auto ch = static_cast<std::size_t>(D::CUR_CHANNEL);
+    const auto layer = static_cast<std::size_t>(D::CUR_LAYER);
     SoloL->SetValue(Layer_Module::SoloL_ON[ch][layer]);
     MuteL->SetValue(Layer_Module::MuteL_ON[ch][layer]);
     MainWindowSeam::frontEditor(101);
@@ -624,8 +638,18 @@ void LAYR::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
 }
 
+void LAYR::showEvent(QShowEvent* e)
+{
+    // Open again when shown again after a close, before it has gone.
+    if (existing() == this)
+        D::LAYR_Win = true;
+    QWidget::showEvent(e);
+}
+
 void LAYR::closeEvent(QCloseEvent* e)
 {
+    if (existing() == this)
+        D::LAYR_Win = false;
     // A closing window is on its way out: from now on instance() makes a fresh one.
     forgetInstance();
     QWidget::closeEvent(e);

@@ -432,6 +432,9 @@ TEST_F(CommonWindow, AuxOneSendRangeFollowsTheTypeJustReceived)
         window().CMN_FX().Par_SetValue(176);
         EXPECT_EQ(commonControl(86).Max, type == 0 ? 120 : 100) << type;
     }
+    // A number without a control fails, in the repaint and in the imitated click.
+    EXPECT_THROW(window().CMN_FX().Par_SetValue(999), platform::NilObjectException);
+    EXPECT_THROW(window().CMN_FX().InvvokeCntr(999), platform::NilObjectException);
 }
 
 TEST_F(CommonWindow, AnAddresslessEditIsDumpedForTheChannelEdited)

@@ -39,7 +39,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QShowEvent>
 #include <QPainter>
 
 namespace D = Declaration_Module;
@@ -122,13 +121,8 @@ void LAYR::install()
     };
 }
 
-bool LAYR::isOpen() { return D::LAYR_Win && exists(); }
-
 LAYR::~LAYR()
 {
-    // Discarded without a close (a restart): no window is open any more.
-    if (existing() == this)
-        D::LAYR_Win = false;
     // The page hooks lead into this window's pages.
     hooks().scrollPages = nullptr;
     hooks().displayPages = nullptr;
@@ -147,11 +141,7 @@ LAYR::LAYR() : QWidget(nullptr)
     setFocusPolicy(Qt::StrongFocus);
     // The front-editor code is set by the activation itself, which leaves it alone while the
     // algorithm window is open.
-    attachWindow(this);
-    // Open from here to its closing, whether shown or hidden: a mode change closes it hidden too.
-    D::LAYR_Win = true;
-    static const char modeCloser = 0;
-    registerModeCloser(&modeCloser, 22, [] { ifOpen([](LAYR& w) { w.close(); }); });
+    attachWindow(this, {.openFlag = &D::LAYR_Win, .closesOnModeChange = true, .modeCloseOrder = 22});
     NoteCatch::setTarget("LZone", &LAYR::applyCapturedKeys);
     // The title names the ID the current channel plays, whichever path chose it. The FM block
     // the window asked for is that of the program the channel played then: with a program
@@ -638,18 +628,8 @@ void LAYR::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
 }
 
-void LAYR::showEvent(QShowEvent* e)
-{
-    // Open again when shown again after a close, before it has gone.
-    if (existing() == this)
-        D::LAYR_Win = true;
-    QWidget::showEvent(e);
-}
-
 void LAYR::closeEvent(QCloseEvent* e)
 {
-    if (existing() == this)
-        D::LAYR_Win = false;
     // A closing window is on its way out: from now on instance() makes a fresh one.
     forgetInstance();
     QWidget::closeEvent(e);

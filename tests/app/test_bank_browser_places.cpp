@@ -655,6 +655,20 @@ TEST_F(BankBrowser, ThePointerTintsTheModeButtonsWhileEnabledAndTheWindowButtons
     }
 }
 
+// "A...Z" sorts what the list shows: every stored program from the list of every ID, the stored
+// programs of a list of IDs, none from a list of any other kind.
+TEST_F(BankBrowser, SortingByNameTakesTheProgramsOfTheListShown)
+{
+    TMAIN_Module::AllPrograms(*bank);
+    TMAIN_Module::BOrgClick_prg(*bank, 1);
+    EXPECT_EQ(bank->PRGGrid->ModeX, 1);
+    EXPECT_GT(bank->PRGGrid->getRows(), 0);
+    bank->PRGGrid->ModeX = 2;
+    TMAIN_Module::BOrgClick_prg(*bank, 1);
+    EXPECT_EQ(bank->PRGGrid->ModeX, 1);
+    EXPECT_EQ(bank->PRGGrid->getRows(), 0);
+}
+
 // The fillers of the program and multi lists build each list whole and give the event loop a turn
 // after every ID they put in or look at: a bank, a category (every ID looked at), a view of the
 // main window's lists, the program chooser's category and views, the librarian's bank.

@@ -432,6 +432,9 @@ TEST_F(CommonWindow, AuxOneSendRangeFollowsTheTypeJustReceived)
         window().CMN_FX().Par_SetValue(176);
         EXPECT_EQ(commonControl(86).Max, type == 0 ? 120 : 100) << type;
     }
+    // A number without a control fails, in the repaint and in the imitated click.
+    EXPECT_THROW(window().CMN_FX().Par_SetValue(999), platform::NilObjectException);
+    EXPECT_THROW(window().CMN_FX().InvvokeCntr(999), platform::NilObjectException);
 }
 
 TEST_F(CommonWindow, AnAddresslessEditIsDumpedForTheChannelEdited)
@@ -688,8 +691,13 @@ TEST_F(CommonWindow, PadsButtonCoversThePagesWithThePadsPageAndAnyButtonBringsTh
 TEST_F(CommonWindow, SlidersWindowEditsAndFollowsItsSliders)
 {
     SlidWin& w = SlidWin::instance();
-    w.show();
+    // Shown as it is made.
+    ASSERT_TRUE(w.isVisible());
     ASSERT_EQ(D::Slid_Win, 1);
+    // A number without a control fails; one outside the group changes nothing.
+    EXPECT_THROW(w.Par_SetValueC(999), platform::NilObjectException);
+    EXPECT_THROW(w.sliders().Par_SetValueC(999), platform::NilObjectException);
+    EXPECT_NO_THROW(w.Par_SetValueC(37));
     CMN_Sliders& panel = w.sliders();
     QvrVirPRGCont& mod = commonControl(50);
     const Int before = PRG_COM[3][50];

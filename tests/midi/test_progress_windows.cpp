@@ -12,6 +12,8 @@
 #include "midi/ObjectModule.h"
 #include "midi/FIFOClass.h"
 #include "midi/MIDI_codec_Module.h"
+#include "midi/Mtn_MIDI_Declarations_Module.h"
+#include "platform/Exceptions.h"
 #include "midi/MidiWindows.h"
 #include "midi/RunWatchdog.h"
 #include "midi/SpoolClass.h"
@@ -107,6 +109,23 @@ TEST_F(ProgressWindows, AFreshWindowShowsADashUntilAStatusIsWritten)
     EXPECT_EQ(M_REC_SM::instance().Stat->text().toStdString(), "-");
     M_BAR_PN::instance().close();
     M_REC_SM::instance().close();
+    QApplication::processEvents();
+}
+
+// The end needs the receive dispatcher: without one it fails before the end action, and the
+// window stays for the user to close.
+TEST_F(ProgressWindows, TheEndFailsWithoutADispatcherAndLeavesTheWindowOpen)
+{
+    bool ran = false;
+    M_BAR_PN::EndActions()[2008] = [&](M_BAR_PN&) { ran = true; };
+    M_BAR_PN& w = M_BAR_PN::instance();
+    w.FunctionX = 2008;
+    Mtn_MIDI_Declarations_Module::FIFO.reset();
+    EXPECT_THROW(w.Actions(), platform::NilObjectException);
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(M_BAR_PN::exists());
+    Mtn_MIDI_Declarations_Module::Reset_FIFO();
+    w.close();
     QApplication::processEvents();
 }
 

@@ -78,9 +78,8 @@ void BOrgClick_prg(BankCont& bank, Int code)
             }
         } else if (grid.ModeX == 0) {
             rows = storedPrograms(1, kLastId);
-        } else {
-            return;
         }
+        // A list of any other kind gives no program to sort: the list shows none.
         sortByName(rows);
         listOrganised(bank, rows);
         break;

@@ -473,7 +473,7 @@ void LAYR::ButCT_Click(LayerBarButton& b)
 void LAYR::ButF_Click(LayerBarButton& b)
 {
     for (const FunctionTarget& t : kFunctions) {
-        if (b.caption().compare(t.caption, Qt::CaseInsensitive) != 0)
+        if (b.caption() != QLatin1String(t.caption))
             continue;
         if (t.fm) {
             ShowFM();
@@ -609,8 +609,12 @@ void LAYR::Event_Activate()
             DumpReq_Module::ASK_PROGRAM_LAYER(0, D::CUR_CHANNEL, D::CUR_LAYER);
         DumpReq_Module::ASK_ALG(0, D::CUR_CHANNEL, D::CUR_LAYER);
     }
-    const auto ch = static_cast<std::size_t>(std::clamp<Int>(D::CUR_CHANNEL, 0, 16));
-    const auto layer = static_cast<std::size_t>(std::clamp<Int>(D::CUR_LAYER, 0, Layer_Module::kLayers - 1));
+    if (D::CUR_CHANNEL < 0 || D::CUR_CHANNEL >= Int(Layer_Module::SoloL_ON.size()) || D::CUR_LAYER < 0 ||
+        D::CUR_LAYER >= Layer_Module::kLayers)
+        throw platform::OutOfBoundsException("layer lamps of channel " + std::to_string(D::CUR_CHANNEL) + ", layer " +
+                                             std::to_string(D::CUR_LAYER));
+    const auto ch = static_cast<std::size_t>(D::CUR_CHANNEL);
+    const auto layer = static_cast<std::size_t>(D::CUR_LAYER);
     SoloL->SetValue(Layer_Module::SoloL_ON[ch][layer]);
     MuteL->SetValue(Layer_Module::MuteL_ON[ch][layer]);
     MainWindowSeam::frontEditor(101);

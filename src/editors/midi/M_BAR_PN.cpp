@@ -147,16 +147,19 @@ void M_BAR_PN::Actions()
 {
     receiving_ = false;
     stopGiveUp();
-    if (auto& fifo = Mtn_MIDI_Declarations_Module::FIFO) {
-        fifo->RecType = 0;
-        fifo->TIMR_ON = false;
-        fifo->FON = false;
-    }
+    // Without a receive dispatcher the end fails here, the window left open for the user to close.
+    if (!Mtn_MIDI_Declarations_Module::FIFO)
+        throw platform::NilObjectException("no receive dispatcher");
+    auto& fifo = Mtn_MIDI_Declarations_Module::FIFO;
+    fifo->RecType = 0;
+    fifo->TIMR_ON = false;
+    fifo->FON = false;
     auto& actions = EndActions();
     if (auto it = actions.find(FunctionX); it != actions.end() && it->second)
         it->second(*this);
-    if (auto& fifo = Mtn_MIDI_Declarations_Module::FIFO)
-        fifo->RecType = 0;
+    if (!Mtn_MIDI_Declarations_Module::FIFO)
+        throw platform::NilObjectException("no receive dispatcher");
+    Mtn_MIDI_Declarations_Module::FIFO->RecType = 0;
     // An operation asked for meanwhile starts now, in this window (shown already, so ShowRecR
     // returns at once). Off line it cannot run, and one notice says what was not done.
     // An end action that started an operation of its own leaves the window to it.

@@ -40,24 +40,22 @@ void CMN_FXCon::Initialize()
 void CMN_FXCon::Par_SetValue(Int parameter)
 {
     if (parameter == 176) {
-        // The type the channel holds now (just received or edited), not the one last shown.
+        // The type the channel holds now (just received or edited), not the one the type control
+        // last showed: read before that control is drawn again, it is the type before the change,
+        // and the send would take the range of the type it no longer has.
         const auto ch = static_cast<size_t>(Declaration_Module::CUR_CHANNEL);
-        if (QvrVirPRGCont* send = New_ProgramModule::QVRCOM(86))
-            send->SetMinMax(0, New_ProgramModule::PRG_COM[ch][176] == 0 ? 120 : 100);
+        New_ProgramModule::commonControl(86).SetMinMax(0, New_ProgramModule::PRG_COM[ch][176] == 0 ? 120 : 100);
     }
-    QvrVirPRGCont* c = New_ProgramModule::QVRCOM(parameter);
-    if (c && c->Visible)
-        repaintControl(c);
+    QvrVirPRGCont& c = New_ProgramModule::commonControl(parameter);
+    if (c.Visible)
+        repaintControl(&c);
 }
 
 void CMN_FXCon::InvvokeCntr(Int parameter)
 {
-    QvrVirPRGCont* c = New_ProgramModule::QVRCOM(parameter);
-    if (!c)
-        return;
-    if (c->EH_MouseDown(channel(), Declaration_Module::CUR_LAYER, 125, 30))
-        c->EH_MouseUp(channel(), Declaration_Module::CUR_LAYER, 125, 30);
-    repaintControl(c);
+    QvrVirPRGCont& c = New_ProgramModule::commonControl(parameter);
+    if (c.EH_MouseDown(channel(), Declaration_Module::CUR_LAYER, 125, 30))
+        c.EH_MouseUp(channel(), Declaration_Module::CUR_LAYER, 125, 30);
 }
 
 void CMN_FXCon::paintBackground(QPainter& painter)

@@ -59,7 +59,7 @@ void CMN_Sliders::Event_Open()
 
 void CMN_Sliders::Par_SetValueC(Int parameter)
 {
-    QvrVirPRGCont* c = New_ProgramModule::QVRCOM(parameter);
-    if (c && c->Visible)
-        repaintControl(c);
+    QvrVirPRGCont& c = New_ProgramModule::commonControl(parameter);
+    if (c.Visible)
+        repaintControl(&c);
 }

@@ -31,12 +31,13 @@ SlidWin::SlidWin()
     ExitC->RC = ExitC->GC = ExitC->BC = 35;
     ExitC->Style = 100;
     ExitC->Click = [this] { close(); };
+    // Shown as it is made: nothing else opens it.
+    show();
 }
 
 void SlidWin::Par_SetValueC(Int parameter)
 {
-    const QvrVirPRGCont* c = New_ProgramModule::QVRCOM(parameter);
-    if (c && c->Group == 114)
+    if (New_ProgramModule::commonControl(parameter).Group == 114)
         CMN_Slid->Par_SetValueC(parameter);
 }
 

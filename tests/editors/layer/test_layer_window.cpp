@@ -32,6 +32,7 @@
 #include "editors/layer/RenWin.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/MIDI_Module.h"
+#include "platform/Exceptions.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -474,6 +475,13 @@ TEST_F(LayerWindow, PageButtonsOfTheStandardLook)
     click(w.ButF(1));
     EXPECT_EQ(scrolled, (std::vector<std::pair<int, bool>>{
                             {0, false}, {1, false}, {2, false}, {4, false}, {6, false}, {8, false}, {9, false}, {11, false}}));
+    // A function button goes by its caption as written: one in other letters leads nowhere.
+    scrolled.clear();
+    w.ButF(0)->SetCaption("fm oper");
+    click(w.ButF(0));
+    EXPECT_TRUE(scrolled.empty());
+    EXPECT_FALSE(w.FMLR->isVisibleTo(&w));
+    w.ButF(0)->SetCaption("ALG");
 }
 
 TEST_F(LayerWindow, ButtonCaptionsKeepTheirFirstGreyUntilTheMouseHasBeenOverThem)
@@ -689,6 +697,17 @@ TEST_F(LayerWindow, ActivationAsksForTheLayerUnlessNoDump)
     w.NoDump = true;
     w.Event_Activate();
     EXPECT_TRUE(sim.transport().sent().empty());
+}
+
+// The lamps read the solo and mute tables at the current layer: a layer past them fails there.
+TEST_F(LayerWindow, ActivationFailsForALayerPastTheLampTables)
+{
+    load(2, Kind::Standard);
+    LAYR& w = open(0);
+    w.NoDump = true;
+    D::CUR_LAYER = Layer_Module::kLayers;
+    EXPECT_THROW(w.Event_Activate(), platform::OutOfBoundsException);
+    D::CUR_LAYER = 0;
 }
 
 // A program whose layer count has not come (a summary of no layers) offers layer 1 alone: the

@@ -587,10 +587,20 @@ TEST(RenamePanel, HandsTheTextOnAsTypedAndPlacesItsBox)
         got.push_back(kind + "/" + std::to_string(n) + "/" + text);
     };
     r.OnHide = [&] { ++hides; };
+    // The field is focused and its text selected before the panel says it shows, and the panel
+    // becomes visible after that.
+    std::string selectedAtShow;
+    bool visibleAtShow = true;
+    r.OnShow = [&] {
+        selectedAtShow = r.field()->selectedText().toStdString();
+        visibleAtShow = r.isVisible();
+    };
     host.show();
     r.ShowMe("Bank", "  Warm Pad  ", 0, 0, 600, 400, 4200, 290);
     EXPECT_EQ(r.field()->text().toStdString(), "Warm Pad");
     EXPECT_EQ(r.field()->selectedText().toStdString(), "Warm Pad");
+    EXPECT_EQ(selectedAtShow, "Warm Pad");
+    EXPECT_FALSE(visibleAtShow);
     EXPECT_EQ(r.box()->x(), 320);
     key(r.field(), Qt::Key_Return);
     EXPECT_TRUE(got.empty()) << "unchanged: no rename";

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 
 using namespace controltest;
 
@@ -211,6 +213,25 @@ TEST_F(Envelope, TheGlassIsAGreyOfLevel46ShapedByTheMask)
     EXPECT_NEAR(top.red(), 8 + (46 - 8) * 105 / 255, 2);
     EXPECT_EQ(top.red(), top.green());
     EXPECT_EQ(top.red(), top.blue());
+}
+
+TEST(AsrEnvelope, TheShapeIsDrawnInItsColoursAlone)
+{
+    // The outline is a plain line in the outline colour: a row across the attack and release
+    // holds the ground, the fill and the outline, each under the same glass, and no blend of them.
+    EnvASRClass asr;
+    asr.resize(205, 48);
+    asr.Event_Open();
+    for (int k = 1; k <= 3; ++k)
+        asr.SetValueX(k, 249);
+    asr.Paint_Me(false);
+    const QImage& img = asr.picture();
+    for (int row : {10, 15, 20}) {
+        std::set<QRgb> colours;
+        for (int x = 0; x < img.width(); ++x)
+            colours.insert(img.pixel(x, row));
+        EXPECT_LE(colours.size(), 3u) << "row " << row;
+    }
 }
 
 TEST(AsrEnvelope, TimesDragWithinZeroToMaxAndLevelsStayFixed)

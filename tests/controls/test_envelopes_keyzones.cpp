@@ -4,6 +4,7 @@
 
 #include "model/Win_Manage_Module.h"
 #include "controls/EnvASRClass.h"
+#include "controls/EnvFMClass.h"
 #include "controls/EnvClass.h"
 #include "controls/EnvelopeLook.h"
 #include "controls/KeyZoneClass.h"
@@ -231,6 +232,28 @@ TEST(AsrEnvelope, TheShapeIsDrawnInItsColoursAlone)
         for (int x = 0; x < img.width(); ++x)
             colours.insert(img.pixel(x, row));
         EXPECT_LE(colours.size(), 3u) << "row " << row;
+    }
+}
+
+TEST(FMEnvelope, TheOutlineIsAPlainLineInItsColour)
+{
+    // Rows between the grid lines and away from the dots hold the ground, the grid's sides, the
+    // fill and the outline, each under the same glass, and no blend of them.
+    EnvFMClass fm;
+    fm.resize(400, 100);
+    fm.Event_Open();
+    const Int levels[] = {99, 50, 50, 0};
+    for (int k = 1; k <= 4; ++k) {
+        fm.SetValueX(k, 99);
+        fm.SetValueY(k, levels[k - 1]);
+    }
+    fm.Paint_Me(false);
+    const QImage& img = fm.picture();
+    for (int row : {15, 20, 30}) {
+        std::set<QRgb> colours;
+        for (int x = 0; x < img.width(); ++x)
+            colours.insert(img.pixel(x, row));
+        EXPECT_LE(colours.size(), 4u) << "row " << row;
     }
 }
 

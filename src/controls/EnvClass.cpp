@@ -142,7 +142,8 @@ void EnvClass::Event_MouseDrag(Int x, Int y)
         Paint_Me(true);
         return;
     }
-    // A step that moved the time shows it even when the level stays.
+    // A step that moved the time shows it even when the level stays: without the repaint the
+    // point would stay drawn where it was while its time had moved.
     if (SkipY[size_t(d)]) {
         if (timeChanged)
             Paint_Me(true);

@@ -3,7 +3,9 @@
 #include "controls/ButtonArt.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/CanvasSupport.h"
+#include "controls/ColourScheme.h"
 #include "controls/KeyRangePicture.h"
+#include "platform/Exceptions.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -55,19 +57,20 @@ QImage ButtonLayerClass::f_SetKeyMap(Int line) const
     }
     QColor back = sample.pixelColor(2, 2);
     back.setAlpha(255);
+    if (line != 0 && line != 1)
+        throw platform::OutOfBoundsException("key-map line " + std::to_string(line));
     QImage img = newPicture(120, 12);
     QPainter p(&img);
     p.fillRect(0, 0, 120, 12, back);
     p.setPen(QColor(0xD2, 0xD2, 0xD2));
     p.setFont(CanvasSupport::arial(10, false));
-    if (line == 0 || line == 1)
-        p.drawText(QPointF(0, 9), QString::fromStdString(CapKeyMap[static_cast<std::size_t>(line)]));
+    p.drawText(QPointF(0, 9), QString::fromStdString(CapKeyMap[static_cast<std::size_t>(line)]));
     return img;
 }
 
 QImage ButtonLayerClass::f_SetASR() const
 {
-    const QColor fill(0x2D, 0x38, 0x40);
+    const QColor fill = QColor::fromRgb(Global_Module::GetColor_Envelope_Fill());
     QImage inner = newPicture(70, 17);
     {
         QPainter p(&inner);
@@ -107,6 +110,8 @@ QImage ButtonLayerClass::f_SetGain() const
     QImage img = newPicture(50, 14);
     {
         QPainter p(&img);
+        // The tile makes its bevel as it opens, at its first showing: a gain told before that
+        // (a host filling the tile before it shows) would otherwise find none and fail.
         p.drawImage(0, 0, LabP[0].isNull() ? ButtonArt::bevel(50, 14) : LabP[0]);
         p.setPen(QColor(0xCF, 0xCF, 0xCF));
         p.setFont(CanvasSupport::plain(11, false));

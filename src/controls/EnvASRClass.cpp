@@ -77,11 +77,8 @@ void EnvASRClass::Paint_Me(bool refresh)
     p.setPen(C);
     p.drawLine(int(XX[1]), 0, int(XX[1]), B);
     p.drawLine(int(XX[3]), 0, int(XX[3]), B);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(D, 1.2));
-    p.drawPolygon(poly);
-    p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(D);
+    p.drawPolygon(poly);
     p.drawLine(int(XX[2]), 2, int(XX[2]), H);
     p.setPen(EnvColor_B);
     p.drawLine(int(XX[1]), B, int(XX[1]), H);

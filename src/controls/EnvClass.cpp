@@ -89,9 +89,9 @@ void EnvClass::Paint_Me(bool refresh)
     p.setPen(EnvColor_B);
     for (int k = 1; k <= 7; ++k)
         p.drawLine(int(XX[size_t(k)]), int(YY[size_t(k)]), int(XX[size_t(k)]), H);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(EnvColor_D, 1.2));
+    p.setPen(EnvColor_D);
     p.drawPolygon(poly);
+    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(EnvColor_D);
     // The handles: a dot in the 4 x 4 square from two pixels left of and above each point.
@@ -142,7 +142,8 @@ void EnvClass::Event_MouseDrag(Int x, Int y)
         Paint_Me(true);
         return;
     }
-    // A step that moved the time shows it even when the level stays.
+    // A step that moved the time shows it even when the level stays: without the repaint the
+    // point would stay drawn where it was while its time had moved.
     if (SkipY[size_t(d)]) {
         if (timeChanged)
             Paint_Me(true);

@@ -6,11 +6,14 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <limits>
 
 namespace Global_Module {
 
 namespace {
-int side(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, 8192)); }
+int side(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, 0, std::numeric_limits<int>::max())); }
+// A level past 0..255 would wrap round in the packed colour (300 would give a dark grey of 44,
+// -1 a white one).
 int grey(int64_t level) { return static_cast<int>(std::clamp<int64_t>(level, 0, 255)); }
 } // namespace
 
@@ -27,6 +30,9 @@ void SetGlass_1(QPainter& g, int64_t x, int64_t y, int64_t width, int64_t height
     const QImage stretched =
         mask.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_Grayscale8);
     QImage sheen(w, h, QImage::Format_ARGB32);
+    // A picture too large to be made is null: its scan lines would be written through nothing.
+    if (sheen.isNull() || stretched.isNull())
+        return;
     const int c = grey(level);
     for (int row = 0; row < h; ++row) {
         auto* line = reinterpret_cast<QRgb*>(sheen.scanLine(row));
@@ -39,7 +45,7 @@ void SetGlass_1(QPainter& g, int64_t x, int64_t y, int64_t width, int64_t height
 
 QImage f_MakeDimmer(int64_t width, int64_t height, int64_t level)
 {
-    QImage dimmer(std::max(side(width), 1), std::max(side(height), 1), QImage::Format_ARGB32);
+    QImage dimmer(side(width), side(height), QImage::Format_ARGB32);
     dimmer.fill(qRgba(0, 0, 0, 255 - grey(level)));
     return dimmer;
 }

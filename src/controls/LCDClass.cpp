@@ -4,6 +4,7 @@
 #include "controls/ModuleGraph.h"
 #include "controls/QvrPrgGridControl.h"
 #include "controls/WidgetPictures.h"
+#include "platform/Exceptions.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -14,11 +15,11 @@
 
 LCDClass::LCDClass(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
-bool LCDClass::Add_Label(Int left, Int top, Int width, Int height, bool centred, Int fontSize, bool bold,
+void LCDClass::Add_Label(Int left, Int top, Int width, Int height, bool centred, Int fontSize, bool bold,
                          QColor colour)
 {
-    if (Count >= kSlots)
-        return false;
+    if (Count < 0 || Count >= kSlots)
+        throw platform::OutOfBoundsException("display slot " + std::to_string(Count));
     const size_t i = size_t(Count);
     CapLeft[i] = left;
     capTop[i] = top;
@@ -29,15 +30,14 @@ bool LCDClass::Add_Label(Int left, Int top, Int width, Int height, bool centred,
     Bold[i] = bold;
     TextColors[i] = colour;
     ++Count;
-    return true;
 }
 
 void LCDClass::SetCaption(Int slot, const std::string& text, Int m, Int s)
 {
-    if (slot < 0 || slot >= kSlots)
-        return;
     Cat_S = s;
     Cat_M = m;
+    if (slot < 0 || slot >= kSlots)
+        throw platform::OutOfBoundsException("display slot " + std::to_string(slot));
     Caption[size_t(slot)] = text;
     reDraw(false);
 }
@@ -46,8 +46,11 @@ void LCDClass::SetCaptions(const std::vector<std::string>& texts, Int m, Int s)
 {
     Cat_S = s;
     Cat_M = m;
-    for (size_t i = 0; i < texts.size() && i < size_t(kSlots); ++i)
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (i >= size_t(kSlots))
+            throw platform::OutOfBoundsException("display slot " + std::to_string(i));
         Caption[i] = texts[i];
+    }
     reDraw(false);
 }
 

@@ -37,7 +37,7 @@ public:
     std::function<void(Int slot)> Click;
 
     // Adds the next slot; a seventh is refused (false) and changes nothing.
-    bool Add_Label(Int left, Int top, Int width, Int height, bool centred, Int fontSize, bool bold, QColor colour);
+    void Add_Label(Int left, Int top, Int width, Int height, bool centred, Int fontSize, bool bold, QColor colour);
     // A slot outside 0..5 is refused before anything is stored.
     void SetCaption(Int slot, const std::string& text, Int mainCategory, Int subCategory);
     // Texts beyond the sixth are dropped.

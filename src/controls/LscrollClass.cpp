@@ -44,6 +44,8 @@ void LscrollClass::SetPosition(Int position, bool repaint)
     if (position == Value)
         return;
     Value = position;
+    // The host's handler may close the window that holds the bar: what follows would then run on
+    // a deleted bar.
     QPointer<LscrollClass> self(this);
     if (Changed)
         Changed();

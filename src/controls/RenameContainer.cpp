@@ -2,6 +2,7 @@
 
 #include "controls/Button_Class.h"
 #include "controls/CanvasSupport.h"
+#include "controls/GlassDimmer.h"
 #include "controls/Graphics_Module.h"
 #include "controls/SchemeButton.h"
 #include "controls/SkinFrame.h"
@@ -70,12 +71,12 @@ void RenameContainer::ShowMe(const std::string& kind, const std::string& text, I
     QImage skin(int(std::max<Int>(boxWidth, 1)), 91, QImage::Format_ARGB32_Premultiplied);
     Graphics_Module::PunchGroupSkin(skin);
     static_cast<SkinFrame*>(BarCan4)->skin = skin;
+    EditF->setFocus();
+    EditF->selectAll();
     if (OnShow)
         OnShow();
     show();
     raise();
-    EditF->setFocus();
-    EditF->selectAll();
 }
 
 void RenameContainer::HideMe()
@@ -97,9 +98,9 @@ void RenameContainer::ExecuteMe()
 
 void RenameContainer::paintEvent(QPaintEvent*)
 {
-    // The veil: black at half opacity over the host.
+    // The veil: a dimmer at level 127 over the host, made anew on every paint.
     QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, 128));
+    p.drawImage(0, 0, Global_Module::f_MakeDimmer(width(), height(), 127));
 }
 
 void RenameContainer::mousePressEvent(QMouseEvent* e)

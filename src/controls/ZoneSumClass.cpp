@@ -38,7 +38,7 @@ void ZoneSumClass::SetZone(const std::array<Int, 5>& values)
     if (P >= StoreArray<ObjProgramClass>::size()) {
         // Past the store's IDs the number stands in the name's place, with no category.
         name = std::to_string(P);
-    } else if (P >= 0 && Declaration_Module::MtnOBJ) {
+    } else if (P >= 0) {
         const ObjProgramClass& prg = Declaration_Module::MtnOBJ->Program[P];
         name = prg.Name();
         // CatM reads the image; an empty or short image has no category.

@@ -1106,8 +1106,26 @@ TEST_F(MainWindow, ResizeFitsWholeRowsAndTheExitQuestionGuardsTheClose)
 
 // The zone strip scrolls by its scroller: the wheel moves it with the pointer over the scroller,
 // while a wheel turned over the zone rows leaves the strip where it is.
+namespace {
+// An object store for the test's length, as the running editor always has one.
+struct WithStore {
+    const bool made = !Declaration_Module::MtnOBJ;
+    WithStore()
+    {
+        if (made)
+            Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+    }
+    ~WithStore()
+    {
+        if (made)
+            Declaration_Module::MtnOBJ.clear();
+    }
+};
+} // namespace
+
 TEST(MainWindowZoneStrip, TheWheelScrollsOnlyOverTheScroller)
 {
+    const WithStore store; // the strips read their zones' programs from the object store
     QWidget host;
     host.resize(800, 300);
     auto* strip = new ZoneArrayCont(&host);
@@ -1137,6 +1155,7 @@ TEST(MainWindowZoneStrip, TheWheelScrollsOnlyOverTheScroller)
 // asked: a strip resized before any multi filled it shows none.
 TEST(MainWindowZoneStrip, FillsAndResizesStartFromTheTopAndAnUnfilledStripShowsNoRow)
 {
+    const WithStore store; // the strips read their zones' programs from the object store
     QWidget host;
     host.resize(800, 320);
     auto* strip = new ZoneArrayCont(&host);

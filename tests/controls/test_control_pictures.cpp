@@ -399,6 +399,15 @@ TEST_F(ControlPicturesTest, DimmerAndGlass)
     // A white sheen over the top, nothing at the bottom.
     EXPECT_GT(qGray(target.pixel(100, 2)), 60);
     EXPECT_EQ(qGray(target.pixel(100, 98)), 0);
+    // Over a rectangle of any width, the dimmer and the glass cover it whole.
+    EXPECT_EQ(Global_Module::f_MakeDimmer(9000, 3, 127).size(), QSize(9000, 3));
+    QImage wide(9000, 4, QImage::Format_ARGB32);
+    wide.fill(Qt::black);
+    {
+        QPainter p(&wide);
+        Global_Module::SetGlass_1(p, 0, 0, 9000, 4, 255);
+    }
+    EXPECT_GT(qGray(wide.pixel(8800, 0)), 60);
 }
 
 TEST_F(ControlPicturesTest, ColourSchemeTables)

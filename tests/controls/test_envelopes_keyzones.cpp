@@ -4,6 +4,7 @@
 
 #include "model/Win_Manage_Module.h"
 #include "controls/EnvASRClass.h"
+#include "controls/EnvFMClass.h"
 #include "controls/EnvClass.h"
 #include "controls/EnvelopeLook.h"
 #include "controls/KeyZoneClass.h"
@@ -11,6 +12,8 @@
 #include "support/DecimalCommaNumbers.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 
 using namespace controltest;
@@ -211,6 +214,47 @@ TEST_F(Envelope, TheGlassIsAGreyOfLevel46ShapedByTheMask)
     EXPECT_NEAR(top.red(), 8 + (46 - 8) * 105 / 255, 2);
     EXPECT_EQ(top.red(), top.green());
     EXPECT_EQ(top.red(), top.blue());
+}
+
+TEST(AsrEnvelope, TheShapeIsDrawnInItsColoursAlone)
+{
+    // The outline is a plain line in the outline colour: a row across the attack and release
+    // holds the ground, the fill and the outline, each under the same glass, and no blend of them.
+    EnvASRClass asr;
+    asr.resize(205, 48);
+    asr.Event_Open();
+    for (int k = 1; k <= 3; ++k)
+        asr.SetValueX(k, 249);
+    asr.Paint_Me(false);
+    const QImage& img = asr.picture();
+    for (int row : {10, 15, 20}) {
+        std::set<QRgb> colours;
+        for (int x = 0; x < img.width(); ++x)
+            colours.insert(img.pixel(x, row));
+        EXPECT_LE(colours.size(), 3u) << "row " << row;
+    }
+}
+
+TEST(FMEnvelope, TheOutlineIsAPlainLineInItsColour)
+{
+    // Rows between the grid lines and away from the dots hold the ground, the grid's sides, the
+    // fill and the outline, each under the same glass, and no blend of them.
+    EnvFMClass fm;
+    fm.resize(400, 100);
+    fm.Event_Open();
+    const Int levels[] = {99, 50, 50, 0};
+    for (int k = 1; k <= 4; ++k) {
+        fm.SetValueX(k, 99);
+        fm.SetValueY(k, levels[k - 1]);
+    }
+    fm.Paint_Me(false);
+    const QImage& img = fm.picture();
+    for (int row : {15, 20, 30}) {
+        std::set<QRgb> colours;
+        for (int x = 0; x < img.width(); ++x)
+            colours.insert(img.pixel(x, row));
+        EXPECT_LE(colours.size(), 4u) << "row " << row;
+    }
 }
 
 TEST(AsrEnvelope, TimesDragWithinZeroToMaxAndLevelsStayFixed)

@@ -6,6 +6,8 @@
 #include "controls/KeyRangePicture.h"
 #include "model/MtnClass.h"
 
+#include "platform/Exceptions.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -188,6 +190,9 @@ TEST_F(LayerTile, PicturesAtTheirSizesAndPlaces)
 {
     EXPECT_EQ(tile.f_SetNameCap().size(), QSize(150, 18));
     EXPECT_EQ(tile.f_SetKeyMap(0).size(), QSize(120, 12));
+    // The tile has two key-map lines: any other fails.
+    EXPECT_THROW(tile.f_SetKeyMap(2), platform::OutOfBoundsException);
+    EXPECT_THROW(tile.f_SetKeyMap(-1), platform::OutOfBoundsException);
     EXPECT_EQ(tile.f_SetASR().size(), QSize(76, 23));
     QImage gain = tile.f_SetGain();
     EXPECT_EQ(gain.size(), QSize(50, 14));

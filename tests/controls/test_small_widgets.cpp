@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QPainter>
 #include <QPushButton>
+#include "platform/Exceptions.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -419,11 +421,12 @@ TEST(DisplayImitation, SlotsHitTestsAndLimits)
     lcd.resize(270, 38);
     int clicked = -1;
     lcd.Click = [&](Int s) { clicked = int(s); };
-    EXPECT_TRUE(lcd.Add_Label(0, 0, 280, 20, false, 14, true, Qt::white));
-    EXPECT_TRUE(lcd.Add_Label(3, 21, 87, 15, false, 11, false, QColor(0xE9, 0xE9, 0xE9)));
+    lcd.Add_Label(0, 0, 280, 20, false, 14, true, Qt::white);
+    lcd.Add_Label(3, 21, 87, 15, false, 11, false, QColor(0xE9, 0xE9, 0xE9));
     for (int i = 0; i < 4; ++i)
         lcd.Add_Label(200, 200, 1, 1, false, 9, false, Qt::white);
-    EXPECT_FALSE(lcd.Add_Label(1, 1, 1, 1, false, 9, false, Qt::white)) << "a seventh slot is refused";
+    EXPECT_THROW(lcd.Add_Label(1, 1, 1, 1, false, 9, false, Qt::white), platform::OutOfBoundsException)
+        << "the display has six slots";
     EXPECT_EQ(lcd.Count, 6);
     const std::pair<QPoint, int> hits[] = {{QPoint(3, 30), -1}, {QPoint(90, 30), -1}, {QPoint(50, 36), -1},
                                            {QPoint(4, 22), 1},  {QPoint(89, 35), 1},   {QPoint(0, 5), -1}};
@@ -434,10 +437,13 @@ TEST(DisplayImitation, SlotsHitTestsAndLimits)
         EXPECT_EQ(clicked, slot) << pt.x() << "," << pt.y();
     }
     lcd.SetCaption(0, "Grand Piano", 1, 2);
-    lcd.SetCaption(7, "nothing", 9, 9);
-    EXPECT_EQ(lcd.Cat_M, 1) << "an unknown slot changes nothing";
-    lcd.SetCaptions({"a", "b", "c", "d", "FM", "f", "g", "h"}, 2, 3);
+    // A slot past the six fails once the categories are taken; more than six texts fail after
+    // the first six.
+    EXPECT_THROW(lcd.SetCaption(7, "nothing", 9, 9), platform::OutOfBoundsException);
+    EXPECT_EQ(lcd.Cat_M, 9);
+    EXPECT_THROW(lcd.SetCaptions({"a", "b", "c", "d", "FM", "f", "g", "h"}, 2, 3), platform::OutOfBoundsException);
     EXPECT_EQ(lcd.Caption[5], "f");
+    EXPECT_EQ(lcd.Cat_M, 2);
     grabOf(lcd);
     // The FM mark is drawn in white at (126, 49) - outside this short display - and the title's
     // white text appears in the first row.
@@ -587,10 +593,20 @@ TEST(RenamePanel, HandsTheTextOnAsTypedAndPlacesItsBox)
         got.push_back(kind + "/" + std::to_string(n) + "/" + text);
     };
     r.OnHide = [&] { ++hides; };
+    // The field is focused and its text selected before the panel says it shows, and the panel
+    // becomes visible after that.
+    std::string selectedAtShow;
+    bool visibleAtShow = true;
+    r.OnShow = [&] {
+        selectedAtShow = r.field()->selectedText().toStdString();
+        visibleAtShow = r.isVisible();
+    };
     host.show();
     r.ShowMe("Bank", "  Warm Pad  ", 0, 0, 600, 400, 4200, 290);
     EXPECT_EQ(r.field()->text().toStdString(), "Warm Pad");
     EXPECT_EQ(r.field()->selectedText().toStdString(), "Warm Pad");
+    EXPECT_EQ(selectedAtShow, "Warm Pad");
+    EXPECT_FALSE(visibleAtShow);
     EXPECT_EQ(r.box()->x(), 320);
     key(r.field(), Qt::Key_Return);
     EXPECT_TRUE(got.empty()) << "unchanged: no rename";

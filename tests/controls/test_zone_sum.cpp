@@ -218,6 +218,9 @@ TEST_F(ZoneStrip, ProgramNumbersFromAFileAreRangeChecked)
     EXPECT_EQ(strip.mProgName, "Odd");
     EXPECT_EQ(ProgramCategoryNames::mainCategory(257), "");
     EXPECT_EQ(ProgramCategoryNames::mainCategory(-1), "");
+    // The program is read from the object store: without one the strip fails as it is filled.
+    Declaration_Module::MtnOBJ.clear();
+    EXPECT_THROW(strip.SetZone({0, 5, 0, 127, 1}), platform::NilObjectException);
 }
 
 TEST_F(ZoneStrip, PressSinksReleaseClicksAndContextualClickOnlyPops)

@@ -67,13 +67,14 @@ MtnProgClass& editProgram(Int channel)
 template <std::size_t N>
 bool storeAt(std::array<std::string, N>& list, Int& count, bool reset, const std::function<std::string()>& entry)
 {
-    const Int at = reset ? 0 : count;
+    // A reset empties the list before the entry is made: a source that cannot be read then
+    // leaves no current entry.
+    if (reset)
+        count = 0;
+    const Int at = count;
     if (at < 0 || at >= Int(N))
         return false;
-    // The entry is made before anything changes, so a source that cannot be read leaves the
-    // list and its count as they were.
-    std::string text = entry();
-    list[std::size_t(at)] = std::move(text);
+    list[std::size_t(at)] = entry();
     count = at + 1;
     return true;
 }

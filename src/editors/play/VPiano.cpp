@@ -131,6 +131,10 @@ VPiano::VPiano() : QWidget(nullptr, Qt::Tool)
     labChord_->BackColor = Qt::black;
     labChord_->HasBorder = false;
     labChord_->HasBackGround = false;
+    // The label opens with the window, on its form caption: the captions set from then on (the
+    // chord shown at each showing) are placed by the caption rule, not again by the opening one.
+    labChord_->mCaption = "NONE";
+    labChord_->Event_Open();
     labChord_->setCursor(Qt::PointingHandCursor);
     labChord_->Click = [this] { chooseChord(); };
 

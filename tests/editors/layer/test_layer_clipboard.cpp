@@ -100,6 +100,11 @@ TEST_F(Clipboard, ProgramAndMultiEntriesAndTheirLists)
     EXPECT_EQ(Copy_Module::Copy_Program[0], edited);
     EXPECT_EQ(Copy_Module::Copy_Program[1], entry);
     EXPECT_EQ(Copy_Module::Copy_Program[2], entry);
+    // A reset empties the list before the entry is made: a source that cannot be read leaves
+    // no current entry, and the slots their old texts.
+    EXPECT_THROW(Copy_Module::Copy_Program_Fun(16, 0, true), platform::OutOfBoundsException);
+    EXPECT_EQ(Copy_Module::Copy_Program_count, 0);
+    EXPECT_EQ(Copy_Module::Copy_Program[0], edited);
     // A full list refuses and keeps list and count.
     Copy_Module::Copy_Setup_count = 1001;
     EXPECT_FALSE(Copy_Module::Copy_Setup_Fun(12, false));

@@ -83,6 +83,10 @@ TEST_F(PianoTest, DraggingAcrossTheKeysPlaysEachAndTheReleaseEndsThemAll)
 
 TEST_F(PianoTest, AChordFromTheChordLabelPlaysAndAChordChangeWhileHeldLeavesNothingSounding)
 {
+    // The label opened with the window; the chord shown at the showing is placed by the caption
+    // rule, 5.5 pixels a byte, centred in its 74 pixels.
+    const auto shownLeft = [this] { return Int(74 - 5.5 * double(piano->LabChord()->Caption().size())) / 2; };
+    EXPECT_EQ(piano->LabChord()->CapLeft, shownLeft());
     chooseInMenu("Major");
     ev::click(piano->LabChord(), QPoint(5, 5));
     EXPECT_EQ(piano->LabChord()->Caption(), "Major");

@@ -1101,6 +1101,18 @@ TEST_F(MultiZonePages, AHiddenRibbonPageFollowsARefreshOfTheShownZone)
 
 TEST(ZoneSummaryRows, NotesOfAZonesChannelAreMarkedUntilTheTimerClearsThem)
 {
+    // The rows read their zones' programs from the object store, which the running editor has.
+    const bool made = !Declaration_Module::MtnOBJ;
+    if (made)
+        Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+    struct StoreGone {
+        bool made;
+        ~StoreGone()
+        {
+            if (made)
+                Declaration_Module::MtnOBJ.clear();
+        }
+    } storeGone{made};
     ZoneArrayCont array;
     array.ArrZones(3, [](Int zone) { return std::array<Int, 5>{0, 0, 36, 84, zone + 1}; });
     ZoneSummaryClass& second = *array.ZoneSum(1);

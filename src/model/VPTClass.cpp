@@ -278,6 +278,8 @@ void VPTClass::Decode_VP(const ByteBuffer& block)
             throw platform::FormatException("the virtual-parameter table announces " + std::to_string(count) +
                                             " entries, more than the " + std::to_string(kEntries) +
                                             " it can hold; nothing changed");
+        // A 4- or 5-byte block that announces entries is refused like any other cut block: taken
+        // as an empty table, the next write of the page would send the instrument no table at all.
         if (block.size() < static_cast<std::size_t>(4 + 4 * count))
             throw platform::FormatException("the virtual-parameter table ends inside its entries; nothing changed");
     }
@@ -300,7 +302,9 @@ void VPTClass::Decode_VP(const ByteBuffer& block)
     }
     // Rebuilt for an empty table too (the 4-byte block this program writes for one): the former
     // program's claims would otherwise survive it and send organ edits as changes of the entries
-    // that program chose, where a table without claims sends them to the default entries.
+    // that program chose, where a table without claims sends them to the default entries. The
+    // row count follows too: kept, the grid would go on showing the former table's rows as this
+    // program's.
     Set_Zuv_Map();
     PVP.MostCount = std::max(PVP.Item_Count_IP, PVP.Item_Count_VP);
 }

@@ -191,6 +191,8 @@ void VPTClass::Decode_IP(const ByteBuffer& block)
 void VPTClass::decodeFX(const ByteBuffer& block, std::optional<ByteBuffer>& copy, Int& version, Int& count,
                         List<Int>& numbers, List<Int>& values, List<std::string>& texts, Int* system)
 {
+    // Read from the header on, as the info block is: a chain's block of one entry with a short text
+    // is under 20 bytes, and taking it as empty would lose that entry's description.
     const auto parsed = parseInfoLayout(block, "an FX info block");
     copy = block;
     count = 0;
@@ -237,6 +239,8 @@ ByteBuffer VPTClass::Collect_IP() const
     std::size_t total = 4;
     for (Int j = 0; j < count; ++j) {
         std::string t = ip_String[j];
+        // Refused, not cut to its first kMaxText bytes: a description received longer with the
+        // program would lose its end on the write without a word, and the page would show it cut.
         if (t.size() > kMaxText)
             throw platform::FormatException("the description of entry " + std::to_string(j + 1) + " is " +
                                             std::to_string(t.size()) + " bytes long; at most " +

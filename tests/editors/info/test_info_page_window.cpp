@@ -176,6 +176,9 @@ TEST_F(InfoPageWindow, OpensOnTheReceivedPageAndShowsItsRows)
     EXPECT_THROW(w.ShowMePrg(16), platform::OutOfBoundsException);
     EXPECT_THROW(w.ShowMeObj(kProgram, -1), platform::OutOfBoundsException);
     EXPECT_EQ(w.C_CHAN, 0);
+    // A row past the page's 257 raises.
+    EXPECT_THROW(w.IPT_GetVPCaption(257, 1), platform::OutOfBoundsException);
+    EXPECT_THROW(w.IPT_PopCell(-1, 5, 0), platform::OutOfBoundsException);
 }
 
 TEST_F(InfoPageWindow, HeadingsAndBarsStandWhereTheFormAndTheLayoutPutThem)
@@ -293,15 +296,39 @@ TEST_F(InfoPageWindow, DraggingASliderToItsLowestEndGivesNone)
     EXPECT_EQ(New_ProgramModule::QVRCOM(201)->mValue, 255);
     EXPECT_EQ(New_ProgramModule::QVRCOM(201)->nValue, 255);
     EXPECT_EQ(model().PVP.vp_value[1], 255);
-    // The cell is repainted dark, with "NONE" in the table's text colour.
+    // The cell is repainted dark inside the frame the drag drew, with "NONE" in the table's text
+    // colour.
     const QImage& pic = grid.CellPic[6];
     EXPECT_EQ(QColor(pic.pixel(3, 3)), QColor(20, 22, 24));
+    EXPECT_EQ(QColor(pic.pixel(0, 10)), grid.ColorGrid);
     bool text = false;
     for (int x = 0; x < pic.width(); ++x)
         for (int y = 0; y < pic.height(); ++y)
             text = text || QColor(pic.pixel(x, y)).red() > 150;
     EXPECT_TRUE(text);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentCopy().VP_vp_value(1) == 255; }));
+}
+
+// Only 255 is drawn as no value: a value of -1 (the slider's own lowest place, as its value list
+// leaves it) shows the slider with its value text.
+TEST_F(InfoPageWindow, OnlyAStoredNoneIsDrawnAsNone)
+{
+    VinfoP& w = open();
+    QvrVirPRGCont& control = *New_ProgramModule::QVRCOM(201);
+    for (auto [value, dark] : {std::pair<Int, bool>{255, true}, {-1, false}, {41, false}}) {
+        control.mValue = value;
+        QImage pic(200, 36, QImage::Format_ARGB32_Premultiplied);
+        pic.fill(Qt::black);
+        {
+            QPainter g(&pic);
+            w.IPT_GetPicture(g, 6, 1);
+        }
+        int fill = 0;
+        for (int x = 0; x < pic.width(); ++x)
+            for (int y = 0; y < pic.height(); ++y)
+                fill += QColor(pic.pixel(x, y)) == QColor(20, 22, 24);
+        EXPECT_EQ(fill > pic.width() * pic.height() / 2, dark) << value;
+    }
 }
 
 TEST_F(InfoPageWindow, AModulationSourceIsAssignedThroughTheLayerMenu)

@@ -9,6 +9,7 @@
 #include "model/VPTClass.h"
 #include "model/VP_Module.h"
 #include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -80,7 +81,6 @@ VPaddCont::VPaddCont(QWidget* parent) : InfoOverlayPanel(parent)
     StaticText2 = panelLabel(BarCan4, "New Parameter Description:", 322, 370);
     EditF = new QLineEdit(BarCan4);
     EditF->setGeometry(323, 391, 279, 22);
-    EditF->setMaxLength(int(VPTClass::kMaxText));
     EditF->setStyleSheet("QLineEdit { background: #FFFFFF; color: #000000; font-family: Arial;"
                          " font-size: 14px; border: 1px solid #505050; }");
     EditF->installEventFilter(new AddKeys(this));
@@ -110,14 +110,17 @@ void VPaddCont::ShowMe(const std::string& kind, Int, Int, Int width, Int height)
 void VPaddCont::InitializeMe()
 {
     AvailCont.clear();
-    if (const VPTClass* model = currentModel())
-        for (Int n = 1; n <= 126; ++n)
+    if (const VPTClass* model = currentModel()) {
+        platform::LongLoop loop;
+        for (Int n = 1; n <= 126; ++n) {
             if (model->NotAlreadyExist_Cntr_IP(n))
                 AvailCont.push_back(n);
+            loop.yield();
+        }
+    }
+    // The selection stays as it was, also where the shorter list no longer reaches it (Add then
+    // asks for a control).
     CntGrid->Rows = Int(AvailCont.size());
-    // A selection the shorter list no longer reaches is dropped.
-    if (CntGrid->GetValue() > Int(AvailCont.size()))
-        CntGrid->SetValue(-1, false);
     CntGrid->PaintMe();
 }
 

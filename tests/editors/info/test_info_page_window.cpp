@@ -32,6 +32,7 @@
 #include "model/VP_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
+#include "support/LoopTurns.h"
 
 #include "controls/ControlEvents.h"
 #include "model/ProgramTestImages.h"
@@ -399,8 +400,14 @@ TEST_F(InfoPageWindow, ADescriptionTooLongIsRefusedNotShortened)
     VPaddCont& add = *w.addPanel();
     ctl::click(*add.controlGrid(), 100, 10);
     typeText(*add.field(), std::string(140, 'a'));
-    // The field takes no more than fits.
-    EXPECT_EQ(add.field()->text().size(), qsizetype(VPTClass::kMaxText));
+    // The field takes all that is typed; Add says it is too long and adds nothing.
+    EXPECT_EQ(add.field()->text().size(), 140);
+    testsupport::shownMessages().clear();
+    ctl::click(*add.addButton(), 5, 5);
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("at most 128"), std::string::npos) << testsupport::shownMessages()[0];
+    EXPECT_TRUE(add.isVisible());
+    EXPECT_EQ(model().PVP.Item_Count_IP, 2);
     // Nothing selected and nothing typed are told apart, and nothing is added.
     add.field()->clear();
     testsupport::shownMessages().clear();
@@ -409,6 +416,28 @@ TEST_F(InfoPageWindow, ADescriptionTooLongIsRefusedNotShortened)
     EXPECT_EQ(testsupport::shownMessages()[0], "Enter Parameter Description.");
     EXPECT_TRUE(add.isVisible());
     EXPECT_EQ(model().PVP.Item_Count_IP, 2);
+}
+
+// Filling the control list gives a turn of the event loop per control number, and keeps the
+// grid's selection, also one the shorter list no longer reaches.
+TEST_F(InfoPageWindow, FillingTheControlListGivesATurnPerNumberAndKeepsTheSelection)
+{
+    VinfoP& w = open();
+    ctl::click(*w.functionButton(4), 5, 5);
+    VPaddCont& add = *w.addPanel();
+    ASSERT_EQ(add.AvailCont.size(), 124u);
+    EXPECT_GE(testsupport::turnsDuring([&] { add.InitializeMe(); }), 126);
+    add.controlGrid()->SetValue(124, false);
+    ASSERT_TRUE(model().Add_Parameter("Taken", 126));
+    add.InitializeMe();
+    EXPECT_EQ(add.AvailCont.size(), 123u);
+    EXPECT_EQ(add.controlGrid()->GetValue(), 124);
+    typeText(*add.field(), "Past the end");
+    testsupport::shownMessages().clear();
+    ctl::click(*add.addButton(), 5, 5);
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0], "Select Valid Parameter.");
+    EXPECT_EQ(model().PVP.Item_Count_IP, 3);
 }
 
 // Escape while adding, in the description field or on the panel itself, leaves the panel open

@@ -10,6 +10,7 @@
 #include "model/VP_Module.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
+#include "platform/Exceptions.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -70,8 +71,11 @@ VPaddCont::VPaddCont(QWidget* parent) : InfoOverlayPanel(parent)
     setUpGrid(CntGrid, 40, 160, 70);
     CntGrid->GetCaption = [this](Int row, Int column) { return CntGrid_GetCaption(row, column); };
     CntGrid->ValueChanged = [this](Int row, Int) {
-        if (row > 0 && row <= Int(AvailCont.size()))
-            DisplayPar(AvailCont[std::size_t(row - 1)]);
+        if (row <= 0)
+            return;
+        if (row > Int(AvailCont.size()))
+            throw platform::OutOfBoundsException("control row " + std::to_string(row));
+        DisplayPar(AvailCont[std::size_t(row - 1)]);
     };
     ParGrid = new QvrGridControl(BarCan4);
     ParGrid->setGeometry(322, 38, 280, 320);
@@ -127,7 +131,7 @@ void VPaddCont::InitializeMe()
 std::string VPaddCont::CntGrid_GetCaption(Int row, Int column) const
 {
     if (row < 1 || row > Int(AvailCont.size()))
-        return {};
+        throw platform::OutOfBoundsException("control row " + std::to_string(row));
     const Int c = AvailCont[std::size_t(row - 1)];
     switch (column) {
     case 0: return std::to_string(row);
@@ -158,8 +162,10 @@ void VPaddCont::DisplayPar(Int control)
 
 std::string VPaddCont::ParGrid_GetCaption(Int row, Int column) const
 {
-    if (row < 1 || row > Int(ParamNo.size()))
+    if (row < 1)
         return {};
+    if (row > Int(ParamNo.size()))
+        throw platform::OutOfBoundsException("modulation slot row " + std::to_string(row));
     switch (column) {
     case 0: return std::to_string(row);
     case 1: return "  " + ModToVP_module::GetModDescriprion(ParamNo[std::size_t(row - 1)]);

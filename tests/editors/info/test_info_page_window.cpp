@@ -350,6 +350,17 @@ TEST_F(InfoPageWindow, AModulationSourceIsAssignedThroughTheLayerMenu)
     EXPECT_EQ(ModToVP_module::Mod_L_Src[0][9], 5);
     EXPECT_EQ(ModToVP_module::Get_ModAssignedValue(0, 9, 0), VP_Module::get_ModControl(0, 5, false));
     ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentCopy().GET_Layer(0).byte(145) == 5; }));
+    // The right grid takes the program's layer count as the edit buffer gives it, at most 16 rows
+    // high; a row the slot list lacks raises.
+    const Int layers = Program_Banks_Module::MtnEDIT[0]->ProgramLayerNo;
+    Program_Banks_Module::MtnEDIT[0]->ProgramLayerNo = 40;
+    mods.DisplayMods(9);
+    EXPECT_EQ(mods.parameterGrid()->Rows, 40);
+    EXPECT_EQ(mods.parameterGrid()->height(), 320);
+    Program_Banks_Module::MtnEDIT[0]->ProgramLayerNo = layers;
+    mods.DisplayMods(9);
+    EXPECT_THROW(mods.slotGrid()->ValueChanged(40, 1), platform::OutOfBoundsException);
+    EXPECT_THROW(mods.slotGrid()->GetCaption(0, 1), platform::OutOfBoundsException);
     ctl::click(*mods.closeButton(), 5, 5);
     EXPECT_FALSE(mods.isVisible());
     EXPECT_TRUE(w.grid()->isVisible());
@@ -432,6 +443,11 @@ TEST_F(InfoPageWindow, FillingTheControlListGivesATurnPerNumberAndKeepsTheSelect
     add.InitializeMe();
     EXPECT_EQ(add.AvailCont.size(), 123u);
     EXPECT_EQ(add.controlGrid()->GetValue(), 124);
+    // Rows the lists lack raise; the parameter grid's row 0 is empty.
+    EXPECT_THROW(add.controlGrid()->GetCaption(124, 1), platform::OutOfBoundsException);
+    EXPECT_THROW(add.controlGrid()->ValueChanged(124, 1), platform::OutOfBoundsException);
+    EXPECT_EQ(add.parameterGrid()->GetCaption(0, 1), "");
+    EXPECT_THROW(add.parameterGrid()->GetCaption(Int(add.ParamNo.size()) + 1, 1), platform::OutOfBoundsException);
     typeText(*add.field(), "Past the end");
     testsupport::shownMessages().clear();
     ctl::click(*add.addButton(), 5, 5);

@@ -329,6 +329,13 @@ TEST_F(Pages, ModulationMarksComeFromTheChainsOwnRecordsOnly)
     rack.Select_FX(alg, 5, "TEST");
     EXPECT_FALSE(New_FXModule::QVRFXR(1, 2)->FXMoD);
     EXPECT_NE(New_FXModule::QVRFXR(1, 2)->CntType, 100);
+    // "More" for a box outside the chain or with no chain edited raises.
+    rack.BoxNumber = 16;
+    EXPECT_THROW(rack.ButC_Click(2), platform::OutOfBoundsException);
+    rack.BoxNumber = 1;
+    ObjectModule::Cur_Chain = -1;
+    EXPECT_THROW(rack.ButC_Click(2), platform::OutOfBoundsException);
+    ObjectModule::Cur_Chain = kChain;
 }
 
 TEST_F(Pages, ABoxsCaptionsStandWhereTheirOwnLayoutPutsThemFromTheFirstDescription)

@@ -279,7 +279,8 @@ void FX_ValueChanged(QvrVirPRGCont& control, Int chain, Int box, Int index, Int 
     switch (control.Group) {
     case kGroupBox: {
         if (box < 0 || box >= kBoxes || index < 0 || index >= kBoxParameters)
-            return;
+            throw platform::OutOfBoundsException("FX box " + std::to_string(box) + " parameter " +
+                                                 std::to_string(index));
         const auto address = boxAddress(chain, D::CUR_LAYER);
         if (!address) {
             // A chain without a message address cannot take the edit: the control goes back to
@@ -290,6 +291,8 @@ void FX_ValueChanged(QvrVirPRGCont& control, Int chain, Int box, Int index, Int 
             return;
         }
         QVR_FXR[std::size_t(box)][std::size_t(index)] = value;
+        // Every edit marks the chain changed: unmarked, closing the editor would leave the edited
+        // chain unwritten without asking.
         markChanged();
         NRPN_Module::Send_NRPN_ChainAny(D::CUR_CHANNEL, address->first, address->second, 4, box, index, value);
         FXM_Update(control, box, index);
@@ -297,7 +300,7 @@ void FX_ValueChanged(QvrVirPRGCont& control, Int chain, Int box, Int index, Int 
     }
     case kGroupFunction:
         if (index < 0 || index >= kFunctionControls)
-            return;
+            throw platform::OutOfBoundsException("FX function control " + std::to_string(index));
         QVR_FXF[std::size_t(index)] = value;
         currentChain().UpdChain(control.Param, value, 0);
         markChanged();
@@ -305,7 +308,7 @@ void FX_ValueChanged(QvrVirPRGCont& control, Int chain, Int box, Int index, Int 
         return;
     case kGroupLfoAsr:
         if (index < 0 || index >= kFunctionControls)
-            return;
+            throw platform::OutOfBoundsException("FX LFO or ASR control " + std::to_string(index));
         QVR_FXF[std::size_t(index)] = value;
         currentChain().UpdChain(index, value, 0);
         markChanged();

@@ -17,6 +17,7 @@
 #include "model/FXChainViews.h"
 #include "model/FXModRowCaches.h"
 #include "model/ViewHub.h"
+#include "platform/Exceptions.h"
 #include "platform/Timer.h"
 
 #include <QCursor>
@@ -250,26 +251,31 @@ Int MOD_PopFXParam(Int algorithm, Int last, Int x, Int y)
 
 void FXM_ValueChanged(QvrVirFXMCont& control, Int, Int box, Int index, Int value, Int exceptionCode)
 {
-    if (control.Group != 7 || !rowOk(index))
+    if (control.Group != 7)
         return;
+    if (!rowOk(index))
+        throw platform::OutOfBoundsException("modulation row " + std::to_string(index));
     const Int r = index;
     const auto i = std::size_t(r);
-    FXChainClass* chain = editedChain();
-    if (!chain) {
-        controls::logLine("modulation row " + std::to_string(r + 1) + ": no FX chain being edited");
-        return;
-    }
+    // The chain is looked up at its write, after the cache took the value.
+    auto write = [r](Int position, Int v, Int code) {
+        FXChainClass* chain = editedChain();
+        if (!chain)
+            throw platform::OutOfBoundsException("modulation row " + std::to_string(r + 1) +
+                                                 ": no FX chain being edited");
+        chain->UpdChain(position, v, code);
+    };
     switch (control.Param_FXM) {
     case 501:
         QVR_FXM[i] = value;
-        chain->UpdChain(50 + 10 * r, value + 1, 0);
+        write(50 + 10 * r, value + 1, 0);
         MOD_ChangeBox(r, value);
         break;
     case 502:
         if (MOD_BoxNum[i] < 0)
             return;
         QVR_FXM[i + 30] = value;
-        chain->UpdChain(52 + 10 * r, value, 0);
+        write(52 + 10 * r, value, 0);
         MOD_ParPerBox[i] = value;
         MOD_ChangeParamA(r);
         MOD_ChangeParamD(r);
@@ -278,20 +284,20 @@ void FXM_ValueChanged(QvrVirFXMCont& control, Int, Int box, Int index, Int value
         if (MOD_BoxNum[i] < 0)
             return;
         QVR_FXM[i + 60] = value;
-        chain->UpdChain(54 + 10 * r, value, exceptionCode);
+        write(54 + 10 * r, value, exceptionCode);
         break;
     case 504:
         if (MOD_BoxNum[i] < 0)
             return;
         QVR_FXM[i + 90] = value;
-        chain->UpdChain(56 + 10 * r, value, 0);
+        write(56 + 10 * r, value, 0);
         requestChainSoon(200, true);
         break;
     case 505:
         if (MOD_BoxNum[i] < 0)
             return;
         QVR_FXM[i + 120] = value;
-        chain->UpdChain(58 + 10 * r, value, exceptionCode);
+        write(58 + 10 * r, value, exceptionCode);
         break;
     default: return;
     }

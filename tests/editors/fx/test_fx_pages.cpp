@@ -266,6 +266,11 @@ TEST_F(Pages, BoxParameterMessagesAreAddressedByTheChain)
     EXPECT_TRUE(sim.received().empty());
     EXPECT_EQ(New_FXModule::QVR_FXR[2][5], -3);
     EXPECT_FALSE(FX_Module::FXCHANGED);
+    // A box or a control the tables lack raises.
+    EXPECT_THROW(New_FXModule::FX_ValueChanged(c, 3, 17, 5, 1, 0), platform::OutOfBoundsException);
+    EXPECT_THROW(New_FXModule::FX_ValueChanged(*New_FXModule::QVRFXF(7), 3, 0, -1, 1, 0), platform::OutOfBoundsException);
+    EXPECT_THROW(New_FXModule::FX_ValueChanged(*New_FXModule::QVRFXF(121), 3, 0, -1, 1, 0),
+                 platform::OutOfBoundsException);
 }
 
 TEST_F(Pages, LfoAndFunctionEditsGoThroughTheChainObject)

@@ -229,6 +229,8 @@ void InitializeQVRFXF()
 }
 
 namespace {
+// A base too short for the settings is refused before any of them is taken: read as far as it
+// goes, the pages would show part of this chain's settings beside part of the one before.
 void needBase(const platform::ByteBuffer& base)
 {
     if (base.size() < 50)

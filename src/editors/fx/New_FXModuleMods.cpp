@@ -121,10 +121,11 @@ void Initialize_QVRFXM()
 void APL_FXMOD(const platform::ByteBuffer& image)
 {
     FXChainClass* chain = editedChain();
-    if (!chain || image.size() <= FXChainClass::kBoxCountOffset) {
-        controls::logLine("modulation rows: no chain image with a box count to apply");
-        return;
-    }
+    if (!chain)
+        throw platform::OutOfBoundsException("modulation rows: no FX chain being edited");
+    if (image.size() <= FXChainClass::kBoxCountOffset)
+        throw platform::FormatException("modulation rows: a chain image of " + std::to_string(image.size()) +
+                                        " bytes has no box count; nothing changed");
     const Int boxes = image.byte(FXChainClass::kBoxCountOffset);
     MOD_NOB = boxes - 1;
     // The 30 rows are applied in one go, without yielding between them: a timer's action (the

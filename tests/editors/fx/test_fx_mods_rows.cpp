@@ -74,9 +74,15 @@ TEST_F(FXModsRows, ReceivedRecordsSetTheRowsAndDamagedOnesTargetNothing)
     EXPECT_EQ(cell(5).Max, -1);
     EXPECT_EQ(New_FXModule::MOD_BoxNum[0], -1);
 
-    // An image without its box count changes nothing.
+    // An image without its box count is refused and changes nothing; so is applying with no
+    // chain edited.
     New_FXModule::MOD_NOB = 1;
-    New_FXModule::APL_FXMOD(ByteBuffer(300));
+    EXPECT_THROW(New_FXModule::APL_FXMOD(ByteBuffer(300)), platform::FormatException);
+    EXPECT_EQ(New_FXModule::MOD_NOB, 1);
+    const Int edited = ObjectModule::Cur_Chain;
+    ObjectModule::Cur_Chain = -1;
+    EXPECT_THROW(New_FXModule::APL_FXMOD(image), platform::OutOfBoundsException);
+    ObjectModule::Cur_Chain = edited;
     EXPECT_EQ(New_FXModule::MOD_NOB, 1);
 }
 

@@ -131,6 +131,7 @@ TEST_F(FXModsRows, ARowShowsTheLastEntryOfTheControllersThatDriveIt)
     page.Par_SetValueFXM(90, false);
     page.UpdateMeVP(entries({{9, "nine"}}));
     EXPECT_FALSE(page.InfoON[0]);
+    EXPECT_EQ(page.VP_Print(), "");
 
     // An entry's controller above 127 shows its text but offers no knob; a knob never sends it.
     New_FXModule::QVR_FXM[0] = 1;

@@ -515,6 +515,12 @@ TEST(FXChainMap, GeometryAndHits)
     ctl::click(map, 170, 15, Qt::LeftButton, Qt::MetaModifier);
     EXPECT_EQ(clicked, std::vector<Int>{1});
     EXPECT_EQ(popped, (std::vector<Int>{1, 2}));
+    // The box count is taken as given; a box past the caption list raises.
+    map.setChain(17);
+    EXPECT_EQ(map.NoOfFX, 17);
+    QImage pic(600, 60, QImage::Format_ARGB32_Premultiplied);
+    QPainter g(&pic);
+    EXPECT_THROW(map.DrawChain(g, 18), platform::OutOfBoundsException);
 }
 
 TEST(FXBoxButton, CaptionPlaceAndClicks)

@@ -307,8 +307,10 @@ void FXM_ValueChanged(QvrVirFXMCont& control, Int, Int box, Int index, Int value
 
 void FXM_ShowMenu(QvrVirFXMCont& control, Int chain, Int, Int index, Int dx, Int dy)
 {
-    if (control.Group != 7 || !rowOk(index))
+    if (control.Group != 7)
         return;
+    if (!rowOk(index))
+        throw platform::OutOfBoundsException("modulation row " + std::to_string(index));
     const QPoint at = QCursor::pos();
     const Int x = at.x() + dx, y = at.y() + dy;
     Int chosen = kNoChoice;

@@ -330,6 +330,7 @@ TEST_F(FXModsRows, ARowsEditsReachTheChainByColumnAndARowWithoutABoxTakesOnlyABo
     // A row outside the thirty raises; with no chain edited the cache takes the box and the
     // chain's write raises.
     EXPECT_THROW(New_FXModule::FXM_ValueChanged(cell(3), 35, 0, 30, 0, 0), platform::OutOfBoundsException);
+    EXPECT_THROW(New_FXModule::FXM_ShowMenu(cell(3), 35, 0, -1, 0, 0), platform::OutOfBoundsException);
     const Int edited = ObjectModule::Cur_Chain;
     ObjectModule::Cur_Chain = -1;
     EXPECT_THROW(change(3, 1), platform::OutOfBoundsException);

@@ -391,8 +391,14 @@ void FXModPages_SetValueF(Int group, Int index)
     if (group == 3) {
         w->FXFUN->Par_SetValueF(index);
     } else if (group == 5) {
-        w->FX_LFO->Par_SetValueF(index);
-        w->FX_ASR->Par_SetValueF(index);
+        // Only the page that shows the control: the LFO page 4-8 and 12-16, the ASR page 20-23,
+        // 25, 28-31 and 33.
+        const bool lfo = (index >= 4 && index <= 8) || (index >= 12 && index <= 16);
+        const bool asr = (index >= 20 && index <= 23) || index == 25 || (index >= 28 && index <= 31) || index == 33;
+        if (lfo)
+            w->FX_LFO->Par_SetValueF(index);
+        else if (asr)
+            w->FX_ASR->Par_SetValueF(index);
     }
 }
 

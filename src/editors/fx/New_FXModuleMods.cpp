@@ -17,6 +17,7 @@
 #include "model/FXChainViews.h"
 #include "model/FXModRowCaches.h"
 #include "model/ViewHub.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 #include "platform/Timer.h"
 
@@ -105,8 +106,10 @@ QvrVirFXMCont* modControl(Int index)
 
 void Initialize_QVRFXM()
 {
-    // Built without yielding between cells: a modulation page drawn during a yield would find
-    // the rows half rebuilt, some with fresh controls and some with the former ones.
+    // Each cell is made whole (placed, given its identity and its look) before it goes into the
+    // table, and the event loop gets a turn after each: a page drawn at a turn finds every cell
+    // complete, the rows up to this one fresh and the others as they were.
+    platform::LongLoop loop;
     for (const CellRow& c : kCells) {
         for (Int r = 0; r < kModRows; ++r) {
             auto cell = std::make_unique<QvrVirFXMCont>();
@@ -114,6 +117,7 @@ void Initialize_QVRFXM()
             cell->InitParams(r, c.caption, controls::kFxModulation, c.min, c.max, 0, 5555, 0, c.column, 7, 1111);
             cell->InitApear(c.kind, c.valueWidth, c.align, c.bevel, true, 0);
             QVRFXM[std::size_t(c.base + r)] = std::move(cell);
+            loop.yield();
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "midi/MidiInputHandlers.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "platform/EventLoop.h"
+#include "support/LoopTurns.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -84,6 +85,23 @@ TEST_F(FXModsRows, ReceivedRecordsSetTheRowsAndDamagedOnesTargetNothing)
     EXPECT_THROW(New_FXModule::APL_FXMOD(image), platform::OutOfBoundsException);
     ObjectModule::Cur_Chain = edited;
     EXPECT_EQ(New_FXModule::MOD_NOB, 1);
+}
+
+// The 150 row cells are made in place, box, parameter, source, adjust, depth, with a turn of the
+// event loop after each; only the box choosers show.
+TEST_F(FXModsRows, TheRowCellsAreBuiltInPlaceWithATurnAfterEach)
+{
+    EXPECT_GE(testsupport::turnsDuring([] { New_FXModule::Initialize_QVRFXM(); }), 150);
+    const QvrVirFXMCont& p = cell(37);
+    EXPECT_EQ(p.xIndex, 7);
+    EXPECT_EQ(p.Param_FXM, 502);
+    EXPECT_EQ(p.Left, 16);
+    EXPECT_EQ(p.Top, 756);
+    EXPECT_FALSE(p.Visible);
+    EXPECT_TRUE(cell(29).Visible);
+    EXPECT_EQ(cell(29).Top, 2924);
+    EXPECT_EQ(cell(149).Top, 2910);
+    EXPECT_EQ(New_FXModule::modControl(150), nullptr);
 }
 
 TEST_F(FXModsRows, TheRowsAreAppliedWholeWithNoTimerRunningBetweenThem)

@@ -63,14 +63,17 @@ struct FunRow {
 std::vector<FunRow> functionRows()
 {
     std::vector<FunRow> rows;
-    // Function generators: input a, input b, function; rows 50 apart.
-    for (Int k = 0; k < 4; ++k) {
-        const Int top = 26 + 50 * k;
-        rows.push_back({112 + k, "", 0, 998, 170, top, 130, 18, 1, 567, 36 + 4 * k, kGroupFunction, 0, 130, 1, false, 0});
-        rows.push_back({116 + k, "", 0, 998, 330, top, 130, 18, 1, 567, 37 + 4 * k, kGroupFunction, 0, 130, 1, false, 0});
-        rows.push_back(
-            {120 + k, "", 0, 69, 480, top, 130, k == 0 ? 20 : 18, 1, 0, 35 + 4 * k, kGroupFunction, 0, 130, 1, false, 0});
-    }
+    // Function generators 1-4 in rows 50 apart: input a (112-115), input b (116-119), function
+    // (120-123), set up in index order.
+    for (Int k = 0; k < 4; ++k)
+        rows.push_back({112 + k, "", 0, 998, 170, 26 + 50 * k, 130, 18, 1, 567, 36 + 4 * k, kGroupFunction, 0, 130, 1,
+                        false, 0});
+    for (Int k = 0; k < 4; ++k)
+        rows.push_back({116 + k, "", 0, 998, 330, 26 + 50 * k, 130, 18, 1, 567, 37 + 4 * k, kGroupFunction, 0, 130, 1,
+                        false, 0});
+    for (Int k = 0; k < 4; ++k)
+        rows.push_back({120 + k, "", 0, 69, 480, 26 + 50 * k, 130, k == 0 ? 20 : 18, 1, 0, 35 + 4 * k, kGroupFunction, 0,
+                        130, 1, false, 0});
     return rows;
 }
 

@@ -81,6 +81,9 @@ platform::ByteBuffer FXVPClass::Encode_FX() const
             put16(rawValue_[i] > 127 ? rawValue_[i] : 0xFFFF);
         else
             put16(FX_Cnt_Val[i]);
+        // The ending byte and a value field above 127 go back as they came: the block goes out
+        // whole after one rename, and every entry the user did not touch would otherwise reach
+        // the instrument changed (a byte shorter, its value field rewritten).
         std::string text = FX_String[i];
         if (ending_[i] >= 0)
             text.push_back(static_cast<char>(ending_[i]));

@@ -191,6 +191,8 @@ void VPTClass::Decode_IP(const ByteBuffer& block)
 void VPTClass::decodeFX(const ByteBuffer& block, std::optional<ByteBuffer>& copy, Int& version, Int& count,
                         List<Int>& numbers, List<Int>& values, List<std::string>& texts, Int* system)
 {
+    // Read from the header on, as the info block is: a chain's block of one entry with a short text
+    // is under 20 bytes, and taking it as empty would lose that entry's description.
     const auto parsed = parseInfoLayout(block, "an FX info block");
     copy = block;
     count = 0;
@@ -237,6 +239,8 @@ ByteBuffer VPTClass::Collect_IP() const
     std::size_t total = 4;
     for (Int j = 0; j < count; ++j) {
         std::string t = ip_String[j];
+        // Refused, not cut to its first kMaxText bytes: a description received longer with the
+        // program would lose its end on the write without a word, and the page would show it cut.
         if (t.size() > kMaxText)
             throw platform::FormatException("the description of entry " + std::to_string(j + 1) + " is " +
                                             std::to_string(t.size()) + " bytes long; at most " +
@@ -278,6 +282,8 @@ void VPTClass::Decode_VP(const ByteBuffer& block)
             throw platform::FormatException("the virtual-parameter table announces " + std::to_string(count) +
                                             " entries, more than the " + std::to_string(kEntries) +
                                             " it can hold; nothing changed");
+        // A 4- or 5-byte block that announces entries is refused like any other cut block: taken
+        // as an empty table, the next write of the page would send the instrument no table at all.
         if (block.size() < static_cast<std::size_t>(4 + 4 * count))
             throw platform::FormatException("the virtual-parameter table ends inside its entries; nothing changed");
     }
@@ -300,7 +306,9 @@ void VPTClass::Decode_VP(const ByteBuffer& block)
     }
     // Rebuilt for an empty table too (the 4-byte block this program writes for one): the former
     // program's claims would otherwise survive it and send organ edits as changes of the entries
-    // that program chose, where a table without claims sends them to the default entries.
+    // that program chose, where a table without claims sends them to the default entries. The
+    // row count follows too: kept, the grid would go on showing the former table's rows as this
+    // program's.
     Set_Zuv_Map();
     PVP.MostCount = std::max(PVP.Item_Count_IP, PVP.Item_Count_VP);
 }

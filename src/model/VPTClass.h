@@ -89,6 +89,8 @@ public:
     void Decode_VP(const platform::ByteBuffer& block);
     // Raises Version_VP to 3 when lower; FormatException for a field outside its byte.
     platform::ByteBuffer Collect_VP();
+    // Takes a table block and does nothing with it: the table is set through Decode_VP.
+    void Set_Table(const platform::ByteBuffer&) {}
 
     // ---- Menus (as data) and membership ----
     // The numbers 1..127 in thirteen range submenus, those in use left out, headed "MIDII CC#"

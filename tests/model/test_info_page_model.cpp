@@ -109,6 +109,10 @@ TEST(InfoPageTable, RefusesBlocksWhoseEntriesDoNotFitAndChangesNothing)
         EXPECT_EQ(t->PVP.vp_control_id[0], 5);
         EXPECT_TRUE(*t->Data_VP == bytes({0, 3, 0, 1, 1, 5, 64, 74}));
     }
+    // Setting a table by its block is no way in: the table stays as decoded.
+    t->Set_Table(bytes({0, 3, 0, 2, 1, 6, 1, 1, 1, 7, 1, 1}));
+    EXPECT_EQ(t->PVP.Item_Count_VP, 1);
+    EXPECT_TRUE(*t->Data_VP == bytes({0, 3, 0, 1, 1, 5, 64, 74}));
 }
 
 TEST(InfoPageTable, AnEmptyTableShowsTheInfoEntriesAlone)

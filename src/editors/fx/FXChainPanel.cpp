@@ -2,6 +2,7 @@
 
 #include "controls/CanvasSupport.h"
 #include "controls/ControlDrawing.h"
+#include "platform/Exceptions.h"
 #include "tables/FX_Module.h"
 
 #include <QMouseEvent>
@@ -54,13 +55,15 @@ void FXChainPanel::drawBox(QPainter& g, Int k)
     g.drawImage(at, slotPicture());
     g.setPen(Qt::black);
     g.setFont(controls::controlFont(10));
+    if (k < 0 || k >= Int(FX_Module::ChainMapCaption.size()))
+        throw platform::OutOfBoundsException("chain map box " + std::to_string(k));
     const std::string& caption = FX_Module::ChainMapCaption[std::size_t(k)];
     controls::drawTextAt(g, at.x() + 10, at.y() + 12, caption);
 }
 
 void FXChainPanel::DrawChain(QPainter& g, Int n)
 {
-    NoOfFX = std::clamp<Int>(n, 0, 16);
+    NoOfFX = n;
     if (NoOfFX == 0)
         return;
     for (const QRect& r : connector(NoOfFX))
@@ -76,7 +79,7 @@ void FXChainPanel::setChain(Int n)
         QPainter p(&buff_);
         DrawChain(p, n);
     } else {
-        NoOfFX = std::clamp<Int>(n, 0, 16);
+        NoOfFX = n;
     }
     reDraw(false);
 }

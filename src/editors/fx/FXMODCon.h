@@ -45,6 +45,8 @@ public:
     void UpdateMeFM();
     // Shows the entries of a received info block beside the rows driven by their controllers.
     void UpdateMeVP(const platform::ByteBuffer& block);
+    // A printout of the page's info entries: none is made, the text is empty.
+    std::string VP_Print() const { return {}; }
     // Fits the page between its top and the window's bottom (height of the window's content).
     void ResizeMe(Int width, Int height);
 

@@ -19,6 +19,7 @@
 #include "model/Declaration_Module.h"
 #include "model/FXChainClass.h"
 #include "model/FXPresetNames.h"
+#include "platform/Exceptions.h"
 #include "tables/FX_Module.h"
 #include "tables/FXALGModule.h"
 
@@ -300,9 +301,8 @@ void FXRackCon::prepare(Int first, Int last, Int algorithm, Int count, const std
         if (marks[std::size_t(p)]) {
             c->FXMoD = true;
         } else {
-            if (c->FXMoD && c->mcntTypex != 0)
-                c->CntType = c->mcntTypex;
             c->FXMoD = false;
+            c->CntType = c->mcntTypex;
         }
         c->InitializeFX(algorithm, p);
     }
@@ -339,10 +339,10 @@ void FXRackCon::Select_FX(Int algorithm, Int count, const std::string& category)
         prepare(kFirstRow, kParameters - 1, algorithm, count, marks);
         Xlines = rowsFor(count, Xlines);
         const Int d = 92 * Xlines + 100;
-        PunchMore(width(), d, false);
-        resize(width(), int(d + kFooter));
         if (sizeWindow)
             sizeWindow(d + kFooter, d + 5);
+        PunchMore(width(), d, false);
+        resize(width(), int(d + kFooter));
     }
     RACKID = algorithm;
     char number[16];
@@ -369,21 +369,26 @@ void FXRackCon::Select_FXPR(Int presetId)
 
 void FXRackCon::ButC_Click(int index)
 {
-    FXChainClass* chain = editedChain();
-    const std::size_t b = std::size_t(std::clamp<Int>(BoxNumber, 0, FXChainClass::kBoxes - 1));
     switch (index) {
     case 0:
         FX_menu_Module::selectPreset(ObjectModule::Cur_Chain, BoxNumber);
         return;
     case 1: {
         FX_menu_Module::MyIndex = BoxNumber;
+        // Under the button on the screen: the sum of the window's, the panel's and the button's
+        // places leaves out where the panel's host lies in the window, and the menu would open
+        // that far away from the button.
         const QPoint at = ButC[1]->mapToGlobal(QPoint(0, ButC[1]->height()));
         FX_menu_Module::PopUpFXChainBev(LCD->Caption[0], ObjectModule::Cur_Chain, BoxNumber, at.x(), at.y());
         return;
     }
     case 2: {
+        FXChainClass* chain = editedChain();
         if (!chain)
-            return;
+            throw platform::OutOfBoundsException("no FX chain " + std::to_string(ObjectModule::Cur_Chain));
+        if (BoxNumber < 0 || BoxNumber >= FXChainClass::kBoxes)
+            throw platform::OutOfBoundsException("no FX box " + std::to_string(BoxNumber));
+        const std::size_t b = std::size_t(BoxNumber);
         FXMore& more = FXMore::instance();
         // A window of the modal chain editor, so it takes input while the editor runs.
         if (QWidget* editor = window(); editor && editor != &more && more.parentWidget() != editor)

@@ -63,14 +63,17 @@ struct FunRow {
 std::vector<FunRow> functionRows()
 {
     std::vector<FunRow> rows;
-    // Function generators: input a, input b, function; rows 50 apart.
-    for (Int k = 0; k < 4; ++k) {
-        const Int top = 26 + 50 * k;
-        rows.push_back({112 + k, "", 0, 998, 170, top, 130, 18, 1, 567, 36 + 4 * k, kGroupFunction, 0, 130, 1, false, 0});
-        rows.push_back({116 + k, "", 0, 998, 330, top, 130, 18, 1, 567, 37 + 4 * k, kGroupFunction, 0, 130, 1, false, 0});
-        rows.push_back(
-            {120 + k, "", 0, 69, 480, top, 130, k == 0 ? 20 : 18, 1, 0, 35 + 4 * k, kGroupFunction, 0, 130, 1, false, 0});
-    }
+    // Function generators 1-4 in rows 50 apart: input a (112-115), input b (116-119), function
+    // (120-123), set up in index order.
+    for (Int k = 0; k < 4; ++k)
+        rows.push_back({112 + k, "", 0, 998, 170, 26 + 50 * k, 130, 18, 1, 567, 36 + 4 * k, kGroupFunction, 0, 130, 1,
+                        false, 0});
+    for (Int k = 0; k < 4; ++k)
+        rows.push_back({116 + k, "", 0, 998, 330, 26 + 50 * k, 130, 18, 1, 567, 37 + 4 * k, kGroupFunction, 0, 130, 1,
+                        false, 0});
+    for (Int k = 0; k < 4; ++k)
+        rows.push_back({120 + k, "", 0, 69, 480, 26 + 50 * k, 130, k == 0 ? 20 : 18, 1, 0, 35 + 4 * k, kGroupFunction, 0,
+                        130, 1, false, 0});
     return rows;
 }
 
@@ -229,6 +232,8 @@ void InitializeQVRFXF()
 }
 
 namespace {
+// A base too short for the settings is refused before any of them is taken: read as far as it
+// goes, the pages would show part of this chain's settings beside part of the one before.
 void needBase(const platform::ByteBuffer& base)
 {
     if (base.size() < 50)
@@ -279,7 +284,8 @@ void FX_ValueChanged(QvrVirPRGCont& control, Int chain, Int box, Int index, Int 
     switch (control.Group) {
     case kGroupBox: {
         if (box < 0 || box >= kBoxes || index < 0 || index >= kBoxParameters)
-            return;
+            throw platform::OutOfBoundsException("FX box " + std::to_string(box) + " parameter " +
+                                                 std::to_string(index));
         const auto address = boxAddress(chain, D::CUR_LAYER);
         if (!address) {
             // A chain without a message address cannot take the edit: the control goes back to
@@ -290,6 +296,8 @@ void FX_ValueChanged(QvrVirPRGCont& control, Int chain, Int box, Int index, Int 
             return;
         }
         QVR_FXR[std::size_t(box)][std::size_t(index)] = value;
+        // Every edit marks the chain changed: unmarked, closing the editor would leave the edited
+        // chain unwritten without asking.
         markChanged();
         NRPN_Module::Send_NRPN_ChainAny(D::CUR_CHANNEL, address->first, address->second, 4, box, index, value);
         FXM_Update(control, box, index);
@@ -297,7 +305,7 @@ void FX_ValueChanged(QvrVirPRGCont& control, Int chain, Int box, Int index, Int 
     }
     case kGroupFunction:
         if (index < 0 || index >= kFunctionControls)
-            return;
+            throw platform::OutOfBoundsException("FX function control " + std::to_string(index));
         QVR_FXF[std::size_t(index)] = value;
         currentChain().UpdChain(control.Param, value, 0);
         markChanged();
@@ -305,7 +313,7 @@ void FX_ValueChanged(QvrVirPRGCont& control, Int chain, Int box, Int index, Int 
         return;
     case kGroupLfoAsr:
         if (index < 0 || index >= kFunctionControls)
-            return;
+            throw platform::OutOfBoundsException("FX LFO or ASR control " + std::to_string(index));
         QVR_FXF[std::size_t(index)] = value;
         currentChain().UpdChain(index, value, 0);
         markChanged();

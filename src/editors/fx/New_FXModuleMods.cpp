@@ -17,6 +17,8 @@
 #include "model/FXChainViews.h"
 #include "model/FXModRowCaches.h"
 #include "model/ViewHub.h"
+#include "platform/EventLoop.h"
+#include "platform/Exceptions.h"
 #include "platform/Timer.h"
 
 #include <QCursor>
@@ -104,8 +106,10 @@ QvrVirFXMCont* modControl(Int index)
 
 void Initialize_QVRFXM()
 {
-    // Built without yielding between cells: a modulation page drawn during a yield would find
-    // the rows half rebuilt, some with fresh controls and some with the former ones.
+    // Each cell is made whole (placed, given its identity and its look) before it goes into the
+    // table, and the event loop gets a turn after each: a page drawn at a turn finds every cell
+    // complete, the rows up to this one fresh and the others as they were.
+    platform::LongLoop loop;
     for (const CellRow& c : kCells) {
         for (Int r = 0; r < kModRows; ++r) {
             auto cell = std::make_unique<QvrVirFXMCont>();
@@ -113,6 +117,7 @@ void Initialize_QVRFXM()
             cell->InitParams(r, c.caption, controls::kFxModulation, c.min, c.max, 0, 5555, 0, c.column, 7, 1111);
             cell->InitApear(c.kind, c.valueWidth, c.align, c.bevel, true, 0);
             QVRFXM[std::size_t(c.base + r)] = std::move(cell);
+            loop.yield();
         }
     }
 }
@@ -120,10 +125,11 @@ void Initialize_QVRFXM()
 void APL_FXMOD(const platform::ByteBuffer& image)
 {
     FXChainClass* chain = editedChain();
-    if (!chain || image.size() <= FXChainClass::kBoxCountOffset) {
-        controls::logLine("modulation rows: no chain image with a box count to apply");
-        return;
-    }
+    if (!chain)
+        throw platform::OutOfBoundsException("modulation rows: no FX chain being edited");
+    if (image.size() <= FXChainClass::kBoxCountOffset)
+        throw platform::FormatException("modulation rows: a chain image of " + std::to_string(image.size()) +
+                                        " bytes has no box count; nothing changed");
     const Int boxes = image.byte(FXChainClass::kBoxCountOffset);
     MOD_NOB = boxes - 1;
     // The 30 rows are applied in one go, without yielding between them: a timer's action (the
@@ -250,26 +256,31 @@ Int MOD_PopFXParam(Int algorithm, Int last, Int x, Int y)
 
 void FXM_ValueChanged(QvrVirFXMCont& control, Int, Int box, Int index, Int value, Int exceptionCode)
 {
-    if (control.Group != 7 || !rowOk(index))
+    if (control.Group != 7)
         return;
+    if (!rowOk(index))
+        throw platform::OutOfBoundsException("modulation row " + std::to_string(index));
     const Int r = index;
     const auto i = std::size_t(r);
-    FXChainClass* chain = editedChain();
-    if (!chain) {
-        controls::logLine("modulation row " + std::to_string(r + 1) + ": no FX chain being edited");
-        return;
-    }
+    // The chain is looked up at its write, after the cache took the value.
+    auto write = [r](Int position, Int v, Int code) {
+        FXChainClass* chain = editedChain();
+        if (!chain)
+            throw platform::OutOfBoundsException("modulation row " + std::to_string(r + 1) +
+                                                 ": no FX chain being edited");
+        chain->UpdChain(position, v, code);
+    };
     switch (control.Param_FXM) {
     case 501:
         QVR_FXM[i] = value;
-        chain->UpdChain(50 + 10 * r, value + 1, 0);
+        write(50 + 10 * r, value + 1, 0);
         MOD_ChangeBox(r, value);
         break;
     case 502:
         if (MOD_BoxNum[i] < 0)
             return;
         QVR_FXM[i + 30] = value;
-        chain->UpdChain(52 + 10 * r, value, 0);
+        write(52 + 10 * r, value, 0);
         MOD_ParPerBox[i] = value;
         MOD_ChangeParamA(r);
         MOD_ChangeParamD(r);
@@ -278,20 +289,20 @@ void FXM_ValueChanged(QvrVirFXMCont& control, Int, Int box, Int index, Int value
         if (MOD_BoxNum[i] < 0)
             return;
         QVR_FXM[i + 60] = value;
-        chain->UpdChain(54 + 10 * r, value, exceptionCode);
+        write(54 + 10 * r, value, exceptionCode);
         break;
     case 504:
         if (MOD_BoxNum[i] < 0)
             return;
         QVR_FXM[i + 90] = value;
-        chain->UpdChain(56 + 10 * r, value, 0);
+        write(56 + 10 * r, value, 0);
         requestChainSoon(200, true);
         break;
     case 505:
         if (MOD_BoxNum[i] < 0)
             return;
         QVR_FXM[i + 120] = value;
-        chain->UpdChain(58 + 10 * r, value, exceptionCode);
+        write(58 + 10 * r, value, exceptionCode);
         break;
     default: return;
     }
@@ -300,8 +311,10 @@ void FXM_ValueChanged(QvrVirFXMCont& control, Int, Int box, Int index, Int value
 
 void FXM_ShowMenu(QvrVirFXMCont& control, Int chain, Int, Int index, Int dx, Int dy)
 {
-    if (control.Group != 7 || !rowOk(index))
+    if (control.Group != 7)
         return;
+    if (!rowOk(index))
+        throw platform::OutOfBoundsException("modulation row " + std::to_string(index));
     const QPoint at = QCursor::pos();
     const Int x = at.x() + dx, y = at.y() + dy;
     Int chosen = kNoChoice;
@@ -382,8 +395,14 @@ void FXModPages_SetValueF(Int group, Int index)
     if (group == 3) {
         w->FXFUN->Par_SetValueF(index);
     } else if (group == 5) {
-        w->FX_LFO->Par_SetValueF(index);
-        w->FX_ASR->Par_SetValueF(index);
+        // Only the page that shows the control: the LFO page 4-8 and 12-16, the ASR page 20-23,
+        // 25, 28-31 and 33.
+        const bool lfo = (index >= 4 && index <= 8) || (index >= 12 && index <= 16);
+        const bool asr = (index >= 20 && index <= 23) || index == 25 || (index >= 28 && index <= 31) || index == 33;
+        if (lfo)
+            w->FX_LFO->Par_SetValueF(index);
+        else if (asr)
+            w->FX_ASR->Par_SetValueF(index);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "model/ModToVP_module.h"
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
+#include "platform/Exceptions.h"
 
 #include <QLabel>
 
@@ -57,7 +58,7 @@ ModEditCont::ModEditCont(QWidget* parent) : InfoOverlayPanel(parent)
     ModGrid->Rows = Int(AvailMods.size());
     ModGrid->GetCaption = [this](Int row, Int column) -> std::string {
         if (row < 1 || row > Int(AvailMods.size()))
-            return {};
+            throw platform::OutOfBoundsException("modulation slot row " + std::to_string(row));
         if (column == 0)
             return std::to_string(row);
         if (column == 1)
@@ -65,8 +66,11 @@ ModEditCont::ModEditCont(QWidget* parent) : InfoOverlayPanel(parent)
         return {};
     };
     ModGrid->ValueChanged = [this](Int row, Int) {
-        if (row > 0 && row <= Int(AvailMods.size()))
-            DisplayMods(AvailMods[std::size_t(row - 1)]);
+        if (row <= 0)
+            return;
+        if (row > Int(AvailMods.size()))
+            throw platform::OutOfBoundsException("modulation slot row " + std::to_string(row));
+        DisplayMods(AvailMods[std::size_t(row - 1)]);
     };
     ModGrid->Pop = [](Int, Int, Int, Int) {};
     ParGrid->GetCaption = [this](Int row, Int column) -> std::string {
@@ -100,7 +104,7 @@ void ModEditCont::ShowMe(const std::string& kind, Int, Int, Int width, Int heigh
 void ModEditCont::DisplayMods(Int slot)
 {
     ModType = slot;
-    ParGrid->Rows = std::clamp<Int>(layerCount(), 0, 33);
+    ParGrid->Rows = layerCount();
     const Int h = std::min(ParGrid->Rows, Int(16)) * ParGrid->RowHeight;
     if (ParGrid->Rows > 0) {
         ParGrid->resize(ParGrid->width(), int(h));

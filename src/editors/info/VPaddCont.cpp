@@ -9,6 +9,8 @@
 #include "model/VPTClass.h"
 #include "model/VP_Module.h"
 #include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
+#include "platform/Exceptions.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -69,8 +71,11 @@ VPaddCont::VPaddCont(QWidget* parent) : InfoOverlayPanel(parent)
     setUpGrid(CntGrid, 40, 160, 70);
     CntGrid->GetCaption = [this](Int row, Int column) { return CntGrid_GetCaption(row, column); };
     CntGrid->ValueChanged = [this](Int row, Int) {
-        if (row > 0 && row <= Int(AvailCont.size()))
-            DisplayPar(AvailCont[std::size_t(row - 1)]);
+        if (row <= 0)
+            return;
+        if (row > Int(AvailCont.size()))
+            throw platform::OutOfBoundsException("control row " + std::to_string(row));
+        DisplayPar(AvailCont[std::size_t(row - 1)]);
     };
     ParGrid = new QvrGridControl(BarCan4);
     ParGrid->setGeometry(322, 38, 280, 320);
@@ -80,7 +85,6 @@ VPaddCont::VPaddCont(QWidget* parent) : InfoOverlayPanel(parent)
     StaticText2 = panelLabel(BarCan4, "New Parameter Description:", 322, 370);
     EditF = new QLineEdit(BarCan4);
     EditF->setGeometry(323, 391, 279, 22);
-    EditF->setMaxLength(int(VPTClass::kMaxText));
     EditF->setStyleSheet("QLineEdit { background: #FFFFFF; color: #000000; font-family: Arial;"
                          " font-size: 14px; border: 1px solid #505050; }");
     EditF->installEventFilter(new AddKeys(this));
@@ -110,21 +114,24 @@ void VPaddCont::ShowMe(const std::string& kind, Int, Int, Int width, Int height)
 void VPaddCont::InitializeMe()
 {
     AvailCont.clear();
-    if (const VPTClass* model = currentModel())
-        for (Int n = 1; n <= 126; ++n)
+    if (const VPTClass* model = currentModel()) {
+        platform::LongLoop loop;
+        for (Int n = 1; n <= 126; ++n) {
             if (model->NotAlreadyExist_Cntr_IP(n))
                 AvailCont.push_back(n);
+            loop.yield();
+        }
+    }
+    // The selection stays as it was, also where the shorter list no longer reaches it (Add then
+    // asks for a control).
     CntGrid->Rows = Int(AvailCont.size());
-    // A selection the shorter list no longer reaches is dropped.
-    if (CntGrid->GetValue() > Int(AvailCont.size()))
-        CntGrid->SetValue(-1, false);
     CntGrid->PaintMe();
 }
 
 std::string VPaddCont::CntGrid_GetCaption(Int row, Int column) const
 {
     if (row < 1 || row > Int(AvailCont.size()))
-        return {};
+        throw platform::OutOfBoundsException("control row " + std::to_string(row));
     const Int c = AvailCont[std::size_t(row - 1)];
     switch (column) {
     case 0: return std::to_string(row);
@@ -155,8 +162,10 @@ void VPaddCont::DisplayPar(Int control)
 
 std::string VPaddCont::ParGrid_GetCaption(Int row, Int column) const
 {
-    if (row < 1 || row > Int(ParamNo.size()))
+    if (row < 1)
         return {};
+    if (row > Int(ParamNo.size()))
+        throw platform::OutOfBoundsException("modulation slot row " + std::to_string(row));
     switch (column) {
     case 0: return std::to_string(row);
     case 1: return "  " + ModToVP_module::GetModDescriprion(ParamNo[std::size_t(row - 1)]);

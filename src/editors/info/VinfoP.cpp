@@ -440,11 +440,15 @@ void VinfoP::ResizeMe()
 std::string VinfoP::IPT_GetVPCaption(Int row, Int column) const
 {
     const VPTClass* m = model();
-    if (!m || row < 0 || row >= VPTClass::kEntries)
+    if (!m)
         return {};
+    if (row < 0 || row >= VPTClass::kEntries)
+        throw platform::OutOfBoundsException("info-page row " + std::to_string(row));
     if (row < m->PVP.Item_Count_VP) {
         switch (column) {
         case 1: return std::to_string(m->PVP.vp_control_id[std::size_t(row)]);
+        // As a name is shown: the instrument pads descriptions with NULs and blanks, which drawn
+        // as they are would stand as boxes after the text.
         case 2: return ObjectNames::shownName(m->Description_Info(row));
         case 3: return m->Get_SubSystem(row);
         case 4: return m->Description_CntAssign(row);
@@ -470,24 +474,37 @@ std::string VinfoP::IPT_GetVPCaption(Int row, Int column) const
 void VinfoP::IPT_GetPicture(QPainter& g, Int column, Int row)
 {
     const int W = g.device()->width(), H = g.device()->height();
-    g.fillRect(0, 0, W, H, Qt::black);
     const VPTClass* m = model();
     QvrVirPRGCont* control = valueControl(row);
     if (!m || !control || row >= m->PVP.Item_Count_VP) {
         g.fillRect(1, 1, W - 1, H - 1, kNoValue);
         return;
     }
+    paintValueCell(g, column, row, false);
+}
+
+void VinfoP::paintValueCell(QPainter& g, Int column, Int row, bool framed)
+{
+    const int W = g.device()->width(), H = g.device()->height();
+    const VPTClass* m = model();
+    QvrVirPRGCont* control = valueControl(row);
+    if (!m || !control)
+        return;
+    const auto c = std::size_t(column);
     std::string text;
     int baseline = 30;
-    if (control->mValue == 255 || control->mValue < 0) {
+    if (control->mValue == 255) {
         g.fillRect(1, 1, W - 2, H - 2, kNoValue);
         text = "NONE";
         baseline = 20;
     } else {
         g.drawImage(-kValueOffset, 0, control->f_ImageX(C_CHAN, 0));
+        if (framed) {
+            g.setPen(IPT->ColorGrid);
+            g.drawRect(0, 0, int(IPT->ColWidth[c]), int(IPT->RowHeight));
+        }
         text = m->Get_vpValue(row);
     }
-    const auto c = std::size_t(column);
     QFont f("Arial");
     f.setPixelSize(int(IPT->TextSize > 0 ? IPT->TextSize : 12));
     g.setFont(f);
@@ -499,8 +516,10 @@ void VinfoP::IPT_GetPicture(QPainter& g, Int column, Int row)
 void VinfoP::IPT_PopCell(Int row, Int column, Int)
 {
     VPTClass* m = model();
-    if (!m || row < 0 || row >= VPTClass::kEntries)
+    if (!m)
         return;
+    if (row < 0 || row >= VPTClass::kEntries)
+        throw platform::OutOfBoundsException("info-page row " + std::to_string(row));
     // A page without info entries takes no cell clicks, in any column.
     if (m->PVP.Item_Count_IP == 0)
         return;
@@ -518,6 +537,9 @@ void VinfoP::IPT_PopCell(Int row, Int column, Int)
             platform::messageBox("This description belongs to the program's FX chain and is changed with the chain.");
             return;
         }
+        // A row whose description no entry supplies carries no entry index (-1, not the 0 the
+        // lookup gives when it finds nothing): the rename would otherwise overwrite the
+        // description of info entry 0, which belongs to another parameter.
         renameList_ = int(source.list);
         renameIndex_ = source.list == L::Program ? source.index : -1;
         renameControl_ = m->PVP.vp_control_id[std::size_t(row)];
@@ -531,7 +553,7 @@ void VinfoP::IPT_PopCell(Int row, Int column, Int)
     if (column == 5 && row < m->PVP.Item_Count_VP) {
         const QPoint at = QCursor::pos();
         const Int cc = PopupMenu::popUp(m->Pop_MidiCC_VP(), at.x(), at.y());
-        if (cc == MenuTree::kNoChoice || cc < 1 || cc > 127 || cc == m->PVP.vp_midi_cc[std::size_t(row)])
+        if (cc == MenuTree::kNoChoice)
             return;
         m->PVP.vp_midi_cc[std::size_t(row)] = cc;
         m->Send_NRPN_VPT(C_CHAN, 200 + row, cc, 2);
@@ -572,11 +594,7 @@ void VinfoP::repaintValueCell(Int row, Int column)
     QImage& pic = IPT->CellPic[c];
     {
         QPainter g(&pic);
-        IPT_GetPicture(g, column, row);
-        if (valueControl(row) && valueControl(row)->mValue != 255) {
-            g.setPen(IPT->ColorGrid);
-            g.drawRect(0, 0, int(IPT->ColWidth[c]), int(IPT->RowHeight));
-        }
+        paintValueCell(g, column, row, true);
     }
     IPT->reDrawRect(IPT->ColLeft[c], (row - IPT->IndexTop) * IPT->RowHeight, pic.width(), pic.height(), false);
 }
@@ -585,7 +603,10 @@ void VinfoP::IPT_Mouse_Up(Int row, Int, Int cellX, Int cellY)
 {
     const VPTClass* m = model();
     QvrVirPRGCont* control = valueControl(row);
-    // A page without info entries passes no release to its sliders.
+    // A page without info entries passes no release to its sliders. Nor does a row without a
+    // table entry, whose press was not passed either: a release alone can open the slider's value
+    // list (it goes by where the control was last pressed) and send the chosen value to the address
+    // of whatever stale entry the row held.
     if (m && control && m->PVP.Item_Count_IP > 0 && row < m->PVP.Item_Count_VP)
         control->EH_MouseUp(C_CHAN, 0, cellX + kValueOffset, cellY);
 }
@@ -623,6 +644,9 @@ bool VinfoP::collectBlocks()
     return true;
 }
 
+// A value or controller sent from the table also goes into the edit buffer's table block: the
+// instrument holds the change at once, and a program saved or compared from the buffer before the
+// next write of the page would otherwise lack it.
 void VinfoP::storeTableEdit()
 {
     MtnProgClass* edit = editBuffer();

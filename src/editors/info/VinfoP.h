@@ -113,6 +113,9 @@ private:
     MtnProgClass* editBuffer() const;
     void IPT_Open();
     void repaintValueCell(Int row, Int column);
+    // The value cell of a row with a table entry: "NONE" on the dark fill, or the slider's picture
+    // (framed in the grid colour when asked) under its value text.
+    void paintValueCell(QPainter& g, Int column, Int row, bool framed);
     // The edit buffer's blocks replaced by the page's; false (with the reason shown) when the
     // page cannot be written or the buffer holds no program (the window then closes).
     bool collectBlocks();

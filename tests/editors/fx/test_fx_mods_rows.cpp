@@ -12,6 +12,7 @@
 #include "midi/MidiInputHandlers.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "platform/EventLoop.h"
+#include "support/LoopTurns.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -74,10 +75,33 @@ TEST_F(FXModsRows, ReceivedRecordsSetTheRowsAndDamagedOnesTargetNothing)
     EXPECT_EQ(cell(5).Max, -1);
     EXPECT_EQ(New_FXModule::MOD_BoxNum[0], -1);
 
-    // An image without its box count changes nothing.
+    // An image without its box count is refused and changes nothing; so is applying with no
+    // chain edited.
     New_FXModule::MOD_NOB = 1;
-    New_FXModule::APL_FXMOD(ByteBuffer(300));
+    EXPECT_THROW(New_FXModule::APL_FXMOD(ByteBuffer(300)), platform::FormatException);
     EXPECT_EQ(New_FXModule::MOD_NOB, 1);
+    const Int edited = ObjectModule::Cur_Chain;
+    ObjectModule::Cur_Chain = -1;
+    EXPECT_THROW(New_FXModule::APL_FXMOD(image), platform::OutOfBoundsException);
+    ObjectModule::Cur_Chain = edited;
+    EXPECT_EQ(New_FXModule::MOD_NOB, 1);
+}
+
+// The 150 row cells are made in place, box, parameter, source, adjust, depth, with a turn of the
+// event loop after each; only the box choosers show.
+TEST_F(FXModsRows, TheRowCellsAreBuiltInPlaceWithATurnAfterEach)
+{
+    EXPECT_GE(testsupport::turnsDuring([] { New_FXModule::Initialize_QVRFXM(); }), 150);
+    const QvrVirFXMCont& p = cell(37);
+    EXPECT_EQ(p.xIndex, 7);
+    EXPECT_EQ(p.Param_FXM, 502);
+    EXPECT_EQ(p.Left, 16);
+    EXPECT_EQ(p.Top, 756);
+    EXPECT_FALSE(p.Visible);
+    EXPECT_TRUE(cell(29).Visible);
+    EXPECT_EQ(cell(29).Top, 2924);
+    EXPECT_EQ(cell(149).Top, 2910);
+    EXPECT_EQ(New_FXModule::modControl(150), nullptr);
 }
 
 TEST_F(FXModsRows, TheRowsAreAppliedWholeWithNoTimerRunningBetweenThem)
@@ -125,6 +149,7 @@ TEST_F(FXModsRows, ARowShowsTheLastEntryOfTheControllersThatDriveIt)
     page.Par_SetValueFXM(90, false);
     page.UpdateMeVP(entries({{9, "nine"}}));
     EXPECT_FALSE(page.InfoON[0]);
+    EXPECT_EQ(page.VP_Print(), "");
 
     // An entry's controller above 127 shows its text but offers no knob; a knob never sends it.
     New_FXModule::QVR_FXM[0] = 1;
@@ -320,6 +345,16 @@ TEST_F(FXModsRows, ARowsEditsReachTheChainByColumnAndARowWithoutABoxTakesOnlyABo
     }
     EXPECT_EQ(edit().DAT_C, before);
     EXPECT_FALSE(New_FXModule::chainRequestPending());
+    // A row outside the thirty raises; with no chain edited the cache takes the box and the
+    // chain's write raises.
+    EXPECT_THROW(New_FXModule::FXM_ValueChanged(cell(3), 35, 0, 30, 0, 0), platform::OutOfBoundsException);
+    EXPECT_THROW(New_FXModule::FXM_ShowMenu(cell(3), 35, 0, -1, 0, 0), platform::OutOfBoundsException);
+    const Int edited = ObjectModule::Cur_Chain;
+    ObjectModule::Cur_Chain = -1;
+    EXPECT_THROW(change(3, 1), platform::OutOfBoundsException);
+    EXPECT_EQ(New_FXModule::QVR_FXM[3], 1);
+    ObjectModule::Cur_Chain = edited;
+    New_FXModule::QVR_FXM[3] = -1;
 
     // Box 0 (four parameters) for row 3: the record names it, its parameter starts at 0 and its
     // adjust and depth at the lowest values of parameter 0's ranges; the chain is asked for.

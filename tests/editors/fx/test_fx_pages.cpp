@@ -266,6 +266,11 @@ TEST_F(Pages, BoxParameterMessagesAreAddressedByTheChain)
     EXPECT_TRUE(sim.received().empty());
     EXPECT_EQ(New_FXModule::QVR_FXR[2][5], -3);
     EXPECT_FALSE(FX_Module::FXCHANGED);
+    // A box or a control the tables lack raises.
+    EXPECT_THROW(New_FXModule::FX_ValueChanged(c, 3, 17, 5, 1, 0), platform::OutOfBoundsException);
+    EXPECT_THROW(New_FXModule::FX_ValueChanged(*New_FXModule::QVRFXF(7), 3, 0, -1, 1, 0), platform::OutOfBoundsException);
+    EXPECT_THROW(New_FXModule::FX_ValueChanged(*New_FXModule::QVRFXF(121), 3, 0, -1, 1, 0),
+                 platform::OutOfBoundsException);
 }
 
 TEST_F(Pages, LfoAndFunctionEditsGoThroughTheChainObject)
@@ -329,6 +334,13 @@ TEST_F(Pages, ModulationMarksComeFromTheChainsOwnRecordsOnly)
     rack.Select_FX(alg, 5, "TEST");
     EXPECT_FALSE(New_FXModule::QVRFXR(1, 2)->FXMoD);
     EXPECT_NE(New_FXModule::QVRFXR(1, 2)->CntType, 100);
+    // "More" for a box outside the chain or with no chain edited raises.
+    rack.BoxNumber = 16;
+    EXPECT_THROW(rack.ButC_Click(2), platform::OutOfBoundsException);
+    rack.BoxNumber = 1;
+    ObjectModule::Cur_Chain = -1;
+    EXPECT_THROW(rack.ButC_Click(2), platform::OutOfBoundsException);
+    ObjectModule::Cur_Chain = kChain;
 }
 
 TEST_F(Pages, ABoxsCaptionsStandWhereTheirOwnLayoutPutsThemFromTheFirstDescription)
@@ -503,6 +515,12 @@ TEST(FXChainMap, GeometryAndHits)
     ctl::click(map, 170, 15, Qt::LeftButton, Qt::MetaModifier);
     EXPECT_EQ(clicked, std::vector<Int>{1});
     EXPECT_EQ(popped, (std::vector<Int>{1, 2}));
+    // The box count is taken as given; a box past the caption list raises.
+    map.setChain(17);
+    EXPECT_EQ(map.NoOfFX, 17);
+    QImage pic(600, 60, QImage::Format_ARGB32_Premultiplied);
+    QPainter g(&pic);
+    EXPECT_THROW(map.DrawChain(g, 18), platform::OutOfBoundsException);
 }
 
 TEST(FXBoxButton, CaptionPlaceAndClicks)

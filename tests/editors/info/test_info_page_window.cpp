@@ -32,6 +32,7 @@
 #include "model/VP_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
+#include "support/LoopTurns.h"
 
 #include "controls/ControlEvents.h"
 #include "model/ProgramTestImages.h"
@@ -176,6 +177,9 @@ TEST_F(InfoPageWindow, OpensOnTheReceivedPageAndShowsItsRows)
     EXPECT_THROW(w.ShowMePrg(16), platform::OutOfBoundsException);
     EXPECT_THROW(w.ShowMeObj(kProgram, -1), platform::OutOfBoundsException);
     EXPECT_EQ(w.C_CHAN, 0);
+    // A row past the page's 257 raises.
+    EXPECT_THROW(w.IPT_GetVPCaption(257, 1), platform::OutOfBoundsException);
+    EXPECT_THROW(w.IPT_PopCell(-1, 5, 0), platform::OutOfBoundsException);
 }
 
 TEST_F(InfoPageWindow, HeadingsAndBarsStandWhereTheFormAndTheLayoutPutThem)
@@ -293,15 +297,39 @@ TEST_F(InfoPageWindow, DraggingASliderToItsLowestEndGivesNone)
     EXPECT_EQ(New_ProgramModule::QVRCOM(201)->mValue, 255);
     EXPECT_EQ(New_ProgramModule::QVRCOM(201)->nValue, 255);
     EXPECT_EQ(model().PVP.vp_value[1], 255);
-    // The cell is repainted dark, with "NONE" in the table's text colour.
+    // The cell is repainted dark inside the frame the drag drew, with "NONE" in the table's text
+    // colour.
     const QImage& pic = grid.CellPic[6];
     EXPECT_EQ(QColor(pic.pixel(3, 3)), QColor(20, 22, 24));
+    EXPECT_EQ(QColor(pic.pixel(0, 10)), grid.ColorGrid);
     bool text = false;
     for (int x = 0; x < pic.width(); ++x)
         for (int y = 0; y < pic.height(); ++y)
             text = text || QColor(pic.pixel(x, y)).red() > 150;
     EXPECT_TRUE(text);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentCopy().VP_vp_value(1) == 255; }));
+}
+
+// Only 255 is drawn as no value: a value of -1 (the slider's own lowest place, as its value list
+// leaves it) shows the slider with its value text.
+TEST_F(InfoPageWindow, OnlyAStoredNoneIsDrawnAsNone)
+{
+    VinfoP& w = open();
+    QvrVirPRGCont& control = *New_ProgramModule::QVRCOM(201);
+    for (auto [value, dark] : {std::pair<Int, bool>{255, true}, {-1, false}, {41, false}}) {
+        control.mValue = value;
+        QImage pic(200, 36, QImage::Format_ARGB32_Premultiplied);
+        pic.fill(Qt::black);
+        {
+            QPainter g(&pic);
+            w.IPT_GetPicture(g, 6, 1);
+        }
+        int fill = 0;
+        for (int x = 0; x < pic.width(); ++x)
+            for (int y = 0; y < pic.height(); ++y)
+                fill += QColor(pic.pixel(x, y)) == QColor(20, 22, 24);
+        EXPECT_EQ(fill > pic.width() * pic.height() / 2, dark) << value;
+    }
 }
 
 TEST_F(InfoPageWindow, AModulationSourceIsAssignedThroughTheLayerMenu)
@@ -322,6 +350,17 @@ TEST_F(InfoPageWindow, AModulationSourceIsAssignedThroughTheLayerMenu)
     EXPECT_EQ(ModToVP_module::Mod_L_Src[0][9], 5);
     EXPECT_EQ(ModToVP_module::Get_ModAssignedValue(0, 9, 0), VP_Module::get_ModControl(0, 5, false));
     ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentCopy().GET_Layer(0).byte(145) == 5; }));
+    // The right grid takes the program's layer count as the edit buffer gives it, at most 16 rows
+    // high; a row the slot list lacks raises.
+    const Int layers = Program_Banks_Module::MtnEDIT[0]->ProgramLayerNo;
+    Program_Banks_Module::MtnEDIT[0]->ProgramLayerNo = 40;
+    mods.DisplayMods(9);
+    EXPECT_EQ(mods.parameterGrid()->Rows, 40);
+    EXPECT_EQ(mods.parameterGrid()->height(), 320);
+    Program_Banks_Module::MtnEDIT[0]->ProgramLayerNo = layers;
+    mods.DisplayMods(9);
+    EXPECT_THROW(mods.slotGrid()->ValueChanged(40, 1), platform::OutOfBoundsException);
+    EXPECT_THROW(mods.slotGrid()->GetCaption(0, 1), platform::OutOfBoundsException);
     ctl::click(*mods.closeButton(), 5, 5);
     EXPECT_FALSE(mods.isVisible());
     EXPECT_TRUE(w.grid()->isVisible());
@@ -372,8 +411,14 @@ TEST_F(InfoPageWindow, ADescriptionTooLongIsRefusedNotShortened)
     VPaddCont& add = *w.addPanel();
     ctl::click(*add.controlGrid(), 100, 10);
     typeText(*add.field(), std::string(140, 'a'));
-    // The field takes no more than fits.
-    EXPECT_EQ(add.field()->text().size(), qsizetype(VPTClass::kMaxText));
+    // The field takes all that is typed; Add says it is too long and adds nothing.
+    EXPECT_EQ(add.field()->text().size(), 140);
+    testsupport::shownMessages().clear();
+    ctl::click(*add.addButton(), 5, 5);
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("at most 128"), std::string::npos) << testsupport::shownMessages()[0];
+    EXPECT_TRUE(add.isVisible());
+    EXPECT_EQ(model().PVP.Item_Count_IP, 2);
     // Nothing selected and nothing typed are told apart, and nothing is added.
     add.field()->clear();
     testsupport::shownMessages().clear();
@@ -382,6 +427,33 @@ TEST_F(InfoPageWindow, ADescriptionTooLongIsRefusedNotShortened)
     EXPECT_EQ(testsupport::shownMessages()[0], "Enter Parameter Description.");
     EXPECT_TRUE(add.isVisible());
     EXPECT_EQ(model().PVP.Item_Count_IP, 2);
+}
+
+// Filling the control list gives a turn of the event loop per control number, and keeps the
+// grid's selection, also one the shorter list no longer reaches.
+TEST_F(InfoPageWindow, FillingTheControlListGivesATurnPerNumberAndKeepsTheSelection)
+{
+    VinfoP& w = open();
+    ctl::click(*w.functionButton(4), 5, 5);
+    VPaddCont& add = *w.addPanel();
+    ASSERT_EQ(add.AvailCont.size(), 124u);
+    EXPECT_GE(testsupport::turnsDuring([&] { add.InitializeMe(); }), 126);
+    add.controlGrid()->SetValue(124, false);
+    ASSERT_TRUE(model().Add_Parameter("Taken", 126));
+    add.InitializeMe();
+    EXPECT_EQ(add.AvailCont.size(), 123u);
+    EXPECT_EQ(add.controlGrid()->GetValue(), 124);
+    // Rows the lists lack raise; the parameter grid's row 0 is empty.
+    EXPECT_THROW(add.controlGrid()->GetCaption(124, 1), platform::OutOfBoundsException);
+    EXPECT_THROW(add.controlGrid()->ValueChanged(124, 1), platform::OutOfBoundsException);
+    EXPECT_EQ(add.parameterGrid()->GetCaption(0, 1), "");
+    EXPECT_THROW(add.parameterGrid()->GetCaption(Int(add.ParamNo.size()) + 1, 1), platform::OutOfBoundsException);
+    typeText(*add.field(), "Past the end");
+    testsupport::shownMessages().clear();
+    ctl::click(*add.addButton(), 5, 5);
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0], "Select Valid Parameter.");
+    EXPECT_EQ(model().PVP.Item_Count_IP, 3);
 }
 
 // Escape while adding, in the description field or on the panel itself, leaves the panel open

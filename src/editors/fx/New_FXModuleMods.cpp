@@ -171,15 +171,17 @@ void APL_FXMOD(const platform::ByteBuffer& image)
 void MOD_ChangeBox(Int row, Int box)
 {
     if (!rowOk(row))
-        return;
+        throw platform::OutOfBoundsException("modulation row " + std::to_string(row));
     const auto i = std::size_t(row);
     FXChainClass* chain = editedChain();
     MOD_BoxNum[i] = box;
     bool visible = false;
-    if (box < 0 || !chain) {
+    if (box < 0) {
         MOD_BoxFXID[i] = 0;
-        MOD_BoxNum[i] = box < 0 ? box : -1;
     } else {
+        if (!chain)
+            throw platform::OutOfBoundsException("modulation row " + std::to_string(row + 1) +
+                                                 ": no FX chain being edited");
         MOD_BoxFXID[i] = algorithmOf(*chain, box);
         if (QvrVirFXMCont* p = modControl(row + 30)) {
             p->SetMinMax(0, parameterCount(*chain, box) - 1);

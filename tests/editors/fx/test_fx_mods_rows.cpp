@@ -349,12 +349,15 @@ TEST_F(FXModsRows, ARowsEditsReachTheChainByColumnAndARowWithoutABoxTakesOnlyABo
     // chain's write raises.
     EXPECT_THROW(New_FXModule::FXM_ValueChanged(cell(3), 35, 0, 30, 0, 0), platform::OutOfBoundsException);
     EXPECT_THROW(New_FXModule::FXM_ShowMenu(cell(3), 35, 0, -1, 0, 0), platform::OutOfBoundsException);
+    EXPECT_THROW(New_FXModule::MOD_ChangeBox(30, 0), platform::OutOfBoundsException);
     const Int edited = ObjectModule::Cur_Chain;
     ObjectModule::Cur_Chain = -1;
     EXPECT_THROW(change(3, 1), platform::OutOfBoundsException);
     EXPECT_EQ(New_FXModule::QVR_FXM[3], 1);
+    EXPECT_THROW(New_FXModule::MOD_ChangeBox(3, 0), platform::OutOfBoundsException);
     ObjectModule::Cur_Chain = edited;
     New_FXModule::QVR_FXM[3] = -1;
+    New_FXModule::MOD_BoxNum[3] = -1;
 
     // Box 0 (four parameters) for row 3: the record names it, its parameter starts at 0 and its
     // adjust and depth at the lowest values of parameter 0's ranges; the chain is asked for.

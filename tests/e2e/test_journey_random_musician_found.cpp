@@ -874,12 +874,10 @@ const Found kFound[] = {
     // reply, asked for once the edit was set aside, was dropped as one from before that send).
     {"AZoneOnAnEmptyIDOverProgramModesEditTakesWhatItPlays", true,
      {"go from organ to organ: 1", "edit the global settings: 30 1 0 0 0 2 | Discard",
-      "go from organ to organ:", "go from organ to organ: 0", "drag on a control: 138 38 730",
-      "switch channel or zone: 6", "switch mode:", "go from organ to organ: 0", "step the zone's program: 9",
-      "switch channel or zone: 1", "go from organ to organ: 0", "write to a destination: 1 3 37 88 78 2 0 60 2",
-      "pick on the zone display: 0 | Discard", "switch mode: | Discard", "open a window: 0",
-      "an FX chain write whose read back is cut: 96 21 24 11 6", "a chain read cut short: 85 1",
-      "open a window: 2", "switch mode:"},
+      "go from organ to organ:", "go from organ to organ: 0", "drag on a control: 138 38 730", "switch mode:",
+      "go from organ to organ: 0", "step the zone's program: 9", "switch channel or zone: 1",
+      "go from organ to organ: 0", "write to a destination: 1 3 37 88 78 2 0 60 2",
+      "pick on the zone display: 0 | Discard", "switch mode: | Discard", "switch mode:"},
      true},
     // On the instrument (seed 600018): program mode's channel 3 held an edit of User Lead (4096)
     // when the editor went to multi mode, and there the librarian's bank rename named 4096

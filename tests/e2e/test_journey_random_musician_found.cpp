@@ -866,6 +866,19 @@ const Found kFound[] = {
       "write to a destination: 2 2 38 59 3 1 48 61 8", "pick from the librarian: 5", "switch mode: | Discard",
       "pick from the main list: 5", "switch mode:"},
      true},
+    // On the instrument (seed 661785): multi mode's zone 3 stepped onto an ID that holds no
+    // program and the multi written so, then the zone given Init Program and the multi's changes
+    // discarded on leaving multi mode; program mode's channel 3 held an edit of Init Organ. Back in
+    // multi mode the zone went on playing Init Program, while its buffer kept the channel's Init
+    // Organ (mended: the mode change had decided to send the edited buffer whole, and the zone's
+    // reply, asked for once the edit was set aside, was dropped as one from before that send).
+    {"AZoneOnAnEmptyIDOverProgramModesEditTakesWhatItPlays", true,
+     {"go from organ to organ: 1", "edit the global settings: 30 1 0 0 0 2 | Discard",
+      "go from organ to organ:", "go from organ to organ: 0", "drag on a control: 138 38 730", "switch mode:",
+      "go from organ to organ: 0", "step the zone's program: 9", "switch channel or zone: 1",
+      "go from organ to organ: 0", "write to a destination: 1 3 37 88 78 2 0 60 2",
+      "pick on the zone display: 0 | Discard", "switch mode: | Discard", "switch mode:"},
+     true},
     // On the instrument (seed 600018): program mode's channel 3 held an edit of User Lead (4096)
     // when the editor went to multi mode, and there the librarian's bank rename named 4096
     // "Take 38". Back in program mode the instrument's channel 3 went on playing the edit of

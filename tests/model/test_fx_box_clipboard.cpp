@@ -187,4 +187,30 @@ TEST_F(FXBoxClipboard, ImportSendsBoxAndBaseAtOnceAndKeepsTheLocalChain)
     EXPECT_EQ(sent().size(), 2u);
 }
 
+// The chain's box count in the base sent after an imported box: the place right after the last box
+// takes the box in (it was sent and then lost, uncounted); a box inside the chain, or further past
+// its end, leaves the count as it was.
+TEST_F(FXBoxClipboard, ImportAfterTheLastBoxCountsTheBoxInTheBaseSent)
+{
+    const struct {
+        FXBoxObjClass::Int box;
+        int count;
+    } rows[] = {{6, 7}, {5, 6}, {0, 6}, {8, 6}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.box);
+        SetUp();
+        FXBoxObjClass clip;
+        clip.DATAX[0] = ByteBuffer(200);
+        clip.DATAX[0].setUInt16(2, 9);
+        clip.FID[0] = 77;
+        clip.SendBox(row.box);
+        ASSERT_EQ(sent().size(), 2u);
+        const ByteBuffer base = MIDI_codec_Module::Data_Unpack(ByteBuffer::fromString(sent()[1].substr(12 + 20)));
+        ASSERT_GT(base.size(), 351u);
+        EXPECT_EQ(base.byte(351), row.count) << "the base the instrument was sent";
+        EXPECT_EQ(chain().NoOfBoxes(), row.count) << "the editor's copy";
+        EXPECT_EQ(chain().FXID[std::size_t(row.box)], row.count == 7 || row.box < 6 ? 77 : 0);
+    }
+}
+
 } // namespace

@@ -77,6 +77,9 @@ void ObjProgramClass::checkInfoBlock(const ByteBuffer& block)
         bad("is " + std::to_string(block.size()) + " bytes but its entries take " + std::to_string(p));
 }
 
+// The length rule and the entry walk give the event loop no turn between entries: they are read
+// while a list or a page paints and while a reply is taken apart, and a turn there would run
+// other input (another reply, an edit) in the middle of that work.
 Int ObjProgramClass::Len_Info() const
 {
     const Int o = OF_Info();
@@ -98,7 +101,8 @@ ByteBuffer ObjProgramClass::PACK_Info_Data() const
 {
     if (!OK())
         return Empty();
-    // An image that ends before its info block has none to send.
+    // An image that ends before its info block has none to send: packed, a block of no bytes (not
+    // even its 4 header bytes) would go to the instrument as a malformed info part.
     const ByteBuffer block = GET_Info();
     if (block.empty())
         return Empty();

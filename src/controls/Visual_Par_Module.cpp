@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace Visual_Par_Module {
@@ -86,7 +87,8 @@ QImage drawBevel(int w, int h)
 {
     QImage img(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32);
     img.fill(Qt::transparent);
-    if (w <= 0 || h <= 0)
+    // A picture too large to be made is null: there is nothing to draw into.
+    if (w <= 0 || h <= 0 || img.isNull())
         return img;
     QPainter p(&img);
     auto row = [&](int y, int grey) {
@@ -121,8 +123,8 @@ QImage drawBevel(int w, int h)
 
 QImage f_DrawBevelGlobal(int64_t w64, int64_t h64)
 {
-    const int w = static_cast<int>(std::clamp<int64_t>(w64, 0, 4096));
-    const int h = static_cast<int>(std::clamp<int64_t>(h64, 0, 4096));
+    const int w = static_cast<int>(std::clamp<int64_t>(w64, 0, std::numeric_limits<int>::max()));
+    const int h = static_cast<int>(std::clamp<int64_t>(h64, 0, std::numeric_limits<int>::max()));
     // A window of value fields asks for a few sizes hundreds of times at each opening: each size
     // is drawn once and shared (a field that draws over its copy detaches it).
     static std::map<std::pair<int, int>, QImage> drawn;

@@ -399,6 +399,10 @@ TEST_F(ControlPicturesTest, DimmerAndGlass)
     // A white sheen over the top, nothing at the bottom.
     EXPECT_GT(qGray(target.pixel(100, 2)), 60);
     EXPECT_EQ(qGray(target.pixel(100, 98)), 0);
+    // A bevel of any width is drawn whole.
+    const QImage wideBevel = Visual_Par_Module::f_DrawBevelGlobal(5000, 14);
+    EXPECT_EQ(wideBevel.size(), QSize(5000, 14));
+    EXPECT_EQ(wideBevel.pixelColor(4999, 5), QColor(118, 103, 107));
     // Over a rectangle of any width, the dimmer and the glass cover it whole.
     EXPECT_EQ(Global_Module::f_MakeDimmer(9000, 3, 127).size(), QSize(9000, 3));
     QImage wide(9000, 4, QImage::Format_ARGB32);

@@ -293,7 +293,7 @@ TEST_F(CommonDispatch, AGlobalsSwitchWithNoWindowMakesEachWindowHiddenAndSetsItU
         ASSERT_TRUE(LAYR::exists());
         LAYR& w = LAYR::instance();
         EXPECT_FALSE(w.isVisible());
-        EXPECT_FALSE(D::LAYR_Win);
+        EXPECT_TRUE(D::LAYR_Win); // made, hidden: open from its making
         layerhost::LayerContainer& pages = *w.pages;
         EXPECT_EQ(pages.GLASR->isVisibleTo(&w), g);
         EXPECT_EQ(pages.GLLFO->isVisibleTo(&w), g);

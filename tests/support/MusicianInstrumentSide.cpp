@@ -41,6 +41,12 @@
 #include <memory>
 #include <vector>
 
+namespace {
+// The layer window on screen: made hidden (the "Globals" switch) or hidden for an organ program it
+// is open all the same, but a musician sees no window there.
+[[maybe_unused]] bool layerWindowShown() { return LAYR::isOpen() && LAYR::existing()->isVisible(); }
+} // namespace
+
 namespace testsupport::musicianinstrument {
 
 using namespace musicianbasics;
@@ -467,7 +473,7 @@ std::string programChangeWhileAsked(RandomMusician& m)
     if (!edited()) {
         // An edit first, as the musician makes one (in Program Common, opened first where no
         // program window is open).
-        if (!PrgCOMM::isOpen() && !LAYR::isOpen() && !ZuvWin::isOpen()) {
+        if (!PrgCOMM::isOpen() && !layerWindowShown() && !ZuvWin::isOpen()) {
             fromMenu("ModePROGRAMEDIT", "PROGRAMEDITCommon");
             settle();
             did = "Mode > PROGRAM EDIT > Common, ";

@@ -88,6 +88,12 @@
 #include <memory>
 #include <vector>
 
+namespace {
+// The layer window on screen: made hidden (the "Globals" switch) or hidden for an organ program it
+// is open all the same, but a musician sees no window there.
+[[maybe_unused]] bool layerWindowShown() { return LAYR::isOpen() && LAYR::existing()->isVisible(); }
+} // namespace
+
 namespace D = Declaration_Module;
 using Int = int64_t;
 
@@ -1066,7 +1072,7 @@ namespace {
 // The standard layer the open layer window shows on the current channel, or null.
 LAYR* standardLayerWindow()
 {
-    if (!LAYR::isOpen() || LAYR::instance().FM)
+    if (!layerWindowShown() || LAYR::instance().FM)
         return nullptr;
     const MtnProgClass* p = editBuffer(current());
     if (!p || !p->holdsProgram() || p->Zuvon || D::CUR_LAYER < 0 || D::CUR_LAYER >= p->ProgramLayerNo ||

@@ -104,6 +104,12 @@
 #include <functional>
 #include <sstream>
 
+namespace {
+// The layer window on screen: made hidden (the "Globals" switch) or hidden for an organ program it
+// is open all the same, but a musician sees no window there.
+[[maybe_unused]] bool layerWindowShown() { return LAYR::isOpen() && LAYR::existing()->isVisible(); }
+} // namespace
+
 namespace D = Declaration_Module;
 namespace W = Win_Manage_Module;
 using Int = int64_t;
@@ -156,7 +162,7 @@ std::vector<std::pair<ControlHost*, QvrVirPRGCont*>> shownControls()
     std::vector<QWidget*> windows;
     if (PrgCOMM::isOpen())
         windows.push_back(PrgCOMM::existing());
-    if (LAYR::isOpen())
+    if (layerWindowShown())
         windows.push_back(LAYR::existing());
     if (SetupWin::isOpen())
         windows.push_back(SetupWin::existing());
@@ -469,20 +475,20 @@ namespace {
 using Row = RandomMusician::Row;
 
 // Whether a program window is open that a switch of channel leaves showing the old one.
-bool programWindowsOpen() { return PrgCOMM::isOpen() || LAYR::isOpen() || ZuvWin::isOpen(); }
+bool programWindowsOpen() { return PrgCOMM::isOpen() || layerWindowShown() || ZuvWin::isOpen(); }
 
 
 
 // In multi mode, a zone pick while the layer window is open, when that is left out.
 bool zonePickLeftOut(RandomMusician& m)
 {
-    return multiMode() && !m.switches().zonePickWithLayerWindowOpen && LAYR::isOpen();
+    return multiMode() && !m.switches().zonePickWithLayerWindowOpen && layerWindowShown();
 }
 
 // An FM program for the channel the open layer window shows, when that is left out.
 bool fmPickLeftOut(RandomMusician& m, Int id)
 {
-    return !m.switches().fmPickWithLayerWindowOpen && id == 2 && LAYR::isOpen();
+    return !m.switches().fmPickWithLayerWindowOpen && id == 2 && layerWindowShown();
 }
 
 std::string programCommon(RandomMusician&);
@@ -600,9 +606,9 @@ std::string fromProgramToProgram(RandomMusician& m, bool organ)
             D::CUR_LAYER = 0;
         return fromMenu("ModePROGRAMEDIT", item);
     };
-    const bool open = organ ? ZuvWin::isOpen() : LAYR::isOpen();
+    const bool open = organ ? ZuvWin::isOpen() : layerWindowShown();
     // A musician at work in the other of the two windows stays with it.
-    if (!open && (organ ? LAYR::isOpen() : ZuvWin::isOpen()))
+    if (!open && (organ ? layerWindowShown() : ZuvWin::isOpen()))
         return {};
     if (!open && current() >= 0 && current() < count && edited(current()))
         return openWindow() ? opener + (organ ? " on an organ program" : " on a standard or FM program") : std::string();
@@ -918,7 +924,7 @@ std::string minimiseAndBringBack(RandomMusician& m)
          [] { return PrgCOMM::isOpen() ? static_cast<QWidget*>(&PrgCOMM::instance()) : nullptr; },
          [] { fromMenu("ModePROGRAMEDIT", "PROGRAMEDITCommon"); }},
         {"the layer window (Mode > PROGRAM EDIT > Layer)",
-         [] { return LAYR::isOpen() ? static_cast<QWidget*>(&LAYR::instance()) : nullptr; },
+         [] { return layerWindowShown() ? static_cast<QWidget*>(&LAYR::instance()) : nullptr; },
          [] { fromMenu("ModePROGRAMEDIT", "PROGRAMEDITLayer"); }},
         {"the channel mixer (MIXER)",
          [] { return MixerP::existing() && MixerP::existing()->isVisible() ? static_cast<QWidget*>(MixerP::existing()) : nullptr; },
@@ -1192,7 +1198,7 @@ std::string closeWindowByAKey(RandomMusician& m) { return closeWindowBy(m, Closi
 
 std::string dragPanOne(RandomMusician& m)
 {
-    if (!LAYR::isOpen() || LAYR::instance().FM)
+    if (!layerWindowShown() || LAYR::instance().FM)
         return {};
     m.editsOnly(current());
     const Int value = turnPanOneUp();
@@ -1256,7 +1262,7 @@ std::string dragShownControl(RandomMusician& m)
 
 std::string blockFunction(RandomMusician& m)
 {
-    if (!LAYR::isOpen() || LAYR::instance().FM)
+    if (!layerWindowShown() || LAYR::instance().FM)
         return {};
     LAYR& w = LAYR::instance();
     clickButton(*w.ButF(0)); // "ALG"
@@ -1352,7 +1358,7 @@ void noteWindowsLeftOpen(RandomMusician& m)
     m.globalOpening = false;
     m.globalLeftOpen.clear();
     for (const auto& [what, open] : {std::pair<const char*, bool>{"Program Common", PrgCOMM::isOpen()},
-                                     {"the layer window", LAYR::isOpen()},
+                                     {"the layer window", layerWindowShown()},
                                      {"the organ window", ZuvWin::isOpen()},
                                      {"the multi window", SetupWin::isOpen()},
                                      {"the arpeggiator window", ArpEdit::existing() && ArpEdit::existing()->isVisible()}})
@@ -1697,7 +1703,7 @@ std::string programCommon(RandomMusician&)
 
 std::string layerWindow(RandomMusician&)
 {
-    if (!LAYR::isOpen())
+    if (!layerWindowShown())
         return {};
     const MtnProgClass* p = editBuffer(current());
     if (!p || !p->holdsProgram())
@@ -1894,7 +1900,7 @@ std::string programWindowControls(RandomMusician&)
     if (PrgCOMM::isOpen() && !p->Zuvon && !PrgCOMM::instance().padsOn())
         if (std::string s = staleControl<QvrVirPRGCont>(PrgCOMM::instance(), "Program Common"); !s.empty())
             return s;
-    if (LAYR::isOpen() && !p->Zuvon && D::CUR_LAYER >= 0 && D::CUR_LAYER < p->ProgramLayerNo &&
+    if (layerWindowShown() && !p->Zuvon && D::CUR_LAYER >= 0 && D::CUR_LAYER < p->ProgramLayerNo &&
         LAYR::instance().FM == p->is_FML(D::CUR_LAYER))
         if (std::string s = staleControl<QvrVirPRGCont>(LAYR::instance(), "the layer window"); !s.empty())
             return s;

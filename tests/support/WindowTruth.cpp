@@ -24,6 +24,12 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 
+namespace {
+// The layer window on screen: made hidden (the "Globals" switch) or hidden for an organ program it
+// is open all the same, but a musician sees no window there.
+[[maybe_unused]] bool layerWindowShown() { return LAYR::isOpen() && LAYR::existing()->isVisible(); }
+} // namespace
+
 namespace testsupport {
 
 namespace D = Declaration_Module;
@@ -98,7 +104,7 @@ ChannelTruth windowTruth(int64_t channel)
         t.windows.push_back({"Program Common", c[0], t.programLayout == "organ" ? "standard" : t.programLayout,
                              c[3].rfind("Layers:", 0) == 0 ? std::stoll(c[3].substr(7)) : -1});
     }
-    if (current && LAYR::isOpen()) {
+    if (current && layerWindowShown()) {
         LAYR& w = LAYR::instance();
         t.windows.push_back({"layer window", w.windowTitle().toStdString(), w.FM ? "FM" : "standard",
                              w.SwLayer->Max + 1});

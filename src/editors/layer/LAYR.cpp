@@ -39,6 +39,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <QPainter>
 
 namespace D = Declaration_Module;
@@ -121,8 +122,13 @@ void LAYR::install()
     };
 }
 
+bool LAYR::isOpen() { return D::LAYR_Win && exists(); }
+
 LAYR::~LAYR()
 {
+    // Discarded without a close (a restart): no window is open any more.
+    if (existing() == this)
+        D::LAYR_Win = false;
     // The page hooks lead into this window's pages.
     hooks().scrollPages = nullptr;
     hooks().displayPages = nullptr;
@@ -141,7 +147,11 @@ LAYR::LAYR() : QWidget(nullptr)
     setFocusPolicy(Qt::StrongFocus);
     // The front-editor code is set by the activation itself, which leaves it alone while the
     // algorithm window is open.
-    attachWindow(this, {.openFlag = &D::LAYR_Win, .closesOnModeChange = true, .modeCloseOrder = 22});
+    attachWindow(this);
+    // Open from here to its closing, whether shown or hidden: a mode change closes it hidden too.
+    D::LAYR_Win = true;
+    static const char modeCloser = 0;
+    registerModeCloser(&modeCloser, 22, [] { ifOpen([](LAYR& w) { w.close(); }); });
     NoteCatch::setTarget("LZone", &LAYR::applyCapturedKeys);
     // The title names the ID the current channel plays, whichever path chose it. The FM block
     // the window asked for is that of the program the channel played then: with a program
@@ -628,8 +638,18 @@ void LAYR::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
 }
 
+void LAYR::showEvent(QShowEvent* e)
+{
+    // Open again when shown again after a close, before it has gone.
+    if (existing() == this)
+        D::LAYR_Win = true;
+    QWidget::showEvent(e);
+}
+
 void LAYR::closeEvent(QCloseEvent* e)
 {
+    if (existing() == this)
+        D::LAYR_Win = false;
     // A closing window is on its way out: from now on instance() makes a fresh one.
     forgetInstance();
     QWidget::closeEvent(e);

@@ -4,9 +4,9 @@
 // buttons, and under it the layer pages or the FM pages, one at a time. Two looks: standard and
 // FM layer: the layer pages in quiron_L, the FM page (editors/fm/fmContainer) in FMLR.
 //
-// Updates reach it with ifOpen/isOpen only (LAYR_Win is true exactly while it is shown), except
-// the program-level "Globals" switch, which makes the window (hidden) to set it up; the edit
-// buffer tells it through ProgramViews while it lives. Keys go through the editors' shared
+// Updates reach it with ifOpen/isOpen only (LAYR_Win is true from its making to its closing,
+// hidden or not), except the program-level "Globals" switch, which makes the window (hidden) to
+// set it up; the edit buffer tells it through ProgramViews while it lives. Keys go through the editors' shared
 // window key handler; a contextual click pops the window menu (full screen).
 #include "platform/SingleWindow.h"
 #include "model/ProgramSelection.h"
@@ -45,6 +45,14 @@ public:
     using Int = int64_t;
 
     ~LAYR() override;
+    // Open from its making to its closing, hidden or not (an organ program hides it, open).
+    static bool isOpen();
+    template <class Fn>
+    static void ifOpen(Fn&& fn)
+    {
+        if (isOpen())
+            fn(*existing());
+    }
 
     // Hands the program pages the window's program-global part (at start-up): the window is made,
     // hidden, when there is none, so a "Globals" switch finds it set up when it opens.
@@ -117,6 +125,7 @@ public:
 protected:
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

@@ -679,9 +679,12 @@ TEST_F(LayerWindow, ActivationOnAnOrganProgramHidesTheWindow)
     w.Event_Activate();
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(sim.transport().sent().empty());
-    // Hidden, it is not open: no update reaches it.
+    // Hidden, still open: the organ program's display closes it.
+    EXPECT_TRUE(D::LAYR_Win);
+    EXPECT_TRUE(LAYR::isOpen());
+    program(2).Display_Common(2);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !LAYR::exists(); }));
     EXPECT_FALSE(D::LAYR_Win);
-    EXPECT_FALSE(LAYR::isOpen());
 }
 
 TEST_F(LayerWindow, ActivationAsksForTheLayerUnlessNoDump)

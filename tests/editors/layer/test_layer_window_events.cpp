@@ -121,26 +121,33 @@ protected:
 
 } // namespace
 
-TEST_F(LayerWindowEvents, TheFlagIsTrueExactlyWhileTheWindowIsShown)
+TEST_F(LayerWindowEvents, TheFlagIsTrueFromTheMakingToTheClosing)
 {
     load(2, Kind::Standard);
     LAYR& w = LAYR::instance();
-    // Made, but hidden: not open, and updates pass it by.
-    EXPECT_FALSE(D::LAYR_Win);
-    EXPECT_FALSE(LAYR::isOpen());
-    w.show();
+    // Made, hidden: open, and updates reach it.
     EXPECT_TRUE(D::LAYR_Win);
     EXPECT_TRUE(LAYR::isOpen());
+    w.show();
+    EXPECT_TRUE(D::LAYR_Win);
     w.hide();
-    EXPECT_FALSE(D::LAYR_Win);
+    EXPECT_TRUE(D::LAYR_Win);
+    EXPECT_TRUE(LAYR::isOpen());
     w.show();
     QPointer<LAYR> watch(&w);
     w.close();
     EXPECT_FALSE(D::LAYR_Win);
+    EXPECT_FALSE(LAYR::isOpen());
     // A closed window is on its way out: the next opening makes a fresh one.
     EXPECT_EQ(LAYR::existing(), nullptr);
     testsupport::pumpUntil([&] { return watch.isNull(); });
     EXPECT_TRUE(watch.isNull());
+    // A window hidden, never shown, closes on a mode change too.
+    LAYR::instance();
+    ASSERT_TRUE(D::LAYR_Win);
+    Win_Manage_Module::CleanUp();
+    EXPECT_FALSE(D::LAYR_Win);
+    EXPECT_EQ(LAYR::existing(), nullptr);
 }
 
 TEST_F(LayerWindowEvents, ALayerDumpRefreshesTheOpenWindowAndNeverMakesOne)

@@ -20,6 +20,15 @@ using namespace controltest;
 
 namespace {
 
+// How many colours one row of a picture holds.
+std::size_t coloursOnRow(const QImage& img, int row)
+{
+    std::set<QRgb> colours;
+    for (int x = 0; x < img.width(); ++x)
+        colours.insert(img.pixel(x, row));
+    return colours.size();
+}
+
 using Int = int64_t;
 
 struct Envelope : ::testing::Test {
@@ -227,12 +236,8 @@ TEST(AsrEnvelope, TheShapeIsDrawnInItsColoursAlone)
         asr.SetValueX(k, 249);
     asr.Paint_Me(false);
     const QImage& img = asr.picture();
-    for (int row : {10, 15, 20}) {
-        std::set<QRgb> colours;
-        for (int x = 0; x < img.width(); ++x)
-            colours.insert(img.pixel(x, row));
-        EXPECT_LE(colours.size(), 3u) << "row " << row;
-    }
+    for (int row : {10, 15, 20})
+        EXPECT_LE(coloursOnRow(img, row), 3u) << "row " << row;
 }
 
 TEST(FMEnvelope, TheOutlineIsAPlainLineInItsColour)
@@ -249,12 +254,8 @@ TEST(FMEnvelope, TheOutlineIsAPlainLineInItsColour)
     }
     fm.Paint_Me(false);
     const QImage& img = fm.picture();
-    for (int row : {15, 20, 30}) {
-        std::set<QRgb> colours;
-        for (int x = 0; x < img.width(); ++x)
-            colours.insert(img.pixel(x, row));
-        EXPECT_LE(colours.size(), 4u) << "row " << row;
-    }
+    for (int row : {15, 20, 30})
+        EXPECT_LE(coloursOnRow(img, row), 4u) << "row " << row;
 }
 
 TEST(AsrEnvelope, TimesDragWithinZeroToMaxAndLevelsStayFixed)

@@ -988,6 +988,22 @@ protected:
         EXPECT_TRUE(testsupport::settle());
         return c->mValue;
     }
+    struct ChannelEdit {
+        Int program = 0;
+        std::string name;
+        Int gain = 0;
+    };
+    // Program Common opened on the current channel, `place`, and its Out Gain turned up two notches:
+    // the program the channel plays, its buffer's name and the gain the buffer now holds.
+    ChannelEdit outGainEditedOn(Int place)
+    {
+        ChannelEdit edit{D::CUR_Prg[place], shown(editBuffer(place).ProgramName())};
+        openProgramCommon();
+        edit.gain = turnOutGain(2);
+        EXPECT_TRUE(editBuffer(place).UnsavedEdits);
+        EXPECT_NE(edit.gain, outGainOf(D::MtnOBJ->Program[std::size_t(edit.program)].DATA));
+        return edit;
+    }
     std::string programCommonCaption() { return PrgCOMM::isOpen() ? PrgCOMM::instance().LCD().Caption[0] : std::string(); }
     void toMode(Int mode)
     {
@@ -1054,12 +1070,8 @@ TEST_F(ProgramsAcrossModes, AZoneOnAProgramOnlyTheInstrumentHoldsTakesItOverProg
     sim.objects[{2, int(onlyThere)}] = theirs.DATA;
     ASSERT_FALSE(D::MtnOBJ->Program[std::size_t(onlyThere)].OK());
     ASSERT_NO_FATAL_FAILURE(zonePlays(0, onlyThere));
-    const Int program = D::CUR_Prg[0];
-    const std::string channelsName = shown(editBuffer(0).ProgramName());
-    ASSERT_NO_FATAL_FAILURE(openProgramCommon());
-    const Int channelGain = turnOutGain(2);
-    ASSERT_TRUE(editBuffer(0).UnsavedEdits);
-    ASSERT_NE(channelGain, outGainOf(D::MtnOBJ->Program[std::size_t(program)].DATA));
+    const auto [program, channelsName, channelGain] = outGainEditedOn(0);
+    ASSERT_FALSE(HasFailure());
 
     ASSERT_NO_FATAL_FAILURE(toMode(1));
     EXPECT_TRUE(testsupport::pumpUntil([] { return shown(editBuffer(0).ProgramName()) == "Only There"; }))
@@ -1455,12 +1467,8 @@ TEST_F(ProgramModesEditThroughZoneWork, AZoneAddedInAPlaceWithoutAZoneTakesItsOw
     start(false, true);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NO_FATAL_FAILURE(selectChannel(4));
-    const Int program = D::CUR_Prg[4];
-    const std::string channelsName = shown(editBuffer(4).ProgramName());
-    ASSERT_NO_FATAL_FAILURE(openProgramCommon());
-    const Int channelGain = turnOutGain(2);
-    ASSERT_TRUE(editBuffer(4).UnsavedEdits);
-    ASSERT_NE(channelGain, outGainOf(D::MtnOBJ->Program[std::size_t(program)].DATA));
+    const auto [program, channelsName, channelGain] = outGainEditedOn(4);
+    ASSERT_FALSE(HasFailure());
 
     ASSERT_NO_FATAL_FAILURE(toMode(1));
     ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_COUNT(), 4);

@@ -1516,6 +1516,19 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), 4);
     }
+    // The current multi (stored and on the instrument, its edit multi too) with zone 1 playing ID 4.
+    void currentMultisZoneOnePlaysFour()
+    {
+        const Int id = std::max<Int>(D::CUR_MULTI, 1);
+        ObjMultiClass& stored = D::MtnOBJ->Multi[std::size_t(id)];
+        MultiClass multi;
+        multi.DATA = stored.DATA;
+        ASSERT_TRUE(multi.Calculate_Offsets());
+        multi.write_ZONE_Common_Program(0, 4);
+        stored.CopyFrom(multi.DATA);
+        editor.sim().objects[{11, int(id)}] = multi.DATA;
+        editor.sim().objects[{11, 0}] = multi.DATA;
+    }
     // The instrument plays Zone Bell on zone 1, and so the zone's buffer comes to hold it too,
     // with the zone's channel said to play 4: every window shows what sounds.
     void expectZoneOneToHoldWhatItPlays()
@@ -1554,15 +1567,7 @@ TEST_F(AZoneGivenAProgramTheStoreLacks, AMultiWhoseZonePlaysItBringsItIntoTheZon
 {
     startWithAProgramOnlyTheInstrumentHolds();
     ASSERT_FALSE(HasFatalFailure());
-    const Int id = std::max<Int>(D::CUR_MULTI, 1);
-    ObjMultiClass& stored = D::MtnOBJ->Multi[std::size_t(id)];
-    MultiClass multi;
-    multi.DATA = stored.DATA;
-    ASSERT_TRUE(multi.Calculate_Offsets());
-    multi.write_ZONE_Common_Program(0, 4);
-    stored.CopyFrom(multi.DATA);
-    editor.sim().objects[{11, int(id)}] = multi.DATA;
-    editor.sim().objects[{11, 0}] = multi.DATA;
+    ASSERT_NO_FATAL_FAILURE(currentMultisZoneOnePlaysFour());
 
     ASSERT_NO_FATAL_FAILURE(modeFromTheMainWindow(/*multi=*/true));
     expectZoneOneToHoldWhatItPlays();
@@ -1579,15 +1584,7 @@ TEST_F(AZoneGivenAProgramTheStoreLacks, OverAnEditOfProgramModesChannelBringsWha
 {
     startWithAProgramOnlyTheInstrumentHolds();
     ASSERT_FALSE(HasFatalFailure());
-    const Int id = std::max<Int>(D::CUR_MULTI, 1);
-    ObjMultiClass& stored = D::MtnOBJ->Multi[std::size_t(id)];
-    MultiClass multi;
-    multi.DATA = stored.DATA;
-    ASSERT_TRUE(multi.Calculate_Offsets());
-    multi.write_ZONE_Common_Program(0, 4);
-    stored.CopyFrom(multi.DATA);
-    editor.sim().objects[{11, int(id)}] = multi.DATA;
-    editor.sim().objects[{11, 0}] = multi.DATA;
+    ASSERT_NO_FATAL_FAILURE(currentMultisZoneOnePlaysFour());
     ASSERT_EQ(D::CUR_CHANNEL, 0);
     const Int panned = panOneTurnedUpInTheLayerWindow();
     ASSERT_NE(panned, 0);

@@ -38,6 +38,7 @@
 #include "support/InsertChainChooser.h"
 #include "support/MenuClicks.h"
 #include "support/JourneyHelpers.h"
+#include "support/CopyFXBoxClicks.h"
 #include "support/WhileOpen.h"
 #include "editors/midi/ProgressDialog.h"
 #include "editors/midi/ReceivingWindow.h"
@@ -188,12 +189,7 @@ TEST_F(SoundEditorsOffLine, AFXBoxImportedIntoAnEmptyChainBecomesItsFirstBox)
         testsupport::shownMessages().clear();
         testsupport::whenShown<WinCopyFXBox>(
             [&](WinCopyFXBox& d) {
-                QvrGridControl& grid = *d.FXGrid;
-                ctl::click(grid, int(grid.ColWidth[0]) + 20, int(grid.HeadHeight + (0 - grid.IndexTop) * grid.RowHeight + 10));
-                if (d.ButL[1]->isVisible())
-                    ctl::click(*d.ButL[1], 20, 10);
-                else
-                    ADD_FAILURE() << "choosing stored chain 1 showed no box 2";
+                testsupport::chooseFirstChainsSecondBox(d);
                 clickButton(*d.ExitC);
             },
             opened);

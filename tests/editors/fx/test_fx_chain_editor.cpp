@@ -35,6 +35,7 @@
 #include "midi/MIDI_codec_Module.h"
 #include "controls/FxbButtonClass.h"
 #include "support/HostDriver.h"
+#include "support/CopyFXBoxClicks.h"
 #include "support/WhileOpen.h"
 #include "tables/FXChainMenuTrees.h"
 #include "../../controls/ControlEvents.h"
@@ -884,12 +885,7 @@ TEST_F(ChainEditor, ABoxImportedIntoAChainWithoutBoxesBecomesItsFirstBox)
     bool opened = false;
     testsupport::whenShown<WinCopyFXBox>(
         [](WinCopyFXBox& d) {
-            QvrGridControl& grid = *d.FXGrid;
-            ctl::click(grid, int(grid.ColWidth[0]) + 20, int(grid.HeadHeight + (0 - grid.IndexTop) * grid.RowHeight + 10));
-            if (d.ButL[1]->isVisible())
-                ctl::click(*d.ButL[1], 20, 10);
-            else
-                ADD_FAILURE() << "choosing stored chain 1 showed no box 2";
+            testsupport::chooseFirstChainsSecondBox(d);
             ctl::click(*d.ExitC, 10, 8);
         },
         opened);

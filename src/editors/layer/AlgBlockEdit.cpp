@@ -125,7 +125,9 @@ bool LAY_Mod_Parameter(Int block, Int field, Int channel, Int layer, Int value)
         // The function goes out before the views change, so a failing view never keeps it from
         // the instrument.
         const bool sent = send(block, field, channel, layer, value);
-        if (layer == D::CUR_LAYER && channel == D::CUR_CHANNEL)
+        // The map holds one row per layer for every channel: the shown layer's diagram follows
+        // the row just written, whichever channel's program the edit came from.
+        if (layer == D::CUR_LAYER)
             reconfigure(layer);
         return sent;
     }

@@ -103,6 +103,8 @@ Int layerParameterOf(Int block, Int field)
 
 bool LAY_Mod_Parameter(Int block, Int field, Int channel, Int layer, Int value)
 {
+    // A block, field, channel or layer outside the map's rows, the cache and the sixteen edit
+    // buffers would be written past their ends; fields 11 and 12 have no message to go out as.
     if (block < 0 || block > 3 || (!isField(field) && field != 14)) {
         refused("block " + std::to_string(block) + " field " + std::to_string(field));
         return false;

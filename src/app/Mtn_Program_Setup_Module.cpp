@@ -164,14 +164,18 @@ std::array<Int, 16> zonePrograms()
 
 
 namespace {
-// Whether the buffer's name, common part and layers are the stored program's: an unedited buffer
-// that is not (an edit given up, its image left behind, or what the instrument played on the
-// channel under another ID, read since) takes the stored program the zone now plays. The name
-// counts: a copy of the program under a name of its own is another program.
+// Whether the buffer's name, common part, organ part and layers are the stored program's: an
+// unedited buffer that is not (an edit given up, its image left behind, or what the instrument
+// played on the channel under another ID, read since) takes the stored program the zone now plays.
+// The name counts: a copy of the program under a name of its own is another program.
 bool holdsStored(const MtnProgClass& buffer, const ObjProgramClass& stored)
 {
     if (ObjectNames::shownName(buffer.ProgramName()) != ObjectNames::shownName(stored.Name()) ||
         !(buffer.DAT_C == stored.GET_Common()))
+        return false;
+    // An organ program plays its organ part: a buffer whose organ part differs (an organ edit
+    // kept, unmarked, from another mode) is not the stored program, whatever its common and layers.
+    if (stored.Zuvon() && !(buffer.DAT_K == stored.GET_Zuv()))
         return false;
     const Int count = std::min<Int>(buffer.ProgramLayerNo, MtnProgClass::kMaxLayers);
     for (Int n = 0; n < count; ++n)

@@ -1939,6 +1939,19 @@ std::string differsFromTheInstrument(const SimulatedInstrument& sim, Int ch, con
     return {};
 }
 
+// Whether the instrument's channel plays, byte for byte, the stored program its panel or keyboard
+// put it on while another channel was shown.
+bool playsTheStoredProgramChosen(const SimulatedInstrument& sim, Int ch)
+{
+    const std::optional<int64_t> chosen = InstrumentPresence::playedWhileNotShown(std::size_t(ch));
+    if (!chosen)
+        return false;
+    constexpr int programDump = 2;
+    const auto stored = sim.objects.find({programDump, int(*chosen)});
+    const auto heard = sim.editPrograms.find(int(ch));
+    return stored != sim.objects.end() && heard != sim.editPrograms.end() && stored->second == heard->second;
+}
+
 // On the instrument, what each channel (in multi mode each zone) plays against its edit buffer:
 // every edit the windows show reached it, every pick and zone change too.
 std::string instrumentCopy(RandomMusician& m)
@@ -1962,9 +1975,12 @@ std::string instrumentCopy(RandomMusician& m)
         // changed the channel's program, or a whole send of the buffer stopped short): the
         // instrument does not play the buffer's edit, which reaches it only whole, once the
         // question over the change is answered (or with the send that stopped short, sent again).
-        // (An unedited buffer may hold the very program the panel chose.)
+        // (An unedited buffer may hold the very program the panel chose, and so may an edited
+        // one: an edit can bring a buffer to the bytes of another stored program, and the panel
+        // may choose that program. The instrument then plays the stored program, not a send.)
         if (InstrumentPresence::playsAnother(std::size_t(ch))) {
-            if (p->holdsEdit() && differsFromTheInstrument(m.editor().sim(), ch, *p, who).empty())
+            if (p->holdsEdit() && differsFromTheInstrument(m.editor().sim(), ch, *p, who).empty() &&
+                !playsTheStoredProgramChosen(m.editor().sim(), ch))
                 return who + " is marked as playing another program on the instrument, and the instrument plays its buffer";
             continue;
         }

@@ -149,6 +149,9 @@ void FXBoxObjClass::Paste_Send_Base()
     if (!HasBase)
         throw platform::NilObjectException("no chain base to paste into");
     SetNewFID(ToBX_A, FID[0]);
+    // A box pasted after the chain's last box (box 0 of an empty chain) was sent and then lost
+    // as an import was: the base went back with the old box count.
+    countBoxAfterTheLast(ToBX_A);
     Sent_Module::Send_Edit_FXBase_JS(ObjectModule::Cur_Chain, basePayload(), 1);
     Err_Mess_Base = lastKey();
 }
@@ -209,7 +212,12 @@ void FXBoxObjClass::SendBox(Int box)
     // went back with the old box count, so neither the editor's copy nor the instrument held the
     // box and the rack showed none. The chain now holds it: its box count takes it in, as a chain
     // written whole counts its boxes by its base.
-    if (box < FXChainClass::kBoxes && Base.byte(FXChainClass::kBoxCountOffset) == box)
-        Base.setByte(FXChainClass::kBoxCountOffset, static_cast<int>(box + 1));
+    countBoxAfterTheLast(box);
     Sent_Module::Send_Edit_FXBase(ObjectModule::Cur_Chain, basePayload(), 1, false);
+}
+
+void FXBoxObjClass::countBoxAfterTheLast(Int box)
+{
+    if (box >= 0 && box < FXChainClass::kBoxes && Base.byte(FXChainClass::kBoxCountOffset) == box)
+        Base.setByte(FXChainClass::kBoxCountOffset, static_cast<int>(box + 1));
 }

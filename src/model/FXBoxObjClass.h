@@ -54,6 +54,9 @@ public:
 
 private:
     void copyBase();
+    // A box put into the position right after the chain's last box joins the chain: the base copy
+    // counts it.
+    void countBoxAfterTheLast(Int box);
     void clearRecordsOf(Int box);
     std::string basePayload() const;
     static platform::ByteBuffer lastKey();

@@ -127,6 +127,22 @@ TEST_F(FXBoxClipboard, PasteClearsTheRecordsOfItsBoxAndSendsBoxThenBase)
     EXPECT_TRUE(empty.Err_Mess_A.empty());
 }
 
+// A box pasted into the place after the chain's last box is counted by the base sent after it; one
+// pasted over a box the chain holds leaves the count.
+TEST_F(FXBoxClipboard, PasteAfterTheLastBoxCountsIt)
+{
+    for (const auto [box, count] : {std::pair{6, 7}, {2, 6}}) {
+        FXBoxObjClass clip;
+        clip.DATAX[0] = ByteBuffer(300);
+        clip.FID[0] = 777;
+        clip.ToBX_A = box;
+        clip.Paste_Send_Box();
+        clip.Paste_Send_Base();
+        EXPECT_EQ(clip.Base.byte(FXChainClass::kBoxCountOffset), count) << box;
+        EXPECT_EQ(MIDI_codec_Module::Data_Unpack(ByteBuffer::fromString(sent().back().substr(32))), clip.Base) << box;
+    }
+}
+
 TEST_F(FXBoxClipboard, ExchangeRenumbersRecordsAndSwapsIds)
 {
     FXBoxObjClass clip;

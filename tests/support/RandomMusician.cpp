@@ -2678,6 +2678,18 @@ void RandomMusician::followMode()
     // A zone whose buffer still holds, unchanged, program mode's edit carried into it (a zone
     // on the channel's very program) kept no edit of its own: the edit is the channel's, back
     // with program mode, and multi mode's return carries the channel's edit as it is then.
+    // Program mode's edit carried into a zone and written or given up there within the action
+    // that goes back to program mode (the check in multi mode never saw it go): the channel's
+    // buffer, back from the zone, holds no edit of it, as a check in multi mode would have let
+    // it go.
+    if (mode == 0)
+        for (std::size_t ch = 0; ch < 16; ++ch) {
+            const bool mayGo = std::find(mayDrop_.begin(), mayDrop_.end(), Int(ch)) != mayDrop_.end();
+            const MtnProgClass* p = editBuffer(Int(ch));
+            if (carried_[ch] && mayGo && held_[ch].edited && p && !p->UnsavedEdits)
+                held_[ch].edited = false;
+            carried_[ch] = false;
+        }
     if (mode == 0)
         for (std::size_t ch = 0; ch < 16; ++ch) {
             Held& zone = heldAside_[ch];

@@ -225,6 +225,7 @@ std::string lateAlgorithmAnswerOfTheChannelLeft(RandomMusician& m)
                       std::to_string(b.Value) + ", the layer's algorithm asked for and its answer held";
     // Another channel (zone) chosen while that answer is on its way: its own layer and algorithm
     // are asked for and answered (at once, or by the timer a burst of switches starts) first.
+    const std::size_t stepsBeforeSwitch = m.steps().size();
     std::string switched = m.actAs("switch channel or zone");
     if (current() == from && !questionOrPopupUp())
         switched = m.actAs("switch channel or zone");
@@ -241,6 +242,12 @@ std::string lateAlgorithmAnswerOfTheChannelLeft(RandomMusician& m)
     }, 2000);
     const std::size_t late = sim.releaseHeld();
     settle();
+    // A switch that met the question over the unsaved edits of the channel chosen (its program
+    // changed on the instrument's panel), asked at the switch or once the answers came: its answer
+    // (Write stores that channel's program, Discard replaces it) edits more than this channel.
+    for (std::size_t k = stepsBeforeSwitch; k < m.steps().size(); ++k)
+        if (m.steps()[k].rfind("    asked ", 0) == 0)
+            m.editsMoreThanOneChannel();
     return did + ", " + std::to_string(late) + " answers late";
 }
 

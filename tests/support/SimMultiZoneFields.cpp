@@ -3,8 +3,9 @@
 // removes zone x) and the zone settings, so a multi saved afterwards, or a zone asked for again,
 // holds them. Zone parameter messages are class 5 on the first channel, the zone in controller
 // 111:
-//   (zone, 0, 0) the zone common block: index 15 / 16 the key range's low / high note (zone
-//   bytes 18 / 19); index 23 / 24 the volume and its exit value, 25 / 26 the pan and its exit
+//   (zone, 0, 0) the zone common block: index 0 the zone's status ("Active", zone byte 2: a
+//   zone switched on or off stays so in a multi saved afterwards); index 15 / 16 the key range's
+//   low / high note (zone bytes 18 / 19); index 23 / 24 the volume and its exit value, 25 / 26 the pan and its exit
 //   value: the third and fourth bytes of the zone's first and second entry/exit records (the
 //   list's 16-bit count first, then 4 bytes a record), taken only where the zone has the record;
 //   (zone, 1, 0) the zone's velocity: index 2 / 3 the velocity range's low / high end (zone bytes
@@ -41,7 +42,7 @@ constexpr int kMultiClass = 5;
 struct ZoneByte {
     int segment, index, byte;
 };
-constexpr ZoneByte kZoneBytes[] = {{0, 15, 18}, {0, 16, 19}, {1, 2, 31}, {1, 3, 32}};
+constexpr ZoneByte kZoneBytes[] = {{0, 0, 2}, {0, 15, 18}, {0, 16, 19}, {1, 2, 31}, {1, 3, 32}};
 
 // Zone common index -> (entry/exit record, byte in the record).
 struct EntryExitField {

@@ -155,7 +155,14 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         const Int heldLayers = program.ProgramLayerNo;
         const bool heldProgram = program.holdsProgram();
         const bool wasKnown = program.Origin.known();
-        take(part, sub);
+        // The common part goes in before it is shown: the read it begins is counted first, so the
+        // windows it is shown in (the layer window's title, Program Common's) say the program is
+        // not yet the instrument's when its layers are still to come, and still say so if they
+        // never do.
+        if (hold)
+            holdPart(part, sub, data);
+        else
+            editBuffer(slot).Unpack_Common(data);
         // The layers the buffer held belong with the common part only where the buffer's
         // content was known: over content never read they are asked for too, and the buffer is
         // the instrument's once each has come (ContentOrigin).
@@ -165,6 +172,8 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
             MtnProgClass& b = editBuffer(slot);
             b.Origin.readBegun(int(std::min<Int>(b.ProgramLayerNo, MtnProgClass::kMaxLayers)));
         }
+        if (!hold)
+            editBuffer(slot).Display_Common(slot);
         if (!wholeRun && !fromEditor && !(fit && wasKnown)) {
             for (Int n = 0; n < std::min<Int>(program.ProgramLayerNo, MtnProgClass::kMaxLayers); ++n)
                 DumpReq_Module::ASK_PROGRAM_LAYER(0, slot, n);

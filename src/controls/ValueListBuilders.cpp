@@ -54,11 +54,14 @@ void readCurrent(ListSource& src)
     src.currentChannel = Declaration_Module::CUR_CHANNEL;
     src.currentLayer = Declaration_Module::CUR_LAYER;
     src.programLayers = 0;
+    src.programMissing = true;
     const Int ch = src.currentChannel;
     if (ch >= 0 && ch < static_cast<Int>(Program_Banks_Module::MtnEDIT.size())) {
         auto& edit = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(ch)];
-        if (edit)
+        if (edit) {
             src.programLayers = edit->ProgramLayerNo;
+            src.programMissing = false;
+        }
     }
 }
 
@@ -141,6 +144,8 @@ bool Make_LAY(ValueList& list, ListSource& src)
         return walk(list, src, [&](Int v) { return labels().Let_AlgMod_Label(block, field, v); });
     }
     if (x == 301) {
+        if (src.programMissing)
+            throw platform::NilObjectException("value list: no program edit buffer for the current channel");
         list.add("NONE", 127);
         platform::LongLoop loop;
         for (Int m = 0; m < src.programLayers; ++m) {

@@ -32,6 +32,8 @@ struct ListSource {
     bool DB_ON = false;
     // The editor's current channel and layer, and the layer count of the current program.
     Int currentChannel = 0, currentLayer = 0, programLayers = 0;
+    // The current channel has no program edit buffer (readCurrent found none).
+    bool programMissing = false;
     // Written by MakePrgNo, MakeMAFX and MakeFXMST.
     Int OldValue = 0;
     Int IndexX = 0;

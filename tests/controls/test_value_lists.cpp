@@ -10,6 +10,7 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "platform/ByteBuffer.h"
+#include "platform/Exceptions.h"
 #include "controls/Cnt_Combo.h"
 #include "support/LoopTurns.h"
 
@@ -189,6 +190,11 @@ TEST_F(ValueLists, CurrentProgramLayersReadFromTheEditBuffer)
     Make_LAY(list, s);
     EXPECT_EQ(texts(), (std::vector<std::string>{"NONE", "1", "2"}));
     Program_Banks_Module::MtnEDIT[2].clear();
+    // Without the current channel's edit buffer the list fails, and lists nothing.
+    list.clear();
+    readCurrent(s);
+    EXPECT_THROW(Make_LAY(list, s), platform::NilObjectException);
+    EXPECT_EQ(list.size(), 0u);
     Declaration_Module::CUR_CHANNEL = 0;
     Declaration_Module::CUR_LAYER = 0;
 }

@@ -103,6 +103,8 @@ Int layerParameterOf(Int block, Int field)
 
 bool LAY_Mod_Parameter(Int block, Int field, Int channel, Int layer, Int value)
 {
+    // A block, field, channel or layer outside the map's rows, the cache and the sixteen edit
+    // buffers would be written past their ends; fields 11 and 12 have no message to go out as.
     if (block < 0 || block > 3 || (!isField(field) && field != 14)) {
         refused("block " + std::to_string(block) + " field " + std::to_string(field));
         return false;
@@ -125,7 +127,9 @@ bool LAY_Mod_Parameter(Int block, Int field, Int channel, Int layer, Int value)
         // The function goes out before the views change, so a failing view never keeps it from
         // the instrument.
         const bool sent = send(block, field, channel, layer, value);
-        if (layer == D::CUR_LAYER && channel == D::CUR_CHANNEL)
+        // The map holds one row per layer for every channel: the shown layer's diagram follows
+        // the row just written, whichever channel's program the edit came from.
+        if (layer == D::CUR_LAYER)
             reconfigure(layer);
         return sent;
     }

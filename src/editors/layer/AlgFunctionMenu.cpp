@@ -38,8 +38,7 @@ private:
 
 std::optional<Int> PopMenuAlgFun(Int block, Int x, Int y)
 {
-    if (block < 0 || block > 3)
-        return std::nullopt;
+    // A block outside 0..3 names no function (its lookups are empty): no menu is shown.
     NoDumpWhile guard;
     const AlgFunctionTables::FunctionMenu menu = AlgFunctionTables::functionMenu(Alg_Fun_Module::wiring(), block);
     if (menu.empty)

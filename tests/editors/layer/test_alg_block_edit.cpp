@@ -131,6 +131,11 @@ TEST_F(AlgBlockEditTest, AFunctionChangeIsStoredSentAndShown)
     EXPECT_TRUE(AlgBlockEdit::LAY_Mod_Parameter(1, 14, 5, 1, 72));
     EXPECT_EQ((sim.layerParameters[{5, 1, 11, 2, 0}]), 72);
     EXPECT_EQ(Alg_Fun_Module::Tables.DSPType[1][0], "Gain");
+    // The shown layer's number on another channel: its row of the map changes, and the rows follow.
+    D::CUR_CHANNEL = 0;
+    EXPECT_TRUE(AlgBlockEdit::LAY_Mod_Parameter(1, 14, 5, 2, 72));
+    EXPECT_EQ(M::Mod_B_Box[2][14], 72);
+    EXPECT_EQ(Alg_Fun_Module::Tables.DSPType[1][0], "Saw Pch");
     Alg_Fun_Module::AlgCnt.reset();
 }
 

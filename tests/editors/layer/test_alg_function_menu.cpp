@@ -223,6 +223,12 @@ TEST_F(AlgFunctionMenuTest, FromTheAlgorithmWindowTheLayerWindowIsMadeForTheChoi
     Alg_Fun_Module::AlgCnt->AlgTypeNo = 0;
     M::Mod_B_Box[0][14] = 15;
     ASSERT_EQ(LAYR::existing(), nullptr);
+    // A block past the four lists nothing and shows no menu, but the window is made all the same.
+    for (Int block : {Int(4), Int(-1)})
+        EXPECT_EQ(AlgFunctionMenu::PopMenuAlgFun(block, 10, 10), std::nullopt) << block;
+    EXPECT_EQ(menus, 0);
+    ASSERT_NE(LAYR::existing(), nullptr);
+    EXPECT_FALSE(LAYR::existing()->NoDump);
     answer(72);
     const auto sent = sentBy([&] { AlgFunctionMenu::PopMenuAlgFun(1, 10, 10); });
     ASSERT_EQ(menus, 1);

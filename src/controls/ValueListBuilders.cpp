@@ -144,9 +144,11 @@ bool Make_LAY(ValueList& list, ListSource& src)
         return walk(list, src, [&](Int v) { return labels().Let_AlgMod_Label(block, field, v); });
     }
     if (x == 301) {
+        list.add("NONE", 127);
+        // The layers come from the current channel's edit buffer: without one the list fails
+        // here, after its "NONE" entry.
         if (src.programMissing)
             throw platform::NilObjectException("value list: no program edit buffer for the current channel");
-        list.add("NONE", 127);
         platform::LongLoop loop;
         for (Int m = 0; m < src.programLayers; ++m) {
             if (m != src.currentLayer)

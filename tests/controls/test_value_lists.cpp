@@ -190,11 +190,12 @@ TEST_F(ValueLists, CurrentProgramLayersReadFromTheEditBuffer)
     Make_LAY(list, s);
     EXPECT_EQ(texts(), (std::vector<std::string>{"NONE", "1", "2"}));
     Program_Banks_Module::MtnEDIT[2].clear();
-    // Without the current channel's edit buffer the list fails, and lists nothing.
+    // Without the current channel's edit buffer the list fails when it comes to the layers, after
+    // its "NONE" entry.
     list.clear();
     readCurrent(s);
     EXPECT_THROW(Make_LAY(list, s), platform::NilObjectException);
-    EXPECT_EQ(list.size(), 0u);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"NONE"}));
     Declaration_Module::CUR_CHANNEL = 0;
     Declaration_Module::CUR_LAYER = 0;
 }

@@ -167,6 +167,27 @@ TEST_F(Pages, FunctionLfoAndAsrControls)
     EXPECT_EQ(New_FXModule::QVRFXF(9)->width, 0); // a spare control
 }
 
+TEST_F(Pages, EachGroupOfFunctionLfoAndAsrControlsIsSetUpInIndexOrder)
+{
+    // The set-up gives each control its picture first: the pictures' serial numbers tell the
+    // order in which the controls were set up.
+    New_FXModule::InitializeQVRFXF();
+    const std::vector<std::vector<Int>> groups = {
+        {112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123},
+        {4, 5, 6, 7, 8, 12, 13, 14, 15, 16},
+        {20, 21, 22, 23, 25, 28, 29, 30, 31, 33},
+    };
+    for (const auto& group : groups) {
+        for (std::size_t k = 1; k < group.size(); ++k) {
+            const QImage& before = New_FXModule::QVRFXF(group[k - 1])->ImageQ;
+            const QImage& after = New_FXModule::QVRFXF(group[k])->ImageQ;
+            ASSERT_FALSE(before.isNull() || after.isNull()) << group[k];
+            EXPECT_LT(before.cacheKey() >> 32, after.cacheKey() >> 32)
+                << "control " << group[k - 1] << " set up after " << group[k];
+        }
+    }
+}
+
 TEST_F(Pages, EachLfoControlTakesItsWholeDescription)
 {
     struct Row {

@@ -10585,6 +10585,7 @@ const Found kFound[] = {
       "copy and paste in the channel mixer: 0 3 3", "(not done) pick from the main list:",
       "pick from the librarian: 0 | Discard",
       "the multi written over zone edits: 0 0 41 93 3 0 57 410 49 18 3 3 1 6 69 9"},
+     true, "instrumentAway"},
     // Seed 412392, on the instrument, with the instrument away, 54 actions: channel 4's program
     // common part came again over a buffer whose content was known (EDIT opened Program Common),
     // and the instrument fell silent at the arpeggiator edit's first message, before any of the

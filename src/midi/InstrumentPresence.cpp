@@ -54,6 +54,10 @@ bool g_wentOffLine = false;
 // The last program change sent to each channel since the instrument was last heard, by the mode
 // it was told then (the mode's value, 0 before any): (mode, channel) -> the program's ID.
 std::map<std::pair<int64_t, int64_t>, int64_t> g_programChanges;
+// The mode a kept program change is played again in at the return (none: the mode told): sent
+// again, it stays kept under that mode until the instrument answers. Kept under the mode told
+// instead, a pick of program mode's channel went, at a second return, to the zone of that number.
+std::optional<int64_t> g_programChangeMode;
 // The multi the last change-multi command made current since the instrument was last heard, with
 // the mode told when it went.
 std::optional<std::pair<int64_t, int64_t>> g_multiChange;
@@ -918,9 +922,11 @@ void identified()
                 Master_Module::COM_ChangeSetup(multiChange->second, false);
                 editMultiNowAsStored(multiChange->second);
             }
+            g_programChangeMode = mode;
             for (const auto& [at, id] : programChanges)
                 if (at.first == mode)
                     Master_Module::COM_PlayProgram(MtnProgClass::Int(at.second), id);
+            g_programChangeMode.reset();
         };
         // Each mode is told before what was done in it, where the instrument was left in another:
         // unplugged in multi mode, a pick made in program mode meanwhile goes to program mode's
@@ -995,10 +1001,11 @@ void programChangeSent(int64_t channel, int64_t id)
         return;
     // Every mode but multi (told 2) plays program mode's channels: a pick there replaces the one
     // kept for that channel in another of them, which would otherwise go after it at the return.
-    if (g_modeTold != 2)
+    const int64_t mode = g_programChangeMode.value_or(g_modeTold);
+    if (mode != 2)
         std::erase_if(g_programChanges,
                       [channel](const auto& kept) { return kept.first.second == channel && kept.first.first != 2; });
-    g_programChanges[{g_modeTold, channel}] = id;
+    g_programChanges[{mode, channel}] = id;
 }
 
 void multiChangeSent(int64_t id) { g_multiChange = {g_modeTold, id}; }

@@ -145,7 +145,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             buffer.DumpMessages(0, 1);
         } catch (const platform::OutOfBoundsException&) {
         }
-        buffer.Format_PRG(0);
+        // The program's text names every layer the count names: a count past the layer objects
+        // fails out of bounds, as the text's callers take it, and only such a count fails.
+        try {
+            buffer.Format_PRG(0);
+        } catch (const platform::OutOfBoundsException&) {
+            if (buffer.ProgramLayerNo <= MtnProgClass::kLayerSlots)
+                __builtin_trap();
+        }
         buffer.Render_Obj();
     }
     return 0;

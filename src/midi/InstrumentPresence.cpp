@@ -922,11 +922,15 @@ void identified()
                 Master_Module::COM_ChangeSetup(multiChange->second, false);
                 editMultiNowAsStored(multiChange->second);
             }
-            g_programChangeMode = mode;
+            // Reset however the sends end: a send that fails would otherwise leave every later
+            // pick kept under this mode.
+            struct ModeOfTheReturn {
+                explicit ModeOfTheReturn(int64_t m) { g_programChangeMode = m; }
+                ~ModeOfTheReturn() { g_programChangeMode.reset(); }
+            } played(mode);
             for (const auto& [at, id] : programChanges)
                 if (at.first == mode)
                     Master_Module::COM_PlayProgram(MtnProgClass::Int(at.second), id);
-            g_programChangeMode.reset();
         };
         // Each mode is told before what was done in it, where the instrument was left in another:
         // unplugged in multi mode, a pick made in program mode meanwhile goes to program mode's

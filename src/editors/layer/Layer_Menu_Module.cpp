@@ -13,11 +13,11 @@
 #include "midi/Sent_Module.h"
 #include "model/LayerIntClass.h"
 #include "model/MtnProgClass.h"
-#include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "model/ObjectNameTexts.h"
 
 #include <QAction>
+#include <iterator>
 #include <QMenu>
 #include <QPoint>
 
@@ -38,27 +38,23 @@ Chooser& chooserHook()
 
 std::string number(Int layer) { return std::to_string(layer + 1); }
 
-// The copied layer's name, from the first 20 bytes of the clipboard (its name field), as shown:
-// the zero bytes that fill the field end it, as a menu draws each of them as a box.
-std::string clipboardName() { return ObjectNames::shownName(Copy_Module::Copy_Layer.substr(0, 20)); }
+// The copied layer's name as the menus give it: the first 20 bytes of the clipboard, its whole
+// name field with the zero bytes that fill it. Only the drawn menu leaves those out (Choose).
+std::string clipboardName() { return Copy_Module::Copy_Layer.substr(0, 20); }
 
+// The program edit buffer of a channel, as the commands reach it: a channel without one fails.
 MtnProgClass& editProgram(Int channel)
 {
-    if (channel < 0 || channel > 15)
+    if (channel < 0 || channel >= Int(Program_Banks_Module::MtnEDIT.size()))
         throw platform::OutOfBoundsException("MIDI channel " + std::to_string(channel));
     return Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)]();
 }
 
-void checkLayer(const MtnProgClass& p, Int layer)
+const LayerIntClass& layerObject(const MtnProgClass& p, Int layer)
 {
-    if (layer < 0 || layer >= MtnProgClass::kMaxLayers)
+    if (layer < 0 || layer >= Int(p.LAY_X.size()))
         throw platform::OutOfBoundsException("layer " + std::to_string(layer));
-}
-
-void copyLayer(Int channel, Int layer)
-{
-    checkLayer(editProgram(channel), layer);
-    Copy_Module::CALL_Layer_Copy(0, channel, layer);
+    return p.LAY_X[static_cast<std::size_t>(layer)];
 }
 
 } // namespace
@@ -120,12 +116,12 @@ Menu OneLayerMenu(Int layer)
 Menu SyncMenu()
 {
     Menu m{{"Sync OFF - All Layers 1", 1000}, {"Sync All Layers 1", 2000}, {"-", 0}};
-    Int layers = 0;
-    const Int ch = D::CUR_CHANNEL;
-    if (ch >= 0 && ch <= 16 && Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(ch)])
-        layers = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(ch)]->ProgramLayerNo;
-    for (Int i = 0; i < layers && i < 32; ++i)
+    const Int layers = editProgram(D::CUR_CHANNEL).ProgramLayerNo;
+    for (Int i = 0; i < layers; ++i) {
+        if (i >= Int(std::size(SyncLayON)))
+            throw platform::OutOfBoundsException("sync flag " + std::to_string(i));
         m.push_back({"Sync Layer " + number(i), 100 + i, true, SyncLayON[i], true});
+    }
     return m;
 }
 
@@ -141,7 +137,10 @@ std::optional<Int> Choose(const Menu& menu, Int x, Int y)
             q.addSeparator();
             continue;
         }
-        QAction* a = q.addAction(QString::fromLatin1(e.text.data(), qsizetype(e.text.size())));
+        // A name's field is filled with zero bytes, which a drawn menu would show as boxes.
+        QString shown = QString::fromLatin1(e.text.data(), qsizetype(e.text.size()));
+        shown.remove(QChar(0));
+        QAction* a = q.addAction(shown);
         a->setData(QVariant::fromValue<qlonglong>(e.value));
         a->setEnabled(e.enabled);
         a->setCheckable(e.checkable);
@@ -188,8 +187,7 @@ void HandlerPopUpFile(Int channel, Int layer, Int value)
 {
     if (value == 1) {
         MtnProgClass& p = editProgram(channel);
-        checkLayer(p, layer);
-        Mtn_File_Module::Save_Single_Layer(p, layer, true, p.LAY_X[static_cast<std::size_t>(layer)].Layer_Name());
+        Mtn_File_Module::Save_Single_Layer(p, layer, true, layerObject(p, layer).Layer_Name());
     } else if (value == 2) {
         Mtn_File_Module::LoadTo_Single_Layer_Edit(channel, layer, true, "");
     }
@@ -197,22 +195,16 @@ void HandlerPopUpFile(Int channel, Int layer, Int value)
 
 bool PasteLayer(Int channel, Int layer)
 {
-    MtnProgClass& p = editProgram(channel);
-    checkLayer(p, layer);
-    const std::string data = Mtn_File_Module::U_Format_DATA(Copy_Module::Copy_Layer);
-    // Only a whole layer image goes to the instrument.
-    if (data.size() != LayerIntClass::kImageSize) {
-        platform::messageBox("The clipboard holds no layer that can be pasted. Nothing was changed.");
-        return false;
-    }
-    // The paste every command shares: a layer reference that names no layer is refused there too.
-    return Paste_Module_Layer::Paste_Layer_Fun_One(channel, layer, 1, data);
+    // The paste every command shares: it sends nothing for data too short to be a layer and
+    // refuses, with the reason, an image that is not a whole layer or names no layer.
+    return Paste_Module_Layer::Paste_Layer_Fun_One(channel, layer, 1,
+                                                   Mtn_File_Module::U_Format_DATA(Copy_Module::Copy_Layer));
 }
 
 void HandlerPopUpLayerEdit(Int channel, Int layer, Int value)
 {
     switch (value) {
-    case 1: copyLayer(channel, layer); break;
+    case 1: Copy_Module::CALL_Layer_Copy(0, channel, layer); break;
     case 2: PasteLayer(channel, layer); break;
     case 4: if (commands().pasteFrom) commands().pasteFrom(channel, layer); break;
     default: break;
@@ -234,23 +226,18 @@ void HandlerPopUpMIDI(Int channel, Int layer, Int value)
 void HandlerPopUpOne(Int channel, Int layer, Int value)
 {
     switch (value) {
-    case 1: copyLayer(channel, layer); break;
+    case 1: Copy_Module::CALL_Layer_Copy(0, channel, layer); break;
     case 2: PasteLayer(channel, layer); break;
     case 3: if (commands().pasteFrom) commands().pasteFrom(channel, layer); break;
     case 4:
     case 8: if (commands().addStandardLayer) commands().addStandardLayer(channel); break;
     case 5: if (commands().removeLayer) commands().removeLayer(channel, layer); break;
     case 6: if (commands().initialiseLayer) commands().initialiseLayer(channel, layer); break;
-    case 7: {
-        const std::string data = Mtn_File_Module::U_Format_DATA(Copy_Module::Copy_Layer);
-        if (data.size() != LayerIntClass::kImageSize) {
-            platform::messageBox("The clipboard holds no layer that can be pasted. Nothing was changed.");
-            break;
-        }
+    case 7:
+        // The layer added is checked there before the count changes.
         if (commands().insertLayer)
-            commands().insertLayer(channel, data);
+            commands().insertLayer(channel, Mtn_File_Module::U_Format_DATA(Copy_Module::Copy_Layer));
         break;
-    }
     case 9: if (commands().duplicateLayer) commands().duplicateLayer(channel, layer); break;
     default: break;
     }

@@ -53,12 +53,12 @@ protected:
 
 } // namespace
 
-TEST_F(LayerMenuTexts, APastedLayersNameShowsTrimmed)
+TEST_F(LayerMenuTexts, APastedLayersNameShowsWithoutTheZeroBytesOfItsField)
 {
     Copy_Module::Copy_Layer = ClipboardEntry("Pad  ", std::string(318, '\1'));
     const Shown edit = show(EditMenu(0));
     ASSERT_EQ(edit.texts.size(), 3);
-    EXPECT_EQ(edit.texts[1], "Paste Layer Pad");
+    EXPECT_EQ(edit.texts[1], "Paste Layer Pad  ");
     for (const QString& t : edit.texts)
         EXPECT_FALSE(t.contains(QChar(0))) << t.toStdString();
 }

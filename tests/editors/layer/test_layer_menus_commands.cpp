@@ -7,6 +7,7 @@
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/Layer_Menu_Module.h"
+#include "editors/layer/Paste_Module_Layer.h"
 #include "files/SingleObjectFiles.h"
 #include "midi/InstrumentPresence.h"
 
@@ -78,7 +79,7 @@ TEST_F(LayerCommandMenus, EntriesWithAndWithoutAClipboardLayer)
                                         "Duplicate Layer 1", "-", "Remove Layer 1", "-", "Initialize Layer 1"}));
     EXPECT_EQ(OneLayerMenu(0)[1].value, 0); // the empty entry does nothing
     Copy_Module::Copy_Layer = ClipboardEntry("Pad", std::string(318, '\1'));
-    const std::string name = "Pad"; // without the name field's NUL padding, which a menu draws as boxes
+    const std::string name = "Pad" + std::string(17, '\0'); // the whole name field
     EXPECT_EQ(EditMenu(0)[1], (Entry{"Paste Layer " + name, 2}));
     const Menu tile = OneLayerMenu(4);
     EXPECT_EQ(tile[1].value, 2);
@@ -103,18 +104,29 @@ TEST_F(LayerCommandMenus, OffLineCopyTakesTheEditBuffersLayerAndPasteReachesTheI
 
 TEST_F(LayerCommandMenus, MalformedClipboardDataIsRefusedWithNothingSent)
 {
+    Paste_Module_Layer::install();
     load(2, Kind::Standard);
     const auto before = program(2).LAY_X[1].MLbL;
-    for (const std::string& bad : {ClipboardEntry("short", std::string(60, '\1')),
-                                   ClipboardEntry("long", std::string(319, '\1')),
-                                   std::string("no markers at all, just text of some length") + std::string(300, 'x')}) {
-        Copy_Module::Copy_Layer = bad;
+    const Int count = program(2).ProgramLayerNo;
+    struct Case {
+        std::string clipboard;
+        std::size_t pasteSays; // the paste says nothing for data too short to be a layer
+    };
+    for (const Case& c : {Case{ClipboardEntry("short", std::string(60, '\1')), 1},
+                          Case{ClipboardEntry("long", std::string(319, '\1')), 1},
+                          Case{ClipboardEntry("tiny", std::string(49, '\1')), 0},
+                          Case{std::string("no markers at all, just text of some length") + std::string(300, 'x'), 0}}) {
+        SCOPED_TRACE(c.clipboard.substr(0, 8));
+        Copy_Module::Copy_Layer = c.clipboard;
+        testsupport::shownMessages().clear();
         EXPECT_FALSE(PasteLayer(2, 1));
-        HandlerPopUpOne(2, 1, 7);
+        EXPECT_EQ(testsupport::shownMessages().size(), c.pasteSays);
+        HandlerPopUpOne(2, 1, 7); // paste-add: the layer added is refused with the reason
+        EXPECT_EQ(testsupport::shownMessages().size(), c.pasteSays + 1);
     }
     EXPECT_TRUE(sim.transport().sent().empty());
     EXPECT_EQ(program(2).LAY_X[1].MLbL, before);
-    EXPECT_EQ(testsupport::shownMessages().size(), 6u);
+    EXPECT_EQ(program(2).ProgramLayerNo, count);
 }
 
 // A whole image whose layer references name no layer (a clipboard entry from a file or a damaged
@@ -213,6 +225,18 @@ TEST_F(LayerCommandMenus, SyncFlags)
     HandlerPopUpSync(2000);
     EXPECT_TRUE(SyncLayON[31]);
     EXPECT_TRUE(sim.transport().sent().empty()); // syncing sends nothing
+    // The menu lists the current channel's layers as its buffer counts them: a channel without a
+    // buffer, or a count past the 33 flags, fails.
+    program(2).ProgramLayerNo = 34;
+    EXPECT_THROW(SyncMenu(), platform::OutOfBoundsException);
+    program(2).ProgramLayerNo = 33;
+    EXPECT_EQ(SyncMenu().size(), 36u);
+    Program_Banks_Module::MtnEDIT[9].clear();
+    Declaration_Module::CUR_CHANNEL = 9;
+    EXPECT_THROW(SyncMenu(), platform::NilObjectException);
+    Declaration_Module::CUR_CHANNEL = 17;
+    EXPECT_THROW(SyncMenu(), platform::OutOfBoundsException);
+    Declaration_Module::CUR_CHANNEL = 2;
 }
 
 TEST_F(LayerCommandMenus, AStandardLayerGoesToTheChannelGivenAnFMLayerToTheCurrentChannel)

@@ -159,10 +159,11 @@ std::string plain(Int v) { return NumberTexts::whole(v); }
 
 std::string keyMapText(Int value)
 {
+    // The store holds a key map for every ID 0..8191; another value has none to name.
+    const MtnClass& store = D::MtnOBJ();
     std::string name;
-    const MtnClass* store = D::MtnOBJ.get();
-    if (store && value >= 0 && value < StoreArray<ObjKeyMapClass>::size())
-        name = store->KeyMap[value].Name();
+    if (value >= 0 && value < StoreArray<ObjKeyMapClass>::size())
+        name = store.KeyMap[value].Name();
     return plain(value) + " " + name;
 }
 
@@ -180,19 +181,19 @@ Int cachedSendType(Int channel, Int layer, Int parameter)
 {
     using namespace New_ProgramModule;
     if (channel < 0 || channel >= kChannels || layer < 0 || layer >= kCacheLayers)
-        return 0;
+        throw platform::OutOfBoundsException("layer cache " + std::to_string(channel) + "/" + std::to_string(layer));
     return PRG_LAY[static_cast<std::size_t>(channel)][static_cast<std::size_t>(layer)][static_cast<std::size_t>(parameter)];
 }
 
 Int editSendType(Int layer, Int parameter)
 {
     const Int channel = D::CUR_CHANNEL;
-    if (channel < 0 || channel > 16 || layer < 0 || layer >= MtnProgClass::kLayerSlots)
-        return 0;
-    const auto& ref = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)];
-    if (!ref)
-        return 0;
-    return ref->LAY_X[static_cast<std::size_t>(layer)].DAT_L[static_cast<std::size_t>(parameter)];
+    if (channel < 0 || channel >= Int(Program_Banks_Module::MtnEDIT.size()))
+        throw platform::OutOfBoundsException("MIDI channel " + std::to_string(channel));
+    const MtnProgClass& p = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)]();
+    if (layer < 0 || layer >= Int(p.LAY_X.size()))
+        throw platform::OutOfBoundsException("layer " + std::to_string(layer));
+    return p.LAY_X[static_cast<std::size_t>(layer)].DAT_L[static_cast<std::size_t>(parameter)];
 }
 
 std::string ruleText(const Row& r, Int channel, Int layer, Int value, bool variant)

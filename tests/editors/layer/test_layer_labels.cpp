@@ -180,6 +180,24 @@ TEST_F(LayerLabels, AuxSendsFollowTheirOwnSendType)
     edit.LAY_X[2].DAT_L[290] = 1;
     EXPECT_EQ(Let_Layer_LabelX(2, 278, 60), "60 %");
     EXPECT_EQ(Let_Layer_LabelX(2, 279, 60), L::PEPDBFX(60));
+
+    // The send type is read where it is kept: a layer or channel outside them, or a current
+    // channel without a buffer, fails; layer object 32 has its type too.
+    EXPECT_EQ(Let_Layer_Label(1, 32, 278, 60), L::PEPDBFX(60));
+    EXPECT_EQ(Let_Layer_LabelX(32, 278, 60), L::PEPDBFX(60));
+    EXPECT_THROW(Let_Layer_Label(1, 33, 278, 60), platform::OutOfBoundsException);
+    EXPECT_THROW(Let_Layer_Label(16, 0, 279, 60), platform::OutOfBoundsException);
+    EXPECT_THROW(Let_Layer_LabelX(-1, 278, 60), platform::OutOfBoundsException);
+    D::CUR_CHANNEL = 1;
+    EXPECT_THROW(Let_Layer_LabelX(0, 279, 60), platform::NilObjectException);
+    D::CUR_CHANNEL = 0;
+}
+
+TEST_F(LayerLabels, AKeyMapIsNamedFromTheStoreThereMustBe)
+{
+    D::MtnOBJ.clear();
+    EXPECT_THROW(Let_Layer_Label(0, 0, 0, 12), platform::NilObjectException);
+    EXPECT_THROW(Let_Layer_LabelX(0, 1, 12), platform::NilObjectException);
 }
 
 TEST_F(LayerLabels, FunctionInputConstantsAtTheEdgesOfEachRange)

@@ -110,6 +110,20 @@ void applyRows(std::span<const ControlDescriptor> rows, Lookup&& controlAt)
     }
 }
 
+// Gives each control of rows its descriptor in three passes, in the rows' order: every
+// rectangle, then every set of parameters, then every look. A missing control stops the pass it
+// is met in (the controls before it keep what that pass and the earlier ones gave them).
+template <class Lookup>
+void applyRowsInThreePasses(std::span<const ControlDescriptor> rows, Lookup&& controlAt)
+{
+    for (const ControlDescriptor& r : rows)
+        applyBounds(r, controlAt);
+    for (const ControlDescriptor& r : rows)
+        applyParams(r, controlAt);
+    for (const ControlDescriptor& r : rows)
+        applyLook(r, controlAt);
+}
+
 // Gives the controls of `order` their rows in three passes: every rectangle (in `boundsOrder`,
 // which names the same controls), then every set of parameters, then every look, these two in
 // `order`. A missing control stops the pass it is met in, so the controls before it keep what

@@ -620,11 +620,11 @@ TEST(CommonDescriptors, FxRoutingSendKnobsTakeTheirFaceBeforeTheirLook)
 TEST(LayerDescriptors, BuilderOwnRowsAndEnvelopeRule)
 {
     FakeSet set;
-    descriptors::applyRows(descriptors::layerAlgorithmRows(), set);
-    descriptors::applyRows(descriptors::ampLevel7Rows(), set);
-    descriptors::applyRows(descriptors::velocityKeyZoneRows(), set);
+    descriptors::applyRowsInThreePasses(descriptors::layerAlgorithmRows(), set);
+    descriptors::applyRowsInThreePasses(descriptors::ampLevel7Rows(), set);
+    descriptors::applyRowsInThreePasses(descriptors::velocityKeyZoneRows(), set);
     for (int e = 0; e < 3; ++e)
-        descriptors::applyRows(descriptors::envelopeRows(e), set);
+        descriptors::applyRowsInThreePasses(descriptors::envelopeRows(e), set);
     EXPECT_TRUE(descriptors::envelopeRows(3).empty());
     auto& c = set.controls;
     EXPECT_EQ(c[300].caption, "Alg ID");
@@ -662,4 +662,23 @@ TEST(LayerDescriptors, BuilderOwnRowsAndEnvelopeRule)
             EXPECT_EQ(l.caption, e == 2 ? times[i] : "");
         }
     }
+}
+
+// The builder's own blocks: every rectangle of a block in ascending slot order, then every set
+// of parameters, then every look; a missing control stops the pass it is met in.
+TEST(LayerDescriptors, BuilderOwnBlocksGetRectanglesThenParametersThenLooks)
+{
+    const auto rows = descriptors::velocityKeyZoneRows();
+    std::vector<std::pair<char, int>> expected;
+    for (char pass : {'B', 'P', 'L'})
+        for (int slot : {10, 11, 106, 107})
+            expected.emplace_back(pass, slot);
+    LoggedSet all;
+    descriptors::applyRowsInThreePasses(rows, all);
+    EXPECT_EQ(all.log, expected);
+
+    LoggedSet gap;
+    gap.missing.insert(106);
+    EXPECT_THROW(descriptors::applyRowsInThreePasses(rows, gap), platform::NilObjectException);
+    EXPECT_EQ(gap.log, (std::vector<std::pair<char, int>>{{'B', 10}, {'B', 11}}));
 }

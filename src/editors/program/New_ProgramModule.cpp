@@ -273,7 +273,11 @@ void Initialize_QVRLAY()
     // organ layout is in place (after a restart it would otherwise block the next organ program).
     Initialize_QVRLAY_STD_OK = true;
     Initialize_QVRLAY_Zuv_OK = false;
-    // Built without yielding: no event can see a set that is only part-made.
+    // Built without yielding to the event loop between the controls: an event handled in such a
+    // turn would meet a set only part-made, failing on a slot not yet made (at start-up) or
+    // setting a control of the last run that is about to be replaced (at a restart), so a reply
+    // arriving then would be lost or shown wrongly. The same holds for the block numbers and the
+    // limit tables below.
     g_layer.makeRange(0, 340);
     for (Int block = 0; block < 4; ++block)
         g_layer.makeRange(400 + 100 * block, 413 + 100 * block);
@@ -281,13 +285,14 @@ void Initialize_QVRLAY()
     Initialize_LayerLayer(layerAt);
     Initialize_LayerKeymap(layerAt);
     Initialize_LayerASR(layerAt);
-    descriptors::applyRows(descriptors::layerAlgorithmRows(), layerAt);
-    descriptors::applyRows(descriptors::envelopeRows(0), layerAt);
-    descriptors::applyRows(descriptors::ampLevel7Rows(), layerAt);
-    descriptors::applyRows(descriptors::envelopeRows(1), layerAt);
-    descriptors::applyRows(descriptors::envelopeRows(2), layerAt);
+    // The builder's own rows, block by block, each block in three passes.
+    descriptors::applyRowsInThreePasses(descriptors::layerAlgorithmRows(), layerAt);
+    descriptors::applyRowsInThreePasses(descriptors::envelopeRows(0), layerAt);
+    descriptors::applyRowsInThreePasses(descriptors::ampLevel7Rows(), layerAt);
+    descriptors::applyRowsInThreePasses(descriptors::envelopeRows(1), layerAt);
+    descriptors::applyRowsInThreePasses(descriptors::envelopeRows(2), layerAt);
     Initialize_LayerLFO(layerAt);
-    descriptors::applyRows(descriptors::velocityKeyZoneRows(), layerAt);
+    descriptors::applyRowsInThreePasses(descriptors::velocityKeyZoneRows(), layerAt);
     Initialize_LayerFUN(layerAt);
     Initialize_LayerECNT(layerAt);
     Initialize_LayerOUT(layerAt);

@@ -3,6 +3,9 @@
 #include "ProgramPagesBench.h"
 
 #include "midi/DumpReq_Module.h"
+#include "midi/Mtn_MIDI_Declarations_Module.h"
+#include "midi/NRPN_Module.h"
+#include "platform/Exceptions.h"
 
 using namespace New_ProgramModule;
 using namespace programbench;
@@ -14,15 +17,19 @@ class LayerDispatch : public Bench {};
 
 } // namespace
 
-TEST_F(LayerDispatch, SustainPedalGoesToThePedalTableAndIsAppliedOnce)
+TEST_F(LayerDispatch, SustainPedalGoesToThePedalTableSendsItsPedalMessageAndIsApplied)
 {
     D::LAYR_Win = true;
     PRG_LAY[0][0][22] = 2;
+    NRPN_Module::Set_Layer_NRPN();
+    const auto pedalMessage = sentBy([] { NRPN_Module::Send_NRPN_Lay_Ped(0, 0, 22, 3); });
+    ASSERT_FALSE(pedalMessage.empty());
+    NRPN_Module::Reset_NRPNs();
     layerControl(22).PutValue(0, 0, 3);
     EXPECT_EQ(program(0).LAY_X[0].PED_VALUE[22], 3);
     EXPECT_EQ(PRG_LAY[0][0][22], 2); // the pedal control shows the pedal table
+    EXPECT_EQ(sent(), pedalMessage);  // then the apply routine, which sends it again
     EXPECT_EQ(starting("LAY "), std::vector<std::string>{"LAY 0/0/22=3"});
-    EXPECT_TRUE(sent().empty()); // its message is the apply routine's alone
     EXPECT_EQ(count("layer window L22"), 1);
 }
 
@@ -81,18 +88,23 @@ TEST_F(LayerDispatch, AltInputNamingItsOwnLayerIsRefused)
     EXPECT_EQ(count("layer window L301"), 1);  // the control shows the value in force again
 }
 
-TEST_F(LayerDispatch, AltInputMenuAppliesEachChoiceOnce)
+TEST_F(LayerDispatch, AltInputMenuAppliesNoneDirectlyAndALayerByItsStepAndDirectly)
 {
     D::CUR_LAYER = 3;
     QvrVirPRGCont& c = layerControl(301);
     ASSERT_EQ(c.Max, 32);
-    for (Int choice : {Int(127), Int(6)}) { // "NONE" lies outside the range; a layer inside it
+    struct Choice {
+        Int value;
+        std::size_t applied; // "NONE" lies outside the range, which the control's step drops
+    };
+    for (const Choice choice : {Choice{127, 1}, Choice{6, 2}}) {
         calls.clear();
-        menuAnswer = choice;
+        menuAnswer = choice.value;
         LAYR_ShowMenu(0, 3, 301, 0, 14);
-        EXPECT_EQ(starting("LAY "), std::vector<std::string>{"LAY 0/3/301=" + str(choice)}) << choice;
-        EXPECT_EQ(PRG_LAY[0][3][301], choice);
-        EXPECT_EQ(c.mValue, choice);
+        EXPECT_EQ(starting("LAY "), std::vector<std::string>(choice.applied, "LAY 0/3/301=" + str(choice.value)))
+            << choice.value;
+        EXPECT_EQ(PRG_LAY[0][3][301], choice.value);
+        EXPECT_EQ(c.mValue, choice.value);
         EXPECT_TRUE(has("menu layer 3 param 301 0..32 at 500,314"));
     }
 }
@@ -207,14 +219,19 @@ TEST_F(LayerDispatch, OrganWindowRedrawsTheGroupsItShows)
     EXPECT_TRUE(starting("layer window").empty());
 }
 
-TEST_F(LayerDispatch, ParameterWithoutControlFindsNothing)
+TEST_F(LayerDispatch, ParameterWithoutControlOrDispatcherFailsAsANilObject)
 {
     D::LAYR_Win = true;
     D::ZuvWin_win = true;
-    EXPECT_NO_THROW(LAYR_ShowMenu(0, 0, 350, 0, 0));
-    EXPECT_NO_THROW(LAYR_Update_STD(0, 0, 350));
-    EXPECT_NO_THROW(LAYR_Update_Zuv(0, 0, 999));
+    EXPECT_THROW(LAYR_ShowMenu(0, 0, 350, 0, 0), platform::NilObjectException);
+    EXPECT_THROW(LAYR_Update_STD(0, 0, 350), platform::NilObjectException);
+    EXPECT_THROW(LAYR_Update_Zuv(0, 0, 999), platform::NilObjectException);
     EXPECT_TRUE(calls.empty());
+    // An algorithm chosen with no receive dispatcher to ask for it: applied, then the failure.
+    Mtn_MIDI_Declarations_Module::FIFO.reset();
+    EXPECT_THROW(LAYR_ValueChanged(0, 0, 300, 57), platform::NilObjectException);
+    EXPECT_EQ(starting("LAY "), std::vector<std::string>{"LAY 0/0/300=57"});
+    Mtn_MIDI_Declarations_Module::Reset_FIFO();
 }
 
 TEST_F(LayerDispatch, RoutedEventsOfTheControlsReachTheDispatch)

@@ -3,12 +3,13 @@
 #include "editors/program/New_ProgramModule.h"
 
 #include "model/Declaration_Module.h"
-#include "controls/ControlLog.h"
 #include "editors/program/ProgramPageAccess.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/FIFOClass.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
+#include "midi/NRPN_Module.h"
+#include "platform/Exceptions.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -55,16 +56,20 @@ bool oneOf(Int v, std::initializer_list<Int> set) { return std::find(set.begin()
 void LAYR_ValueChanged(Int channel, Int layer, Int parameter, Int value)
 {
     // 1. Cache. The pedal controls show the edit buffer's pedal table; "Sustain Pedal" lives only
-    //    there. Its message is sent by the apply routine below, like every other layer value, so
-    //    one edit sends it once.
+    //    there, and its pedal message goes at once (the apply routine below sends it again).
     if (parameter == 22) {
         pedal(channel, layer, 22) = value;
+        NRPN_Module::Send_NRPN_Lay_Ped(channel, layer, 22, value);
     } else if (parameter >= 23 && parameter <= 27) {
         cached(channel, layer, parameter) = value;
         pedal(channel, layer, parameter) = value;
     } else if (parameter == 301 && value == layer) {
         // A layer may not take its own output as its alternative input: refused, and the
-        // control redrawn with the value still in force.
+        // control redrawn with the value still in force. The layer compared is the one edited,
+        // not the layer window's: compared with the window's, another window's edit of another
+        // layer would be refused for naming the window's layer and its own self-reference let
+        // through. Nor is the refused value cached: the control would show at its next redraw an
+        // input the layer does not have.
         LAYR_Update_STD(channel, layer, parameter);
         return;
     } else {
@@ -74,8 +79,11 @@ void LAYR_ValueChanged(Int channel, Int layer, Int parameter, Int value)
     // 2. Apply.
     if (parameter == 300) {
         apply(channel, layer, 300, value);
-        if (Mtn_MIDI_Declarations_Module::FIFO)
-            Mtn_MIDI_Declarations_Module::FIFO->RequestStoredAlgorithm(value, channel, layer);
+        // The stored algorithm asked for goes to the layer edited: taken for the current layer of
+        // the current channel, an edit of another layer would load it into the wrong one.
+        if (!Mtn_MIDI_Declarations_Module::FIFO)
+            throw platform::NilObjectException("no receive dispatcher");
+        Mtn_MIDI_Declarations_Module::FIFO->RequestStoredAlgorithm(value, channel, layer);
         DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, layer);
         DumpReq_Module::ASK_ALG(0, channel, layer);
         LAYR_Update_STD(channel, layer, 300);
@@ -97,10 +105,8 @@ void LAYR_ValueChangedM(Int channel, Int layer, Int block, Int index, Int value)
 void LAYR_ShowMenu(Int channel, Int layer, Int parameter, Int x, Int y)
 {
     QvrVirPRGCont* c = QVRLAY(parameter);
-    if (!c) {
-        controls::logLine("layer value menu: no control for parameter " + std::to_string(parameter));
-        return;
-    }
+    if (!c)
+        throw platform::NilObjectException("no layer control " + std::to_string(parameter));
     if (c->Group == 379) {
         // Every algorithm-block field chooses from the control-source list of "Alt Control".
         if (auto r = layerMenu(9, c->Min, c->Max, menuAt(x, y)))
@@ -117,13 +123,11 @@ void LAYR_ShowMenu(Int channel, Int layer, Int parameter, Int x, Int y)
         return;
     case 301:
         if (auto r = layerMenu(301, c->Min, c->Max, menuAt(x, y))) {
-            if (*r >= c->Min && *r <= c->Max) {
-                c->PutValue(channel, layer, *r);
-            } else {
-                // "NONE" (127) lies outside the control's range: applied directly, once.
-                c->mValue = *r;
-                LAYR_ValueChanged(channel, layer, 301, *r);
-            }
+            // "NONE" (127) lies outside the control's range, which its own step drops: the
+            // direct call applies it. A layer number goes twice, by the step and directly.
+            c->PutValue(channel, layer, *r);
+            c->mValue = *r;
+            LAYR_ValueChanged(channel, layer, 301, *r);
         }
         return;
     case 0:
@@ -171,10 +175,8 @@ void LAYR_Update_STD(Int /*channel*/, Int layer, Int parameter)
 {
     if (layer != D::CUR_LAYER || !D::LAYR_Win)
         return;
-    if (!QVRLAY(parameter)) {
-        controls::logLine("layer view refresh: no control for parameter " + std::to_string(parameter));
-        return;
-    }
+    if (!QVRLAY(parameter))
+        throw platform::NilObjectException("no layer control " + std::to_string(parameter));
     H::call(H::hooks().layerWindowLayer, "the layer window", parameter);
 }
 
@@ -183,10 +185,8 @@ void LAYR_Update_Zuv(Int /*channel*/, Int layer, Int parameter)
     if (layer != 0 || !D::ZuvWin_win)
         return;
     const QvrVirPRGCont* c = QVRLAY(parameter);
-    if (!c) {
-        controls::logLine("organ view refresh: no layer control for parameter " + std::to_string(parameter));
-        return;
-    }
+    if (!c)
+        throw platform::NilObjectException("no layer control " + std::to_string(parameter));
     if (oneOf(c->Group, {113, 252, 254, 311, 313, 315, 323, 349, 357, 361}))
         H::call(H::hooks().organWindowLayer, "the organ window", parameter);
 }

@@ -1,4 +1,4 @@
-// Layer control events: cache, pedal table, one application per edit, value menus and choosers,
+// Layer control events: cache, pedal table and pedal message, the application of each edit, value menus and choosers,
 // envelope graphics after a release, and which window redraws a changed layer parameter.
 #include "ProgramPagesBench.h"
 

@@ -1,6 +1,7 @@
 // Program-common control events: cache with its limits and visibility, one application per
 // parameter, the send-type rule, value menus and selectors, and the window a Group redraws in;
 // the program-global parts of the layer and organ windows.
+#include "platform/Exceptions.h"
 #include "ProgramPagesBench.h"
 
 #include "app/ValueTextWiring.h"
@@ -179,10 +180,10 @@ TEST_F(CommonDispatch, ReleaseAndRightClickDoNothing)
     EXPECT_TRUE(sent().empty());
 }
 
-TEST_F(CommonDispatch, ParameterWithoutControlFindsNothing)
+TEST_F(CommonDispatch, ParameterWithoutControlFailsAsANilObject)
 {
-    EXPECT_NO_THROW(PCMN_ShowMenu(0, 450, 0, 0));
-    EXPECT_NO_THROW(PCMN_Update(0, 450));
+    EXPECT_THROW(PCMN_ShowMenu(0, 450, 0, 0), platform::NilObjectException);
+    EXPECT_THROW(PCMN_Update(0, 450), platform::NilObjectException);
     EXPECT_TRUE(calls.empty());
 }
 

@@ -4,10 +4,10 @@
 #include "editors/program/New_ProgramModule.h"
 
 #include "model/Declaration_Module.h"
-#include "controls/ControlLog.h"
 #include "editors/program/ProgramPageAccess.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "midi/DumpReq_Module.h"
+#include "platform/Exceptions.h"
 
 namespace New_ProgramModule {
 
@@ -49,10 +49,13 @@ void redraw(bool open, const std::function<void(Int)>& target, const char* what,
 void PCMN_ValueChanged(Int channel, Int parameter, Int value)
 {
     // Through the setter, so a user edit moves the send maxima (176, 177) and the modulators'
-    // visibility (100) just as received data does.
+    // visibility (100) just as received data does: written past it, a send switched to percent
+    // would keep the decibel top of 120 until a program arrived, and a level the percent send
+    // cannot take (101..120) could be set and sent.
     PRG_COM_SET(channel, parameter, value);
     // A new send type clears its send level (86, 87): in the cache, the edit buffer and the
-    // instrument alike, after the type itself.
+    // instrument alike, after the type itself. Cleared in the cache alone, the window would show
+    // 0 while the edit buffer kept the old level, and a write would store a level no longer shown.
     const bool sendType = parameter == 176 || parameter == 177;
     if (sendType)
         PRG_COM_SET(channel, parameter - 90, 0);
@@ -67,10 +70,8 @@ void PCMN_ValueChanged(Int channel, Int parameter, Int value)
 void PCMN_ShowMenu(Int channel, Int parameter, Int x, Int y)
 {
     QvrVirPRGCont* c = QVRCOM(parameter);
-    if (!c) {
-        controls::logLine("program-common value menu: no control for parameter " + std::to_string(parameter));
-        return;
-    }
+    if (!c)
+        throw platform::NilObjectException("no program-common control " + std::to_string(parameter));
     const Int v = PRG_COM[access::channel(channel)][access::index(parameter, kCommonSlots, "parameter")];
     if (c->Min == 0 && c->Max == 1) {
         c->PutValue(channel, 0, v == 0 ? 1 : 0);
@@ -100,10 +101,8 @@ void PCMN_ShowMenu(Int channel, Int parameter, Int x, Int y)
     }
     if (const Int twin = layerTwin(parameter)) {
         const QvrVirPRGCont* l = QVRLAY(twin);
-        if (!l) {
-            controls::logLine("program-common value menu: no layer control " + std::to_string(twin));
-            return;
-        }
+        if (!l)
+            throw platform::NilObjectException("no layer control " + std::to_string(twin));
         const H::ScreenPoint p = H::cursor();
         auto r = H::call<std::optional<Int>>(h.PopMenuLayerPar, "the layer value menu", D::CUR_LAYER, twin, l->Min,
                                              l->Max, H::ScreenPoint{p.x + x, p.y + y});
@@ -115,10 +114,8 @@ void PCMN_ShowMenu(Int channel, Int parameter, Int x, Int y)
 void PCMN_Update(Int /*channel*/, Int parameter)
 {
     const QvrVirPRGCont* c = QVRCOM(parameter);
-    if (!c) {
-        controls::logLine("program-common refresh: no control for parameter " + std::to_string(parameter));
-        return;
-    }
+    if (!c)
+        throw platform::NilObjectException("no program-common control " + std::to_string(parameter));
     auto& h = H::hooks();
     switch (c->Group) {
     case 100:

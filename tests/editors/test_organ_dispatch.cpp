@@ -1,6 +1,9 @@
 // Organ controls: plain edits into the cache, the program's organ segment and the instrument;
 // the parameters coupled to virtual parameters of the info page; value menus, "Mode" and
 // "Steps"; the drawbar scale and received organ segments.
+#include <QTimer>
+#include "platform/Exceptions.h"
+#include "platform/EventLoop.h"
 #include "ProgramPagesBench.h"
 
 #include "midi/DumpReq_Module.h"
@@ -176,7 +179,6 @@ TEST_F(OrganDispatch, OnOffToggleAndValueMenu)
     menuAnswer.reset();
     ZuvL_ShowMenu(0, 13, 0, 0);
     EXPECT_EQ(PRG_Zuv[0][13], 2);
-    EXPECT_NO_THROW(ZuvL_ShowMenu(0, 150, 0, 0)); // no control there
 }
 
 TEST_F(OrganDispatch, StepsReRangesTheDrawbarsAndAsksForTheOrganPartOfItsChannel)
@@ -188,7 +190,16 @@ TEST_F(OrganDispatch, StepsReRangesTheDrawbarsAndAsksForTheOrganPartOfItsChannel
     const auto expected = sentBy([] { DumpReq_Module::ASK_PROGRAM_Zuv(0, 3); });
     NRPN_Module::Reset_NRPNs();
     PRG_Zuv[3][8] = 0;
+    // Yielding on, as in the editor: a timer due at once runs at the turn after the first drawbar.
+    platform::setYieldEnabled(true);
+    std::pair<Int, Int> seenAtTheFirstTurn{-1, -1};
+    QTimer::singleShot(0, [&] {
+        if (seenAtTheFirstTurn.first < 0)
+            seenAtTheFirstTurn = {organControl(72).Max, organControl(73).Max};
+    });
     ZuvL_ShowMenu(3, 8, 0, 0);
+    platform::setYieldEnabled(false);
+    EXPECT_EQ(seenAtTheFirstTurn, (std::pair<Int, Int>{8, 127}));
     EXPECT_EQ(PRG_Zuv[3][8], 1);
     for (Int n = 72; n <= 80; ++n)
         EXPECT_EQ(organControl(n).Max, 8) << n;
@@ -296,4 +307,12 @@ TEST_F(OrganDispatch, InfoPageMapFillsTheCoupledParametersOfTheChannelApplied)
     APL_ZuvLayer_VP(2, segment({}));
     EXPECT_EQ(PRG_Zuv[2][43], 0);
     EXPECT_EQ(PRG_Zuv[2][72], 107); // continuous mode: the mapped value itself
+}
+
+TEST_F(OrganDispatch, AParameterWithoutAnOrganControlFailsAsANilObject)
+{
+    D::ZuvWin_win = true;
+    EXPECT_THROW(ZuvL_ShowMenu(0, 150, 0, 0), platform::NilObjectException);
+    EXPECT_THROW(ZuvL_Update(0, 150), platform::NilObjectException);
+    EXPECT_TRUE(calls.empty());
 }

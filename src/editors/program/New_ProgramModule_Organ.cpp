@@ -9,6 +9,8 @@
 #include "editors/program/ProgramPageHooks.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
+#include "platform/EventLoop.h"
+#include "platform/Exceptions.h"
 #include "tables/OrganValueTexts.h"
 
 namespace New_ProgramModule {
@@ -240,6 +242,10 @@ void ZuvL_ValueChanged(Int channel, Int parameter, Int value, bool send)
     if (ZuvL_ValueChanged_VPT(channel, parameter, value))
         return;
     organValue(channel, parameter) = value;
+    // A value stored without its message is not left unsent: the organ window sends it shortly
+    // (or it goes at once without one). Left unsent, a value reported only as changed (a click,
+    // a key on a control that holds back its drag's messages) would stay in the edit buffer and
+    // never reach the instrument, which would play the older value while a write stored the new.
     const auto& defer = H::hooks().organDeferSend;
     const bool deferred = !send && defer;
     access::editBuffer(channel).UpDateZuv(parameter, value, !deferred);
@@ -251,10 +257,8 @@ void ZuvL_ValueChanged(Int channel, Int parameter, Int value, bool send)
 void ZuvL_ShowMenu(Int channel, Int parameter, Int x, Int y)
 {
     QvrVirPRGCont* c = QVRZuv(parameter);
-    if (!c) {
-        controls::logLine("organ value menu: no control for parameter " + std::to_string(parameter));
-        return;
-    }
+    if (!c)
+        throw platform::NilObjectException("no organ control " + std::to_string(parameter));
     if (c->Min == 0 && c->Max == 1) {
         c->PutValue(channel, 0, organValue(channel, parameter) != 0 ? 0 : 1);
         return;
@@ -269,10 +273,8 @@ void ZuvL_ShowMenu(Int channel, Int parameter, Int x, Int y)
 void ZuvL_Update(Int channel, Int parameter)
 {
     const QvrVirPRGCont* c = QVRZuv(parameter);
-    if (!c) {
-        controls::logLine("organ refresh: no control for parameter " + std::to_string(parameter));
-        return;
-    }
+    if (!c)
+        throw platform::NilObjectException("no organ control " + std::to_string(parameter));
     auto& h = H::hooks();
     auto redraw = [&] {
         if (D::ZuvWin_win)
@@ -284,11 +286,16 @@ void ZuvL_Update(Int channel, Int parameter)
         return;
     }
     if (parameter == 8) {
-        // Built without yielding: no redraw sees half the drawbars re-ranged.
+        // The drawbars re-ranged one by one, the event loop getting a turn after each.
         const bool continuous = organValue(channel, 8) == 0;
-        for (Int n = 72; n <= 80; ++n)
-            if (QvrVirPRGCont* bar = QVRZuv(n))
-                bar->SetMinMax(0, continuous ? 127 : 8);
+        platform::LongLoop loop;
+        for (Int n = 72; n <= 80; ++n) {
+            QvrVirPRGCont* bar = QVRZuv(n);
+            if (!bar)
+                throw platform::NilObjectException("no organ control " + std::to_string(n));
+            bar->SetMinMax(0, continuous ? 127 : 8);
+            loop.yield();
+        }
     }
     if (parameter == 7 || parameter == 8)
         DumpReq_Module::ASK_PROGRAM_Zuv(0, channel);

@@ -339,8 +339,12 @@ TEST_F(CommonDispatch, AGlobalsSwitchWithNoWindowMakesEachWindowHiddenAndSetsItU
     EXPECT_EQ(organ.LRC_Fun->ST(1)->text().toStdString(), "GLB FUN 2");
 }
 
-TEST_F(CommonDispatch, GlobalsWithoutTheCurrentProgramRaiseTheNilFailure)
+TEST_F(CommonDispatch, GlobalsWithoutTheCurrentProgramOrTheWindowsPartsRaiseTheNilFailure)
 {
+    H::hooks().layerWindowGlobals = []() -> H::GlobalsPanel* { return nullptr; };
+    H::hooks().organWindowGlobals = []() -> H::GlobalsPanel* { return nullptr; };
+    EXPECT_THROW(PRGGLB_SET_L(), platform::NilObjectException);
+    EXPECT_THROW(PRGGLB_SET_K(), platform::NilObjectException);
     Program_Banks_Module::MtnEDIT[0].clear();
     EXPECT_THROW(PRGGLB_SET_L(), platform::NilObjectException);
     EXPECT_THROW(PRGGLB_SET_K(), platform::NilObjectException);

@@ -5,6 +5,7 @@
 #include "model/Declaration_Module.h"
 #include "editors/program/ProgramPageAccess.h"
 #include "editors/program/ProgramPageHooks.h"
+#include "platform/Exceptions.h"
 
 namespace New_ProgramModule {
 
@@ -22,11 +23,12 @@ void labelFunctionRows(H::GlobalsPanel& panel, bool globals)
     panel.setFunctionRowLabel(3, globals ? "GLB FUN 4" : "FUNCTION 4", colour);
 }
 
+// The window's parts the switch sets; a window that has none fails as a nil object.
 H::GlobalsPanel* panelOf(const std::function<H::GlobalsPanel*()>& accessor, const char* what)
 {
     H::GlobalsPanel* panel = H::call<H::GlobalsPanel*>(accessor, what);
     if (!panel && accessor)
-        H::logMissing(what);
+        throw platform::NilObjectException(std::string("no program-global parts in ") + what);
     return panel;
 }
 

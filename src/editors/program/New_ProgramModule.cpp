@@ -327,11 +327,10 @@ void Initialize_QVRLAY()
 
 void Initialize_QVRZuv()
 {
-    // Built without yielding, like the layer set: no event can see an organ set that is only
-    // part-made, nor a channel without its drawbar limit.
+    // Built without yielding, like the layer set: an event handled in such a turn would meet an
+    // organ set only part-made (failing on a slot not yet made, or setting a control of the last
+    // run about to be replaced) or a channel whose drawbars have no limit yet.
     g_organ.makeRange(0, 100);
-    for (Int i = 0; i <= 100; ++i)
-        organControl(i).KnobType = 1;
     Zv_BoundsModule::Initialize_zv_EQ();
     Zv_BoundsModule::Initialize_zv_DrawBars();
     Zv_BoundsModule::Initialize_zv_Misc();
@@ -351,7 +350,10 @@ void Initialize_QVRLAY_STD()
     Initialize_LayerOUT(layerAt);
     Initialize_LayerDSP(layerAt);
     writeStandardGroups();
-    // Only a whole layout counts as in place, so a failure above is retried by the next call.
+    // Set only once the whole layout is in place: set first, a failure above would leave the
+    // shared controls half in the organ layout (organ captions, ranges and groups on the layer
+    // pages) with the flag saying the standard one is done, and no later program would lay them
+    // out again.
     Initialize_QVRLAY_STD_OK = true;
     Initialize_QVRLAY_Zuv_OK = false;
 }

@@ -415,7 +415,9 @@ void PRG_COM_SET(Int channel, Int parameter, Int value)
     switch (parameter) {
     case 100:
         // The shared controls show the current channel's program; another channel's switch is
-        // only kept, for when that channel is shown.
+        // only kept, for when that channel is shown. Applied at once, a program received for a
+        // channel in the background would hide or show modulators of the channel on screen, whose
+        // pages would then show, and edit, the set its own program does not use.
         if (isCurrentChannel(channel))
             showGlobals(value == 1);
         break;

@@ -485,7 +485,9 @@ void APL_PrgCom(Int channel, const std::array<Int, 403>& v)
 {
     checkChannel(channel);
     // Only the program the windows show lays the shared controls out: another channel's
-    // program leaves them as the shown one needs them.
+    // program leaves them as the shown one needs them. Laid out for a program received in the
+    // background, an organ program would put the organ layout's captions, ranges and groups on
+    // the standard program on screen (and a standard one the reverse on an organ program).
     if (isCurrentChannel(channel))
         LayOutForShownProgram();
     auto set = [&](std::initializer_list<Int> params) {
@@ -505,7 +507,9 @@ void APL_PrgCom(Int channel, const std::array<Int, 403>& v)
 void APL_StdLayer(Int channel, Int layer, const std::array<Int, 501>& v)
 {
     checkChannel(channel);
-    // A layer of the shown program may be shown on its own (the layer window opening on it).
+    // A layer of the shown program may be shown on its own (the layer window opening on it),
+    // without a common part since the channel's kind changed: left to the common part, it would
+    // be shown in the layout of the kind shown before, with that kind's captions and ranges.
     if (isCurrentChannel(channel))
         LayOutForShownProgram();
     auto set = [&](Int p) { PRG_LAY_SET(channel, layer, p, v[static_cast<size_t>(p)]); };

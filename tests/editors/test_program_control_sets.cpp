@@ -350,3 +350,17 @@ TEST_F(ProgramControlSets, ControlsReadTheirValuesFromTheCaches)
     // Through the control itself.
     EXPECT_EQ(layerControl(12).getValue(3, 2), 2);
 }
+
+// The key target before the mouse has been over a control is an undescribed control, made anew
+// by each build: what a key did to the last run's does not carry over.
+TEST_F(ProgramControlSets, EachBuildGivesTheKeysANewBlankTarget)
+{
+    QvrVirPRGCont* first = controls::QVRACT;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->DomainType, 0);
+    first->mValue = 42;
+    Initialize_QVRCOM();
+    ASSERT_NE(controls::QVRACT, nullptr);
+    EXPECT_EQ(controls::QVRACT->DomainType, 0);
+    EXPECT_NE(controls::QVRACT->mValue, 42);
+}

@@ -17,6 +17,7 @@
 #include "model/VP_Module.h"
 #include "midi/Write_Module.h"
 
+#include <memory>
 #include <algorithm>
 #include <initializer_list>
 #include <type_traits>
@@ -42,8 +43,8 @@ using ControlSet = controls::ControlSlots<N>;
 ControlSet<kLayerSlots> g_layer;
 ControlSet<kCommonSlots> g_common;
 ControlSet<kOrganSlots> g_organ;
-// The key target before the mouse has been over any control.
-QvrVirPRGCont g_blankKeyTarget;
+// The key target before the mouse has been over any control: made anew by each build.
+std::unique_ptr<QvrVirPRGCont> g_blankKeyTarget;
 
 auto layerAt = [](int slot) { return g_layer.at(slot); };
 auto commonAt = [](int slot) { return g_common.at(slot); };
@@ -245,7 +246,8 @@ QvrVirPRGCont& organControl(Int slot) { return g_organ.ref(slot, "QVRZuv"); }
 void Initialize_QVRCOM()
 {
     using namespace LayerBoundsModule;
-    controls::QVRACT = &g_blankKeyTarget;
+    g_blankKeyTarget = std::make_unique<QvrVirPRGCont>();
+    controls::QVRACT = g_blankKeyTarget.get();
     g_common.makeRange(0, 300);
     Switch_FXCom_ControlStype(0, commonAt);
     Initialize_commonCOMM(commonAt);
@@ -632,7 +634,7 @@ void resetAll()
     clearValues();
     Initialize_QVRLAY_STD_OK = false;
     Initialize_QVRLAY_Zuv_OK = false;
-    if (controls::QVRACT == &g_blankKeyTarget)
+    if (controls::QVRACT == g_blankKeyTarget.get())
         controls::QVRACT = nullptr;
 }
 

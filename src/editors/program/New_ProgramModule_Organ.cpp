@@ -62,6 +62,8 @@ QvrVirPRGCont* virtualControl(Int channel, Int p)
 template <typename Coupled>
 void decodeSegment(Int ch, const platform::ByteBuffer& seg, Coupled coupled)
 {
+    // Checked whole first: decoded up to where a short segment ends, the cache would hold the
+    // new program's first values and the last program's others, shown as one program.
     if (seg.size() < kOrganBytesRead)
         throw platform::FormatException("an organ segment of " + std::to_string(seg.size()) +
                                         " bytes is too short; nothing applied");
@@ -90,6 +92,7 @@ void decodeSegment(Int ch, const platform::ByteBuffer& seg, Coupled coupled)
     sgn(87);
     coupled.percussion();
     range(60, 63, sgn);
+    coupled.afterPercussion();
     plain(66);
     range(81, 83, plain);
 }
@@ -142,6 +145,9 @@ void APL_ZuvLayer(Int ch, const platform::ByteBuffer& seg)
         {
             for (Int n = 40; n <= 59; ++n)
                 organValue(ch, n) = byte(n);
+        }
+        void afterPercussion() const
+        {
             if (byte(9) == 255)
                 organValue(ch, 9) = 1;
             else if (byte(9) == 0)
@@ -199,6 +205,7 @@ void APL_ZuvLayer_VP(Int ch, const platform::ByteBuffer& seg)
             for (Int n : {40, 41, 42, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59})
                 organValue(ch, n) = seg.byte(static_cast<std::size_t>(n));
         }
+        void afterPercussion() const {}
     } coupled{ch, seg};
     decodeSegment(ch, seg, coupled);
 }

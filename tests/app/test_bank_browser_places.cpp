@@ -656,17 +656,18 @@ TEST_F(BankBrowser, ThePointerTintsTheModeButtonsWhileEnabledAndTheWindowButtons
 }
 
 // "A...Z" sorts what the list shows: every stored program from the list of every ID, the stored
-// programs of a list of IDs, none from a list of any other kind.
+// programs of a list of IDs; a list of any other kind is left as it is.
 TEST_F(BankBrowser, SortingByNameTakesTheProgramsOfTheListShown)
 {
     TMAIN_Module::AllPrograms(*bank);
     TMAIN_Module::BOrgClick_prg(*bank, 1);
     EXPECT_EQ(bank->PRGGrid->ModeX, 1);
-    EXPECT_GT(bank->PRGGrid->getRows(), 0);
+    const Int sorted = bank->PRGGrid->getRows();
+    EXPECT_GT(sorted, 0);
     bank->PRGGrid->ModeX = 2;
     TMAIN_Module::BOrgClick_prg(*bank, 1);
-    EXPECT_EQ(bank->PRGGrid->ModeX, 1);
-    EXPECT_EQ(bank->PRGGrid->getRows(), 0);
+    EXPECT_EQ(bank->PRGGrid->ModeX, 2);
+    EXPECT_EQ(bank->PRGGrid->getRows(), sorted);
 }
 
 // The fillers of the program and multi lists build each list whole and give the event loop a turn

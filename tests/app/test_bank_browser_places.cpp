@@ -191,6 +191,11 @@ TEST_F(BankBrowser, TheMultiViewCodesAndTheUserButtonPutTheSearchBoxAway)
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(list.ModeX, 0);
     EXPECT_EQ(list.getRows(), shown);
+    // A search from a list of any kind but every ID goes back to every ID first.
+    list.ModeX = 2;
+    TMAIN_Module::BOrgClick_mlt(*bank, 3);
+    EXPECT_EQ(list.ModeX, 0);
+    EXPECT_EQ(list.getRows(), 8191);
 }
 
 // The end of a multi receive shows the names as the store now holds them and leaves the view

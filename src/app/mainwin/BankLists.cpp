@@ -154,7 +154,7 @@ void BOrgClick_mlt(BankCont& bank, Int code)
         break;
     case 3:
     case 4:
-        if (grid.ModeX == 1)
+        if (grid.ModeX != 0)
             grid.ChangeMode(0, {}, kLastId, "");
         bank.FrameView_mlt->prepareSearch(D::MtnOBJ.get(), ObjMultiClass::kKind.typeCode, code == 4);
         break;

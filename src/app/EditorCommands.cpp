@@ -103,12 +103,10 @@ void pasteLayer()
 {
     if (Copy_Module::Copy_Layer.empty())
         return;
-    const std::string data = Mtn_File_Module::U_Format_DATA(Copy_Module::Copy_Layer);
-    if (data.empty()) {
-        platform::messageBox("The clipboard holds no layer data. Nothing was changed or sent.");
-        return;
-    }
-    Paste_Module_Layer::Paste_Layer_Fun_One(D::CUR_CHANNEL, D::CUR_LAYER, 1, data);
+    // The shared layer paste sends nothing for data too short to be a layer and refuses, with
+    // the reason, an image that is not a whole layer.
+    Paste_Module_Layer::Paste_Layer_Fun_One(D::CUR_CHANNEL, D::CUR_LAYER, 1,
+                                            Mtn_File_Module::U_Format_DATA(Copy_Module::Copy_Layer));
 }
 
 void programEditor(const std::string& command)

@@ -254,6 +254,12 @@ TEST_F(EditorCommandsTest, LayerWindowCopiesTheInstrumentsLayerAndPastesIntoTheC
     W::FRM_Function("p");
     EXPECT_EQ(shownMessages().size(), 1u);
     EXPECT_TRUE(sent().empty());
+    // An entry whose data is too short to be a layer sends nothing and says nothing.
+    shownMessages().clear();
+    Copy_Module::Copy_Layer = Copy_Module::NamedEntry("Empty", "");
+    W::FRM_Function("p");
+    EXPECT_TRUE(shownMessages().empty());
+    EXPECT_TRUE(sent().empty());
 }
 
 TEST_F(EditorCommandsTest, WithoutAFrontEditorOrWithTheFXWindowNothingHappens)
@@ -319,3 +325,4 @@ TEST_F(EditorCommandsTest, MultiWindowCopiesTheInstrumentsZoneAndPastesItIntoThe
     EXPECT_EQ(zoneDumps, 1);
     EXPECT_TRUE(shownMessages().empty());
 }
+

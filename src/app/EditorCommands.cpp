@@ -220,6 +220,8 @@ void Editor_ROM_Functions(Int kind, Int action, Int number)
         break;
     case 3:
         // The multi dialog is for the multi named; the program dialog is for the current channel's.
+        // A program's write opens its dialog too: left to the multi alone, the main window's
+        // Edit > Write in program mode would do nothing and say nothing.
         TMAIN_Module::open(program ? "write-program" : "write-multi", program ? 0 : number);
         break;
     default:

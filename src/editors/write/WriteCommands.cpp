@@ -16,6 +16,7 @@
 #include "midi/PendingWrite.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
+#include "platform/Exceptions.h"
 
 #include <algorithm>
 
@@ -25,15 +26,16 @@ void Win_Manage_Module::Write_Program()
 {
     if (Mtn_Mode != 0 && Mtn_Mode != 1)
         return;
-    const auto channel = std::size_t(std::clamp<Int>(D::CUR_CHANNEL, 0, 15));
+    if (D::CUR_CHANNEL < 0 || D::CUR_CHANNEL > 15)
+        throw platform::OutOfBoundsException("MIDI channel " + std::to_string(D::CUR_CHANNEL));
+    const auto channel = std::size_t(D::CUR_CHANNEL);
     // A channel on no stored ID (a library program sent to it) is offered ID 1 to write to; it
-    // goes on playing no stored ID until a write stores its program.
+    // goes on playing no stored ID until a write stores its program. Set to 1 as the channel's
+    // program, the windows would name program 1 for a channel that does not play it, and a pick
+    // of program 1 would be taken for no change.
     const Int proposed = D::CUR_Prg[channel] >= 1 ? D::CUR_Prg[channel] : 1;
-    const auto& edit = Program_Banks_Module::MtnEDIT[channel];
-    const std::string name = edit ? edit->ProgramName() : std::string();
-    const Int catM = edit ? edit->ProgramCatM : 0;
-    const Int catS = edit ? edit->ProgramCatS : 0;
-    WritePRG::instance().ShowMe(proposed, 2, name, catM, catS);
+    const MtnProgClass& edit = Program_Banks_Module::MtnEDIT[channel]();
+    WritePRG::instance().ShowMe(proposed, 2, edit.ProgramName(), edit.ProgramCatM, edit.ProgramCatS);
 }
 
 namespace {

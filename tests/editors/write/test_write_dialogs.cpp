@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
+#include "platform/Exceptions.h"
 #include "app/TMAIN.h"
 #include "editors/shell/Win_Manage_Windows.h"
 #include "model/Win_Manage_Module.h"
@@ -1643,4 +1644,17 @@ TEST(WriteDestinationWalk, TheFirstFreeIdIsFoundWithATurnForEachIdPassed)
     Int64 found = 0;
     EXPECT_EQ(testsupport::turnsDuring([&] { found = WriteDestination::firstFree(WriteDestination::kUserRange, named); }), 4);
     EXPECT_EQ(found, 4100);
+}
+
+// The program write dialog is for the current channel's edit program: a channel without one, or
+// no channel, fails, and no dialog opens.
+TEST_F(WriteDialogs, WritingAProgramWithoutTheCurrentChannelsEditProgramFails)
+{
+    const Int64 channel = D::CUR_CHANNEL;
+    Program_Banks_Module::MtnEDIT[std::size_t(channel)].clear();
+    EXPECT_THROW(W::Write_Program(), platform::NilObjectException);
+    D::CUR_CHANNEL = 16;
+    EXPECT_THROW(W::Write_Program(), platform::OutOfBoundsException);
+    D::CUR_CHANNEL = channel;
+    EXPECT_FALSE(WritePRG::exists());
 }

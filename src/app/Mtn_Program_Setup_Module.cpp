@@ -600,6 +600,8 @@ void InitializeMtnClass()
         loop.yield();
     }
     D::MtnOBJ.create();
+    // The mode changes' records of the last run's edit buffers and multi go with them: kept, the
+    // next return to program or multi mode would bring back edits and picks of a run that is over.
     programModeChannels.reset();
     instrumentsMultiLeft = false;
     putElsewhere.fill(false);

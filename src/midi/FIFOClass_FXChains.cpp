@@ -157,7 +157,13 @@ void FIFOClass::Receive_Edit_FX_Chain(const std::string& data, Int chain)
         FX_menu_Module::Copy_FXBox->Paste_Send_Box();
         break;
     default:
-        break; // receiving the whole chain: the boxes are taken as they come
+        // Receiving the whole chain: the boxes are taken as they come, and the read ends with the
+        // last of them. A chain without boxes is whole with its base: left to a box that never
+        // comes, the read would wait until its watch gave up, say the instrument did not answer
+        // and take the editor off line.
+        if (w->FlagX() == 0 && chain == ObjectModule::Cur_Chain && chainEdit(chain).NoOfBoxes() == 0)
+            w->Close();
+        break;
     }
 }
 

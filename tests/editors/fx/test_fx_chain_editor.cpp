@@ -1323,3 +1323,20 @@ TEST_F(ChainEditor, OffLineEachCommandDoesItsWorkOnTheCopyOrSaysInOneLineItNeeds
     FX_Module::FXCHANGED = false;
     w.close();
 }
+
+// A chain without boxes is whole with its base: "Receive FX" ends there, the chain counts as
+// the instrument's, nothing is said and the editor stays on line.
+TEST_F(ChainEditor, ReceivingAChainWithoutBoxesEndsWithItsBase)
+{
+    instrumentChain(0, "Empty");
+    FXWin& w = openEditor(0);
+    testsupport::shownMessages().clear();
+    ctl::click(*w.ButC[8], 10, 8);
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !New_FXModule::RecFX_ON; }));
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+    EXPECT_FALSE(InstrumentPresence::offLine());
+    EXPECT_FALSE(inEditor().Origin.cutShort());
+    EXPECT_TRUE(inEditor().Origin.known());
+    EXPECT_EQ(inEditor().NoOfBoxes(), 0);
+    w.close();
+}

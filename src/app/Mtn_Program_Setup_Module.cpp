@@ -116,6 +116,7 @@ std::array<bool, 16> editSetAside{};
 struct ZoneKept {
     Int multi = 0;
     Int program = 0;
+    bool edited = true; // an unsaved edit; else a loaded mix's values (not counted as an edit)
     std::shared_ptr<MtnProgClass> buffer;
     std::optional<platform::ByteBuffer> sequencer;
     std::array<std::optional<platform::ByteBuffer>, 8> fm;
@@ -230,8 +231,12 @@ bool takeZonesEditBack(std::size_t zone, Int id)
             buffer->L_FM[n]->DATA = *kept->fm[n];
     if (buffer->CC_S && kept->sequencer)
         buffer->CC_S->Data = *kept->sequencer;
-    // An edit again, counted as one: the instrument's zone plays the program as stored.
-    buffer->NoteEdit();
+    // An edit again, counted as one: the instrument's zone plays the program as stored. A loaded
+    // mix's values come back as they were loaded: the musician's, not counted as an edit.
+    if (kept->edited)
+        buffer->NoteEdit();
+    else
+        buffer->Origin.made();
     // It follows the mode change to the instrument's zone, and goes whole before the windows
     // ask for its parts: until the zone has it, what the zone answers (an organ program's window
     // asks for its organ part) is the stored program, which would replace the edit here too.
@@ -252,9 +257,20 @@ void keepZonesEdits()
     for (std::size_t zone = 0; zone < programs.size(); ++zone) {
         zonesKept[zone].reset();
         const auto& buffer = Program_Banks_Module::MtnEDIT[zone];
-        if (programs[zone] < 0 || !buffer || !buffer->holdsEdit() || holdsProgramModesEdit(zone, *buffer))
+        if (programs[zone] < 0 || !buffer || holdsProgramModesEdit(zone, *buffer))
+            continue;
+        // What the musician put on the zone goes with it too where it is not an unsaved edit: the
+        // values of a loaded mix (the file keeps them, so they count as no edit). Left behind, the
+        // return would put the stored program back on the zone, here and on the instrument, unsaid.
+        const Int id = D::CUR_Prg[zone];
+        const bool loaded = !buffer->UnsavedEdits && buffer->holdsProgram() &&
+                            buffer->Origin.source() == ContentOrigin::Source::Made && id >= 1 &&
+                            id < MtnClass::kSlots && D::MtnOBJ && D::MtnOBJ->Program[std::size_t(id)].OK() &&
+                            !holdsStored(*buffer, D::MtnOBJ->Program[std::size_t(id)]);
+        if (!buffer->holdsEdit() && !loaded)
             continue;
         ZoneKept k;
+        k.edited = buffer->UnsavedEdits;
         // Multi mode comes back on the current multi, the first where none is known.
         k.multi = std::max<Int>(D::CUR_MULTI, 1);
         // The program the buffer holds an edit of: the zone's current one.

@@ -43,6 +43,10 @@
 #include "model/ArpBlock.h"
 #include "model/Arp_Module.h"
 #include "model/Declaration_Module.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/FileDialogs.h"
+#include "model/MixerImage.h"
 #include "model/FM_Class.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
@@ -1151,6 +1155,49 @@ TEST_F(ProgramsAcrossModes, TheMixerOpenThroughTheModeChangesNamesWhatEachChanne
     EXPECT_EQ(editBuffer(0).CMN_E[kPan], panned);
     EXPECT_TRUE(editBuffer(0).UnsavedEdits);
     EXPECT_EQ(instrumentPan(), panned) << "the instrument's zone 1";
+}
+
+// Multi mode, the channel mixer's Load of a file that puts zone 1 on its program with the file's
+// pan: PROGRAM, MULTI: zone 1 has the loaded pan again, in its buffer and on the instrument, as an
+// edit made on its strip would. (The loaded image counted as no edit of the zone, so the return
+// put the stored program back on the zone, here and on the instrument, unsaid.)
+TEST_F(ProgramsAcrossModes, AMixerFileLoadedInMultiModeComesBackWithMultiMode)
+{
+    start(true, true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(toMode(1));
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
+    ASSERT_TRUE(MixerP::exists());
+    ASSERT_TRUE(testsupport::settle());
+    constexpr int kPan = 58;
+    const Int program = D::CUR_Prg[0];
+    ASSERT_GE(program, 1);
+    constexpr Int kLoaded = 10;
+    ASSERT_NE(editBuffer(0).CMN_E[kPan], kLoaded);
+    MixerImage::Mixer file;
+    file[0].program = program;
+    file[0].values[11] = kLoaded; // pan
+    const std::string path = platform::preferencesFolder() + "/zone one.vorlan_mix";
+    ASSERT_TRUE(platform::writeWholeFile(path, MixerImage::packMixer(0, file)));
+    platform::setFileDialogHandler([path](const platform::FileDialogRequest&) -> std::optional<std::string> { return path; });
+    MixerP::instance().Mix().ToolB_QvrButAct(80, 0, 0); // Load
+    ASSERT_TRUE(testsupport::settle());
+    platform::setFileDialogHandler({});
+    ASSERT_EQ(editBuffer(0).CMN_E[kPan], kLoaded);
+    const auto instrumentPan = [&] {
+        ObjProgramClass played;
+        played.CopyFrom(editor.sim().editPrograms[0]);
+        MtnProgClass image;
+        image.CopyFrom_Obj(played);
+        return image.CMN_E[kPan];
+    };
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentPan() == kLoaded; })) << "the load never reached zone 1";
+
+    ASSERT_NO_FATAL_FAILURE(toMode(0));
+    ASSERT_NO_FATAL_FAILURE(toMode(1));
+    EXPECT_EQ(D::CUR_Prg[0], program);
+    EXPECT_EQ(editBuffer(0).CMN_E[kPan], kLoaded) << "zone 1's buffer";
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return instrumentPan() == kLoaded; })) << "the instrument's zone 1";
 }
 
 // The instrument's multi 1 is "Stage Set" (three zones on programs 1, 2 and 3) while the

@@ -27,6 +27,7 @@
 #include "model/Win_Manage_Module.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -165,6 +166,12 @@ ProgSelect::ProgSelect()
     // The chooser answers the frame's opening with its location, 1.
     FrameCats = new CategoryControl(this, 334, 156, [] { return Int(1); });
     fillYields = true;
+    SearC = new QComboBox(this);
+    SearC->setGeometry(356, -51, 183, 20);
+    SearC->hide();
+    SearC->installEventFilter(this);
+    connect(SearC, &QComboBox::currentIndexChanged, this, [this](int) { SelectBy(SearC->currentIndex() + 1); });
+    connect(SearC, &QComboBox::currentTextChanged, this, [this](const QString&) { SelectBy(SearC->currentIndex() + 1); });
     // A new window lists the first twenty banks' IDs, stored or not.
     GridMode = kAll;
     PRGSGrid->ChangeMode(0, {}, kFirstRows, {});
@@ -181,6 +188,8 @@ void ProgSelect::ListFromEveryId(Int view)
 
 bool ProgSelect::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == SearC && (e->type() == QEvent::KeyPress || e->type() == QEvent::FocusOut))
+        SelectBy(SearC->currentIndex() + 1);
     if (e->type() == QEvent::Enter || e->type() == QEvent::Leave)
         for (Button_Class* b : {BAZ, BFound, BByName, BByID})
             if (b == watched) {
@@ -260,8 +269,11 @@ std::string ProgSelect::rowCaption(Int id, Int column) const
 
 void ProgSelect::SelectObject(Int id)
 {
+    // An ID past the store is the out-of-bounds failure, raised before anything is sent: a
+    // mixer channel would be told to play a program the instrument cannot hold (a negative one
+    // in bytes of 128 and more) before the status line reads it from the store.
     if (id < 0 || id > StoredObjectLists::kLastId)
-        return;
+        throw platform::OutOfBoundsException("program ID " + std::to_string(id));
     Cur_Obj = id;
     if (TypeX == "CMix") {
         if (Win_Manage_Module::Mtn_Mode == 0) {
@@ -303,7 +315,9 @@ void ProgSelect::SelectObject(Int id)
         // control asks first).
         zoneProgram(D::CUR_CHANNEL, id);
         return;
-    } else if (TypeX == "Pad" && padControl_) {
+    } else if (TypeX == "Pad") {
+        if (!padControl_)
+            throw platform::NilObjectException("pads program control");
         padControl_->set_Value(id);
     }
     showChosen(id);

@@ -80,6 +80,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -832,6 +833,22 @@ TEST_F(Selectors, TheProgramChoosersPickByComboRowAppliesItsProgramOnce)
     w.SelectBy(5);
     EXPECT_EQ(w.Cur_Obj, 7);
     EXPECT_THROW(w.SelectBy(9001), platform::OutOfBoundsException);
+    // The combo box the rows stand for lies hidden above the window's top edge; a row chosen in
+    // it is picked as row + 1, once.
+    ASSERT_NE(w.SearC, nullptr);
+    EXPECT_FALSE(w.SearC->isVisible());
+    EXPECT_EQ(w.SearC->geometry(), QRect(356, -51, 183, 20));
+    w.SC[2] = 4101;
+    w.SearC->addItems({"a", "b"});
+    w.SearC->setCurrentIndex(1);
+    EXPECT_EQ(w.Cur_Obj, 4101);
+    // An ID past the store fails before anything is applied; so does a pads pick without the
+    // pads' program control.
+    for (Int id : {-1, 8192})
+        EXPECT_THROW(w.SelectObject(id), platform::OutOfBoundsException) << id;
+    EXPECT_EQ(w.Cur_Obj, 4101);
+    w.ShowMe("Pad", 0, 0);
+    EXPECT_THROW(w.SelectObject(5), platform::NilObjectException);
     w.close();
     QApplication::processEvents();
 }

@@ -14,6 +14,7 @@
 #include "editors/setup/New_SetupModule.h"
 #include "editors/shell/MainWindowSeam.h"
 #include "editors/shell/ProgramReplace.h"
+#include "editors/shell/WindowKeyEvent.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
 #include "midi/InstrumentPresence.h"
@@ -29,6 +30,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -395,6 +397,20 @@ void ProgSelect::mousePressEvent(QMouseEvent* e)
     // A click on the window's ground puts the search box away.
     hideSearch();
     ObjectSelector::mousePressEvent(e);
+}
+
+void ProgSelect::keyPressEvent(QKeyEvent* e)
+{
+    e->ignore();
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    std::string key = WindowKeyEvent::text(e);
+    if (key.empty() && WindowKeyEvent::code(e) > 0)
+        key = std::string(1, char(WindowKeyEvent::code(e)));
+    if (Win_Manage_Module::PlayNoteON)
+        Win_Manage_Module::PlayNoteON(key);
 }
 
 void ProgSelect::closeEvent(QCloseEvent* e)

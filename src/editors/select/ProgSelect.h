@@ -79,6 +79,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    // Escape closes; every other key, Return, the arrows and Command-W too, goes to the
+    // computer-keyboard piano. No key is taken.
+    void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:

@@ -4,7 +4,7 @@
 // comes back and writes it as catalogue table files into the editor's preferences folder.
 //
 // A run is paced by the replies: each reply sends the next request (midi/FXCatalogueCapture.h),
-// the request after a parameter record 100 ms later on a timer, so the window never blocks.
+// the request after a parameter record once the reply's handling has waited 100 ms.
 // A reply that arrives while the window is closed opens it again, with empty tables, and the
 // run goes on there. What it captures lives in its own tables; the running catalogue stays as
 // the bundle gave it, but for the parameter counts an information run brings.

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QThread>
 #include <QTimer>
 
@@ -222,8 +223,11 @@ void GetFXAlg::MidiExclRec(const std::string& replyBuffer)
         statA->setText(latin1(o.statA));
     if (o.statB)
         StatB->setPlainText(QString::fromStdString(*o.statB));
-    if (!o.statCLine.empty())
-        statC->appendPlainText(latin1(o.statCLine));
+    // The log: its text, the line and the editor's line end.
+    if (!o.statCLine.empty()) {
+        statC->moveCursor(QTextCursor::End);
+        statC->insertPlainText(latin1(o.statCLine + Declaration_Module::NL));
+    }
     if (o.list1Row >= 0)
         List1->item(int(o.list1Row))->setText(latin1(o.list1Text));
     if (o.list3Row >= 0)

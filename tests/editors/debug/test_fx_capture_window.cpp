@@ -296,6 +296,35 @@ TEST_F(CaptureWindow, ThePauseOfAParameterRunIsWaitedOutBeforeTheRecordShows)
     sim.releaseHeld();
 }
 
+// Algorithm 12's parameter records are logged, each line ending with the editor's line end.
+TEST_F(CaptureWindow, AlgorithmTwelvesParameterRecordsAreLoggedLineByLine)
+{
+    DebugWindows::open("ReceiveDataGetFXAlgParam");
+    GetFXAlg& w = GetFXAlg::instance();
+    const std::string nl = Declaration_Module::NL;
+    Declaration_Module::NL = "\n";
+    // The run waits at algorithm 13.
+    sim.holdBack([](const std::string& m) {
+        return m.size() > 13 && uint8_t(m[5]) == 12 && uint8_t(m[9]) == 1 && uint8_t(m[6]) * 128 + uint8_t(m[7]) == 13;
+    });
+    const std::size_t from = sim.received().size();
+    clickRow(*w.List2, 12);
+    ASSERT_TRUE(pumpUntil([&] {
+        const auto asked = requestsSince(from);
+        return !asked.empty() && asked.back()[0] == 13;
+    })) << "the run did not reach algorithm 13";
+    testsupport::settle();
+    Declaration_Module::NL = nl;
+    const std::size_t records = requestsSince(from).size() - 1;
+    ASSERT_GE(records, 1u);
+    const QString log = w.statC->toPlainText();
+    EXPECT_EQ(log.count('\n'), int(records));
+    EXPECT_TRUE(log.endsWith('\n'));
+    EXPECT_TRUE(log.startsWith("12 0 out of ")) << log.toStdString();
+    sim.setSilent(true);
+    sim.releaseHeld();
+}
+
 // The controls outside the window work all the same: "Start" asks from ID 1 for the part last
 // chosen in a list, the scroll bar asks for the chosen parameter row again, the timer steps the
 // preset-name list a row a second.

@@ -237,8 +237,8 @@ void GetFXAlg::MidiExclRec(const std::string& replyBuffer)
     // After a parameter record the instrument is given 100 ms before the next request: the
     // handling waits them out (the editor answers nothing meanwhile), so the request has gone
     // before anything else happens, a close of the window included.
-    if (o.waitMs > 0)
-        QThread::msleep(static_cast<unsigned long>(o.waitMs));
+    if (o.waitMs > 0 && ParameterPauseMs > 0)
+        QThread::msleep(static_cast<unsigned long>(ParameterPauseMs));
     request(*o.next);
 }
 

@@ -91,6 +91,11 @@ public:
 
     Int Seg = 0;
 
+    // How long the reply handling waits after a parameter record before the next request: the
+    // instrument's 100 ms. (A program that feeds the handler replies of its own, as the reply
+    // fuzzer does, may set it to 0.)
+    static inline int ParameterPauseMs = FXCapture::kParameterWaitMs;
+
 private:
     GetFXAlg();
     void request(const FXCapture::Request& r);

@@ -28,6 +28,8 @@ void check(bool ok)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzsupport::initOnce();
+    // The replies are the fuzzer's own: the window does not wait out the instrument's pauses.
+    GetFXAlg::ParameterPauseMs = 0;
     static GetFXAlg& window = GetFXAlg::instance();
     FXCapture::Capture capture(std::string(1500, '\x02'));
     size_t i = 0;

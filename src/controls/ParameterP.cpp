@@ -5,6 +5,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 const QImage& track() { return PlayPictures::picture("SliderVBlue"); }
 const QImage& thumb() { return PlayPictures::picture("ThumbBlue"); }
@@ -43,9 +46,16 @@ void ParameterP::SetMinMax(Int min, Int max, bool redraw)
 
 void ParameterP::Increment(Int step)
 {
-    ParameterCanvas::Increment(step);
+    const Int v = mValue + step;
+    if (v < Min || v > Max || v == nValue)
+        return;
+    mValue = v;
+    if (ValueChanged)
+        ValueChanged(v);
     SetValue(mValue);
 }
+
+void ParameterP::Repaint() { reDraw(false); }
 
 bool ParameterP::press(Int x, Int y)
 {
@@ -53,11 +63,17 @@ bool ParameterP::press(Int x, Int y)
     return ParameterCanvas::press(x, y);
 }
 
-void ParameterP::drag(Int x, Int y)
+void ParameterP::drag(Int, Int y)
 {
-    ParameterCanvas::drag(x, y);
-    // The wheel shows what the pointer chose; its host only sends it.
-    SetValue(mValue);
+    // The pointer holds the thumb 10 rows below its top edge; the wheel shows what it chose,
+    // then reports it (its host only sends it).
+    const Int t = std::max<Int>(0, y - 10);
+    const Int v = clampToRange(Max - static_cast<Int>(std::floor(static_cast<double>(t) * static_cast<double>(Range))));
+    if (v == nValue)
+        return;
+    SetValue(v);
+    if (ValueChanged)
+        ValueChanged(mValue);
 }
 
 void ParameterP::release(Int x, Int y)
@@ -67,10 +83,18 @@ void ParameterP::release(Int x, Int y)
         Released();
 }
 
-void ParameterP::Repaint(QPainter& g)
+void ParameterP::Repaint(QPainter& g) { PaintVertic(g); }
+
+void ParameterP::PaintVertic(QPainter& g)
 {
-    g.drawImage(0, 0, track());
-    g.drawImage(QPointF(double(KnLeft), thumbOffsetV()), thumb());
+    QImage picture(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter p(&picture);
+        p.drawImage(0, 0, track());
+        p.drawImage(QPointF(double(KnLeft), thumbOffsetV()), thumb());
+    }
+    g.drawImage(0, 0, picture);
 }
 
 void ParameterP::keyPressEvent(QKeyEvent* e)

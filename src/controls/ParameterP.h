@@ -25,7 +25,15 @@ public:
     std::function<void()> Released;
 
     void SetMinMax(Int min, Int max, bool redraw) override;
+    // One step of the user's: a step out of the range, or onto the value last drawn, does
+    // nothing; otherwise the value is taken, ValueChanged raised, and the value drawn.
     void Increment(Int step) override;
+    // Asks for the whole control to be painted again.
+    using ParameterCanvas::Repaint;
+    void Repaint();
+    // Draws the whole control into g: the track, and the thumb at 4 and (Max - value) / Range,
+    // through a picture of the control's size.
+    void PaintVertic(QPainter& g);
 
 protected:
     void layOut() override;

@@ -111,10 +111,8 @@ std::string presetNames(FXCapture::Capture& c)
     return fixedEntries(kEntries, FXCapture::kNameSize, [&](std::size_t i) -> std::string& { return c.presetNames[i]; });
 }
 
-// The file only: the running catalogue keeps the offsets it was loaded with. Put in its place,
-// a capture that did not reach every algorithm would give the editor zero offsets for the rest
-// of the run, and the FX pages would read and send those algorithms' parameters at the wrong
-// places.
+// The 1500 offset pairs, zero for an ID without a captured information record. The capture
+// window puts the table it saves in the running catalogue's place.
 std::string offsets(const FXCapture::Capture& c)
 {
     std::string text(2 * kOffsetEntries, '\0');

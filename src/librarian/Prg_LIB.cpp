@@ -688,7 +688,9 @@ Int Prg_LIB::writeToBank(const std::vector<std::pair<Int, platform::ByteBuffer>>
             }
         }
         if (!arrived) {
-            // The rest is not sent: the instrument refused or did not answer this one.
+            // The rest is not sent: the instrument refused or did not answer this one. Sent on,
+            // each program would wait out its own time-out for an instrument that stopped
+            // answering, and the report could not say where the bank stopped taking them.
             for (std::size_t k = i; k < items.size(); ++k) {
                 ObjProgramClass p;
                 p.DATA = items[k].second;
@@ -767,10 +769,12 @@ void Prg_LIB::Paste_ToBank()
 {
     const Int start = PRGGrid->GetValue();
     // Nothing on the clipboard, or no bank place chosen: nothing to do.
-    if (LIB_COPY.empty() || !LIB_COPY[0].OK() || start < 1 || !D::MtnOBJ)
+    if (LIB_COPY.empty() || !LIB_COPY[0].OK() || start < 1)
         return;
     if (L::is_ROM(start) || refusedOffLine())
         return;
+    if (!D::MtnOBJ)
+        throw platform::NilObjectException("object store");
     const Int count = Int(LIB_COPY.size());
     const Int last = count == 1 ? start : std::min(start + count - 1, UpperLimit());
     auto name = [this](Int id) { return trimmed(bankProgram(id)->Name()); };
@@ -778,13 +782,28 @@ void Prg_LIB::Paste_ToBank()
                                                   trimmed(LIB_COPY[0].Name()) + "?"
                                             : "Write/Replace Programs: " + name(start) + "..." + name(last) +
                                                   " in the Bank?";
-    // Yes writes; No and Cancel change nothing, in the editor or on the instrument.
-    if (platform::askBox(question, {"Yes", "No", "Cancel"}, 0) != 0)
+    // Yes writes; No and Cancel change nothing, in the editor or on the instrument. No walks the
+    // IDs, a turn each, and shows the bank again.
+    const int answer = platform::askBox(question, {"Yes", "No", "Cancel"}, 0);
+    if (answer != 0) {
+        if (answer == 1)
+            walkUnwritten(last - start + 1);
         return;
+    }
     std::vector<std::pair<Int, platform::ByteBuffer>> items;
     for (Int id = start, k = 0; id <= last && k < count; ++id, ++k)
         items.emplace_back(id, LIB_COPY[std::size_t(k)].DATA);
     writeToBank(items);
+}
+
+void Prg_LIB::walkUnwritten(Int count)
+{
+    {
+        platform::LongLoop loop;
+        for (Int i = 0; i < count; ++i)
+            loop.yield();
+    }
+    PRGGrid->PaintMe();
 }
 
 void Prg_LIB::Paste_ToLib()
@@ -806,14 +825,12 @@ void Prg_LIB::Move_LibToBank()
 {
     const Int start = PRGGrid->GetValue();
     // No library program or no bank place chosen: nothing to do.
-    if (LIBGrid->GetValue() < 1 || LIBGrid->Rows == 0 || start < 1 || !D::MtnOBJ)
+    if (LIBGrid->GetValue() < 1 || LIBGrid->Rows == 0 || start < 1)
         return;
     if (L::is_ROM(start) || refusedOffLine())
         return;
     const std::vector<Int> rows = selectedLibRows();
     const Int n = Int(rows.size());
-    if (n == 0)
-        return;
     {
         // The count of the selected rows, a turn after each.
         platform::LongLoop loop;
@@ -821,9 +838,13 @@ void Prg_LIB::Move_LibToBank()
             loop.yield();
     }
     // Closed during the count (a close a turn delivers is carried out once the loop ended): nothing
-    // is asked and nothing written for a window that is gone.
+    // is asked and nothing written for a window that is gone. The window is deleted at its close:
+    // asked on, its question would stand over no window and a Yes would go on reading the grids
+    // of a window being deleted.
     if (!isVisible())
         return;
+    if (!D::MtnOBJ)
+        throw platform::NilObjectException("object store");
     const Int last = n == 1 ? start : std::min(start + n - 1, UpperLimit());
     auto name = [this](Int id) { return trimmed(bankProgram(id)->Name()); };
     const std::string question = n == 1 ? "Write/Replace Program:  " + name(start) + " " + " in the Bank?"
@@ -831,9 +852,14 @@ void Prg_LIB::Move_LibToBank()
                                               " in the Bank?";
     // Yes writes; No and Cancel change nothing. Taken into the bank on No, unsent, the editor's
     // store would hold under those IDs programs the instrument does not have, and a later save
-    // of the bank or an edit from it would pass them off as the instrument's.
-    if (platform::askBox(question, {"Yes", "No", "Cancel"}, 0) != 0)
+    // of the bank or an edit from it would pass them off as the instrument's. No walks the rows, a
+    // turn each, and shows the bank again.
+    const int answer = platform::askBox(question, {"Yes", "No", "Cancel"}, 0);
+    if (answer != 0) {
+        if (answer == 1)
+            walkUnwritten(std::min(n, last - start + 1));
         return;
+    }
     std::vector<std::pair<Int, platform::ByteBuffer>> items;
     for (Int k = 0; k < n && start + k <= last; ++k)
         items.emplace_back(start + k, L::Entry(L::Cur_LPrgCat, rows[std::size_t(k)]).DATA);
@@ -857,8 +883,10 @@ void Prg_LIB::Move_BankToLib()
 
 void Prg_LIB::Move_BankToCat(Int c)
 {
+    // The window lists categories 0-20; the library files any other number under category 0, so
+    // another number would put the programs where they were not asked to go.
     if (c < 0 || c >= kCategories)
-        return;
+        throw platform::OutOfBoundsException("library category " + std::to_string(c));
     {
         platform::LongLoop loop;
         for (Int id : PRGGrid->Selected()) {
@@ -893,9 +921,15 @@ void Prg_LIB::Move_LibToCat(Int c)
 {
     const Int cur = L::Cur_LPrgCat;
     // The category shown, or no library program chosen: nothing to do.
-    if (c == cur || c < 0 || c >= kCategories || LIBGrid->GetValue() < 1 || LIBGrid->Rows == 0)
+    if (c == cur || LIBGrid->GetValue() < 1 || LIBGrid->Rows == 0)
         return;
-    // Only what now stands in c leaves the current category; a program c could not take stays.
+    // A category without a count label is refused before anything moves: moved first, its number
+    // would stand in the programs' category byte while the library files them under category 0.
+    if (c < 0 || c >= kCategories)
+        throw platform::OutOfBoundsException("library category " + std::to_string(c));
+    // Only what now stands in c leaves the current category; a program c could not take (one
+    // without an image, or a full category) stays, with its own category: deleted with the
+    // others, it would be lost from the library.
     std::set<Int> placed;
     {
         platform::LongLoop loop;

@@ -189,6 +189,9 @@ private:
     // play) that is told each ID once the store took its program instead, and they keep the ID.
     Int writeToBank(const std::vector<std::pair<Int, platform::ByteBuffer>>& items,
                     const std::function<void(Int id)>& taken = nullptr);
+    // A write into the bank answered No: a turn for each of the `count` places, then the bank
+    // grid shown again; nothing is written.
+    void walkUnwritten(Int count);
     std::vector<Int> selectedLibRows() const;
     const ObjProgramClass* bankProgram(Int id) const;
     ObjProgramClass* bankProgram(Int id);

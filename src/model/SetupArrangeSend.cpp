@@ -248,8 +248,14 @@ std::string SetupArrangeClass::RenderPRG(Int id)
 
 bool SetupArrangeClass::send(bool multi, bool onlyChanged)
 {
-    if (SetNo < 1 || SetNo > kLastId)
+    if (SetNo < 1)
         return false;
+    // A multi goes to the store under its destination: one past the store's last ID is the
+    // out-of-bounds failure, raised before the copies are re-pointed for a send that cannot be.
+    // A program there is only not written (it is written to the user range alone); its
+    // dependents still are.
+    if (multi && SetNo > kLastId)
+        throw platform::OutOfBoundsException("multi ID " + std::to_string(SetNo));
     if (!VerifyMe())
         return false;
     if (!multi)
@@ -377,8 +383,7 @@ void SetupArrangeClass::ReloadObj(Int typeCode, Int id)
     case 138: DumpReq_Module::ASK_ROM_PROGRAM(id); break;
     default: break;
     }
-    if (Program_Banks_Module::MtnSET)
-        Off_Line_Module::SetV_SetupSum(Program_Banks_Module::MtnSET());
+    Off_Line_Module::SetV_SetupSum(Program_Banks_Module::MtnSET());
 }
 
 void SetupArrangeClass::UpdateUserLists()

@@ -479,6 +479,10 @@ public:
         const std::string kind = className(*w);
         for (const auto& [key, mods, what] : {std::tuple{Qt::Key_Escape, Qt::KeyboardModifiers(), "Escape"},
                                               std::tuple{Qt::Key_W, Qt::KeyboardModifiers(Qt::ControlModifier), "Ctrl+W"}}) {
+            // The program chooser closes by Escape alone: there Command-W goes to the
+            // computer-keyboard piano, as every other key does.
+            if (kind == "ProgSelect" && key == Qt::Key_W)
+                continue;
             step = name + " / " + what;
             if (!w || !w->isVisible())
                 w = open();

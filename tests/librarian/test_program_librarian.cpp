@@ -1004,6 +1004,46 @@ TEST_F(ProgramLibrarian, CopiesAndMovesYieldAfterEverySelectedRow)
     EXPECT_EQ(L::LIB_PRG_SIZE[9], 3);
 }
 
+// A write into the bank answered No walks its places, a turn each, and shows the bank again,
+// writing nothing; with no store to name the bank's programs from, or a category without a count
+// label, the command fails before anything changes.
+TEST_F(ProgramLibrarian, ABankWriteAnsweredNoWalksItsPlacesAndAMissingStoreOrCategoryFails)
+{
+    showTheLibraryBesideTheUserBank("Lib", 3, 40);
+    selectRows(w->PRGGrid, 0, 2);
+    w->CopyFromBank();
+    ASSERT_EQ(w->LIB_COPY.size(), 3u);
+    w->PRGGrid->SetValue(4097, true);
+    selectRows(w->LIBGrid, 0, 1);
+    auto turnsOf = [](const std::function<void()>& run) {
+        testsupport::EventLoopTurns turns;
+        platform::setYieldEnabled(true);
+        run();
+        platform::setYieldEnabled(false);
+        return turns.count();
+    };
+    const ByteBuffer before = stored(4097);
+    testsupport::setMessageAnswer(1); // No
+    EXPECT_GE(turnsOf([&] { w->Paste_ToBank(); }), 3) << "paste of three";
+    EXPECT_EQ(testsupport::shownMessages().back(), "Write/Replace Programs: User 2...User 4 in the Bank?");
+    // The count of the two rows, then the walk over them.
+    EXPECT_GE(turnsOf([&] { w->Move_LibToBank(); }), 4) << "move of two";
+    EXPECT_EQ(stored(4097), before);
+    EXPECT_FALSE(instrumentHolds(4097, L::Entry(0, 0).DATA));
+
+    for (Prg_LIB::Int c : {-1, 21}) {
+        EXPECT_THROW(w->Move_BankToCat(c), platform::OutOfBoundsException) << c;
+        EXPECT_THROW(w->Move_LibToCat(c), platform::OutOfBoundsException) << c;
+    }
+    EXPECT_EQ(L::LIB_PRG_SIZE[0], 3);
+    EXPECT_EQ(L::Entry(0, 0).CatM(), 0);
+    ObjectRef<MtnClass> none;
+    swap(D::MtnOBJ, none);
+    EXPECT_THROW(w->Paste_ToBank(), platform::NilObjectException);
+    EXPECT_THROW(w->Move_LibToBank(), platform::NilObjectException);
+    swap(D::MtnOBJ, none);
+}
+
 // A close of the window that the event loop delivers during one of the window's turns (the window
 // system's close is no user input) waits until the menu or the walk is done: no menu is shown for
 // the window, a paste or a sort goes on to its end, and the window closes afterwards. Without

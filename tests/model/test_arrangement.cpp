@@ -7,6 +7,9 @@
 
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
+#include "model/MultiClass.h"
+#include "model/Program_Banks_Module.h"
+#include "platform/Exceptions.h"
 #include "model/Win_Manage_Module.h"
 #include "midi/IOClass.h"
 #include "midi/MIDI_codec_Module.h"
@@ -183,6 +186,27 @@ TEST_F(Arrangement, AProgramIsSentWithItsUserDependentsUnderTheirDestinations)
     EXPECT_EQ(store().FXXChain[4300].DATA, testsupport::heldImage(source.FXXChain[12].DATA));
     EXPECT_FALSE(store().FXXChain[4301].OK());
     EXPECT_TRUE(shownMessages().empty()) << shownMessages().front();
+}
+
+// A program's destination past the last ID: the program is not written, its user dependents
+// are. A multi's there fails before anything is re-pointed or sent.
+TEST_F(Arrangement, PastTheLastIdAProgramIsLeftOutAndAMultiFails)
+{
+    auto a = SetupArrangeClass::ForProgram(source, source.Program[4100], 4100, 15, &factory);
+    ASSERT_TRUE(a);
+    a->ApplyDestination(source, SetupArrangeClass::kInsert, 15, 0, 4300);
+    a->SetNo = SetupArrangeClass::kLastId + 1;
+    ASSERT_TRUE(a->SendProgramArr(false));
+    const std::set<std::pair<int, int>> sent = instrumentKeys();
+    EXPECT_TRUE(sent.count({156, 4300})) << "the insert chain";
+    for (const auto& [type, id] : sent)
+        EXPECT_NE(type, 138) << id;
+
+    source.Multi[4400].CopyFrom(testsupport::multiImage("Split", {4100}));
+    auto m = SetupArrangeClass::ForMulti(source, 4400, &factory);
+    ASSERT_TRUE(m);
+    m->SetNo = SetupArrangeClass::kLastId + 1;
+    EXPECT_THROW(m->SendSetupArr(false), platform::OutOfBoundsException);
 }
 
 // Emptying the model gives a turn after each of the 32 layers of every zone and after each zone;
@@ -654,10 +678,20 @@ TEST_F(Arrangement, APackedAlgorithmIsComparedUnpackedByTheZonePassAndAsStoredBy
 TEST_F(Arrangement, AReloadAsksTheInstrumentAgainAndAnAuditionStoresNothing)
 {
     onInstrument(138, 4300) = {"Fetched", bodyOf(source.Program[4100].DATA)};
+    // The multi being edited, whose zone strip a reload refreshes.
+    ObjectRef<MultiClass> edited;
+    edited.create();
+    swap(Program_Banks_Module::MtnSET, edited);
     SetupArrangeClass::ReloadObj(155, 4300); // a multi row asks for nothing
     EXPECT_FALSE(store().Program[4300].OK());
     SetupArrangeClass::ReloadObj(138, 4300);
     EXPECT_EQ(bodyOf(store().Program[4300].DATA), bodyOf(source.Program[4100].DATA));
+    // The zone strip is drawn from the multi being edited: without one, the nil-object failure.
+    swap(Program_Banks_Module::MtnSET, edited);
+    EXPECT_THROW(SetupArrangeClass::ReloadObj(155, 4300), platform::NilObjectException);
+    swap(Program_Banks_Module::MtnSET, edited);
+    SetupArrangeClass::ReloadObj(155, 0); // ID 0: nothing at all
+    swap(Program_Banks_Module::MtnSET, edited);
 
     auto a = SetupArrangeClass::ForProgram(source, source.Program[4100], 4100, 5, &factory);
     ASSERT_TRUE(a);

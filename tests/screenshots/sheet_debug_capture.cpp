@@ -6,6 +6,7 @@
 #include "editors/debug/GetFXAlg.h"
 #include "files/FactoryCatalogue.h"
 #include "midi/MIDI_codec_Module.h"
+#include "model/Declaration_Module.h"
 #include "model/PVP_Class.h"
 #include "platform/ByteBuffer.h"
 #include "tables/FXALGModule.h"
@@ -39,6 +40,9 @@ std::string padded(const char* text, std::size_t size)
 } // namespace
 
 static screenshots::Sheet sheet("debug-capture", [](const screenshots::Output& out) {
+    // The editor's line end, as its start-up sets it: the description and the log end their
+    // lines with it.
+    const std::string nl = std::exchange(Declaration_Module::NL, std::string("\n"));
     // The running catalogue as the bundle gives it, for the description of algorithm 1.
     std::map<std::string, std::string> files;
     for (const auto& [name, text] : FactoryCatalogue::files())
@@ -68,6 +72,7 @@ static screenshots::Sheet sheet("debug-capture", [](const screenshots::Output& o
     w.BevelButton11->click();
     out.saveWidget("debug-fx-capture.png", w);
     destroy<GetFXAlg>();
+    Declaration_Module::NL = nl;
     FXALGModule::FX_Alg_Obj = std::move(running);
 
     DebNewVP& vp = DebNewVP::instance();

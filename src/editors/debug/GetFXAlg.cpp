@@ -3,16 +3,19 @@
 #include "files/FXCatalogueFiles.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/ReceiveHooks.h"
+#include "model/Declaration_Module.h"
 #include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
 #include "tables/FXALGModule.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -220,30 +223,23 @@ void GetFXAlg::MidiExclRec(const std::string& replyBuffer)
         statA->setText(latin1(o.statA));
     if (o.statB)
         StatB->setPlainText(QString::fromStdString(*o.statB));
-    if (!o.statCLine.empty())
-        statC->appendPlainText(latin1(o.statCLine));
+    // The log: its text, the line and the editor's line end.
+    if (!o.statCLine.empty()) {
+        statC->moveCursor(QTextCursor::End);
+        statC->insertPlainText(latin1(o.statCLine + Declaration_Module::NL));
+    }
     if (o.list1Row >= 0)
         List1->item(int(o.list1Row))->setText(latin1(o.list1Text));
     if (o.list3Row >= 0)
         List3->item(int(o.list3Row))->setText(latin1(o.list3Text));
     if (!o.next)
         return;
-    const FXCapture::Request next = *o.next;
-    // The pause before the next parameter request runs on a timer: a blocking wait would freeze
-    // every window for 100 ms at each parameter record. The timer outlives the window: closed in
-    // the pause, it still sends the request, whose reply opens the window again and carries the
-    // run on, as a close after a blocking wait would have.
-    if (o.waitMs > 0) {
-        const QPointer<GetFXAlg> self(this);
-        QTimer::singleShot(o.waitMs, [self, next] {
-            if (self)
-                self->request(next);
-            else
-                DumpReq_Module::Dump_Request(next.id, FXCapture::kObjectType, 0, next.part, next.sub);
-        });
-    } else {
-        request(next);
-    }
+    // After a parameter record the instrument is given 100 ms before the next request: the
+    // handling waits them out (the editor answers nothing meanwhile), so the request has gone
+    // before anything else happens, a close of the window included.
+    if (o.waitMs > 0 && ParameterPauseMs > 0)
+        QThread::msleep(static_cast<unsigned long>(ParameterPauseMs));
+    request(*o.next);
 }
 
 void GetFXAlg::Save_AlgPresetNames()
@@ -276,10 +272,12 @@ void GetFXAlg::saveFiles(std::initializer_list<int> files)
 
 std::string GetFXAlg::algorithmDescription(Int algorithm)
 {
-    const std::string nl = "\n";
+    const std::string& nl = Declaration_Module::NL;
     const FX_Alg_Class* cat = FXALGModule::FX_Alg_Obj.get();
-    const Int count = cat ? cat->algParCount(algorithm) : 0;
-    std::string text = std::to_string(algorithm) + "  " + (cat ? cat->algName(algorithm) : std::string()) + nl;
+    if (!cat)
+        throw platform::NilObjectException("FX algorithm catalogue");
+    const Int count = cat->algParCount(algorithm);
+    std::string text = std::to_string(algorithm) + "  " + cat->algName(algorithm) + nl;
     text += "Paramerer count: " + std::to_string(count) + nl + nl;
     for (Int i = 0; i < count; ++i) {
         text += cat->get_Param_Name(algorithm, i) + nl;

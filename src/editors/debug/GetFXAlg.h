@@ -4,7 +4,7 @@
 // comes back and writes it as catalogue table files into the editor's preferences folder.
 //
 // A run is paced by the replies: each reply sends the next request (midi/FXCatalogueCapture.h),
-// the request after a parameter record 100 ms later on a timer, so the window never blocks.
+// the request after a parameter record once the reply's handling has waited 100 ms.
 // A reply that arrives while the window is closed opens it again, with empty tables, and the
 // run goes on there. What it captures lives in its own tables; the running catalogue stays as
 // the bundle gave it, but for the parameter counts an information run brings.
@@ -90,6 +90,11 @@ public:
     QTimer* Timer3;             // steps the preset-name list a row a second
 
     Int Seg = 0;
+
+    // How long the reply handling waits after a parameter record before the next request: the
+    // instrument's 100 ms. (A program that feeds the handler replies of its own, as the reply
+    // fuzzer does, may set it to 0.)
+    static inline int ParameterPauseMs = FXCapture::kParameterWaitMs;
 
 private:
     GetFXAlg();

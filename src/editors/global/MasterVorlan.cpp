@@ -20,6 +20,7 @@
 #include "model/Declaration_Module.h"
 #include "model/MasterClass.h"
 #include "model/Win_Manage_Module.h"
+#include "platform/Exceptions.h"
 #include "tables/MasterPageDescriptors.h"
 
 #include <QCloseEvent>
@@ -79,7 +80,11 @@ void MasterVorlan::ShowMe()
     w.show();
     w.raise();
     w.activateWindow();
-    w.startLoading();
+    // The opener's call activates the window. The window system reports no activation for a
+    // window that is active already, so the call stands for it, and the activation the show may
+    // still bring is not a second one.
+    w.Event_Activate();
+    w.leftActive_ = false;
 }
 
 MasterVorlan::MasterVorlan() : QWidget(nullptr)
@@ -159,6 +164,11 @@ MasterVorlan::MasterVorlan() : QWidget(nullptr)
         d.activateWindow();
     });
 
+    TimerR = new QTimer(this);
+    TimerR->setSingleShot(true);
+    TimerR->setInterval(500);
+    connect(TimerR, &QTimer::timeout, this, [this] { TimerR_Action(); });
+
     timeout_ = new QTimer(this);
     timeout_->setSingleShot(true);
     timeout_->setInterval(kSectionTimeoutMs);
@@ -170,7 +180,17 @@ MasterVorlan::MasterVorlan() : QWidget(nullptr)
                 pg->Par_SetValue(p);
         });
     };
-    ReceiveHooks::masterSectionStored = [](int part) { ifOpen([part](MasterVorlan& w) { w.sectionStored(part); }); };
+    ReceiveHooks::masterSectionStored = [](int part) {
+        ifOpen([part](MasterVorlan& w) {
+            switch (part) {
+            case kMidiPart: w.Display_MIDI(); break;
+            case kEditPart: w.Display_EDIT(); break;
+            case kMessagesPart: w.Display_MESS(); break;
+            case kFXPart: w.Display_FX(); break;
+            default: w.sectionStored(part); break;
+            }
+        });
+    };
 }
 
 MasterVorlan::~MasterVorlan()
@@ -257,6 +277,24 @@ void MasterVorlan::request(int part, bool askedElsewhere)
     timeout_->start();
 }
 
+void MasterVorlan::Display_MIDI() { sectionStored(kMidiPart); }
+void MasterVorlan::Display_EDIT() { sectionStored(kEditPart); }
+void MasterVorlan::Display_MESS() { sectionStored(kMessagesPart); }
+void MasterVorlan::Display_FX() { sectionStored(kFXPart); }
+
+void MasterVorlan::TimerR_Action() { request(kMidiPart); }
+
+void MasterVorlan::Event_Activate()
+{
+    if (NoDump)
+        NoDump = false;
+    else
+        startLoading();
+    setFocus(Qt::ActiveWindowFocusReason);
+    NRPN_Module::NRPN_1 = 0;
+    controls::setCur_Form(this);
+}
+
 void MasterVorlan::sectionStored(int part)
 {
     // The section the chain waits for takes it one step on. With no load under way, a section
@@ -309,7 +347,7 @@ void MasterVorlan::PopCombo(MasterPage& page, Int p)
 {
     QvrVirPRGCont* c = New_MasterModule::MSTPAR(p);
     if (!c)
-        return;
+        throw platform::NilObjectException("master control " + std::to_string(p));
     const auto at = page.kind() == MasterPage::Kind::Audio
                         ? controls::Cntrol_POP_class::audioPagePlacement(page.x(), page.y(), *c)
                         : controls::Cntrol_POP_class::mainPagePlacement(page.x(), page.y(), *c);
@@ -325,15 +363,17 @@ void MasterVorlan::paintEvent(QPaintEvent*)
 bool MasterVorlan::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate) {
-        controls::setCur_Form(this);
         // Coming back to the window (a selector opened from a page closed, another window was
-        // used) loads the settings again; a load under way goes on alone, since a second one
-        // beside it would ask for each of its remaining sections twice. The first activation
-        // after an opener's call finds the load that the call started.
-        if (leftActive_ && !loading())
-            startLoading();
-        else
-            NRPN_Module::NRPN_1 = 0; // the next parameter message sends its whole address
+        // used) loads the settings again, from the MIDI section on, also over a load under way
+        // (the sections of that load that still come are shown and ask for nothing). The first
+        // activation after an opener's call is the one the call stood for.
+        if (leftActive_) {
+            Event_Activate();
+        } else {
+            setFocus(Qt::ActiveWindowFocusReason);
+            NRPN_Module::NRPN_1 = 0;
+            controls::setCur_Form(this);
+        }
         leftActive_ = false;
     } else if (e->type() == QEvent::WindowDeactivate) {
         leftActive_ = true;

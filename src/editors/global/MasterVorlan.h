@@ -69,6 +69,19 @@ public:
     QPushButton* BevelButton3 = nullptr; // "Seg 2 (EDIT)"
     QPushButton* ShowDeb = nullptr;
 
+    // True: the next activation clears it and asks for nothing. Nothing in the editor sets it.
+    bool NoDump = false;
+    // 500 ms, single shot, made stopped; nothing in the editor starts it. Its action asks for the
+    // MIDI section, which starts the chain.
+    QTimer* TimerR = nullptr;
+    void TimerR_Action();
+    // What the receive path calls once a section is stored while the window is open: MIDI, EDIT
+    // and messages ask for the next section of the chain, FX draws every page again.
+    void Display_MIDI();
+    void Display_EDIT();
+    void Display_MESS();
+    void Display_FX();
+
     // The page of a control group (31, 32, 33, 35), or nullptr.
     MasterPage* pageOfGroup(Int group) const;
     // The chain: asks for the MIDI section, then each next one as the previous is stored.
@@ -94,6 +107,9 @@ protected:
 private:
     MasterVorlan();
     bool Event_Open();
+    // An activation: the chain started (unless NoDump, which it clears), the focus to the window
+    // itself, the parameter address cache's class cleared, the window made the current form.
+    void Event_Activate();
     // Asks for a section of the chain and waits for it; one already asked for elsewhere is only
     // waited for.
     void request(int part, bool askedElsewhere = false);

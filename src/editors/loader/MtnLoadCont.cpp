@@ -18,6 +18,7 @@
 #include "midi/InstrumentPresence.h"
 #include "midi/Write_Module.h"
 #include "model/Declaration_Module.h"
+#include "platform/Exceptions.h"
 #include "model/MtnClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/StoredObjectViews.h"
@@ -350,11 +351,13 @@ void MtnLoadCont::Internal_Load_PROGRAM()
     DisList->hide();
     ButtonO->hide();
     DependList->hide();
-    if (mPrgId < 1 || mPrgId >= MtnClass::kSlots)
-        return;
+    if (mPrgId < 0 || mPrgId >= MtnClass::kSlots)
+        throw platform::OutOfBoundsException("program ID " + std::to_string(mPrgId));
     const ObjProgramClass& program = store_->Program[mPrgId];
     // The program goes in the slot of the channel the user works on; the send uses that slot.
-    const Int slot = std::clamp<Int>(D::CUR_CHANNEL, 0, SetupArrangeClass::kZones - 1);
+    const Int slot = D::CUR_CHANNEL;
+    if (slot < 0 || slot >= SetupArrangeClass::kZones)
+        throw platform::OutOfBoundsException("channel " + std::to_string(slot));
     sax_ = SetupArrangeClass::ForProgram(*store_, program, mPrgId, slot, factory());
     if (!sax_) {
         return;
@@ -362,6 +365,8 @@ void MtnLoadCont::Internal_Load_PROGRAM()
     sax_->mCHAN = slot;
     std::vector<std::string> captions(5);
     captions[0] = program.Name();
+    // The category byte comes from the file: a number past the category names leaves the caption
+    // empty (looked up, it would fail the listing of a program that reads well otherwise).
     const Int cat = program.CatM();
     if (cat >= 0 && cat < Program_Banks_Module::kMainCategories)
         captions[1] = Program_Banks_Module::CategoryPrg_M[std::size_t(cat)];

@@ -17,6 +17,7 @@
 #include "platform/Dialogs.h"
 
 #include "controls/ZoneSumClass.h"
+#include "platform/Exceptions.h"
 #include "midi/Write_Module.h"
 
 #include <QScrollArea>
@@ -112,13 +113,17 @@ void SetProgCont::showZones()
 
 void SetProgCont::Internal_Load_Set_Arr(bool ask)
 {
+    // A multi ID past the store is the out-of-bounds failure, raised before the instrument is
+    // asked for a multi it cannot hold.
+    if (mSetID < 0 || mSetID > SetupArrangeClass::kLastId)
+        throw platform::OutOfBoundsException("multi ID " + std::to_string(mSetID));
     // The edit multi is the editor's own: only a stored multi is fetched.
     if (ask && mSetID > 0 && !editMulti)
         DumpReq_Module::ASK_ROM_SETUP(mSetID);
     // Every gathering starts afresh: destinations chosen before are cleared, every row is ticked.
     beginGathering();
     std::unique_ptr<SetupArrangeClass> a;
-    if (mSetID > 0 && mSetID <= SetupArrangeClass::kLastId && D::MtnOBJ) {
+    if (mSetID > 0 && D::MtnOBJ) {
         if (!editMulti)
             a = SetupArrangeClass::ForMulti(D::MtnOBJ(), mSetID, ArrangementFiles::factoryStore());
         else if (Program_Banks_Module::MtnSET)

@@ -23,6 +23,7 @@
 #include "model/FXChainClass.h"
 #include "model/MtnClass.h"
 #include "model/StoredObjectLists.h"
+#include "platform/Exceptions.h"
 
 #include <QCloseEvent>
 #include <QTextEdit>
@@ -114,7 +115,8 @@ FXSelect::FXSelect() : ObjectSelector(ObjFXChainClass::kKind.typeCode, "All FX:"
     FXCatSel->setGeometry(423, 119, 294, 252);
     FXCatSel->Action = [this](Int, const std::string& caption) { FXCatSel_Action(caption); };
     // Each list button shows the list its caption names: "A...Z" sorted by name, "All FX" every ID.
-    // (Showing the "Found:" list for all three would answer "A...Z" with a list in ID order.)
+    // (Showing the "Found:" list for all three would answer "A...Z" with the chains in ID order and
+    // "All FX" with the stored chains only: a list other than the one the button names.)
     FXCatSel->ActionFound = [this](Int index) { GridShow_Type(index == 1 ? kSorted : index == 2 ? kAll : kFound); };
     FXCatSel->ActionSelnone = [this] {
         SelectObject(0);
@@ -180,6 +182,8 @@ void FXSelect::SelectObject(Int id)
     SelectTargets::SelectChain(Mode, Channel, C_Layer, id);
     for (FxbButtonClass* b : FXBX)
         b->hide();
+    // The display names the chain applied, whoever applied it: left to the list's clicks, after
+    // the row menu's paste it would go on naming the chain the paste replaced.
     showCurrent(id);
     if (id == 0)
         return;
@@ -209,7 +213,9 @@ void FXSelect::DisplayBoxes(Int id)
 {
     for (FxbButtonClass* b : FXBX)
         b->hide();
-    if (!D::MtnOBJ || id < 1 || id > StoredObjectLists::kLastId)
+    if (id < 0 || id > StoredObjectLists::kLastId)
+        throw platform::OutOfBoundsException("FX chain ID " + std::to_string(id));
+    if (!D::MtnOBJ || id < 1)
         return;
     const std::vector<FXChainCategories::Box> boxes = FXChainCategories::boxesOf(D::MtnOBJ->FXXChain[id]);
     for (std::size_t i = 0; i < boxes.size() && i < FXBX.size(); ++i) {
@@ -273,14 +279,11 @@ void FXSelect::libraryShown(bool shown)
     // level only for an aux chain. (EDIT shown for an override, song or audio-input chain would open
     // the chain editor on whatever chain another slot picked before, not on this slot's chain.)
     ButEDIT->setVisible(!shown && SelectTargets::chainEditable(Mode));
-    DbCnt->setVisible(!shown && (Mode == 501 || Mode == 502) && DbCnt->QVRC);
-    // The boxes of the chain chosen come back too: left hidden, "Chain:" would stand over an
-    // empty column until the next pick although a chain is chosen.
-    if (shown)
-        for (FxbButtonClass* b : FXBX)
-            b->hide();
-    else
-        DisplayBoxes(D::Cur_FXChain);
+    // The send control's frame comes back in every mode (empty where the mode shows no send).
+    DbCnt->setVisible(!shown);
+    // The boxes stay hidden until the next pick.
+    for (FxbButtonClass* b : FXBX)
+        b->hide();
 }
 
 void FXSelect::ResizeMe()

@@ -14,6 +14,7 @@
 #include "editors/setup/New_SetupModule.h"
 #include "editors/shell/MainWindowSeam.h"
 #include "editors/shell/ProgramReplace.h"
+#include "editors/shell/WindowKeyEvent.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
 #include "midi/InstrumentPresence.h"
@@ -27,7 +28,9 @@
 #include "model/Win_Manage_Module.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -165,6 +168,12 @@ ProgSelect::ProgSelect()
     // The chooser answers the frame's opening with its location, 1.
     FrameCats = new CategoryControl(this, 334, 156, [] { return Int(1); });
     fillYields = true;
+    SearC = new QComboBox(this);
+    SearC->setGeometry(356, -51, 183, 20);
+    SearC->hide();
+    SearC->installEventFilter(this);
+    connect(SearC, &QComboBox::currentIndexChanged, this, [this](int) { SelectBy(SearC->currentIndex() + 1); });
+    connect(SearC, &QComboBox::currentTextChanged, this, [this](const QString&) { SelectBy(SearC->currentIndex() + 1); });
     // A new window lists the first twenty banks' IDs, stored or not.
     GridMode = kAll;
     PRGSGrid->ChangeMode(0, {}, kFirstRows, {});
@@ -181,6 +190,8 @@ void ProgSelect::ListFromEveryId(Int view)
 
 bool ProgSelect::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == SearC && (e->type() == QEvent::KeyPress || e->type() == QEvent::FocusOut))
+        SelectBy(SearC->currentIndex() + 1);
     if (e->type() == QEvent::Enter || e->type() == QEvent::Leave)
         for (Button_Class* b : {BAZ, BFound, BByName, BByID})
             if (b == watched) {
@@ -260,8 +271,11 @@ std::string ProgSelect::rowCaption(Int id, Int column) const
 
 void ProgSelect::SelectObject(Int id)
 {
+    // An ID past the store is the out-of-bounds failure, raised before anything is sent: a
+    // mixer channel would be told to play a program the instrument cannot hold (a negative one
+    // in bytes of 128 and more) before the status line reads it from the store.
     if (id < 0 || id > StoredObjectLists::kLastId)
-        return;
+        throw platform::OutOfBoundsException("program ID " + std::to_string(id));
     Cur_Obj = id;
     if (TypeX == "CMix") {
         if (Win_Manage_Module::Mtn_Mode == 0) {
@@ -303,7 +317,9 @@ void ProgSelect::SelectObject(Int id)
         // control asks first).
         zoneProgram(D::CUR_CHANNEL, id);
         return;
-    } else if (TypeX == "Pad" && padControl_) {
+    } else if (TypeX == "Pad") {
+        if (!padControl_)
+            throw platform::NilObjectException("pads program control");
         padControl_->set_Value(id);
     }
     showChosen(id);
@@ -381,6 +397,20 @@ void ProgSelect::mousePressEvent(QMouseEvent* e)
     // A click on the window's ground puts the search box away.
     hideSearch();
     ObjectSelector::mousePressEvent(e);
+}
+
+void ProgSelect::keyPressEvent(QKeyEvent* e)
+{
+    e->ignore();
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    std::string key = WindowKeyEvent::text(e);
+    if (key.empty() && WindowKeyEvent::code(e) > 0)
+        key = std::string(1, char(WindowKeyEvent::code(e)));
+    if (Win_Manage_Module::PlayNoteON)
+        Win_Manage_Module::PlayNoteON(key);
 }
 
 void ProgSelect::closeEvent(QCloseEvent* e)

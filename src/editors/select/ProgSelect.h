@@ -14,6 +14,7 @@
 
 class ButtonFrame;
 class CategoryControl;
+class QComboBox;
 class QLabel;
 class QvrCont;
 class QvrPrgGridControl;
@@ -37,6 +38,10 @@ public:
     void SelectBy(Int n);
     std::array<Int, 9001> SC{};
     Int selBy = 0;
+    // The combo box SC's rows stand for: hidden above the window's top edge, and nothing fills
+    // it. Its change, its text change, its loss of focus and every key in it pick its row + 1 by
+    // SelectBy (with no row chosen, SelectBy(0) does nothing); a key goes on.
+    QComboBox* SearC = nullptr;
     // A category button: the category's programs (1-13, 14 the FM programs), nothing applied.
     void FillList_Category(Int category);
     // "By Name" / "By ID": the search box over the stored programs; a hit is applied like a click.
@@ -74,6 +79,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    // Escape closes; every other key, Return, the arrows and Command-W too, goes to the
+    // computer-keyboard piano. No key is taken.
+    void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:

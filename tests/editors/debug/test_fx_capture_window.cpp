@@ -4,6 +4,7 @@
 // it was.
 #include "editors/debug/DebugWindows.h"
 #include "editors/debug/GetFXAlg.h"
+#include "model/Declaration_Module.h"
 #include "files/FXCatalogueFiles.h"
 #include "files/FactoryCatalogue.h"
 #include "midi/InstrumentIds.h"
@@ -238,7 +239,14 @@ TEST_F(CaptureWindow, AFailedSaveIsReportedAndAReplyAfterClosingOpensTheWindowAg
         << w.SaveStat->text().toStdString();
 
     // The description of algorithm 1 from the running catalogue.
+    // Each line ends with the editor's line end.
+    const std::string nl = Declaration_Module::NL;
+    Declaration_Module::NL = "|";
+    const std::string described = GetFXAlg::algorithmDescription(1);
+    EXPECT_EQ(described.substr(0, 34), "1  Hall Reverb|Paramerer count: 2|");
+    Declaration_Module::NL = "\n";
     click(w.BevelButton11);
+    Declaration_Module::NL = nl;
     const QStringList lines = w.EditField1->toPlainText().split('\n');
     ASSERT_GE(lines.size(), 3 + 2 * 5);
     EXPECT_EQ(lines[0], "1  Hall Reverb");
@@ -266,22 +274,55 @@ TEST_F(CaptureWindow, AFailedSaveIsReportedAndAReplyAfterClosingOpensTheWindowAg
     EXPECT_EQ(again.List3->item(30)->text(), "30");
 }
 
-// Closed in the pause after a parameter record, the window still leaves the run its next
-// request: the pause stands where a blocking wait would have held the window open until the
-// request had gone, so a close then never ends the run.
-TEST_F(CaptureWindow, ClosedInThePauseOfAParameterRunTheNextRequestStillGoesOut)
+// After a parameter record the reply's handling waits its 100 ms and sends the next request
+// itself: by the time the window shows the record, the request has gone, and a close that follows
+// cannot stand between them.
+TEST_F(CaptureWindow, ThePauseOfAParameterRunIsWaitedOutBeforeTheRecordShows)
 {
     DebugWindows::open("ReceiveDataGetFXAlgParam");
     GetFXAlg& w = GetFXAlg::instance();
     const std::size_t from = sim.received().size();
+    // The answer to the second request stays on its way: the run waits there.
+    sim.holdBack([](const std::string& m) {
+        return m.size() > 13 && uint8_t(m[5]) == 12 && uint8_t(m[9]) == 1 && uint8_t(m[10]) == 1;
+    });
     clickRow(*w.List2, 1); // algorithm 1 has 2 parameters here
     ASSERT_TRUE(pumpUntil([&] { return !w.statA->text().isEmpty(); })) << "no reply to parameter 0";
-    ASSERT_EQ(requestsSince(from), (std::vector<std::array<int, 3>>{{1, 1, 0}}));
-    w.close();
-    sim.setSilent(true); // the request is left unanswered: the run ends there
-    ASSERT_TRUE(pumpUntil([] { return !GetFXAlg::exists(); })) << "the closed window is not destroyed";
-    EXPECT_TRUE(pumpUntil([&] { return requestsSince(from).size() >= 2; }));
     EXPECT_EQ(requestsSince(from), (std::vector<std::array<int, 3>>{{1, 1, 0}, {1, 1, 1}}));
+    w.close();
+    ASSERT_TRUE(pumpUntil([] { return !GetFXAlg::exists(); })) << "the closed window is not destroyed";
+    EXPECT_EQ(requestsSince(from), (std::vector<std::array<int, 3>>{{1, 1, 0}, {1, 1, 1}}));
+    sim.setSilent(true);
+    sim.releaseHeld();
+}
+
+// Algorithm 12's parameter records are logged, each line ending with the editor's line end.
+TEST_F(CaptureWindow, AlgorithmTwelvesParameterRecordsAreLoggedLineByLine)
+{
+    DebugWindows::open("ReceiveDataGetFXAlgParam");
+    GetFXAlg& w = GetFXAlg::instance();
+    const std::string nl = Declaration_Module::NL;
+    Declaration_Module::NL = "\n";
+    // The run waits at algorithm 13.
+    sim.holdBack([](const std::string& m) {
+        return m.size() > 13 && uint8_t(m[5]) == 12 && uint8_t(m[9]) == 1 && uint8_t(m[6]) * 128 + uint8_t(m[7]) == 13;
+    });
+    const std::size_t from = sim.received().size();
+    clickRow(*w.List2, 12);
+    ASSERT_TRUE(pumpUntil([&] {
+        const auto asked = requestsSince(from);
+        return !asked.empty() && asked.back()[0] == 13;
+    })) << "the run did not reach algorithm 13";
+    testsupport::settle();
+    Declaration_Module::NL = nl;
+    const std::size_t records = requestsSince(from).size() - 1;
+    ASSERT_GE(records, 1u);
+    const QString log = w.statC->toPlainText();
+    EXPECT_EQ(log.count('\n'), int(records));
+    EXPECT_TRUE(log.endsWith('\n'));
+    EXPECT_TRUE(log.startsWith("12 0 out of ")) << log.toStdString();
+    sim.setSilent(true);
+    sim.releaseHeld();
 }
 
 // The controls outside the window work all the same: "Start" asks from ID 1 for the part last

@@ -28,6 +28,7 @@
 #include "model/MasterClass.h"
 #include "model/MasterValueTexts.h"
 #include "model/Win_Manage_Module.h"
+#include "platform/Exceptions.h"
 #include "support/BusyMachine.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
@@ -829,10 +830,11 @@ TEST_F(GlobalSettings, TheAnalogInputFollowersShownLaterStandOnThePageSkin)
     }
 }
 
-// During a load the window takes no second chain on beside it: coming back to the window, or a
-// section another part of the editor asked for, would otherwise ask for every later section twice
-// (and draw the pages twice). Each section the load asks for is asked for once.
-TEST_F(GlobalSettings, DuringALoadNoSecondChainAsksForTheSectionsTwice)
+// During a load the window runs one chain. Coming back to the window starts it again from the
+// MIDI section: the section of the first start still on its way is shown when it comes and asks
+// for nothing, so the MIDI and EDIT sections are asked for twice and the rest once. A section
+// another part of the editor asked for is shown and takes no second chain on beside the load.
+TEST_F(GlobalSettings, DuringALoadOneChainRunsFromItsLastStart)
 {
     struct Case {
         const char* what;
@@ -847,7 +849,7 @@ TEST_F(GlobalSettings, DuringALoadNoSecondChainAsksForTheSectionsTwice)
              w.activateWindow();
              ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }));
          },
-         {{0, 1}, {1, 1}, {2, 1}, {5, 1}}},
+         {{0, 2}, {1, 1}, {2, 2}, {5, 1}}},
         {"the messages section asked for elsewhere",
          [this](MasterVorlan&, QWidget&) {
              const std::size_t stored = sim().received().size();
@@ -890,6 +892,52 @@ TEST_F(GlobalSettings, DuringALoadNoSecondChainAsksForTheSectionsTwice)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_TRUE(testsupport::settle());
     }
+}
+
+// An activation with NoDump set clears it and asks for nothing; each activation gives the window
+// itself the focus. The 500 ms timer stands stopped and its action starts the chain; the chain's
+// steps are the window's own; a value pop-up for a parameter without a control fails.
+TEST_F(GlobalSettings, AnActivationWithNoDumpAsksNothingAndTheChainsStepsAreTheWindowsOwn)
+{
+    MasterVorlan& w = openWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }) && testsupport::settle());
+    ASSERT_FALSE(w.loading());
+    EXPECT_FALSE(w.NoDump);
+    EXPECT_EQ(w.focusWidget(), &w);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return other.isActiveWindow(); }));
+    w.NoDump = true;
+    std::size_t before = sim().received().size();
+    w.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }) && testsupport::settle());
+    EXPECT_FALSE(w.NoDump);
+    EXPECT_FALSE(w.loading());
+    EXPECT_EQ(w.focusWidget(), &w);
+    auto asked = [&] {
+        std::vector<int> parts;
+        for (const std::string& m : sentSince(before))
+            if (m.size() == 13 && uint8_t(m[0]) == 0xF0 && uint8_t(m[5]) == 4)
+                parts.push_back(uint8_t(m[9]));
+        return parts;
+    };
+    EXPECT_TRUE(asked().empty());
+
+    ASSERT_NE(w.TimerR, nullptr);
+    EXPECT_FALSE(w.TimerR->isActive());
+    EXPECT_EQ(w.TimerR->interval(), 500);
+    EXPECT_TRUE(w.TimerR->isSingleShot());
+    w.TimerR_Action();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().transport().pending() == 0 && !w.loading(); }) &&
+                testsupport::settle());
+    EXPECT_EQ(asked(), (std::vector<int>{0, 2, 5, 1}));
+    before = sim().received().size();
+    w.Display_MESS();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().transport().pending() == 0 && !w.loading(); }) &&
+                testsupport::settle());
+    EXPECT_EQ(asked(), (std::vector<int>{1}));
+    EXPECT_THROW(w.PopCombo(*w.CMN_MST_main1, 9999), platform::NilObjectException);
 }
 
 // The instrument at Tune 6 ct and Transpose 0; unplugged, the window's Tune is turned to 8 ct and

@@ -28,6 +28,8 @@
 #include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
 
+#include "platform/Exceptions.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -681,4 +683,20 @@ TEST_F(MultiLoader, OffLineImportOfTheStoredMultiIsRefusedInOneLine)
     EXPECT_EQ(editor.sim().received().size(), sent);
     EXPECT_EQ(w.SetPrgC->DepList->rowCount(), int(kRows.size()));
     platform::closeNotice();
+}
+
+// A multi ID past the store fails the gathering before anything is asked or changed.
+TEST_F(MultiLoader, AMultiIdPastTheStoreFailsTheGatheringBeforeAnythingIsAsked)
+{
+    TMAIN_Module::open("multi-loader", 4400);
+    ASSERT_TRUE(SetupLoader::isOpen());
+    SetProgCont& panel = *SetupLoader::instance().SetPrgC;
+    const SetupArrangeClass* shown = panel.SA();
+    for (SetProgCont::Int id : {-1, 8192}) {
+        const std::size_t sent = editor.sim().received().size();
+        panel.mSetID = id;
+        EXPECT_THROW(panel.Internal_Load_Set_Arr(true), platform::OutOfBoundsException) << id;
+        EXPECT_EQ(editor.sim().received().size(), sent) << id;
+        EXPECT_EQ(panel.SA(), shown) << id;
+    }
 }

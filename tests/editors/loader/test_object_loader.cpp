@@ -652,6 +652,20 @@ TEST_F(ObjectLoader, AnUntickedDependencyStaysBehindAndAChainGoesAloneToTheChose
     ctl::click(*panel.DependList->viewport(), check.center().x(), check.center().y());
     ASSERT_EQ(box->checkState(), Qt::Unchecked);
     EXPECT_FALSE(panel.SAX()->okIDL_Alg[std::size_t(panel.SAX()->mCHAN)][0]);
+    // A program past the store, or a current channel past the sixteen, is the out-of-bounds
+    // failure of the gathering; the arrangement shown stays.
+    {
+        const SetupArrangeClass* shown = panel.SAX();
+        const auto kept = panel.mPrgId;
+        panel.mPrgId = 8192;
+        EXPECT_THROW(panel.Internal_Load_PROGRAM(), platform::OutOfBoundsException);
+        panel.mPrgId = kept;
+        const auto channel = D::CUR_CHANNEL;
+        D::CUR_CHANNEL = 16;
+        EXPECT_THROW(panel.Internal_Load_PROGRAM(), platform::OutOfBoundsException);
+        D::CUR_CHANNEL = channel;
+        EXPECT_EQ(panel.SAX(), shown);
+    }
 
     sim.transferObjects.clear();
     WhileOpen<WritePRG> write([&](WritePRG& d) {

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QSlider>
 #include <QWheelEvent>
 
@@ -243,6 +244,38 @@ TEST_F(PianoTest, AModulationWheelsFirstDragReportsEvenTheValueItOpensAt)
     }
     EXPECT_EQ(reported, (std::vector<Int>{0}));
     EXPECT_EQ(wheel.Value(), 0);
+}
+
+// A wheel draws the value a drag or a step chose before it reports it, and a step is measured
+// against the value last drawn: a step of 0 (a direction preference of 0) right after the opening
+// reports the 0 the wheel opens at, once.
+TEST_F(PianoTest, AWheelDrawsWhatItChoseBeforeReportingItAndStepsFromWhatItDrew)
+{
+    const Int kept = Win_Manage_Module::Pref_Control[0];
+    Win_Manage_Module::Pref_Control[0] = 0;
+    ParameterP wheel(ParameterP::kModulation);
+    std::vector<std::pair<Int, Int>> reported; // (value, value drawn at the report)
+    wheel.ValueChanged = [&](Int v) { reported.push_back({v, wheel.nValue}); };
+    wheel.show();
+    ev::wheel(&wheel, QPoint(5, 40), -1);
+    ev::wheel(&wheel, QPoint(5, 40), -1);
+    EXPECT_EQ(reported, (std::vector<std::pair<Int, Int>>{{0, -999}}));
+    Win_Manage_Module::Pref_Control[0] = kept;
+    ev::press(&wheel, QPoint(5, 60));
+    ev::move(&wheel, QPoint(5, 0));
+    ev::release(&wheel, QPoint(5, 0));
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_EQ(reported.back(), (std::pair<Int, Int>{127, 127}));
+
+    // Drawn through a picture of its own size: the thumb at the top, at 4.
+    QImage picture(wheel.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::black);
+    {
+        QPainter g(&picture);
+        wheel.PaintVertic(g);
+    }
+    const QImage& thumb = PlayPictures::picture("ThumbBlue");
+    EXPECT_EQ(picture.pixel(4 + thumb.width() / 2, thumb.height() / 2), thumb.pixel(thumb.width() / 2, thumb.height() / 2) | 0xFF000000u);
 }
 
 TEST_F(PianoTest, TheMouseWheelStepsAWheelOneValueANotchInThePreferredDirection)

@@ -80,6 +80,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -295,6 +296,17 @@ TEST_F(Selectors, TheInsertControlOpensTheChainSelectorAndARowClickSetsTheChanne
     // An arrow key applies the row above at once.
     ctl::key(*w.Grid, Qt::Key_Up);
     EXPECT_EQ(editBuffer(kChannel).CMN_E[84], 4101);
+    // The manager panel closed again: the send control's frame comes back (empty in this mode),
+    // the boxes stay hidden until the next pick.
+    ASSERT_TRUE(w.FXBX[0]->isVisible());
+    w.ShowLib(true);
+    w.ShowLib(false);
+    EXPECT_TRUE(w.DbCnt->isVisible());
+    EXPECT_EQ(w.DbCnt->QVRC, nullptr);
+    for (FxbButtonClass* b : w.FXBX)
+        EXPECT_FALSE(b->isVisible());
+    // The boxes of an ID past the store: the out-of-bounds failure.
+    EXPECT_THROW(w.DisplayBoxes(8192), platform::OutOfBoundsException);
     // Escape closes and keeps what the clicks applied.
     ctl::key(w, Qt::Key_Escape);
     QApplication::processEvents();
@@ -832,6 +844,22 @@ TEST_F(Selectors, TheProgramChoosersPickByComboRowAppliesItsProgramOnce)
     w.SelectBy(5);
     EXPECT_EQ(w.Cur_Obj, 7);
     EXPECT_THROW(w.SelectBy(9001), platform::OutOfBoundsException);
+    // The combo box the rows stand for lies hidden above the window's top edge; a row chosen in
+    // it is picked as row + 1, once.
+    ASSERT_NE(w.SearC, nullptr);
+    EXPECT_FALSE(w.SearC->isVisible());
+    EXPECT_EQ(w.SearC->geometry(), QRect(356, -51, 183, 20));
+    w.SC[2] = 4101;
+    w.SearC->addItems({"a", "b"});
+    w.SearC->setCurrentIndex(1);
+    EXPECT_EQ(w.Cur_Obj, 4101);
+    // An ID past the store fails before anything is applied; so does a pads pick without the
+    // pads' program control.
+    for (Int id : {-1, 8192})
+        EXPECT_THROW(w.SelectObject(id), platform::OutOfBoundsException) << id;
+    EXPECT_EQ(w.Cur_Obj, 4101);
+    w.ShowMe("Pad", 0, 0);
+    EXPECT_THROW(w.SelectObject(5), platform::NilObjectException);
     w.close();
     QApplication::processEvents();
 }
@@ -1806,8 +1834,8 @@ TEST_F(Selectors, LettersPlayNotesAndOnlyEscapeClosesASelector)
         ctl::key(*w, Qt::Key_Down);
         QApplication::processEvents();
         EXPECT_TRUE(w->isVisible());
-        // The multi selector's own keys close it by Escape alone.
-        if (w == SetupSel::existing()) {
+        // The multi selector's and the program chooser's own keys close them by Escape alone.
+        if (w == SetupSel::existing() || w == ProgSelect::existing()) {
             ctl::key(*w, Qt::Key_W, QStringLiteral("\x17"), Qt::ControlModifier);
             QApplication::processEvents();
             EXPECT_TRUE(w->isVisible()) << "Ctrl+W";

@@ -101,6 +101,8 @@ void MultiControllerRow::Construct_Me(Int group, Int base, const std::string& ca
     SW_Name = caption;
     setGeometry(0, int(top), kWidth, int(height));
     CntP.clear();
+    if (kind_ == Kind::Switch)
+        SW_MODE = 1;
     switch (kind_) {
     case Kind::Continuous: describeContinuous(); break;
     case Kind::Switch: describeSwitch(); break;
@@ -349,23 +351,20 @@ void MultiControllerRow::Par_SetValueS(Int param, bool redraw)
     // row is arranged and drawn again at once. Clearing only the picture and leaving the whole
     // redraw to the zone's next arrival would leave hidden fields on screen that no click
     // reaches, and show newly shown fields only once the instrument answers (for the chord
-    // velocity, which asks nothing, only when the page or the zone is shown again).
+    // velocity, which asks nothing, only when the page or the zone is shown again). Without
+    // redraw the row's picture is drawn and the screen shows it at its next paint.
     if (param == SW_Index + kModeOffset || (kind_ != Kind::Continuous && param == SW_Index + kVelocityOffset)) {
         applyMode();
         if (redraw)
             repaintAll();
+        else
+            repaintArea(rect(), false);
         return;
     }
-    const Int offset = param - SW_Index;
-    QvrVirPRGCont* c = kind_ == Kind::Continuous ? S::MLT_CNT.at(param) : S::MLT_SW.at(param);
-    if (!c || offset < 0 || !c->Visible)
+    QvrVirPRGCont& c = kind_ == Kind::Continuous ? S::MLT_CNT.ref(param, "MLT_CNT") : S::MLT_SW.ref(param, "MLT_SW");
+    if (!c.Visible)
         return;
-    if (std::find(CntP.begin(), CntP.end(), param) == CntP.end())
-        return; // a number of the row's window that the row does not show
-    if (redraw)
-        repaintControl(c);
-    else
-        c->f_ImageX(0, zoneNow());
+    repaintControl(&c, redraw);
 }
 
 bool MultiControllerRow::is_PerKey() const
@@ -381,7 +380,11 @@ void MultiControllerRow::Update_ADDP()
 {
     if (kind_ == Kind::Continuous)
         return;
-    repaintAll();
+    // The per-key velocities in use are drawn into the row's picture, then the row is shown again.
+    if (is_PerKey())
+        for (std::size_t i = std::size_t(AddPCount + 1); i < CntP.size(); ++i)
+            Par_SetValueS(CntP[i], false);
+    update();
 }
 
 void MultiControllerRow::paintBackground(QPainter& g) { g.fillRect(rect(), QColor::fromRgb(kBackground)); }
@@ -404,7 +407,7 @@ void MultiControllerRow::paintOverlay(QPainter& g)
         g.setPen(QColor(0xCF, 0xCF, 0xCF));
         const int y = int(field(kModeOffset).Top) - 8;
         drawLabel(g, "Mode", kModeOffset, y);
-        if (field(kModeOffset).mValue == 0) {
+        if (field(kModeOffset).getValue(0, zoneNow()) == 0) {
             drawLabel(g, "Destination", 0, y);
             drawLabel(g, "Scale", 2, y);
             drawLabel(g, "Offset", 3, y);

@@ -667,6 +667,60 @@ TEST_F(MultiZonePages, TriggerKeyPerKeyVelocitiesComeBackToTheirRow)
     EXPECT_EQ(page.row(11)->SW_Name, "Key 12");
 }
 
+// A row told of a change without a redraw draws it into its picture (the screen shows it at its
+// next paint there), a mode so told arranges the row's picture too; the per-key velocities are
+// drawn again only on a row that uses them; a number of a row's window without a field fails.
+TEST_F(MultiZonePages, RowsDrawChangesIntoTheirPictureAndFailForNumbersWithoutAField)
+{
+    SetupWin& w = open();
+    testsupport::settle();
+    auto region = [](MultiControllerRow& row, QvrVirPRGCont& c) {
+        return row.backBuffer().copy(QRect(int(c.Left), int(c.Top), int(c.width), int(c.Height)));
+    };
+
+    clickButton(*w.Butt(1));
+    MultiControllerPage& wheels = *w.controllerPage(1);
+    MultiControllerRow& up = *wheels.row(0);
+    QvrVirPRGCont& scale = up.field(2);
+    ASSERT_TRUE(scale.Visible);
+    const QImage scaleBefore = region(up, scale);
+    multi().w_MULTI_PAR_VALUE(7, 0, 2, multi().r_MULTI_PAR_VALUE(7, 0, 2) + 37);
+    up.Par_SetValueS(2, false);
+    EXPECT_NE(region(up, scale), scaleBefore) << "the new scale is in the row's picture";
+    // Base + 1 has a control the row never shows: nothing; the Mod Wheel's base + 8 has none.
+    const int drawn = up.drawings();
+    up.Par_SetValueS(1, true);
+    EXPECT_EQ(up.drawings(), drawn);
+    EXPECT_THROW(wheels.Update_Param(28), platform::NilObjectException);
+
+    clickButton(*w.Butt(3));
+    MultiControllerRow& variation = *w.controllerPage(3)->row(0);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return variation.isVisible() && variation.field(10).Visible; }));
+    EXPECT_EQ(variation.SW_MODE, 1);
+    QvrVirPRGCont& destination = variation.field(0);
+    const QImage destinationBefore = region(variation, destination);
+    multi().w_MULTI_PAR_VALUE(39, 0, 407, 0); // "MIDI CC" behind the row's back
+    variation.Par_SetValueS(407, false);
+    EXPECT_TRUE(destination.Visible);
+    EXPECT_NE(region(variation, destination), destinationBefore) << "the destination is in the row's picture";
+
+    clickButton(*w.Butt(20));
+    MultiControllerPage& keys = *w.controllerPage(20);
+    MultiControllerRow& key1 = *keys.row(0);
+    MultiControllerRow& key4 = *keys.row(3);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return key4.isVisible() && key4.field(23).Visible; }));
+    ASSERT_FALSE(key1.is_PerKey());
+    ASSERT_TRUE(key4.is_PerKey());
+    const int key1Drawn = key1.drawings();
+    key1.Update_ADDP();
+    EXPECT_EQ(key1.drawings(), key1Drawn) << "a row without per-key velocities draws nothing";
+    QvrVirPRGCont& velocity = key4.field(23);
+    const QImage velocityBefore = region(key4, velocity);
+    multi().w_MULTI_PAR_VALUE(111, 0, 2123, velocity.mValue == 99 ? 98 : 99); // as the zone's additional data
+    key4.Update_ADDP();
+    EXPECT_NE(region(key4, velocity), velocityBefore);
+}
+
 TEST_F(MultiZonePages, EveryRowKindTakesADragAndAChoiceFromItsMenu)
 {
     SetupWin& w = open();
@@ -1243,9 +1297,11 @@ TEST_F(MultiZonePages, APadParameterReachesOnlyThePadWhoseWindowHoldsIt)
     multi().w_MULTI_PAR_VALUE(45, 0, 3002, 77);
     multi().w_MULTI_PAR_VALUE(45, 0, 3102, 55);
     // Numbers 3050 to 3099 lie in no pad's window (pad 1 owns 3000-3049, pad 2 3100-3149):
-    // neither row is drawn again, and nothing fails for the numbers without a field.
-    for (Int n = 3029; n <= 3099; ++n)
+    // neither row is drawn again. A number of pad 1's window without a field (3029-3049) fails.
+    for (Int n = 3050; n <= 3099; ++n)
         page.Update_Param(n);
+    for (Int n : {3029, 3049})
+        EXPECT_THROW(page.Update_Param(n), platform::NilObjectException) << n;
     EXPECT_EQ(pad1.field(2).mValue, 10);
     EXPECT_EQ(pad2.field(2).mValue, 20);
     page.Update_Param(3102);

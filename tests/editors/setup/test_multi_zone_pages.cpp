@@ -13,6 +13,7 @@
 #include "controls/ZoneVelClass.h"
 #include "editors/setup/MultiControllerPage.h"
 #include "editors/setup/MultiControllerRow.h"
+#include "editors/setup/MultiPadBank.h"
 #include "editors/setup/New_SetupModule.h"
 #include "editors/setup/NoteCatch.h"
 #include "app/mainwin/ZoneArrayCont.h"
@@ -870,18 +871,30 @@ TEST_F(MultiZonePages, PadsPageShowsOneBankAtATime)
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(page.row(i)->isVisible(), i >= 8 && i < 12) << i;
     EXPECT_EQ(page.row(8)->SW_Name, "Pad 9");
-    EXPECT_EQ(page.row(8)->y(), 40);
-    // Every bank stands where its panel puts it: rows at page tops 40, 130, 220 and 310, 90 high
-    // and 860 wide, the bank's last row closing the list with its bottom line.
+    EXPECT_EQ(page.row(8)->mapTo(&page, QPoint()).y(), 40);
+    EXPECT_EQ(page.PadActive, 2);
+    // Every bank stands where its panel puts it: the panel at top 40, 860 × 670, its rows edge to
+    // edge at 0, 90, 180 and 270 (page tops 40 to 310), 90 high and 860 wide, the bank's last row
+    // closing the list with its bottom line; the hidden banks far outside the page.
     clickButton(*page.groupButton(3));
+    EXPECT_EQ(page.PadActive, 3);
+    for (int bank = 0; bank < 4; ++bank) {
+        const MultiPadBank& b = *page.pad(bank);
+        EXPECT_EQ(b.geometry(), bank == 3 ? QRect(0, 40, 860, 670) : QRect(50, -2001, 20, 10)) << bank;
+        EXPECT_EQ(b.isVisible(), bank == 3) << bank;
+    }
+    EXPECT_EQ(page.PadA(), page.pad(0));
+    EXPECT_EQ(page.PadD(), page.pad(3));
+    EXPECT_THROW(page.PadA()->MLT_Switch(4), platform::OutOfBoundsException);
     for (int i = 0; i < 16; ++i) {
         const MultiControllerRow& r = *page.row(i);
+        EXPECT_EQ(&r, page.pad(i / 4)->MLT_Switch(i % 4)) << i;
         EXPECT_EQ(r.isVisible(), i >= 12) << i;
         EXPECT_EQ(r.SW_Name, "Pad " + std::to_string(i + 1));
         EXPECT_EQ(r.SW_Index, 3000 + 100 * i);
+        EXPECT_EQ(r.SW_Group, 45);
         EXPECT_EQ(r.BottomLine, i % 4 == 3) << i;
-        if (i >= 12)
-            EXPECT_EQ(r.geometry(), QRect(0, 40 + 90 * (i % 4), 860, 90)) << i;
+        EXPECT_EQ(r.geometry(), QRect(0, 90 * (i % 4), 860, 90)) << i;
     }
     clickButton(*page.groupButton(2));
     // An edit of pad 12's ON value goes to segment 3, instance 41, index 2.

@@ -978,8 +978,24 @@ TEST_F(MultiZonePages, RibbonControllerFieldsComeWithTheFirstZonesRecords)
     for (Int p : fields)
         EXPECT_FALSE(S::MLT_COMM.ref(p, "MLT_COMM").Visible) << p;
     EXPECT_TRUE(page.missingLine()->isVisibleTo(&page));
+    // The captions stand over the hidden fields all the same.
+    auto captionDrawn = [&](const char* caption, Int p) {
+        const QvrVirPRGCont& field = S::MLT_COMM.ref(p, "MLT_COMM");
+        const QImage label = Graphics_Module::f_DrawMltLabelSmCnt(caption, field.width);
+        const QImage shot = section.grab().toImage();
+        int differing = 0;
+        for (int y = 0; y < label.height(); ++y)
+            for (int x = 0; x < label.width(); ++x)
+                differing += shot.pixelColor(int(field.Left) + x, 30 + y) != label.pixelColor(x, y);
+        return differing == 0;
+    };
+    EXPECT_TRUE(captionDrawn("Destination", 110));
+    EXPECT_TRUE(captionDrawn("Curve", 116));
+    // A number outside the common table fails.
+    EXPECT_THROW(section.Par_SetValueS(5301), platform::OutOfBoundsException);
+    EXPECT_THROW(section.Par_SetValueS(-1), platform::OutOfBoundsException);
     // The page asks for the multi; once the first zone came with its records the fields show,
-    // their captions with them, and the line goes.
+    // and the line goes.
     ASSERT_TRUE(testsupport::pumpUntil([&] { return section.held(); }));
     ASSERT_TRUE(testsupport::settle());
     for (Int p : fields)

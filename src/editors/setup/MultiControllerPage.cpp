@@ -211,11 +211,13 @@ MultiPadBank* MultiControllerPage::pad(int bank) const
 void MultiControllerPage::ShowPad(int bank)
 {
     PadActive = bank;
+    MultiPadBank* shown = pad(bank);
+    if (!shown)
+        return; // no such bank: the banks stay as they are
     for (int b = 0; b < int(banks_.size()); ++b)
         if (b != bank)
             banks_[std::size_t(b)]->HideMe();
-    if (MultiPadBank* shown = pad(bank))
-        shown->RestoreMe();
+    shown->RestoreMe();
 }
 
 void MultiControllerPage::showGroup(int group)
@@ -233,6 +235,9 @@ void MultiControllerPage::showGroup(int group)
 
 void MultiControllerPage::RestoreMe()
 {
+    // The pads page brings its chosen bank back first.
+    if (MultiPadBank* shown = pad(PadActive))
+        shown->RestoreMe();
     setGeometry(110, layout_.tall ? 55 : 250, 860, layout_.tall ? 670 : 420);
     setVisible(true);
 }

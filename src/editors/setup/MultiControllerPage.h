@@ -64,8 +64,9 @@ public:
     // Shows the rows of one group (the index of its button); on the pads page, the bank (ShowPad).
     void showGroup(int group);
     int shownGroup() const { return group_; }
-    // The pads page: the four banks of four pads, one shown at a time. ShowPad(n) hides the
-    // other three in the order A-D, then shows bank n (0-3); PadActive is the bank shown.
+    // The pads page: the four banks of four pads, one shown at a time. ShowPad(n) sets PadActive
+    // to n and, for a bank 0-3, hides the other three in the order A-D, then shows bank n; for
+    // another n it changes nothing else. RestoreMe shows the bank PadActive names first.
     void ShowPad(int bank);
     int PadActive = 0;
     MultiPadBank* PadA() const { return pad(0); }

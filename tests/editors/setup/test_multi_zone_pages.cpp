@@ -906,6 +906,71 @@ TEST_F(MultiZonePages, PadsPageShowsOneBankAtATime)
     EXPECT_TRUE(testsupport::pumpUntil([&] { return instrument(0, 3, 41, 2) == 99; }));
 }
 
+// The banks pass the page's refreshes to their own rows, shown or hidden; a bank number that
+// names no bank changes only the number kept; the page comes back with the bank it showed.
+TEST_F(MultiZonePages, PadBanksRefreshTheirOwnRowsShownOrNot)
+{
+    SetupWin& w = open();
+    clickButton(*w.Butt(24));
+    MultiControllerPage& page = *w.controllerPage(24);
+    ASSERT_TRUE(testsupport::settle());
+    for (int i = 0; i < 16; ++i)
+        page.row(i)->field(7).PutValue(0, 0, 0); // every pad shows its ON value
+    // Which row a number reaches: the one whose window holds it, in the bank chosen by the
+    // number (shown here, so that its rows draw at once).
+    struct Case {
+        Int param;
+        int pad; // 1-16, or 0 for none
+    };
+    const Case cases[] = {{3302, 4}, {3350, 0}, {3399, 0}, {3402, 5}, {4502, 16}, {4550, 0}};
+    for (const Case& c : cases) {
+        const int bank = c.param < 3400 ? 0 : c.param < 3800 ? 1 : c.param < 4200 ? 2 : 3;
+        page.ShowPad(bank);
+        ASSERT_TRUE(testsupport::settle());
+        int drawn[16];
+        for (int i = 0; i < 16; ++i)
+            drawn[i] = page.row(i)->drawings();
+        if (c.pad)
+            multi().w_MULTI_PAR_VALUE(45, 0, c.param, 61);
+        page.Update_Param(c.param);
+        for (int i = 4 * bank; i < 4 * bank + 4; ++i)
+            EXPECT_EQ(page.row(i)->drawings() > drawn[i], i + 1 == c.pad) << c.param << " pad " << i + 1;
+        if (c.pad)
+            EXPECT_EQ(page.row(c.pad - 1)->field(2).mValue, 61) << c.param;
+    }
+    // Bank A shown: the zone's refresh reaches the hidden banks' rows too (pad 15 takes the chord
+    // mode the zone now holds, with a velocity per key) ...
+    page.ShowPad(0);
+    MultiControllerRow& pad15 = *page.row(14);
+    multi().w_MULTI_PAR_VALUE(45, 0, 4407, 1);
+    multi().w_MULTI_PAR_VALUE(45, 0, 4418, -1);
+    page.Update_Controls();
+    EXPECT_TRUE(pad15.field(10).Visible);
+    ASSERT_TRUE(pad15.field(20).Visible);
+    ASSERT_TRUE(pad15.is_PerKey());
+    // ... and so do the per-key velocities, drawn as the hidden bank comes into sight.
+    QvrVirPRGCont& velocity = pad15.field(20);
+    const QRect place(int(velocity.Left), int(velocity.Top), int(velocity.width), int(velocity.Height));
+    const QImage before = pad15.backBuffer().copy(place);
+    multi().w_MULTI_PAR_VALUE(45, 0, 4420, velocity.mValue == 99 ? 98 : 99); // as the zone's additional data
+    page.Update_Addition();
+    EXPECT_NE(pad15.backBuffer().copy(place), before);
+    // No bank 7: the number is kept, the banks stay where they are.
+    page.ShowPad(1);
+    page.ShowPad(7);
+    EXPECT_EQ(page.PadActive, 7);
+    for (int bank = 0; bank < 4; ++bank)
+        EXPECT_EQ(page.pad(bank)->isVisibleTo(&page), bank == 1) << bank;
+    // The page brings its bank back as it comes back.
+    page.ShowPad(2);
+    page.HideMe();
+    page.pad(2)->HideMe();
+    page.RestoreMe();
+    EXPECT_EQ(page.pad(2)->geometry(), QRect(0, 40, 860, 670));
+    for (int bank = 0; bank < 4; ++bank)
+        EXPECT_EQ(page.pad(bank)->isVisibleTo(&page), bank == 2) << bank;
+}
+
 TEST_F(MultiZonePages, RibbonSectionsShowTheirLinesTitlesAndCaptions)
 {
     SetupWin& w = open();

@@ -14,6 +14,7 @@
 #include "controls/HSlider.h"
 #include "controls/LscrollClass.h"
 #include "controls/QvrCCont.h"
+#include "controls/QvrVirPRGCont.h"
 #include "controls/RenameContainer.h"
 #include "controls/ValuePopups.h"
 #include "midi/FXTransferView.h"
@@ -229,6 +230,27 @@ TEST_F(FXModsWindow, AFunctionSliderAnLFOKnobAndTheASRBothWays)
     ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentChain().base.byte(23) == attack + 5; }));
     // None of these asks for the chain.
     EXPECT_FALSE(New_FXModule::chainRequestPending());
+}
+
+// A hosted control made invisible is still drawn on its page, but no press reaches it.
+TEST_F(FXModsWindow, AHiddenHostedControlIsStillDrawnButTakesNoPress)
+{
+    FXMODWin& w = open();
+    controltest::click(w.ButLFO, QPoint(20, 10));
+    ASSERT_TRUE(w.FX_LFO->isVisible());
+    QvrVirPRGCont& knob = *New_FXModule::functionControl(5);
+    const QRect place(int(knob.Left), int(knob.Top), int(knob.width), int(knob.Height));
+    w.FX_LFO->ShowFXLFO();
+    const QImage shown = w.FX_LFO->backBuffer().copy(place);
+    knob.Visible = false;
+    w.FX_LFO->ShowFXLFO();
+    EXPECT_EQ(w.FX_LFO->backBuffer().copy(place), shown) << "the hidden knob is drawn";
+    const Int before = table->values[5];
+    controltest::press(w.FX_LFO, QPoint(86 + 35, 24 + 30));
+    controltest::drag(w.FX_LFO, QPoint(86 + 35, 24 + 20));
+    controltest::release(w.FX_LFO, QPoint(86 + 35, 24 + 20));
+    EXPECT_EQ(table->values[5], before) << "the hidden knob takes no drag";
+    knob.Visible = true;
 }
 
 TEST_F(FXModsWindow, RenamingAnEntrySendsTheBlockAndShowsItAsItComesBack)

@@ -282,6 +282,29 @@ TEST_F(FXModsWindow, RenamingAnEntrySendsTheBlockAndShowsItAsItComesBack)
     ASSERT_TRUE(testsupport::pumpUntil([&] { return edit().DAT_FVP == infoBlock("Swell"); }));
 }
 
+// A rename of a row's entry text takes the text and sends the block, whichever entry the row
+// names, one past the block's last too.
+TEST_F(FXModsWindow, ARenameTakesTheTextOfTheEntryTheRowNames)
+{
+    FXMODWin& w = open();
+    FXMODCon& page = *w.FXMOD;
+    const Int past = page.INFOFX.FX_Item_Count;
+    ASSERT_LT(past, FXVPClass::kEntries);
+    page.InfoStrNo[5] = past;
+    sim->transport().clearSent();
+    page.RenameCon_RenameObj("FXMod", 5, "Spare");
+    EXPECT_EQ(page.INFOFX.FX_String[std::size_t(past)], "Spare");
+    const std::string dump = sim->header() + platform::bytesToString({13, 0, 0, 0, 4});
+    EXPECT_TRUE(testsupport::pumpUntil([&] {
+        for (const std::string& m : sim->received())
+            if (m.compare(0, dump.size(), dump) == 0)
+                return true;
+        return false;
+    })) << "the block goes out";
+    page.RenameCon_RenameObj("Other", 5, "Kept");
+    EXPECT_EQ(page.INFOFX.FX_String[std::size_t(past)], "Spare") << "another kind changes nothing";
+}
+
 TEST_F(FXModsWindow, EveryPressOnAShownPlateOpensItsRenamePanel)
 {
     FXMODWin& w = open();

@@ -672,7 +672,9 @@ void SeqClass::PaintBUFF()
     if (!Activated || BUFF.isNull())
         return;
     Int running = 0;
-    // Columns past the right edge would fall outside the buffer: they are left out.
+    // Columns past the right edge would fall outside the buffer: they are left out. No event is
+    // let through between the steps: a paint taken inside the paint, or a press editing the grid
+    // half drawn, would draw over the buffer being built.
     for (Int s = Step_Left; s < NumOfSteps && s < kSteps && running < width(); ++s) {
         drawHead(s, false);
         drawColumn(s, false);
@@ -697,6 +699,8 @@ void SeqClass::PaintBUFF()
 void SeqClass::paintEvent(QPaintEvent*)
 {
     QPainter screen(this);
+    // An inactive grid shows its ground: it paints its whole area itself (opaque), so leaving it
+    // unpainted would show whatever memory lies under it.
     if (!Activated || BUFF.isNull()) {
         screen.fillRect(rect(), kBackground);
         return;

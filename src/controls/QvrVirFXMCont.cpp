@@ -72,6 +72,9 @@ void QvrVirFXMCont::InitParams(Int index, const std::string& cap, Int domainType
 
 void QvrVirFXMCont::MFX_SetParam_X(Int algorithm, Int index)
 {
+    // Without the catalogue (or the parameter in it) the cell takes 0..0 and says so in the log
+    // rather than raising: the rows are bound one after the other as a chain is applied, and a
+    // raise would leave them half of the new chain and half of the one before.
     FxParameter rec;
     if (FxCatalogue* catalogue = fxCatalogue()) {
         if (auto r = catalogue->parameter(algorithm, index))

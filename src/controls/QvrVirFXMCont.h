@@ -39,6 +39,12 @@ public:
 
     // Binding to an FX parameter and the one-call set-up keep the "Depth" ranges too.
     void SetParamFXC(Int algorithm, Int index) override;
+    // The cell's own names for the shared binding: SetParamFXM remembers the pair, takes the
+    // parameter's name as caption and draws it, and takes its types and range; InitializeFXM
+    // makes the picture anew on the metal, binds through SetParamFXM, chooses the kind (100 while
+    // modulated, a value box for 0..2, else a knob) and lays out caption and value.
+    void SetParamFXM(Int algorithm, Int index) { SetParamFXC(algorithm, index); }
+    void InitializeFXM(Int algorithm, Int index) { InitializeFX(algorithm, index); }
     void SetCont(Int index, const std::string& cap, Int min, Int max, Int domainType, Int group, Int nrpnS, Int nrpnI,
                  Int nrpnP, Int param) override;
 

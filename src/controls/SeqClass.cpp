@@ -2,6 +2,7 @@
 #include "platform/Exceptions.h"
 
 #include "controls/CanvasSupport.h"
+#include "controls/QvrVirPRGCont.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -49,6 +50,8 @@ SeqClass::SeqClass(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
 }
+
+SeqClass::~SeqClass() = default;
 
 // ---- Layout -----------------------------------------------------------------------------------
 
@@ -113,8 +116,14 @@ void SeqClass::InitializePar(Int domain)
 {
     Domain = domain;
     static const char* kCaptions[] = {"Seq Note", "Seq Vel", "Seq Dur", "Seq Beat"};
-    for (int i = 0; i < 4; ++i)
-        Descriptors[size_t(i)] = {kCaptions[i], 34 + i};
+    std::unique_ptr<QvrVirPRGCont>* rows[] = {&SQN_PAR, &SQV_PAR, &SQD_PAR, &SQB_PAR};
+    const Int codes[] = {kNote, kVel, kDur, kBeat};
+    for (int i = 0; i < 4; ++i) {
+        auto c = std::make_unique<QvrVirPRGCont>();
+        // Arpeggiator step messages: segment 6, index 34 (note) to 37 (beat).
+        c->SetCont(34 + i, kCaptions[i], Min[size_t(codes[i])], Max[size_t(codes[i])], domain, 470, 6, 0, 34 + i, 0);
+        *rows[i] = std::move(c);
+    }
 }
 
 void SeqClass::ActivateMe(bool on, Int w, Int h)
@@ -228,10 +237,10 @@ bool SeqClass::ValidateVal(Int row, Int step, Int v)
     auto* t = table(row);
     if (!t)
         return true;
-    // Steps outside the tables are refused before anything is stored.
-    if (step < 0 || step >= kSteps)
-        return false;
     v = std::min(std::max(v, Min[size_t(row)]), Max[size_t(row)]);
+    // A step outside the tables raises before anything is stored.
+    if (step < 0 || step >= kSteps)
+        throw platform::OutOfBoundsException("no arpeggiator step " + std::to_string(step));
     if ((*t)[size_t(step)] == v)
         return false;
     (*t)[size_t(step)] = v;
@@ -269,8 +278,10 @@ bool SeqClass::Event_MouseDown(Int x, Int y)
         return false;
     cStep = col;
     cTypeX = row;
-    if (row >= 100)
-        return false; // the boxes have no action
+    if (row >= 100) {
+        BOX_Action(row - 100);
+        return false;
+    }
     if (row == kNote || row == kVel || row == kDur || row == kBeat) {
         if (row == kVel && y > Tops[7] - CapHeight) {
             setValue(kVel, col, 0);
@@ -315,6 +326,14 @@ void SeqClass::Event_MouseDrag(Int x, Int y)
     case kScroll: DragScroll(x); return;
     default: return;
     }
+}
+
+void SeqClass::BOX_Action(Int i)
+{
+    if (!Activated || !hasBar)
+        return;
+    // Whether the box is on is all a press reads: a box has no action.
+    (void)BOX_on.at(size_t(i));
 }
 
 void SeqClass::counterTo(Int n)
@@ -653,7 +672,9 @@ void SeqClass::PaintBUFF()
     if (!Activated || BUFF.isNull())
         return;
     Int running = 0;
-    // Columns past the right edge would fall outside the buffer: they are left out.
+    // Columns past the right edge would fall outside the buffer: they are left out. No event is
+    // let through between the steps: a paint taken inside the paint, or a press editing the grid
+    // half drawn, would draw over the buffer being built.
     for (Int s = Step_Left; s < NumOfSteps && s < kSteps && running < width(); ++s) {
         drawHead(s, false);
         drawColumn(s, false);
@@ -678,6 +699,8 @@ void SeqClass::PaintBUFF()
 void SeqClass::paintEvent(QPaintEvent*)
 {
     QPainter screen(this);
+    // An inactive grid shows its ground: it paints its whole area itself (opaque), so leaving it
+    // unpainted would show whatever memory lies under it.
     if (!Activated || BUFF.isNull()) {
         screen.fillRect(rect(), kBackground);
         return;

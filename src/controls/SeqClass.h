@@ -14,13 +14,18 @@
 //
 // The optional top bar (a step counter and two boxes) is laid out but the arpeggiator window
 // builds the grid without it.
+#include "platform/ByteBuffer.h"
+
 #include <QImage>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+
+class QvrVirPRGCont;
 
 class SeqClass : public QWidget {
 public:
@@ -30,22 +35,29 @@ public:
     enum Row : Int { kCounter = 1, kNote = 4, kVel = 6, kDur = 8, kBeat = 10, kScroll = 12 };
 
     explicit SeqClass(QWidget* parent = nullptr);
+    ~SeqClass() override;
 
     // Lays the grid out afresh: one step, every value 0, first visible step 0.
     void InitializeMe(float scale, bool edit, bool withBar, bool activate);
-    // The row descriptors of a domain (701 a program, 713 a zone): captions and the addresses
-    // 34..37 by which the window sends the rows.
+    // The row descriptors of a domain (701 a program, 713 a zone): four new controls (SQN_PAR,
+    // SQV_PAR, SQD_PAR, SQB_PAR) with the captions, group 470 and the addresses 34..37 by which
+    // the window sends the rows. The grid reads nothing from them.
     void InitializePar(Int domain);
     // Fits the width to the whole columns between the grid's left edge and w.
     void ResizeMe(Int w, Int h);
     void ActivateMe(bool on, Int w, Int h);
     // Not clamped; callers keep it within 1..48.
     void SetStepNum(Int n);
+    // One step's value (clamped to the row's range); a step outside 0..64 raises
+    // OutOfBoundsException before anything is stored.
     void set_NOTE(Int step, Int v) { store(kNote, step, v); }
     void set_VEL(Int step, Int v) { store(kVel, step, v); }
     void set_DUR(Int step, Int v) { store(kDur, step, v); }
     void set_BEAT(Int step, Int v) { store(kBeat, step, v); }
-    void UpdateMe() { SetStepNum(NumOfSteps); }
+    // Reads nothing of the block: the step count again, as SetStepNum(NumOfSteps).
+    void UpdateMe(const platform::ByteBuffer&) { SetStepNum(NumOfSteps); }
+    // A press on a box of the top bar: reads whether the box is on and does nothing else.
+    void BOX_Action(Int i);
     void ScaleMe(float scale) { ScaleX = scale; }
     void reDraw(bool erase = false);
     void reDrawRect(Int left, Int top, Int width, Int height, bool erase = false);
@@ -98,11 +110,7 @@ public:
     Int bValue = 0;
     Int msX = 0, msY = 0;
     Int Domain = 0;
-    struct RowDescriptor {
-        std::string caption;
-        Int address = 0;
-    };
-    std::array<RowDescriptor, 4> Descriptors; // note, velocity, duration, beat
+    std::unique_ptr<QvrVirPRGCont> SQN_PAR, SQV_PAR, SQD_PAR, SQB_PAR;
 
 protected:
     void paintEvent(QPaintEvent*) override;

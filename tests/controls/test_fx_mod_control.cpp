@@ -105,6 +105,29 @@ TEST_F(FXModCell, DepthRangesFollowTheModulatedParametersTypes)
     }
 }
 
+// Bound under its own names: SetParamFXM takes the parameter's name, types and range (a depth
+// cell's exception too); InitializeFXM makes a knob of a range reaching below 0.
+TEST_F(FXModCell, SetParamFXMAndInitializeFXMBindTheCell)
+{
+    auto depth = cell(505);
+    depth->SetParamFXM(3, 49000);
+    EXPECT_EQ(depth->caption, "P49000");
+    EXPECT_EQ(depth->FXnoIndex, 3);
+    EXPECT_EQ(depth->FXPmIndex, 49000);
+    EXPECT_EQ(depth->Min, -104);
+    EXPECT_EQ(depth->Max, 104);
+    struct Case {
+        Int parameter, kind;
+    };
+    for (const Case& k : {Case{0, 3}, Case{5, 3}}) {
+        auto c = cell(503);
+        c->InitializeFXM(3, k.parameter);
+        EXPECT_EQ(c->CntType, k.kind) << k.parameter;
+        EXPECT_EQ(c->nValue, -999);
+        EXPECT_EQ(c->caption, "P" + std::to_string(k.parameter));
+    }
+}
+
 // The look preset is the one of the control's domain: its value text is 10 points on macOS and
 // 11 elsewhere, for a cell of the modulation rows (the FX modulation domain) as for every other.
 TEST_F(FXModCell, TheLookPresetOfItsDomainSetsTheValueTextSize)

@@ -501,7 +501,8 @@ TEST_F(FirstMinutes, WithNoInstrumentTheMultisControllerPagesShowNoAssignmentThe
         EXPECT_TRUE(New_SetupModule::MLT_COMM.ref(p, "MLT_COMM").Visible) << p;
     for (int64_t p : {110, 112, 113, 114, 115, 116})
         EXPECT_FALSE(New_SetupModule::MLT_COMM.ref(p, "MLT_COMM").Visible) << p;
-    EXPECT_FALSE(lightPixelIn(ctl::shot(section), 290, 830, 26));
+    // The fields' captions stand over their places all the same (y 30 to 42); below them nothing.
+    EXPECT_FALSE(lightPixelIn(ctl::shot(section), 290, 830, 44));
     EXPECT_TRUE(ribbon.missingLine()->isVisibleTo(&ribbon));
     EXPECT_EQ(ribbon.missingLine()->text(), QString::fromLatin1(MultiControllerPage::kMissingText));
     EXPECT_EQ(testsupport::textCut(*ribbon.missingLine()), "");

@@ -136,6 +136,26 @@ TEST_F(ArpSteps, AStepBlockShowsItsStepsAndArrangingSendsTheStepValuesItChanges)
     // A cell of a step the value tables do not hold raises.
     EXPECT_THROW(grid().drawNOTE(65, false), platform::OutOfBoundsException);
     EXPECT_THROW(grid().drawBEAT(-1, false), platform::OutOfBoundsException);
+    // So does a value for such a step, before anything is stored or said.
+    int told = 0;
+    const auto vel = grid().Changed_Vel;
+    grid().Changed_Vel = [&](SeqClass::Int, SeqClass::Int) { ++told; };
+    EXPECT_THROW(grid().set_VEL(65, 3), platform::OutOfBoundsException);
+    EXPECT_THROW(grid().set_VEL(-1, 3), platform::OutOfBoundsException);
+    EXPECT_EQ(told, 0);
+    grid().Changed_Vel = vel;
+    // The rows' descriptors: captions, group 470, the window's domain and the step messages'
+    // indexes 34 (note) to 37 (beat).
+    const QvrVirPRGCont* rows[] = {grid().SQN_PAR.get(), grid().SQV_PAR.get(), grid().SQD_PAR.get(),
+                                   grid().SQB_PAR.get()};
+    const char* captions[] = {"Seq Note", "Seq Vel", "Seq Dur", "Seq Beat"};
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(rows[i], nullptr) << i;
+        EXPECT_EQ(rows[i]->caption, captions[i]);
+        EXPECT_EQ(rows[i]->Group, 470);
+        EXPECT_EQ(rows[i]->DomainType, grid().Domain);
+        EXPECT_EQ(rows[i]->NRPN_p, 34 + i);
+    }
     // The same block again changes nothing in the grid: nothing goes out.
     reply();
     EXPECT_TRUE(sim.transport().sent().empty());

@@ -35,6 +35,8 @@ FXHostPage::FXHostPage(QWidget* parent, std::vector<Int> hosted, std::vector<Cap
 {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
+    // Every hosted control is drawn, shown or not; only the hit test passes hidden ones over.
+    setDrawsHiddenControls(true);
     resize(kPageWidth, kPageHeight);
     makeSkin();
     resolveControls();
@@ -65,6 +67,9 @@ void FXHostPage::resolveControls()
 
 void FXHostPage::Par_SetValueF(Int index)
 {
+    // A control the page does not host is not drawn: the page's picture is kept between paints
+    // (not rebuilt from its own controls at each one), so another page's control drawn into it
+    // would stay on screen over this page's skin.
     if (std::find(CntP.begin(), CntP.end(), index) == CntP.end())
         return;
     QvrVirPRGCont* c = New_FXModule::functionControl(index);
@@ -129,6 +134,8 @@ void FXHostPage::wheelEvent(QWheelEvent* event)
 
 void FXHostPage::resizeEvent(QResizeEvent* event)
 {
+    // The skin follows the page's size: kept at the size of its opening, a page made larger
+    // would show undrawn memory beyond it (the page has no background of its own).
     ControlHost::resizeEvent(event);
     makeSkin();
 }

@@ -367,11 +367,11 @@ void FXMODCon::MP_Click(Int row)
 
 void FXMODCon::RenameCon_RenameObj(const std::string& kind, Int index, const std::string& text)
 {
+    // A row number outside the page's rows (or an entry number outside the block) would write
+    // past the page's tables.
     if (kind != "FXMod" || index < 0 || index >= kRows)
         return;
     const Int e = std::clamp<Int>(InfoStrNo[std::size_t(index)], 0, FXVPClass::kEntries - 1);
-    if (e >= INFOFX.FX_Item_Count)
-        return;
     INFOFX.FX_String[std::size_t(e)] = text;
     INFOFX.PrepareToSend(Declaration_Module::CUR_CHANNEL, ObjectModule::Cur_Chain);
     fullRepaint();

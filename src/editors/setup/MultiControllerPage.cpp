@@ -1,5 +1,7 @@
 #include "editors/setup/MultiControllerPage.h"
 
+#include "editors/setup/MultiPadBank.h"
+
 #include "controls/Button_Class.h"
 #include "midi/DumpReq_Module.h"
 #include "model/Declaration_Module.h"
@@ -99,18 +101,13 @@ const std::vector<PageLayout>& layouts()
                      50,
                      keys,
                      {{"Keys 1 - 4 ", 34, 10, 80}, {"Keys 5 - 8", 120, 10, 80}, {"Keys 9 - 12", 206, 10, 80}}});
-        static const char* kPadNames[16] = {"Pad 1",  "Pad 2",  "Pad 3",  "Pad 4",  "Pad 5",  "Pad 6",
-                                            "Pad 7",  "Pad 8",  "Pad 9",  "Pad 10", "Pad 11", "Pad 12",
-                                            "Pad 13", "Pad 14", "Pad 15", "Pad 16"};
-        std::vector<RowLayout> pads;
-        for (int i = 0; i < 16; ++i)
-            pads.push_back({kPadNames[i], 3000 + 100 * i, 40 + 90 * (i % 4), i % 4 == 3, i / 4});
+        // The pads' rows are their banks' (MultiPadBank), one bank per button.
         s.push_back({24,
                      45,
                      Kind::Switch,
                      true,
                      50,
-                     pads,
+                     {},
                      {{"Pads 1 - 4", 19, 8, 81},
                       {"Pads 5 - 8", 101, 8, 81},
                       {"Pads 9 - 12", 183, 8, 81},
@@ -159,6 +156,16 @@ MultiControllerPage::MultiControllerPage(const PageLayout& layout, QWidget* pare
         b->Click = [this, i] { showGroup(int(i)); };
         buttons_.push_back(b);
     }
+    if (layout.code == kPadsPage) {
+        // The pads stand in their four banks, each building its own four rows.
+        for (int bank = 0; bank < 4; ++bank) {
+            auto* b = new MultiPadBank(bank, this);
+            b->Event_Open();
+            banks_.push_back(b);
+            for (Int i = 0; i < 4; ++i)
+                rows_.push_back(b->MLT_Switch(i));
+        }
+    }
     for (const RowLayout& r : layout.rows) {
         auto* row = new MultiControllerRow(layout.kind, this);
         row->Construct_Me(layout.group, r.base, r.caption, r.top, layout.kind == Kind::Continuous ? 54 : 90);
@@ -196,9 +203,30 @@ Button_Class* MultiControllerPage::groupButton(int index) const
     return index >= 0 && index < int(buttons_.size()) ? buttons_[std::size_t(index)] : nullptr;
 }
 
+MultiPadBank* MultiControllerPage::pad(int bank) const
+{
+    return bank >= 0 && bank < int(banks_.size()) ? banks_[std::size_t(bank)] : nullptr;
+}
+
+void MultiControllerPage::ShowPad(int bank)
+{
+    PadActive = bank;
+    MultiPadBank* shown = pad(bank);
+    if (!shown)
+        return; // no such bank: the banks stay as they are
+    for (int b = 0; b < int(banks_.size()); ++b)
+        if (b != bank)
+            banks_[std::size_t(b)]->HideMe();
+    shown->RestoreMe();
+}
+
 void MultiControllerPage::showGroup(int group)
 {
     group_ = group;
+    if (!banks_.empty()) {
+        ShowPad(group);
+        return;
+    }
     // Only the rows change: the group buttons stay released, the rows' captions say which
     // group shows.
     for (std::size_t i = 0; i < rows_.size(); ++i)
@@ -207,6 +235,9 @@ void MultiControllerPage::showGroup(int group)
 
 void MultiControllerPage::RestoreMe()
 {
+    // The pads page brings its chosen bank back first.
+    if (MultiPadBank* shown = pad(PadActive))
+        shown->RestoreMe();
     setGeometry(110, layout_.tall ? 55 : 250, 860, layout_.tall ? 670 : 420);
     setVisible(true);
 }
@@ -219,8 +250,13 @@ void MultiControllerPage::HideMe()
 
 void MultiControllerPage::Update_Controls()
 {
-    for (MultiControllerRow* r : rows_)
-        r->Update_SW();
+    if (!banks_.empty()) {
+        for (MultiPadBank* b : banks_)
+            b->Update_Controls();
+    } else {
+        for (MultiControllerRow* r : rows_)
+            r->Update_SW();
+    }
     showWhatIsMissing();
     const Int zone = Declaration_Module::CUR_CHANNEL;
     // The continuous-pedal and pads pages ask for the zone's additional data on every refresh;
@@ -239,6 +275,11 @@ void MultiControllerPage::Update_Controls()
 
 void MultiControllerPage::Update_Param(Int param)
 {
+    if (!banks_.empty()) {
+        // The bank whose four pads hold the number: below 3400 A, to 3799 B, to 4199 C, else D.
+        banks_[std::size_t(param < 3400 ? 0 : param < 3800 ? 1 : param < 4200 ? 2 : 3)]->Update_Param(param);
+        return;
+    }
     for (MultiControllerRow* r : rows_)
         if (r->owns(param, layout_.span))
             r->Par_SetValueS(param, true);
@@ -248,6 +289,11 @@ void MultiControllerPage::Update_Addition()
 {
     // Every row, shown or not, the switches page's hidden groups too: choosing a group refreshes
     // nothing, so a group shown later would show the per-key velocities of before the data came.
+    if (!banks_.empty()) {
+        for (MultiPadBank* b : banks_)
+            b->Update_Addition();
+        return;
+    }
     for (MultiControllerRow* r : rows_)
         r->Update_ADDP();
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 class Button_Class;
+class MultiPadBank;
 class QLabel;
 
 class MultiControllerPage : public QWidget {
@@ -60,9 +61,19 @@ public:
     void Update_Param(Int param);
     // The per-key velocities again, after the zone's additional data came.
     void Update_Addition();
-    // Shows the rows of one group (the index of its button).
+    // Shows the rows of one group (the index of its button); on the pads page, the bank (ShowPad).
     void showGroup(int group);
     int shownGroup() const { return group_; }
+    // The pads page: the four banks of four pads, one shown at a time. ShowPad(n) sets PadActive
+    // to n and, for a bank 0-3, hides the other three in the order A-D, then shows bank n; for
+    // another n it changes nothing else. RestoreMe shows the bank PadActive names first.
+    void ShowPad(int bank);
+    int PadActive = 0;
+    MultiPadBank* PadA() const { return pad(0); }
+    MultiPadBank* PadB() const { return pad(1); }
+    MultiPadBank* PadC() const { return pad(2); }
+    MultiPadBank* PadD() const { return pad(3); }
+    MultiPadBank* pad(int bank) const;
 
     // The line that says, once for the page, that the zone holds none of the shown controllers'
     // assignments (they come with the zone from the instrument); hidden while any row holds one.
@@ -80,6 +91,7 @@ private:
     PageLayout layout_;
     std::vector<MultiControllerRow*> rows_;
     std::vector<Button_Class*> buttons_;
+    std::vector<MultiPadBank*> banks_; // the pads page's, A-D; empty on the other pages
     int group_ = 0;
     QLabel* missing_ = nullptr;
     void showWhatIsMissing();

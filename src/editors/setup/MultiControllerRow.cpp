@@ -13,6 +13,9 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <utility>
 #include <QPainter>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -98,6 +101,8 @@ void MultiControllerRow::Construct_Me(Int group, Int base, const std::string& ca
     SW_Name = caption;
     setGeometry(0, int(top), kWidth, int(height));
     CntP.clear();
+    if (kind_ == Kind::Switch)
+        SW_MODE = 1;
     switch (kind_) {
     case Kind::Continuous: describeContinuous(); break;
     case Kind::Switch: describeSwitch(); break;
@@ -113,34 +118,96 @@ void MultiControllerRow::Construct_Me(Int group, Int base, const std::string& ca
 void MultiControllerRow::describeContinuous()
 {
     const Int page = SW_Index / 10;
-    for (const FieldRow& r : kContinuous) {
-        QvrVirPRGCont& c = field(r.offset);
-        c.SetCont(SW_Index + r.offset, r.caption, r.min, r.max, descriptors::kDomainSetup, SW_Group, 2, page, r.nrpnP,
-                  r.textKind);
-        c.InitBounds(r.left, r.top, r.width, r.height, r.visible, 1);
-        c.InitApear(r.cntType, r.valueLabWidth, r.align, r.bevel, false, r.slider);
-    }
+    // Three passes, each over every field: the descriptors, then the places (which make the
+    // pictures), then the looks (drawn into them with the ranges and captions set before).
+    for (const FieldRow& r : kContinuous)
+        field(r.offset).SetCont(SW_Index + r.offset, r.caption, r.min, r.max, descriptors::kDomainSetup, SW_Group, 2,
+                                page, r.nrpnP, r.textKind);
+    for (const FieldRow& r : kContinuous)
+        field(r.offset).InitBounds(r.left, r.top, r.width, r.height, r.visible, 1);
+    for (const FieldRow& r : kContinuous)
+        field(r.offset).InitApear(r.cntType, r.valueLabWidth, r.align, r.bevel, false, r.slider);
     for (Int k : {7, 2, 3, 4, 5, 6, 0})
         CntP.push_back(SW_Index + k);
 }
 
+namespace {
+
+// The fields of a switch or trigger-key row by offset: the table's rows, the eight chord keys
+// (10-17) and the eight per-key velocities (20-27) at their places.
+const FieldRow* switchFieldRow(MultiControllerRow::Kind kind, Int offset)
+{
+    static const auto build = [](const FieldRow* rows, std::size_t n, int keyLeft, int keyStep, int keyTop) {
+        std::array<FieldRow, 28> all{};
+        std::array<bool, 28> has{};
+        for (std::size_t i = 0; i < n; ++i) {
+            all[std::size_t(rows[i].offset)] = rows[i];
+            has[std::size_t(rows[i].offset)] = true;
+        }
+        for (int i = 0; i < 8; ++i) {
+            all[std::size_t(10 + i)] = FieldRow{10 + i, "", -1, 127, 21 + i, 1000, keyLeft + keyStep * i, keyTop, 46, 32,
+                                                false, 5, 46, 0, true, 140};
+            all[std::size_t(20 + i)] = FieldRow{20 + i, "", 0, 127, 31 + i, 0, keyLeft + keyStep * i, 48, 46, 32,
+                                                true, 5, 46, 0, true, 140};
+            has[std::size_t(10 + i)] = has[std::size_t(20 + i)] = true;
+        }
+        return std::pair{all, has};
+    };
+    static const auto sw = build(kSwitch, std::size(kSwitch), 370, 56, 6);
+    static const auto key = build(kKey, std::size(kKey), 360, 60, 10);
+    const auto& t = kind == MultiControllerRow::Kind::Key ? key : sw;
+    return offset >= 0 && offset < 28 && t.second[std::size_t(offset)] ? &t.first[std::size_t(offset)] : nullptr;
+}
+
+std::string switchCaption(const FieldRow& r)
+{
+    if (r.offset >= 10 && r.offset <= 17)
+        return kKeyCaptions[r.offset - 10];
+    if (r.offset >= 20 && r.offset <= 27)
+        return "Velocity";
+    return r.caption;
+}
+
+} // namespace
+
 void MultiControllerRow::describeSwitch()
 {
     const Int instance = SW_Index / 100;
-    auto place = [&](const FieldRow& r, Int offset, const std::string& caption) {
-        QvrVirPRGCont& c = field(offset);
-        c.SetCont(SW_Index + offset, caption, r.min, r.max, descriptors::kDomainSetup, SW_Group, 3, instance, r.nrpnP,
-                  r.textKind);
-        c.InitBounds(r.left, r.top, r.width, r.height, r.visible, 1);
-        c.InitApear(r.cntType, r.valueLabWidth, r.align, r.bevel, true, r.slider);
+    auto row = [&](Int offset) -> const FieldRow& { return *switchFieldRow(kind_, offset); };
+    auto describe = [&](Int offset) {
+        const FieldRow& r = row(offset);
+        field(offset).SetCont(SW_Index + offset, switchCaption(r), r.min, r.max, descriptors::kDomainSetup, SW_Group, 3,
+                              instance, r.nrpnP, r.textKind);
     };
-    for (const FieldRow& r : kSwitch)
-        place(r, r.offset, r.caption);
-    for (int i = 0; i < 8; ++i) {
-        place(FieldRow{10 + i, "", -1, 127, 21 + i, 1000, 370 + 56 * i, 6, 46, 32, false, 5, 46, 0, true, 140}, 10 + i,
-              kKeyCaptions[i]);
-        place(FieldRow{20 + i, "", 0, 127, 31 + i, 0, 370 + 56 * i, 48, 46, 32, true, 5, 46, 0, true, 140}, 20 + i,
-              "Velocity");
+    auto place = [&](Int offset) {
+        const FieldRow& r = row(offset);
+        field(offset).InitBounds(r.left, r.top, r.width, r.height, r.visible, 1);
+    };
+    auto look = [&](Int offset) {
+        const FieldRow& r = row(offset);
+        field(offset).InitApear(r.cntType, r.valueLabWidth, r.align, r.bevel, true, r.slider);
+    };
+    // Every descriptor first; then the places and looks of the controller fields, of the chord
+    // keys, of the chord velocity and of the per-key velocities.
+    for (Int k : {0, 2, 3, 4, 5, 6, 7})
+        describe(k);
+    for (Int k = 10; k <= 18; ++k)
+        describe(k);
+    for (Int k = 20; k <= 27; ++k)
+        describe(k);
+    for (Int k : {0, 2, 3, 4, 5, 6, 7})
+        place(k);
+    for (Int k : {0, 2, 3, 4, 5, 6, 7})
+        look(k);
+    for (Int k = 10; k <= 17; ++k) {
+        place(k);
+        look(k);
+    }
+    place(18);
+    look(18);
+    for (Int k = 20; k <= 27; ++k) {
+        place(k);
+        look(k);
     }
     for (Int k : {7, 0, 2, 3, 4, 5, 6})
         CntP.push_back(SW_Index + k);
@@ -154,22 +221,40 @@ void MultiControllerRow::describeSwitch()
 void MultiControllerRow::describeKey()
 {
     const Int instance = SW_Index / 100;
+    auto row = [&](Int offset) -> const FieldRow& { return *switchFieldRow(kind_, offset); };
     // Every field of a trigger key carries the trigger-key group, the per-key velocities too, so
     // their edits come back to this page.
-    auto place = [&](const FieldRow& r, Int offset, const std::string& caption) {
-        QvrVirPRGCont& c = field(offset);
-        c.SetCont(SW_Index + offset, caption, r.min, r.max, descriptors::kDomainSetup, 111, 3, instance, r.nrpnP,
-                  r.textKind);
-        c.InitBounds(r.left, r.top, r.width, r.height, r.visible, 1);
-        c.InitApear(r.cntType, r.valueLabWidth, r.align, r.bevel, true, r.slider);
+    auto describe = [&](Int offset) {
+        const FieldRow& r = row(offset);
+        field(offset).SetCont(SW_Index + offset, switchCaption(r), r.min, r.max, descriptors::kDomainSetup, 111, 3,
+                              instance, r.nrpnP, r.textKind);
     };
-    for (const FieldRow& r : kKey)
-        place(r, r.offset, r.caption);
-    for (int i = 0; i < 8; ++i) {
-        place(FieldRow{10 + i, "", -1, 127, 21 + i, 1000, 360 + 60 * i, 10, 46, 32, false, 5, 46, 0, true, 140}, 10 + i,
-              kKeyCaptions[i]);
-        place(FieldRow{20 + i, "", 0, 127, 31 + i, 0, 360 + 60 * i, 48, 46, 32, true, 5, 46, 0, true, 140}, 20 + i,
-              "Velocity");
+    auto place = [&](Int offset) {
+        const FieldRow& r = row(offset);
+        field(offset).InitBounds(r.left, r.top, r.width, r.height, r.visible, 1);
+    };
+    auto look = [&](Int offset) {
+        const FieldRow& r = row(offset);
+        field(offset).InitApear(r.cntType, r.valueLabWidth, r.align, r.bevel, true, r.slider);
+    };
+    // The descriptors 0, 2-18; the places, then the looks, of the fields that stand alone; the
+    // per-key velocities' descriptors; then the chord keys' places and looks, and the velocities'.
+    describe(0);
+    for (Int k = 2; k <= 18; ++k)
+        describe(k);
+    for (Int k : {0, 2, 3, 4, 5, 6, 7, 8, 9, 18})
+        place(k);
+    for (Int k : {0, 2, 3, 4, 5, 6, 7, 8, 9, 18})
+        look(k);
+    for (Int k = 20; k <= 27; ++k)
+        describe(k);
+    for (Int k = 10; k <= 17; ++k) {
+        place(k);
+        look(k);
+    }
+    for (Int k = 20; k <= 27; ++k) {
+        place(k);
+        look(k);
     }
     for (Int k : {7, 0, 2, 3, 4, 5, 6, 8, 9})
         CntP.push_back(SW_Index + k);
@@ -266,23 +351,20 @@ void MultiControllerRow::Par_SetValueS(Int param, bool redraw)
     // row is arranged and drawn again at once. Clearing only the picture and leaving the whole
     // redraw to the zone's next arrival would leave hidden fields on screen that no click
     // reaches, and show newly shown fields only once the instrument answers (for the chord
-    // velocity, which asks nothing, only when the page or the zone is shown again).
+    // velocity, which asks nothing, only when the page or the zone is shown again). Without
+    // redraw the row's picture is drawn and the screen shows it at its next paint.
     if (param == SW_Index + kModeOffset || (kind_ != Kind::Continuous && param == SW_Index + kVelocityOffset)) {
         applyMode();
         if (redraw)
             repaintAll();
+        else
+            repaintArea(rect(), false);
         return;
     }
-    const Int offset = param - SW_Index;
-    QvrVirPRGCont* c = kind_ == Kind::Continuous ? S::MLT_CNT.at(param) : S::MLT_SW.at(param);
-    if (!c || offset < 0 || !c->Visible)
+    QvrVirPRGCont& c = kind_ == Kind::Continuous ? S::MLT_CNT.ref(param, "MLT_CNT") : S::MLT_SW.ref(param, "MLT_SW");
+    if (!c.Visible)
         return;
-    if (std::find(CntP.begin(), CntP.end(), param) == CntP.end())
-        return; // a number of the row's window that the row does not show
-    if (redraw)
-        repaintControl(c);
-    else
-        c->f_ImageX(0, zoneNow());
+    repaintControl(&c, redraw);
 }
 
 bool MultiControllerRow::is_PerKey() const
@@ -298,7 +380,14 @@ void MultiControllerRow::Update_ADDP()
 {
     if (kind_ == Kind::Continuous)
         return;
-    repaintAll();
+    // The per-key velocities in use are drawn into the row's picture, then the row is shown again.
+    // No event is let through between the fields (here or as the row shows and hides them): a
+    // zone arriving or a click handled there would arrange or edit a half-arranged row, and a
+    // window closed there would take the row away under its own loop.
+    if (is_PerKey())
+        for (std::size_t i = std::size_t(AddPCount + 1); i < CntP.size(); ++i)
+            Par_SetValueS(CntP[i], false);
+    update();
 }
 
 void MultiControllerRow::paintBackground(QPainter& g) { g.fillRect(rect(), QColor::fromRgb(kBackground)); }
@@ -321,7 +410,7 @@ void MultiControllerRow::paintOverlay(QPainter& g)
         g.setPen(QColor(0xCF, 0xCF, 0xCF));
         const int y = int(field(kModeOffset).Top) - 8;
         drawLabel(g, "Mode", kModeOffset, y);
-        if (field(kModeOffset).mValue == 0) {
+        if (field(kModeOffset).getValue(0, zoneNow()) == 0) {
             drawLabel(g, "Destination", 0, y);
             drawLabel(g, "Scale", 2, y);
             drawLabel(g, "Offset", 3, y);

@@ -59,6 +59,8 @@ public:
     std::vector<Int> CntP;
     // Index in CntP of the last field before the per-key velocities (-1 for continuous rows).
     Int AddPCount = -1;
+    // Which field set a switch row builds: 1, the one it has (set as it is built).
+    Int SW_MODE = 0;
 
     Int SW_Group = 0;
     Int SW_Index = 0;

@@ -9,12 +9,15 @@
 #include "editors/setup/New_SetupModule.h"
 #include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
+#include "platform/Exceptions.h"
 #include "tables/AuxFXDescriptors.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+
+#include <string>
 
 namespace S = New_SetupModule;
 using Int = ControlHost::Int;
@@ -26,15 +29,21 @@ QvrVirPRGCont& common(Int p) { return S::MLT_COMM.ref(p, "MLT_COMM"); }
 const QColor kBackground(0x14, 0x16, 0x18);
 constexpr int kCaptionTop = 30;
 
-// The section's controls in painting order: its settings, then its controller fields.
+// The section's controls in painting and hit-testing order: its settings (configuration, spring,
+// center), then its controller fields (destination, scale, add, entry, exit, curve).
 std::array<Int, 9> sectionControls(int n)
 {
     const Int b = 1003 + 4 * (n - 1), c = 100 + 10 * n;
-    return {b, b + 1, b + 2, c, c + 2, c + 3, c + 6, c + 4, c + 5};
+    return {b, b + 1, b + 2, c, c + 2, c + 3, c + 4, c + 5, c + 6};
 }
 
-constexpr const char* kLabels[9] = {"Configuration", "Spring", "Center", "Destination", "Scale",
-                                    "Add",           "Curve",  "Entry",  "Exit"};
+// The captions in the order they are drawn, each with the index of its field in sectionControls.
+struct Label {
+    const char* text;
+    std::size_t field;
+};
+constexpr Label kLabels[9] = {{"Configuration", 0}, {"Spring", 1}, {"Center", 2}, {"Destination", 3}, {"Scale", 4},
+                              {"Add", 5},           {"Curve", 8},  {"Entry", 6},  {"Exit", 7}};
 // The first of sectionControls' entries that belong to the controller record.
 constexpr std::size_t kFirstControllerField = 3;
 
@@ -56,9 +65,11 @@ RibbonSectionCon::~RibbonSectionCon() { releaseControls(); }
 
 void RibbonSectionCon::Par_SetValueS(Int param)
 {
-    QvrVirPRGCont* c = S::MLT_COMM.at(param);
-    if (c && c->Visible)
-        repaintControl(c);
+    if (param < 0 || param > S::Table::kLast)
+        throw platform::OutOfBoundsException("MLT_COMM(" + std::to_string(param) + ")");
+    QvrVirPRGCont& c = common(param);
+    if (c.Visible)
+        repaintControl(&c);
 }
 
 void RibbonSectionCon::UpdateFROMbase()
@@ -82,7 +93,7 @@ bool RibbonSectionCon::showHeldFields()
     if (shown == fieldsShown_)
         return false;
     fieldsShown_ = shown;
-    repaintAll(); // the fields and their captions come or go together
+    repaintAll(); // the fields come or go
     return true;
 }
 
@@ -112,12 +123,12 @@ void RibbonSectionCon::paintOverlay(QPainter& g)
     g.setFont(title);
     g.setPen(QColor(0xF4, 0xF4, 0xF4));
     g.drawText(10, 20, QStringLiteral("SECTION %1").arg(section_));
-    // Each field's caption, centred over its width in the row between the title and the fields.
+    // Each field's caption, centred over its width in the row between the title and the fields,
+    // shown or not.
     const auto ps = sectionControls(section_);
-    for (std::size_t i = 0; i < ps.size(); ++i) {
-        const QvrVirPRGCont& c = common(ps[i]);
-        if (c.Visible)
-            g.drawImage(int(c.Left), kCaptionTop, Graphics_Module::f_DrawMltLabelSmCnt(kLabels[i], c.width));
+    for (const Label& l : kLabels) {
+        const QvrVirPRGCont& c = common(ps[l.field]);
+        g.drawImage(int(c.Left), kCaptionTop, Graphics_Module::f_DrawMltLabelSmCnt(l.text, c.width));
     }
     g.restore();
 }

@@ -14,6 +14,7 @@
 #include "controls/HSlider.h"
 #include "controls/LscrollClass.h"
 #include "controls/QvrCCont.h"
+#include "controls/QvrVirPRGCont.h"
 #include "controls/RenameContainer.h"
 #include "controls/ValuePopups.h"
 #include "midi/FXTransferView.h"
@@ -231,6 +232,27 @@ TEST_F(FXModsWindow, AFunctionSliderAnLFOKnobAndTheASRBothWays)
     EXPECT_FALSE(New_FXModule::chainRequestPending());
 }
 
+// A hosted control made invisible is still drawn on its page, but no press reaches it.
+TEST_F(FXModsWindow, AHiddenHostedControlIsStillDrawnButTakesNoPress)
+{
+    FXMODWin& w = open();
+    controltest::click(w.ButLFO, QPoint(20, 10));
+    ASSERT_TRUE(w.FX_LFO->isVisible());
+    QvrVirPRGCont& knob = *New_FXModule::functionControl(5);
+    const QRect place(int(knob.Left), int(knob.Top), int(knob.width), int(knob.Height));
+    w.FX_LFO->ShowFXLFO();
+    const QImage shown = w.FX_LFO->backBuffer().copy(place);
+    knob.Visible = false;
+    w.FX_LFO->ShowFXLFO();
+    EXPECT_EQ(w.FX_LFO->backBuffer().copy(place), shown) << "the hidden knob is drawn";
+    const Int before = table->values[5];
+    controltest::press(w.FX_LFO, QPoint(86 + 35, 24 + 30));
+    controltest::drag(w.FX_LFO, QPoint(86 + 35, 24 + 20));
+    controltest::release(w.FX_LFO, QPoint(86 + 35, 24 + 20));
+    EXPECT_EQ(table->values[5], before) << "the hidden knob takes no drag";
+    knob.Visible = true;
+}
+
 TEST_F(FXModsWindow, RenamingAnEntrySendsTheBlockAndShowsItAsItComesBack)
 {
     FXMODWin& w = open();
@@ -258,6 +280,29 @@ TEST_F(FXModsWindow, RenamingAnEntrySendsTheBlockAndShowsItAsItComesBack)
     EXPECT_TRUE(found);
     // And it came back and is shown.
     ASSERT_TRUE(testsupport::pumpUntil([&] { return edit().DAT_FVP == infoBlock("Swell"); }));
+}
+
+// A rename of a row's entry text takes the text and sends the block, whichever entry the row
+// names, one past the block's last too.
+TEST_F(FXModsWindow, ARenameTakesTheTextOfTheEntryTheRowNames)
+{
+    FXMODWin& w = open();
+    FXMODCon& page = *w.FXMOD;
+    const Int past = page.INFOFX.FX_Item_Count;
+    ASSERT_LT(past, FXVPClass::kEntries);
+    page.InfoStrNo[5] = past;
+    sim->transport().clearSent();
+    page.RenameCon_RenameObj("FXMod", 5, "Spare");
+    EXPECT_EQ(page.INFOFX.FX_String[std::size_t(past)], "Spare");
+    const std::string dump = sim->header() + platform::bytesToString({13, 0, 0, 0, 4});
+    EXPECT_TRUE(testsupport::pumpUntil([&] {
+        for (const std::string& m : sim->received())
+            if (m.compare(0, dump.size(), dump) == 0)
+                return true;
+        return false;
+    })) << "the block goes out";
+    page.RenameCon_RenameObj("Other", 5, "Kept");
+    EXPECT_EQ(page.INFOFX.FX_String[std::size_t(past)], "Spare") << "another kind changes nothing";
 }
 
 TEST_F(FXModsWindow, EveryPressOnAShownPlateOpensItsRenamePanel)

@@ -13,6 +13,7 @@
 #include "controls/ZoneVelClass.h"
 #include "editors/setup/MultiControllerPage.h"
 #include "editors/setup/MultiControllerRow.h"
+#include "editors/setup/MultiPadBank.h"
 #include "editors/setup/New_SetupModule.h"
 #include "editors/setup/NoteCatch.h"
 #include "app/mainwin/ZoneArrayCont.h"
@@ -667,6 +668,60 @@ TEST_F(MultiZonePages, TriggerKeyPerKeyVelocitiesComeBackToTheirRow)
     EXPECT_EQ(page.row(11)->SW_Name, "Key 12");
 }
 
+// A row told of a change without a redraw draws it into its picture (the screen shows it at its
+// next paint there), a mode so told arranges the row's picture too; the per-key velocities are
+// drawn again only on a row that uses them; a number of a row's window without a field fails.
+TEST_F(MultiZonePages, RowsDrawChangesIntoTheirPictureAndFailForNumbersWithoutAField)
+{
+    SetupWin& w = open();
+    testsupport::settle();
+    auto region = [](MultiControllerRow& row, QvrVirPRGCont& c) {
+        return row.backBuffer().copy(QRect(int(c.Left), int(c.Top), int(c.width), int(c.Height)));
+    };
+
+    clickButton(*w.Butt(1));
+    MultiControllerPage& wheels = *w.controllerPage(1);
+    MultiControllerRow& up = *wheels.row(0);
+    QvrVirPRGCont& scale = up.field(2);
+    ASSERT_TRUE(scale.Visible);
+    const QImage scaleBefore = region(up, scale);
+    multi().w_MULTI_PAR_VALUE(7, 0, 2, multi().r_MULTI_PAR_VALUE(7, 0, 2) + 37);
+    up.Par_SetValueS(2, false);
+    EXPECT_NE(region(up, scale), scaleBefore) << "the new scale is in the row's picture";
+    // Base + 1 has a control the row never shows: nothing; the Mod Wheel's base + 8 has none.
+    const int drawn = up.drawings();
+    up.Par_SetValueS(1, true);
+    EXPECT_EQ(up.drawings(), drawn);
+    EXPECT_THROW(wheels.Update_Param(28), platform::NilObjectException);
+
+    clickButton(*w.Butt(3));
+    MultiControllerRow& variation = *w.controllerPage(3)->row(0);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return variation.isVisible() && variation.field(10).Visible; }));
+    EXPECT_EQ(variation.SW_MODE, 1);
+    QvrVirPRGCont& destination = variation.field(0);
+    const QImage destinationBefore = region(variation, destination);
+    multi().w_MULTI_PAR_VALUE(39, 0, 407, 0); // "MIDI CC" behind the row's back
+    variation.Par_SetValueS(407, false);
+    EXPECT_TRUE(destination.Visible);
+    EXPECT_NE(region(variation, destination), destinationBefore) << "the destination is in the row's picture";
+
+    clickButton(*w.Butt(20));
+    MultiControllerPage& keys = *w.controllerPage(20);
+    MultiControllerRow& key1 = *keys.row(0);
+    MultiControllerRow& key4 = *keys.row(3);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return key4.isVisible() && key4.field(23).Visible; }));
+    ASSERT_FALSE(key1.is_PerKey());
+    ASSERT_TRUE(key4.is_PerKey());
+    const int key1Drawn = key1.drawings();
+    key1.Update_ADDP();
+    EXPECT_EQ(key1.drawings(), key1Drawn) << "a row without per-key velocities draws nothing";
+    QvrVirPRGCont& velocity = key4.field(23);
+    const QImage velocityBefore = region(key4, velocity);
+    multi().w_MULTI_PAR_VALUE(111, 0, 2123, velocity.mValue == 99 ? 98 : 99); // as the zone's additional data
+    key4.Update_ADDP();
+    EXPECT_NE(region(key4, velocity), velocityBefore);
+}
+
 TEST_F(MultiZonePages, EveryRowKindTakesADragAndAChoiceFromItsMenu)
 {
     SetupWin& w = open();
@@ -816,18 +871,30 @@ TEST_F(MultiZonePages, PadsPageShowsOneBankAtATime)
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(page.row(i)->isVisible(), i >= 8 && i < 12) << i;
     EXPECT_EQ(page.row(8)->SW_Name, "Pad 9");
-    EXPECT_EQ(page.row(8)->y(), 40);
-    // Every bank stands where its panel puts it: rows at page tops 40, 130, 220 and 310, 90 high
-    // and 860 wide, the bank's last row closing the list with its bottom line.
+    EXPECT_EQ(page.row(8)->mapTo(&page, QPoint()).y(), 40);
+    EXPECT_EQ(page.PadActive, 2);
+    // Every bank stands where its panel puts it: the panel at top 40, 860 × 670, its rows edge to
+    // edge at 0, 90, 180 and 270 (page tops 40 to 310), 90 high and 860 wide, the bank's last row
+    // closing the list with its bottom line; the hidden banks far outside the page.
     clickButton(*page.groupButton(3));
+    EXPECT_EQ(page.PadActive, 3);
+    for (int bank = 0; bank < 4; ++bank) {
+        const MultiPadBank& b = *page.pad(bank);
+        EXPECT_EQ(b.geometry(), bank == 3 ? QRect(0, 40, 860, 670) : QRect(50, -2001, 20, 10)) << bank;
+        EXPECT_EQ(b.isVisible(), bank == 3) << bank;
+    }
+    EXPECT_EQ(page.PadA(), page.pad(0));
+    EXPECT_EQ(page.PadD(), page.pad(3));
+    EXPECT_THROW(page.PadA()->MLT_Switch(4), platform::OutOfBoundsException);
     for (int i = 0; i < 16; ++i) {
         const MultiControllerRow& r = *page.row(i);
+        EXPECT_EQ(&r, page.pad(i / 4)->MLT_Switch(i % 4)) << i;
         EXPECT_EQ(r.isVisible(), i >= 12) << i;
         EXPECT_EQ(r.SW_Name, "Pad " + std::to_string(i + 1));
         EXPECT_EQ(r.SW_Index, 3000 + 100 * i);
+        EXPECT_EQ(r.SW_Group, 45);
         EXPECT_EQ(r.BottomLine, i % 4 == 3) << i;
-        if (i >= 12)
-            EXPECT_EQ(r.geometry(), QRect(0, 40 + 90 * (i % 4), 860, 90)) << i;
+        EXPECT_EQ(r.geometry(), QRect(0, 90 * (i % 4), 860, 90)) << i;
     }
     clickButton(*page.groupButton(2));
     // An edit of pad 12's ON value goes to segment 3, instance 41, index 2.
@@ -837,6 +904,71 @@ TEST_F(MultiZonePages, PadsPageShowsOneBankAtATime)
     pad12.field(2).PutValue(0, 0, 99);
     EXPECT_EQ(multi().r_MULTI_PAR_VALUE(45, 0, 4102), 99);
     EXPECT_TRUE(testsupport::pumpUntil([&] { return instrument(0, 3, 41, 2) == 99; }));
+}
+
+// The banks pass the page's refreshes to their own rows, shown or hidden; a bank number that
+// names no bank changes only the number kept; the page comes back with the bank it showed.
+TEST_F(MultiZonePages, PadBanksRefreshTheirOwnRowsShownOrNot)
+{
+    SetupWin& w = open();
+    clickButton(*w.Butt(24));
+    MultiControllerPage& page = *w.controllerPage(24);
+    ASSERT_TRUE(testsupport::settle());
+    for (int i = 0; i < 16; ++i)
+        page.row(i)->field(7).PutValue(0, 0, 0); // every pad shows its ON value
+    // Which row a number reaches: the one whose window holds it, in the bank chosen by the
+    // number (shown here, so that its rows draw at once).
+    struct Case {
+        Int param;
+        int pad; // 1-16, or 0 for none
+    };
+    const Case cases[] = {{3302, 4}, {3350, 0}, {3399, 0}, {3402, 5}, {4502, 16}, {4550, 0}};
+    for (const Case& c : cases) {
+        const int bank = c.param < 3400 ? 0 : c.param < 3800 ? 1 : c.param < 4200 ? 2 : 3;
+        page.ShowPad(bank);
+        ASSERT_TRUE(testsupport::settle());
+        int drawn[16];
+        for (int i = 0; i < 16; ++i)
+            drawn[i] = page.row(i)->drawings();
+        if (c.pad)
+            multi().w_MULTI_PAR_VALUE(45, 0, c.param, 61);
+        page.Update_Param(c.param);
+        for (int i = 4 * bank; i < 4 * bank + 4; ++i)
+            EXPECT_EQ(page.row(i)->drawings() > drawn[i], i + 1 == c.pad) << c.param << " pad " << i + 1;
+        if (c.pad)
+            EXPECT_EQ(page.row(c.pad - 1)->field(2).mValue, 61) << c.param;
+    }
+    // Bank A shown: the zone's refresh reaches the hidden banks' rows too (pad 15 takes the chord
+    // mode the zone now holds, with a velocity per key) ...
+    page.ShowPad(0);
+    MultiControllerRow& pad15 = *page.row(14);
+    multi().w_MULTI_PAR_VALUE(45, 0, 4407, 1);
+    multi().w_MULTI_PAR_VALUE(45, 0, 4418, -1);
+    page.Update_Controls();
+    EXPECT_TRUE(pad15.field(10).Visible);
+    ASSERT_TRUE(pad15.field(20).Visible);
+    ASSERT_TRUE(pad15.is_PerKey());
+    // ... and so do the per-key velocities, drawn as the hidden bank comes into sight.
+    QvrVirPRGCont& velocity = pad15.field(20);
+    const QRect place(int(velocity.Left), int(velocity.Top), int(velocity.width), int(velocity.Height));
+    const QImage before = pad15.backBuffer().copy(place);
+    multi().w_MULTI_PAR_VALUE(45, 0, 4420, velocity.mValue == 99 ? 98 : 99); // as the zone's additional data
+    page.Update_Addition();
+    EXPECT_NE(pad15.backBuffer().copy(place), before);
+    // No bank 7: the number is kept, the banks stay where they are.
+    page.ShowPad(1);
+    page.ShowPad(7);
+    EXPECT_EQ(page.PadActive, 7);
+    for (int bank = 0; bank < 4; ++bank)
+        EXPECT_EQ(page.pad(bank)->isVisibleTo(&page), bank == 1) << bank;
+    // The page brings its bank back as it comes back.
+    page.ShowPad(2);
+    page.HideMe();
+    page.pad(2)->HideMe();
+    page.RestoreMe();
+    EXPECT_EQ(page.pad(2)->geometry(), QRect(0, 40, 860, 670));
+    for (int bank = 0; bank < 4; ++bank)
+        EXPECT_EQ(page.pad(bank)->isVisibleTo(&page), bank == 2) << bank;
 }
 
 TEST_F(MultiZonePages, RibbonSectionsShowTheirLinesTitlesAndCaptions)
@@ -911,8 +1043,24 @@ TEST_F(MultiZonePages, RibbonControllerFieldsComeWithTheFirstZonesRecords)
     for (Int p : fields)
         EXPECT_FALSE(S::MLT_COMM.ref(p, "MLT_COMM").Visible) << p;
     EXPECT_TRUE(page.missingLine()->isVisibleTo(&page));
+    // The captions stand over the hidden fields all the same.
+    auto captionDrawn = [&](const char* caption, Int p) {
+        const QvrVirPRGCont& field = S::MLT_COMM.ref(p, "MLT_COMM");
+        const QImage label = Graphics_Module::f_DrawMltLabelSmCnt(caption, field.width);
+        const QImage shot = section.grab().toImage();
+        int differing = 0;
+        for (int y = 0; y < label.height(); ++y)
+            for (int x = 0; x < label.width(); ++x)
+                differing += shot.pixelColor(int(field.Left) + x, 30 + y) != label.pixelColor(x, y);
+        return differing == 0;
+    };
+    EXPECT_TRUE(captionDrawn("Destination", 110));
+    EXPECT_TRUE(captionDrawn("Curve", 116));
+    // A number outside the common table fails.
+    EXPECT_THROW(section.Par_SetValueS(5301), platform::OutOfBoundsException);
+    EXPECT_THROW(section.Par_SetValueS(-1), platform::OutOfBoundsException);
     // The page asks for the multi; once the first zone came with its records the fields show,
-    // their captions with them, and the line goes.
+    // and the line goes.
     ASSERT_TRUE(testsupport::pumpUntil([&] { return section.held(); }));
     ASSERT_TRUE(testsupport::settle());
     for (Int p : fields)
@@ -1243,9 +1391,11 @@ TEST_F(MultiZonePages, APadParameterReachesOnlyThePadWhoseWindowHoldsIt)
     multi().w_MULTI_PAR_VALUE(45, 0, 3002, 77);
     multi().w_MULTI_PAR_VALUE(45, 0, 3102, 55);
     // Numbers 3050 to 3099 lie in no pad's window (pad 1 owns 3000-3049, pad 2 3100-3149):
-    // neither row is drawn again, and nothing fails for the numbers without a field.
-    for (Int n = 3029; n <= 3099; ++n)
+    // neither row is drawn again. A number of pad 1's window without a field (3029-3049) fails.
+    for (Int n = 3050; n <= 3099; ++n)
         page.Update_Param(n);
+    for (Int n : {3029, 3049})
+        EXPECT_THROW(page.Update_Param(n), platform::NilObjectException) << n;
     EXPECT_EQ(pad1.field(2).mValue, 10);
     EXPECT_EQ(pad2.field(2).mValue, 20);
     page.Update_Param(3102);

@@ -7,6 +7,8 @@
 #include "controls/EnvASRClass.h"
 #include "controls/Graphics_Module.h"
 #include "controls/LscrollClass.h"
+#include "controls/MoonPanelClass.h"
+#include "platform/Timer.h"
 #include "editors/organ/OrganPanels.h"
 #include "editors/organ/ZuvWin.h"
 #include "editors/program/Program_Menu_Module.h"
@@ -32,6 +34,7 @@
 #include "tables/LayerBoundsModule.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <functional>
 #include <QPointer>
 #include <QKeyEvent>
@@ -638,7 +641,7 @@ TEST_F(OrganWindow, TheGlobalsSwitchPutsEveryPageOnTheSetItNamesAtOnce)
     EXPECT_TRUE(w.LRC_LFO2->showsProgramSet());
     EXPECT_FALSE(w.GLASR->isHidden());
     EXPECT_FALSE(w.GLLFO->isHidden());
-    EXPECT_TRUE(w.ASRCap[2]->isHidden());
+    EXPECT_TRUE(w.ASRCap(2)->isHidden());
     // The ASR badge reads "GLB:" where "ASR 2" stood, the LFO badge "GLOBAL": over black, each
     // shows the ink of a badge of its own text and not the other's.
     auto ink = [](QWidget* badge) {
@@ -660,7 +663,7 @@ TEST_F(OrganWindow, TheGlobalsSwitchPutsEveryPageOnTheSetItNamesAtOnce)
     EXPECT_NE(ink(w.GLLFO), ink(w.GLASR));
     // The second envelope now edits the program-level ASR.
     PRG_COM[1][64] = 0;
-    w.EnvASR[1]->ValueChangedX(2, 40);
+    w.EnvASR(1)->ValueChangedX(2, 40);
     EXPECT_EQ(PRG_COM[1][64], 40);
     program(1).GlobalsON = false;
     PRGGLB_SET_K();
@@ -668,9 +671,9 @@ TEST_F(OrganWindow, TheGlobalsSwitchPutsEveryPageOnTheSetItNamesAtOnce)
     EXPECT_FALSE(w.LRC_ASRP->showsProgramSet());
     EXPECT_TRUE(w.GLASR->isHidden());
     PRG_LAY[1][0][94] = 0;
-    w.EnvASR[1]->ValueChangedX(2, 30);
+    w.EnvASR(1)->ValueChangedX(2, 30);
     EXPECT_EQ(PRG_LAY[1][0][94], 30);
-    w.EnvASR[0]->ValueChangedX(3, 25);
+    w.EnvASR(0)->ValueChangedX(3, 25);
     EXPECT_EQ(PRG_LAY[1][0][90], 25);
 }
 
@@ -760,6 +763,52 @@ TEST_F(OrganWindow, PageButtonsAndTheNameDisplay)
     // The category slots do nothing.
     ctl::click(*w.LCD, 150, 30);
     EXPECT_FALSE(box.isVisible());
+}
+
+TEST_F(OrganWindow, TheFormMakesItsControlsInItsOrderAndItsSetsAnswerOnlyTheirMembers)
+{
+    ZuvWin& w = ZuvWin::instance();
+    // The window's own controls in the order they were made (later ones lie above earlier ones).
+    const std::vector<QObject*> form = {w.MoonC1,     w.LRC_ASRP,    w.LRC_LFO2,  w.LRC_LFO1,  w.LRC_Fun,
+                                        w.ZvC_ToneWh, w.CMN_FX,      w.ButCT(7),  w.ButSG(2),  w.ZvC_ModWin,
+                                        w.ZvC_EQ,     w.ZvC_DrawBar, w.ZvC_Misc,  w.TimCC,     w.ParTimer,
+                                        w.ScrollMe,   w.ZvC_Percus,  w.ZvC_Output};
+    auto madeIn = [](QObject* parent, const std::vector<QObject*>& wanted) {
+        std::vector<QObject*> made;
+        for (QObject* c : parent->children())
+            if (std::find(wanted.begin(), wanted.end(), c) != wanted.end())
+                made.push_back(c);
+        return made;
+    };
+    EXPECT_EQ(madeIn(&w, form), form);
+    const std::vector<QObject*> bar = {w.ButCT(4), w.ButCT(3), w.ButCT(0), w.ButCT(2), w.ButF(1),
+                                       w.ButF(0),  w.ButF(5),  w.ButF(6),  w.LCD,      w.ButCT(5),
+                                       w.ButCT(6), w.ButCT(1), w.ButARP};
+    EXPECT_EQ(madeIn(w.MoonC1, bar), bar);
+    const std::vector<QObject*> asr = {w.EnvASR(0), w.EnvASR(1), w.GLASR, w.ASRCap(1), w.ASRCap(2)};
+    EXPECT_EQ(madeIn(w.LRC_ASRP, asr), asr);
+    // The sets answer their members only.
+    for (Int index : {-1, 2})
+        EXPECT_EQ(w.EnvASR(index), nullptr) << index;
+    for (Int index : {-1, 0, 3})
+        EXPECT_EQ(w.ASRCap(index), nullptr) << index;
+    // "Perc / KeyC" is a page button like the others, only out of view: not hidden, in the
+    // scheme's look, and its click brings the first row back.
+    Button_Class* perc = w.ButCT(7);
+    ASSERT_NE(perc, nullptr);
+    EXPECT_FALSE(perc->isHidden());
+    EXPECT_EQ(perc->geometry(), QRect(443, -55, 79, 20));
+    EXPECT_EQ(perc->TextColor, QColor(0xFF, 0xFF, 0xFF));
+    EXPECT_TRUE(w.ButSG(2)->isHidden());
+    w.ArrControls(5);
+    ASSERT_TRUE(perc->Click);
+    perc->Click();
+    EXPECT_EQ(w.rowWidgets(0).front()->y(), ZuvWin::kContentTop);
+    // A dragged point is handed on unchecked: a point no control has raises, and so does the
+    // second graphic on a channel without an edit buffer.
+    EXPECT_THROW(w.EnvASR(0)->ValueChangedX(5000, 10), platform::NilObjectException);
+    Program_Banks_Module::MtnEDIT[1].clear();
+    EXPECT_THROW(w.EnvASR(1)->ValueChangedX(2, 10), platform::NilObjectException);
 }
 
 TEST_F(OrganWindow, APartArrivingWhileAnEditWaitsDoesNotUndoTheEdit)

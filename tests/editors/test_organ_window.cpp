@@ -488,6 +488,8 @@ TEST_F(OrganWindow, TheDspPageDrawsItsHiddenControlsAndFramesNoPressedOne)
     EXPECT_EQ(dsp.FindControl(place.x() + 1, place.y() + 1), -1);
     depth.Visible = true;
     dsp.DisplayMe();
+    // A single refresh names its control by number: a number without a control raises.
+    EXPECT_THROW(dsp.Par_SetValueLL(5000), platform::NilObjectException);
 
     QvrVirPRGCont& keyTrack = layerControl(210);
     testsupport::HostDriver drive(dsp);

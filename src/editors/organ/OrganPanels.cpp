@@ -3,6 +3,7 @@
 #include "controls/Graphics_Module.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/organ/Zv_BoundsModule.h"
+#include "editors/program/New_ProgramModule.h"
 #include "tables/OrganDescriptors.h"
 
 #include <QFontMetrics>
@@ -230,6 +231,14 @@ std::vector<Entry> TRC_DspCon::list() const
     for (Int n = 210; n <= 228; ++n)
         out.push_back({Set::Layer, n});
     return out;
+}
+
+void TRC_DspCon::Par_SetValueLL(Int index)
+{
+    if (index == 0)
+        return;
+    New_ProgramModule::layerControl(index);
+    repaintListed(Set::Layer, index);
 }
 
 QImage TRC_DspCon::makeSkin(int w, int h) const

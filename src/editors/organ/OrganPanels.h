@@ -135,6 +135,9 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setFramesFocus(false);
     }
+    // One layer control changed: redrawn here (0 names none and draws nothing); a number without a
+    // control raises (NilObjectException).
+    void Par_SetValueLL(Int index);
 
 protected:
     QRect place() const override;

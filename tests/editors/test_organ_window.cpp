@@ -698,6 +698,13 @@ TEST_F(OrganWindow, LiveModeShowsTheRailWhereTheDrawbarsStood)
     PRG_Zuv[1][7] = 0;
     w.Par_SetValueK(7);
     EXPECT_EQ(w.ZvC_DrawBar->backBuffer().pixel(inside), drawn);
+    // Showing a drawbar draws it with its current value, also when it was shown already.
+    PRG_Zuv[1][72] = 8;
+    w.ZvC_DrawBar->Par_SetVisibleK(72, true);
+    const QImage shown = w.ZvC_DrawBar->backBuffer();
+    EXPECT_NE(shown.pixel(inside), drawn);
+    w.ZvC_DrawBar->DisplayMe();
+    EXPECT_EQ(w.ZvC_DrawBar->backBuffer(), shown);
 }
 
 TEST_F(OrganWindow, ADrawbarControllerOnAnUnknownScaleStoresNothingAndRepaintsTheHeldValue)

@@ -145,15 +145,17 @@ void ZvC_DrawBarCon::decorate(QImage& skin) const
 
 void ZvC_DrawBarCon::Par_SetVisibleK(Int parameter, bool visible)
 {
+    // Only a control of this panel: another panel's control shown here would stand at its
+    // rectangle where the panel holds none, and hidden here, the skin would cover this panel's
+    // own controls in that place.
     if (!lists(Set::Organ, parameter))
         return;
-    QvrVirPRGCont* c = controlOf(Set::Organ, parameter);
-    if (!c || c->Visible == visible)
-        return;
-    c->Visible = visible;
-    // Hidden, the skin shows in its place; shown, the control with its current value.
-    repaintArea(QRect(static_cast<int>(c->Left), static_cast<int>(c->Top), static_cast<int>(c->width),
-                      static_cast<int>(c->Height)));
+    QvrVirPRGCont& c = New_ProgramModule::organControl(parameter);
+    c.Visible = visible;
+    // Hidden, the skin shows in its place; shown, the control with its current value, also when
+    // it was shown already.
+    repaintArea(QRect(static_cast<int>(c.Left), static_cast<int>(c.Top), static_cast<int>(c.width),
+                      static_cast<int>(c.Height)));
 }
 
 // ---- Percussion and key click ----

@@ -53,7 +53,8 @@ protected:
 class ZvC_DrawBarCon : public OrganPanel {
 public:
     explicit ZvC_DrawBarCon(QWidget* parent = nullptr) : OrganPanel(parent) { setGlazesHiddenControls(true); }
-    // Shows or hides one organ control of the panel.
+    // Shows or hides one organ control of the panel and draws its place again (the control with
+    // its current value, or the skin); a listed number without a control raises.
     void Par_SetVisibleK(Int parameter, bool visible);
 
 protected:

@@ -350,6 +350,31 @@ TEST_F(OrganWindow, PercussionAndOutputPanelsHostTheirListsAndHitStrictlyAndTheO
     EXPECT_EQ(w.ZvC_Percus->x(), 4);
     EXPECT_EQ(w.ZvC_Percus->size(), QSize(1004, 350));
 
+    // Its two single refreshes: by number (shown controls only), and by number for its own group
+    // only; the whole refresh goes through the second, control by control.
+    w.show();
+    QApplication::processEvents();
+    w.ArrControls(3);
+    organpanels::ZvC_PercCon& perc = *w.ZvC_Percus;
+    perc.DisplayMe();
+    int drawn = perc.drawings();
+    perc.DisplayMe();
+    EXPECT_EQ(perc.drawings(), drawn + 29);
+    QvrVirPRGCont& volume = organControl(41);
+    volume.Group = 250;
+    drawn = perc.drawings();
+    perc.Par_SetValueK(41);
+    EXPECT_EQ(perc.drawings(), drawn) << "another group's control";
+    perc.Par_SetValue(41);
+    EXPECT_EQ(perc.drawings(), drawn + 1);
+    volume.Group = 253;
+    volume.Visible = false;
+    perc.Par_SetValue(41);
+    EXPECT_EQ(perc.drawings(), drawn + 1) << "a hidden control";
+    volume.Visible = true;
+    EXPECT_THROW(perc.Par_SetValue(5000), platform::NilObjectException);
+    w.ArrControls(0);
+
     // The output panel: the layer's level and three program-common controls, edges excluded.
     organpanels::ZvC_OutputCon& out = *w.ZvC_Output;
     EXPECT_EQ(out.geometry(), QRect(4, 387, 260, 280));

@@ -185,11 +185,25 @@ void ZvC_PercCon::decorate(QImage& skin) const
                  QColor(229, 229, 229));
 }
 
-void ZvC_PercCon::Par_SetValueKGroup(Int parameter)
+void ZvC_PercCon::Par_SetValue(Int parameter)
 {
-    const QvrVirPRGCont* c = controlOf(Set::Organ, parameter);
-    if (c && c->Group == descriptors::kGroupPercussion)
-        Par_SetValueK(parameter);
+    if (!New_ProgramModule::organControl(parameter).Visible)
+        return;
+    repaintListed(Set::Organ, parameter);
+}
+
+void ZvC_PercCon::Par_SetValueK(Int parameter)
+{
+    if (New_ProgramModule::organControl(parameter).Group == descriptors::kGroupPercussion)
+        Par_SetValue(parameter);
+}
+
+void ZvC_PercCon::DisplayMe()
+{
+    for (Int n = 40; n <= 63; ++n)
+        Par_SetValueK(n);
+    for (Int n : {9, 66, 81, 82, 83})
+        Par_SetValueK(n);
 }
 
 // ---- Miscellaneous ----

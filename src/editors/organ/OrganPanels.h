@@ -76,8 +76,13 @@ public:
         setDrawsHiddenControls(true);
         setHitsHiddenControls(true);
     }
-    // Redraws an organ control only when it belongs to this panel's group.
-    void Par_SetValueKGroup(Int parameter);
+    // Redraws one shown control of the panel (a hidden one stays as it was drawn); a number
+    // without a control raises (NilObjectException).
+    void Par_SetValue(Int parameter);
+    // The same for a control of this panel's group only (nothing for another group).
+    void Par_SetValueK(Int parameter);
+    // Every control of the panel, one by one: 40-63, 9, 66, 81-83.
+    void DisplayMe();
 
 protected:
     QRect place() const override;

@@ -477,6 +477,9 @@ void ZuvWin::Par_SetValueK(Int n)
     switch (c->Group) {
     case descriptors::kGroupToneWheel: ZvC_ToneWh->Par_SetValueK(n); break;
     case descriptors::kGroupOrganEq: ZvC_EQ->Par_SetValueK(n); break;
+    // The percussion panel too: without it a program part received while the panel is in view
+    // would leave its controls showing the former program's values until the panel is placed
+    // again.
     case descriptors::kGroupPercussion: ZvC_Percus->Par_SetValueK(n); break;
     case descriptors::kGroupOrganMisc: ZvC_Misc->Par_SetValueK(n); break;
     case descriptors::kGroupDrawbars: {

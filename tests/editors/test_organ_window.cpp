@@ -387,6 +387,20 @@ TEST_F(OrganWindow, PercussionAndOutputPanelsHostTheirListsAndHitStrictlyAndTheO
     EXPECT_EQ(out.controlAt(QPoint(105, 61)), &commonControl(55));
     EXPECT_EQ(out.controlAt(QPoint(117, 151)), &commonControl(57));
     EXPECT_EQ(out.controlAt(QPoint(165, 61)), &commonControl(58));
+    // The hit test's first pass looks at every listed number in the layer set: the layer editor's
+    // control 55 (a page of that editor, right of this panel) is found there by its number.
+    QvrVirPRGCont& layerGain = layerControl(55);
+    ASSERT_TRUE(layerGain.Visible);
+    ASSERT_GT(layerGain.Left, 260);
+    EXPECT_EQ(out.FindControl(layerGain.Left + 1, layerGain.Top + 1), 55);
+    // The layer level's refresh: 76 only.
+    w.show();
+    QApplication::processEvents();
+    drawn = out.drawings();
+    out.Par_SetValueLL(55);
+    EXPECT_EQ(out.drawings(), drawn);
+    out.Par_SetValueLL(76);
+    EXPECT_EQ(out.drawings(), drawn + 1);
 
     // A hidden control of the output panel is still drawn, but no point finds it.
     QvrVirPRGCont& gain = commonControl(55);

@@ -4,6 +4,7 @@
 #include "controls/QvrVirPRGCont.h"
 #include "editors/organ/Zv_BoundsModule.h"
 #include "editors/program/New_ProgramModule.h"
+#include "platform/Exceptions.h"
 #include "tables/OrganDescriptors.h"
 
 #include <QFontMetrics>
@@ -235,6 +236,26 @@ std::vector<Entry> ZvC_OutputCon::list() const
 void ZvC_OutputCon::decorate(QImage& skin) const
 {
     drawText(skin, QStringLiteral("OUTPUT"), 26, 21, 12, true, captionColour());
+}
+
+void ZvC_OutputCon::Par_SetValueLL(Int parameter)
+{
+    if (parameter != 76)
+        return;
+    repaintListed(Set::Layer, parameter);
+}
+
+Int ZvC_OutputCon::FindControl(Int x, Int y) const
+{
+    for (Set set : {Set::Layer, Set::Common})
+        for (const Entry& e : entries()) {
+            const QvrVirPRGCont* c = controlOf(set, e.number);
+            if (!c)
+                throw platform::NilObjectException("no control " + std::to_string(e.number));
+            if (c->Visible && c->Left < x && x < c->Left + c->width && c->Top < y && y < c->Top + c->Height)
+                return e.number;
+        }
+    return -1;
 }
 
 // ---- DSP page ----

@@ -119,6 +119,12 @@ public:
         setGlazesHiddenControls(true);
         setDrawsHiddenControls(true);
     }
+    // The layer level changed: redrawn here (any other number draws nothing).
+    void Par_SetValueLL(Int parameter);
+    // Two passes over the list: each number's layer control, then each number's program-common
+    // control; the first shown one strictly containing the point gives its number, else -1. A
+    // number without a control in a set raises (NilObjectException).
+    Int FindControl(Int x, Int y) const;
 
 protected:
     QRect place() const override;

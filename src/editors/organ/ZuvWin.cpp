@@ -532,7 +532,7 @@ void ZuvWin::Par_SetValueL(Int n)
     auto layerValue = [&] { return NP::PRG_LAY[ch][layer][static_cast<std::size_t>(n)]; };
     switch (c->Group) {
     case descriptors::kGroupToneWheel: ZvC_ToneWh->Par_SetValueL(n); break;
-    case 113: ZvC_Output->Par_SetValueL(n); break;
+    case 113: ZvC_Output->Par_SetValueLL(n); break;
     case descriptors::kGroupOrganDsp: ZvC_ModWin->Par_SetValueLL(n); break;
     case descriptors::kGroupOrganMisc: ZvC_Misc->Par_SetValueL(n); break;
     case 311: LRC_ASRP->Par_SetValueL(n); break;

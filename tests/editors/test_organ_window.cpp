@@ -35,6 +35,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <QPointer>
 #include <QKeyEvent>
@@ -156,6 +157,7 @@ struct MiscLog {
     struct Control {
         std::vector<std::string>* log = nullptr;
         std::string name;
+        bool BlockDragSend = false;
         void InitBounds(int, int, int, int, bool, int) { log->push_back("B" + name); }
         void InitParams(int, const std::string&, int, int, int, int, int, int, int, int) { log->push_back("P" + name); }
         void InitApear(int, int, int, bool, bool, int) { log->push_back("L" + name); }
@@ -195,6 +197,47 @@ TEST(OrganMiscDescriptors, RowsComeInThePanelsOrderThenThePedalRowsInPasses)
     EXPECT_THROW(B::describeMisc(gapOrgan, gapLayer), platform::NilObjectException);
     EXPECT_EQ(gapLog, (std::vector<std::string>{"Bz68", "Bz69", "Bz70", "Bz87", "Pz69", "Pz70"}));
     EXPECT_TRUE(gapLayer.controls.empty());
+}
+
+// The EQ knobs get every rectangle (the bands' order), then every set of parameters, then every
+// look; the drawbar panel's drawbars and knobs come whole, one by one with a turn after each, the
+// knobs with their deferred send, then its two settings in three passes.
+TEST(OrganEqAndDrawbarDescriptors, EqInPassesDrawbarsAndKnobsWholeWithATurnEach)
+{
+    std::vector<std::string> log;
+    MiscLog organ{&log, 'z'};
+    B::describeEq(organ);
+    std::vector<std::string> expected;
+    for (int i : {28, 29, 64, 30, 31, 32, 33, 34, 35, 36, 37, 65})
+        expected.push_back("Bz" + std::to_string(i));
+    for (const char* pass : {"P", "L"})
+        for (int i : {28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 64, 65})
+            expected.push_back(std::string(pass) + "z" + std::to_string(i));
+    EXPECT_EQ(log, expected);
+
+    log.clear();
+    MiscLog bars{&log, 'z'};
+    B::describeDrawBars(bars, [&] { log.push_back("turn"); });
+    expected.clear();
+    for (int first : {72, 14})
+        for (int i = first; i < first + 9; ++i)
+            for (const char* step : {"B", "P", "L", "turn"})
+                expected.push_back(std::strcmp(step, "turn") == 0 ? std::string("turn") : step + std::string("z") + std::to_string(i));
+    for (const char* step : {"Bz7", "Bz8", "Pz7", "Pz8", "Lz7", "Lz8"})
+        expected.push_back(step);
+    EXPECT_EQ(log, expected);
+    for (int i = 14; i <= 22; ++i)
+        EXPECT_TRUE(bars.controls[i].BlockDragSend) << i;
+    EXPECT_FALSE(bars.controls[72].BlockDragSend);
+
+    // The third knob missing: the two before it are whole, their sends deferred.
+    std::vector<std::string> gapLog;
+    MiscLog gap{&gapLog, 'z'};
+    gap.missing.insert(16);
+    EXPECT_THROW(B::describeDrawBars(gap, [] {}), platform::NilObjectException);
+    EXPECT_TRUE(gap.controls[14].BlockDragSend);
+    EXPECT_TRUE(gap.controls[15].BlockDragSend);
+    EXPECT_EQ(gap.controls.count(7), 0u);
 }
 
 // The percussion and key-click panel's 29 controls get every rectangle, then every set of

@@ -1,6 +1,7 @@
 #include "editors/organ/Zv_BoundsModule.h"
 
 #include "editors/program/New_ProgramModule.h"
+#include "platform/EventLoop.h"
 
 namespace Zv_BoundsModule {
 
@@ -26,16 +27,12 @@ void MakeZvbounds()
     ZvC_Y = descriptors::organRowTops();
 }
 
-void Initialize_zv_EQ() { descriptors::applyRows(descriptors::organEqRows(), organAt); }
+void Initialize_zv_EQ() { describeEq(organAt); }
 
 void Initialize_zv_DrawBars()
 {
-    descriptors::applyRows(descriptors::organDrawbarRows(), organAt);
-    descriptors::applyRows(descriptors::organDrawbarKnobRows(), organAt);
-    // The knobs under the drawbars send their value once the hand has let go.
-    for (const auto& r : descriptors::organDrawbarKnobRows())
-        New_ProgramModule::organControl(r.index).BlockDragSend = true;
-    descriptors::applyRows(descriptors::organDrawbarSettingRows(), organAt);
+    platform::LoopTurns turns(nullptr);
+    describeDrawBars(organAt, [&] { turns.yield(); });
 }
 
 void Initialize_zv_Misc()

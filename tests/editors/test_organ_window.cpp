@@ -158,6 +158,7 @@ struct MiscLog {
         std::vector<std::string>* log = nullptr;
         std::string name;
         bool BlockDragSend = false;
+        int KnobType = 0;
         void InitBounds(int, int, int, int, bool, int) { log->push_back("B" + name); }
         void InitParams(int, const std::string&, int, int, int, int, int, int, int, int) { log->push_back("P" + name); }
         void InitApear(int, int, int, bool, bool, int) { log->push_back("L" + name); }
@@ -238,6 +239,34 @@ TEST(OrganEqAndDrawbarDescriptors, EqInPassesDrawbarsAndKnobsWholeWithATurnEach)
     EXPECT_TRUE(gap.controls[14].BlockDragSend);
     EXPECT_TRUE(gap.controls[15].BlockDragSend);
     EXPECT_EQ(gap.controls.count(7), 0u);
+}
+
+// The shared controls' organ layout on the tone-wheel and output panels: single rows whole, the
+// others in three passes across their sets, in the panels' order; the output knobs' faces last.
+TEST(OrganToneWheelAndOutputDescriptors, RowsComeWholeOrInPassesInThePanelsOrder)
+{
+    std::vector<std::string> log;
+    MiscLog organ{&log, 'z'}, common{&log, 'c'}, layer{&log, 'l'};
+    B::describeToneWheel(organ, common, layer);
+    const std::vector<std::string> tone = {
+        "Bz3",  "Pz3",  "Lz3",  "Bc100", "Pc100", "Lc100", "Bl0",  "Bz85", "Bl2",  "Bz13", "Bz23", "Bz25",
+        "Pl0",  "Pz85", "Pl2",  "Pz13",  "Pz23",  "Pz25",  "Ll0",  "Lz85", "Ll2",  "Lz13", "Lz23", "Lz25",
+        "Bc37", "Bc53", "Pc37", "Pc53",  "Lc37",  "Lc53"};
+    EXPECT_EQ(log, tone);
+    log.clear();
+    B::describeOutput(common, layer);
+    const std::vector<std::string> output = {"Bl76", "Pl76", "Ll76", "Bc55", "Bc57", "Bc58",
+                                             "Pc55", "Pc57", "Pc58", "Lc55", "Lc57", "Lc58"};
+    EXPECT_EQ(log, output);
+    EXPECT_EQ(common.controls[55].KnobType, 1);
+    EXPECT_EQ(common.controls[58].KnobType, 2);
+
+    // The key map's layer control missing: only the two single rows are set.
+    std::vector<std::string> gapLog;
+    MiscLog gapOrgan{&gapLog, 'z'}, gapCommon{&gapLog, 'c'}, gapLayer{&gapLog, 'l'};
+    gapLayer.missing.insert(0);
+    EXPECT_THROW(B::describeToneWheel(gapOrgan, gapCommon, gapLayer), platform::NilObjectException);
+    EXPECT_EQ(gapLog, (std::vector<std::string>{"Bz3", "Pz3", "Lz3", "Bc100", "Pc100", "Lc100"}));
 }
 
 // The percussion and key-click panel's 29 controls get every rectangle, then every set of

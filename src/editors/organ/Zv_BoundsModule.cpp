@@ -44,20 +44,9 @@ void Initialize_zv_Misc()
 
 void Initialize_zv_Perc() { describePerc(organAt); }
 
-void Initialize_zv_Output()
-{
-    descriptors::applyRows(descriptors::organOutputLayerRows(), layerAt);
-    descriptors::applyRows(descriptors::organOutputCommonRows(), commonAt);
-    descriptors::setKnobType(commonAt, 55, 1);
-    descriptors::setKnobType(commonAt, 58, 2);
-}
+void Initialize_zv_Output() { describeOutput(commonAt, layerAt); }
 
-void Initialize_zv_ToneWheel()
-{
-    descriptors::applyRows(descriptors::organToneWheelOrganRows(), organAt);
-    descriptors::applyRows(descriptors::organToneWheelCommonRows(), commonAt);
-    descriptors::applyRows(descriptors::organToneWheelLayerRows(), layerAt);
-}
+void Initialize_zv_ToneWheel() { describeToneWheel(organAt, commonAt, layerAt); }
 
 void Initialize_zv_DSP() { describeDsp(layerAt); }
 

@@ -1,6 +1,7 @@
 // The pads control's value path: the pads block of the current channel's edit buffer, the pads
 // parameter message, the value texts, the value menu and the program selector.
 #include "controls/QvrCont.h"
+#include "model/Win_Manage_Module.h"
 
 #include "controls/ControlLog.h"
 #include "controls/PopupMenu.h"
@@ -83,6 +84,15 @@ void QvrCont::Increment(Int, Int, Int step)
     if (v < Min || v > Max || v == mValue)
         return;
     Value_Changed(v, true);
+}
+
+void QvrCont::Increase(Int channel, Int layer, Int delta)
+{
+    const Int s = Win_Manage_Module::Pref_Control[0];
+    if (delta < 0)
+        Increment(channel, layer, -s);
+    else if (delta > 0)
+        Increment(channel, layer, s);
 }
 
 bool QvrCont::storeInEditBuffer(Int value)

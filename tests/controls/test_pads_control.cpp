@@ -238,6 +238,21 @@ TEST_F(PadsControl, AVelocityTakesTheWheelOneStepPerNotch)
     expectBothHold(185, 101);
 }
 
+// Increase steps by the wheel preference whatever the parameter type.
+TEST_F(PadsControl, IncreaseStepsByTheWheelPreferenceWhateverTheParameterType)
+{
+    QvrCont& velocity = add(velocityBox(13, 3));
+    velocity.ParamType = 567;
+    velocity.Increase(kChannel, 0, -3);
+    EXPECT_EQ(velocity.mValue, 99);
+    velocity.Increase(kChannel, 0, 0);
+    EXPECT_EQ(velocity.mValue, 99);
+    Win_Manage_Module::Pref_Control[0] = -1;
+    velocity.Increase(kChannel, 0, -1);
+    EXPECT_EQ(velocity.mValue, 100);
+    Win_Manage_Module::Pref_Control[0] = 1;
+}
+
 TEST_F(PadsControl, ArrowKeysStepAndReturnDoesNothing)
 {
     QvrCont& velocity = add(velocityBox(13, 3));

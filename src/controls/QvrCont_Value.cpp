@@ -151,12 +151,11 @@ void QvrCont::Show_Menu(Int screenX, Int screenY)
 {
     // One item per value of the range, in order, a value without a text as an empty item.
     MenuTree::Node menu;
+    // A range that holds no value shows an empty menu.
     for (Int v = Min; v <= Max; ++v)
         menu.add(MenuTree::Node::leaf(getLabel(v), v));
-    if (menu.children.empty())
-        return;
     const auto chosen = PopupMenu::choose(menu, screenX, screenY);
-    if (!chosen || *chosen < Min || *chosen > Max)
+    if (!chosen)
         return;
     Value_Changed(*chosen, true);
 }

@@ -298,6 +298,24 @@ TEST_F(PadsControl, WithoutAPopupTheValueBoxOffersItsValueMenu)
     expectBothHold(57, 61);
 }
 
+// The value menu is shown whatever the range holds, and the chosen item's number is applied.
+TEST_F(PadsControl, TheValueMenuIsShownForAnEmptyRangeAndTheChoiceIsApplied)
+{
+    QvrCont& key = add(keyBox(5, 3));
+    key.Min = 5;
+    key.Max = 4;
+    key.Show_Menu(0, 0);
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_TRUE(menus[0].children.empty());
+    key.Min = -1;
+    key.Max = 127;
+    menus.clear();
+    choice = 0;
+    key.Show_Menu(0, 0);
+    ASSERT_EQ(menus.size(), 1u);
+    expectBothHold(57, 0);
+}
+
 TEST_F(PadsControl, ACommonSettingOpensItsValueMenuOnTheValueLabelOnly)
 {
     QvrCont& channel = add(common(1));

@@ -6,6 +6,7 @@
 #include "controls/ControlPictures.h"
 #include "controls/PopupMenu.h"
 #include "controls/QvrCont.h"
+#include "platform/Exceptions.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/NRPN_Module.h"
 #include "midi/Speech_Module.h"
@@ -466,6 +467,18 @@ TEST_F(PadsControl, AButtonStepsThroughItsFacesAndSendsEachStep)
     drive.release(button, 80, 5);
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(button.ValueLabel, "Auto");
+}
+
+// A button without its picture cannot draw a face: both faces raise and the value text stays.
+TEST_F(PadsControl, AButtonWithoutItsPictureRaisesOnItsFaces)
+{
+    QvrCont button;
+    button.InitParams(2, "Pads Control", 701, 0, 2, 1, 5555, 0, 103, 456, 0);
+    button.CntType = 11;
+    button.ValueLabel = "kept";
+    EXPECT_THROW(button.PicUp(), platform::NilObjectException);
+    EXPECT_THROW(button.PicDn(), platform::NilObjectException);
+    EXPECT_EQ(button.ValueLabel, "kept");
 }
 
 TEST_F(PadsControl, ValuesTheRangeDoesNotHoldAreNotLoaded)

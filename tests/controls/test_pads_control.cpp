@@ -675,6 +675,22 @@ TEST_F(PadsControl, TheLookPresetPlacesFieldAndCaptionByKindWidthAndCaptionBytes
     // A value box without bevel has a black field.
     const QvrCont& box = add(keyBox(0, 0));
     EXPECT_EQ(box.LabP.pixelColor(20, 7), QColor(0, 0, 0));
+
+    // Without its picture a control takes the colours and text size, and the layout raises.
+    QvrCont bare;
+    bare.InitParams(0, "Key 1", 0, -1, 127, 0, 5555, 0, 107, 457, 0);
+    bare.KnLeft = 7;
+    EXPECT_THROW(bare.InitApear(5, 40, 1, false, true, 100), platform::NilObjectException);
+    EXPECT_EQ(bare.LayParCaptionColor, 0xCBCBCBu);
+    EXPECT_EQ(bare.KnLeft, 7);
+    // A horizontal slider without bevel on a surface number that has none raises, places unset.
+    QvrCont slider;
+    slider.InitBounds(0, 0, 200, 24, true, 0);
+    slider.InitParams(0, "Key 1", 0, 0, 127, 0, 5555, 0, 107, 457, 0);
+    slider.BackValue = 9999;
+    slider.KnLeft = 7;
+    EXPECT_THROW(slider.InitApear(2, 40, 0, false, true, 100), platform::OutOfBoundsException);
+    EXPECT_EQ(slider.KnLeft, 7);
 }
 
 // The host's picture of a pads control repaints only the control's value look: a slider's body

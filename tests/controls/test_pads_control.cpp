@@ -171,6 +171,19 @@ protected:
     std::optional<int64_t> choice;
 };
 
+// A dragged value is held at Max first, then at Min: in a range whose ends are crossed the
+// drag always lands on Min.
+TEST_F(PadsControl, ADragHoldsTheValueAtMaxThenAtMin)
+{
+    QvrCont& key = add(keyBox(5, 3));
+    key.Min = 62;
+    key.Max = 61;
+    drive.press(key, 40, 8);
+    drive.drag(key, 39, 8);
+    EXPECT_EQ(key.mValue, 62);
+    drive.release(key, 39, 8);
+}
+
 TEST_F(PadsControl, AKeyBoxDraggedSendsEachNewValueAndBothBlocksFollow)
 {
     QvrCont& key = add(keyBox(5, 3));

@@ -482,6 +482,25 @@ TEST_F(PadsControl, AButtonStepsThroughItsFacesAndSendsEachStep)
     EXPECT_EQ(button.ValueLabel, "Auto");
 }
 
+// A slider picture that cannot be read raises before the strip reaches the control's picture.
+TEST_F(PadsControl, ASliderPictureThatCannotBeReadRaisesAndLeavesThePicture)
+{
+    QvrCont slider;
+    slider.InitBounds(0, 0, 200, 60, true, 0);
+    slider.InitParams(8, "Velocity ", 0, 1, 127, 0, 5555, 0, 106, 457, 0);
+    slider.SliderZone = 100;
+    const QImage before = slider.ImageQ.copy();
+    for (const char* missing : {"slidHP_C.bmp", "slidVP_B.bmp"}) {
+        ControlPictures::setMissing(missing, true);
+        if (missing[4] == 'H')
+            EXPECT_THROW(slider.PaintSlidH_Hesta(), platform::NilObjectException) << missing;
+        else
+            EXPECT_THROW(slider.PaintSlidV_Hesta(), platform::NilObjectException) << missing;
+        ControlPictures::setMissing(missing, false);
+        EXPECT_EQ(slider.ImageQ, before) << missing;
+    }
+}
+
 // A button without its picture cannot draw a face: both faces raise and the value text stays.
 TEST_F(PadsControl, AButtonWithoutItsPictureRaisesOnItsFaces)
 {

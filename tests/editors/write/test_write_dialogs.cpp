@@ -1651,10 +1651,17 @@ TEST(WriteDestinationWalk, TheFirstFreeIdIsFoundWithATurnForEachIdPassed)
 TEST_F(WriteDialogs, WritingAProgramWithoutTheCurrentChannelsEditProgramFails)
 {
     const Int64 channel = D::CUR_CHANNEL;
+    // A dialog that opens all the same is cancelled, so the test fails rather than waits.
+    auto writeFails = [](auto expected, const char* failure) {
+        SCOPED_TRACE(failure);
+        WhileOpen<WritePRG> opened([](WritePRG& d) { clickButton(*d.CancelB); });
+        EXPECT_THROW(W::Write_Program(), decltype(expected));
+        EXPECT_FALSE(opened.ran());
+    };
     Program_Banks_Module::MtnEDIT[std::size_t(channel)].clear();
-    EXPECT_THROW(W::Write_Program(), platform::NilObjectException);
+    writeFails(platform::NilObjectException(""), "no edit program: a nil object");
     D::CUR_CHANNEL = 16;
-    EXPECT_THROW(W::Write_Program(), platform::OutOfBoundsException);
+    writeFails(platform::OutOfBoundsException(""), "no channel: out of bounds");
     D::CUR_CHANNEL = channel;
     EXPECT_FALSE(WritePRG::exists());
 }

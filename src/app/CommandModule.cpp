@@ -150,8 +150,10 @@ void Edit_Program(Int channel, bool show)
 
 void Edit_Layer(Int channel, Int layer, bool show)
 {
+    // An organ program on the current channel: the layer window stands aside, hidden and still
+    // open (the organ program's display closes it; opened on a standard program, it shows again).
     if (organOn(D::CUR_CHANNEL)) {
-        LAYR::ifOpen([](LAYR& w) { w.close(); });
+        LAYR::ifOpen([](LAYR& w) { w.hide(); });
         return;
     }
     if (D::ALG_Win == 1)

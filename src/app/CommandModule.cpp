@@ -133,10 +133,8 @@ void Edit_Program(Int channel, bool show)
     // The window's panels in sight are drawn once, with the program in place.
     ControlHost::RepaintBatch batch(true);
     if (organOn(ch)) {
+        // The standard program's windows, open, are closed by the organ program's display below.
         D::CUR_LAYER = 0;
-        // The standard program's windows do not show an organ program.
-        PrgCOMM::ifOpen([](PrgCOMM& w) { w.close(); });
-        LAYR::ifOpen([](LAYR& w) { w.close(); });
         TMAIN_Module::open("edit-organ");
     } else {
         PrgCOMM& w = PrgCOMM::instance();

@@ -133,10 +133,8 @@ void Edit_Program(Int channel, bool show)
     // The window's panels in sight are drawn once, with the program in place.
     ControlHost::RepaintBatch batch(true);
     if (organOn(ch)) {
+        // The standard program's windows, open, are closed by the organ program's display below.
         D::CUR_LAYER = 0;
-        // The standard program's windows do not show an organ program.
-        PrgCOMM::ifOpen([](PrgCOMM& w) { w.close(); });
-        LAYR::ifOpen([](LAYR& w) { w.close(); });
         TMAIN_Module::open("edit-organ");
     } else {
         PrgCOMM& w = PrgCOMM::instance();
@@ -150,8 +148,10 @@ void Edit_Program(Int channel, bool show)
 
 void Edit_Layer(Int channel, Int layer, bool show)
 {
+    // An organ program on the current channel: the layer window stands aside, hidden and still
+    // open (the organ program's display closes it; opened on a standard program, it shows again).
     if (organOn(D::CUR_CHANNEL)) {
-        LAYR::ifOpen([](LAYR& w) { w.close(); });
+        LAYR::ifOpen([](LAYR& w) { w.hide(); });
         return;
     }
     if (D::ALG_Win == 1)

@@ -121,24 +121,39 @@ void ParameterANY::release(Int x, Int y)
 
 void ParameterANY::Repaint(QPainter& g)
 {
-    g.fillRect(rect(), QColor::fromRgb(kBack));
-    if (CntType == kKnob) {
-        PaintKnob(g);
-        ValueLab(g, GetCaption ? GetCaption() : std::string());
-    } else if (CntType == kSlider) {
-        PaintSlidV_Hesta(g);
-        SetCaption(g, GetLabel ? GetLabel() : std::string());
-        ValueLab(g, GetCaption ? GetCaption() : std::string());
-    } else {
-        if (mValue > 0 || mDown)
-            Draw_Hesta_Dn(g);
-        else
-            Draw_Hesta_Up(g);
+    // The control draws into a picture of its own, filled with the ground once, when it is made
+    // at its size; each painter then fills only its own area, so an area none of them paints
+    // keeps what was drawn there last (a slider whose host gives no caption any more keeps the
+    // one it showed).
+    const qreal ratio = devicePixelRatioF();
+    if (picture_.size() != size() * ratio || picture_.devicePixelRatio() != ratio) {
+        picture_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        picture_.setDevicePixelRatio(ratio);
+        picture_.fill(QColor::fromRgb(kBack));
+        captionBold_ = false;
     }
+    {
+        QPainter b(&picture_);
+        if (CntType == kKnob) {
+            PaintKnob(b);
+            ValueLab(b, GetCaption ? GetCaption() : std::string());
+        } else if (CntType == kSlider) {
+            PaintSlidV_Hesta(b);
+            SetCaption(b, GetLabel ? GetLabel() : std::string());
+            ValueLab(b, GetCaption ? GetCaption() : std::string());
+        } else {
+            if (mValue > 0 || mDown)
+                Draw_Hesta_Dn(b);
+            else
+                Draw_Hesta_Up(b);
+        }
+    }
+    g.drawImage(QPoint(0, 0), picture_);
 }
 
 void ParameterANY::PaintKnob(QPainter& g)
 {
+    g.fillRect(QRect(0, 0, width(), 50), QColor::fromRgb(kBack));
     AddedFun_Module::Paint_Knob(g, KnobType, KnLeft, 0, static_cast<float>(knobAngle()));
 }
 
@@ -177,6 +192,8 @@ void ParameterANY::SetCaption(QPainter& g, const std::string& text)
     if (text.empty())
         return;
     g.fillRect(QRect(0, 0, width(), 12), QColor::fromRgb(kBack));
+    // The bold style stays with the picture's drawing from now on: the value text is bold too.
+    captionBold_ = true;
     g.setFont(arial(11, true));
     g.setPen(LayParCaptionColor);
     const QString t = QString::fromStdString(text);
@@ -188,8 +205,8 @@ void ParameterANY::ValueLab(QPainter& g, const std::string& caption)
 {
     const std::string text = caption.empty() ? std::to_string(mValue) : caption;
     g.fillRect(QRect((width() - 40) / 2, height() - 16, 40, 16), Qt::black);
-    // A slider's caption leaves its bold style to the value text.
-    g.setFont(arial(int(LayParCntFontSize), CntType == kSlider && GetLabel && !GetLabel().empty()));
+    // A caption once drawn leaves its bold style to the value text.
+    g.setFont(arial(int(LayParCntFontSize), captionBold_));
     g.setPen(LayParCntColor);
     const QString t = QString::fromStdString(text);
     const double w = g.fontMetrics().horizontalAdvance(t);

@@ -10,6 +10,8 @@
 // caption (GetLabel) and the text of its value box (GetCaption; empty shows the number).
 #include "controls/ParameterCanvas.h"
 
+#include <QImage>
+
 #include <functional>
 #include <string>
 
@@ -68,4 +70,9 @@ private:
     void PaintSlidV_Hesta(QPainter& g);
     void Indic_SliderHestaV(QPainter& g, Int zone);
     void Draw_Hesta(QPainter& g, bool pressed);
+
+    // The control's own picture (the ground filled once, at its making at this size) and whether
+    // a caption drawn into it left the bold style on.
+    QImage picture_;
+    bool captionBold_ = false;
 };

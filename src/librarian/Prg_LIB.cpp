@@ -627,19 +627,10 @@ std::string Prg_LIB::LIBGrid_GetCaption(Int n, Int column) const
 
 void Prg_LIB::say(const std::string& text) { platform::notice(text); }
 
-void Prg_LIB::sayCopied(bool full, bool tell)
+void Prg_LIB::sayCopied(bool full)
 {
-    // Nothing shown changes with a copy: one line says what the clipboard holds now.
-    if (full) {
+    if (full)
         platform::messageBox("Only the first " + std::to_string(kClipboardCapacity) + " programs were copied.");
-        return;
-    }
-    if (!tell || LIB_COPY.empty())
-        return;
-    if (LIB_COPY.size() == 1)
-        say("Copied \"" + trimmed(LIB_COPY[0].Name()) + "\" to the clipboard.");
-    else
-        say("Copied " + std::to_string(LIB_COPY.size()) + " programs to the clipboard.");
 }
 
 std::vector<Int> Prg_LIB::selectedLibRows() const
@@ -743,7 +734,7 @@ void Prg_LIB::CopyFromBank()
     sayCopied(full);
 }
 
-void Prg_LIB::CopyFromLibrary(bool tell)
+void Prg_LIB::CopyFromLibrary()
 {
     if (LIBGrid->GetValue() < 1 || LIBGrid->Rows == 0)
         return;
@@ -762,7 +753,7 @@ void Prg_LIB::CopyFromLibrary(bool tell)
             loop.yield();
         }
     }
-    sayCopied(full, tell);
+    sayCopied(full);
 }
 
 void Prg_LIB::Paste_ToBank()
@@ -1290,7 +1281,7 @@ void Prg_LIB::MenuFunctions_Lib(Int code, Int n)
     switch (code) {
     case 1: CopyFromLibrary(); break;
     case 3:
-        CopyFromLibrary(false);
+        CopyFromLibrary();
         Delete_FromLib(L::Cur_LPrgCat); // the programs are on the clipboard
         break;
     case 5: Delete_FromLib(L::Cur_LPrgCat); break;

@@ -79,8 +79,7 @@ public:
 
     // ---- Commands ------------------------------------------------------------------------------------
     void CopyFromBank();
-    // A cut (tell false) says nothing of the copy: the rows it takes away show it.
-    void CopyFromLibrary(bool tell = true);
+    void CopyFromLibrary();
     void Paste_ToBank();
     void Paste_ToLib();
     void Move_LibToBank();
@@ -212,8 +211,9 @@ private:
     Int runMenu(const MenuEntries& entries, QPoint at, bool turns = true);
     // What the window has to say, in the notice.
     void say(const std::string& text);
-    // After a copy: what the clipboard holds now, in one line.
-    void sayCopied(bool full, bool tell = true);
+    // After a copy that filled the clipboard: that the rest was not copied, in a box. A copy
+    // says nothing else: what it took shows in the Paste items it offers.
+    void sayCopied(bool full);
     // Hears of every program a channel takes, whichever window chose it.
     ProgramSelection::Views selection_;
     ViewRegistration<ProgramSelection::Views> selectionRegistration_{&selection_};

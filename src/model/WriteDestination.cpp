@@ -1,6 +1,5 @@
 #include "model/WriteDestination.h"
 
-#include "platform/EventLoop.h"
 #include "platform/TextNumbers.h"
 
 #include <algorithm>
@@ -27,14 +26,10 @@ bool writeAllowed(const Range& range, const std::string& typedText, Int held)
 
 Int firstFree(const Range& range, const std::function<std::string(Int id)>& storedName)
 {
-    // A turn of the event loop after each ID passed (when no other long loop is yielding), as the
-    // list's pass over its rows gives.
-    platform::LongLoop loop;
-    for (Int id = range.first; id <= range.last; ++id) {
+    // Part of the list's fill, whose pass over the rows gives the event loop its turns.
+    for (Int id = range.first; id <= range.last; ++id)
         if (storedName(id).empty())
             return id;
-        loop.yield();
-    }
     return range.first;
 }
 

@@ -230,6 +230,30 @@ TEST_F(EditProgramCommands, AnOrganProgramClosesTheStandardWindowsAndKeepsTheLay
     EXPECT_FALSE(D::LAYR_Win);
 }
 
+// The layer editor asked for while the current channel is marked as playing an organ program and
+// the layer window is still open (the choice of a channel or a program closes it first, so the
+// mark is set here as the common part's display sets it): the window stands aside, hidden and
+// still open, and nothing else changes.
+TEST_F(EditProgramCommands, AnOrganProgramOnTheCurrentChannelHidesTheOpenLayerWindow)
+{
+    store(4300, 3, false);
+    ASSERT_TRUE(CommandModule::Select_Program(0, 4300));
+    CommandModule::Edit_Layer(0, 1, true);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(LAYR::instance().isVisible());
+    const std::size_t before = sent();
+    D::Zuv_MODE[0] = true;
+    for (bool show : {false, true}) {
+        CommandModule::Edit_Layer(0, 2, show);
+        EXPECT_TRUE(D::LAYR_Win) << show;
+        ASSERT_TRUE(LAYR::exists());
+        EXPECT_FALSE(LAYR::instance().isVisible()) << show;
+        EXPECT_EQ(D::CUR_LAYER, 1) << show;
+    }
+    EXPECT_EQ(sent(), before);
+    D::Zuv_MODE[0] = false;
+}
+
 TEST_F(EditProgramCommands, ALayerThatArrivesForTheLayerOnScreenIsShownAgain)
 {
     store(4300, 3, false);

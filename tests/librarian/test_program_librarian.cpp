@@ -239,10 +239,13 @@ TEST_F(ProgramLibrarian, CopiedBankProgramsPasteIntoTheLibraryAndBackIntoTheBank
     EXPECT_TRUE(w->menuItemChosen("mnuLibPaste"));
     EXPECT_EQ(L::LIB_PRG_SIZE[0], 4);
     selectRows(w->LIBGrid, 0, 1);
+    const std::size_t saidBefore = testsupport::shownMessages().size();
+    const int noticesBefore = platform::noticeCount();
     w->CopyFromLibrary();
-    ASSERT_FALSE(testsupport::shownMessages().empty());
-    EXPECT_EQ(testsupport::shownMessages().back(), "Copied 2 programs to the clipboard.");
-    platform::closeNotice();
+    // A copy says nothing: the clipboard holds the two, which the Paste items offer.
+    EXPECT_EQ(testsupport::shownMessages().size(), saidBefore);
+    EXPECT_EQ(platform::noticeCount(), noticesBefore);
+    ASSERT_EQ(w->LIB_COPY.size(), 2u);
     EXPECT_TRUE(w->menuItemChosen("mnuLibPaste"));
     EXPECT_EQ(L::LIB_PRG_SIZE[0], 4);
     selectRows(w->PRGGrid, 0, 1);
@@ -302,10 +305,8 @@ TEST_F(ProgramLibrarian, TheFactoryBankIsNeverWritten)
     D::MtnOBJ->Program[1].CopyFrom(factory);
     w->CopyFromBank();
     ASSERT_EQ(w->LIB_COPY.size(), 1u);
-    // Nothing shown changes with the copy: one line names what the clipboard holds.
-    ASSERT_EQ(testsupport::shownMessages(), (std::vector<std::string>{"Copied \"Grand\" to the clipboard."}));
-    testsupport::shownMessages().clear();
-    platform::closeNotice();
+    // The copy says nothing.
+    EXPECT_TRUE(testsupport::shownMessages().empty());
     w->PRGGrid->SetValue(300, true);
     w->menuItemChosen("mnuBankPaste");
     ASSERT_EQ(testsupport::shownMessages().size(), 1u);

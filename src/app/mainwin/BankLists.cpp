@@ -184,7 +184,10 @@ bool Select_Program(Int channel, Int id)
     if (channel < 0 || channel > 15)
         throw platform::OutOfBoundsException("no program entry for channel " + std::to_string(channel));
     // An ID past the last has no stored program: told to play it, the instrument would play a
-    // program the editor has nothing of (and the store would be read past its end).
+    // program the editor has nothing of (and the store would be read past its end). ID 0 names
+    // no program either: the instrument numbers its programs from 1 and has none to play there,
+    // while the channel's program would read 0, which every list takes for "none chosen" (and in
+    // a dump request 0 names the edit buffer, not a stored program).
     if (id < 1 || id > kLastId)
         return false;
     // In multi mode the channel is a zone: its program is the edit multi's, changed by the zone's

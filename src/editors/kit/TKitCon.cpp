@@ -48,18 +48,20 @@ ParameterKIT* TKitCon::MakeNew()
     return c;
 }
 
-void TKitCon::resetToFresh(ParameterKIT* c)
+void TKitCon::resetToFresh(ParameterKIT* c, bool withoutBindings)
 {
-    // All of it fresh: the content and the value the control was last turned to.
-    c->content = kit::KitContent::fresh();
-    c->mValue = 0;
+    c->content.caption = "Untitled";
+    c->content.min = kit::KitValue::integer(0);
+    c->content.max = kit::KitValue::integer(100);
+    c->content.kind = kit::KitValue::integer(3);
+    if (withoutBindings)
+        c->content.count = kit::KitValue::integer(0);
     c->Init();
-    c->update();
 }
 
 void TKitCon::Open()
 {
-    resetToFresh(members_.front());
+    resetToFresh(members_.front(), false);
     GEN_StrLayer_Module::LoadTLYRLabels();
     CntCount = 1;
 }
@@ -72,7 +74,7 @@ void TKitCon::AddControl()
         while (!ParK(k))
             c = MakeNew();
     }
-    resetToFresh(c);
+    resetToFresh(c, true);
     c->move(cell(k));
     c->show();
     c->update();
@@ -143,7 +145,7 @@ void TKitCon::NewProject()
             c->hide();
     ParameterKIT* first = ParK(0);
     first->hide();
-    resetToFresh(first);
+    resetToFresh(first, true);
     first->show();
     CntCount = 1;
     // Left on the old design, the panel would write it back into the control it holds: an edit
@@ -297,7 +299,7 @@ void TKitCon::applyPanel(const std::vector<TemplateFile::Record>& panel)
     if (CntCount == 0) {
         // A panel always shows at least one control to work on.
         CntCount = 1;
-        resetToFresh(ParK(0));
+        resetToFresh(ParK(0), true);
         ParK(0)->show();
     }
     int bottom = static_cast<int>(std::trunc(CntCount / 10.0 * 100 + 200));

@@ -72,7 +72,10 @@ protected:
 private:
     void rightClick(ParameterKIT* control);
     void showValueMenu(ParameterKIT* control);
-    void resetToFresh(ParameterKIT* control);
+    // A fresh control: "Untitled", 0 to 100, a knob, and with withoutBindings none in use; then
+    // laid out again. The value it was turned to stays (held within the range) and so do the
+    // binding rows past the count, which nothing reads.
+    void resetToFresh(ParameterKIT* control, bool withoutBindings);
     Int indexOf(const ParameterKIT* control) const;
 
     std::vector<ParameterKIT*> members_;

@@ -6,6 +6,7 @@
 #include "model/MtnClass.h"
 #include "model/ObjectNameTexts.h"
 #include "model/SetupArrangeClass.h"
+#include "platform/EventLoop.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -210,6 +211,13 @@ Int ObjSelect::ShowMe(const SetupArrangeClass& a, std::string_view kind, Int cur
     });
     // A row's mark names what the store holds under another ID: a change of one touches them all.
     follow_ = std::make_unique<StoredRowsFollow>(*rows_, typeCodeOf(f), 1, StoredRowsFollow::Touches::EveryRow);
+    // The rows are made as the list draws them; the fill still gives the event loop its turns, one
+    // for each row of the pass that puts the IDs in and of the pass that names what the store
+    // holds under them.
+    {
+        platform::LongLoop loop;
+        loop.yield(2 * kRows);
+    }
     CurD->setText(bytesText(StoredObjects::fourDigits(currentId) + "    " + text));
     const Int start = currentId >= 1 && currentId <= kRows ? currentId : 1;
     ListB->selectRow(int(start - 1));

@@ -131,13 +131,11 @@ void SetProgCont::Internal_Load_Set_Arr(bool ask)
                                                  ArrangementFiles::factoryStore());
     }
     if (!a || !a->ObjSet().OK()) {
-        // No data for that multi: the list stays hidden, the display names what was shown.
+        // No data for that multi: the list stays hidden, the display and the zone strips show
+        // what was shown before.
         sa_ = std::make_unique<SetupArrangeClass>(ArrangementFiles::factoryStore());
         sa_->SetID = mSetID;
         showRows(); // the hidden list holds no rows of the multi shown before
-        // Nor do the zone strips stay: they would show the zones of a multi the panel no longer
-        // holds, which Send would not send.
-        hideZones();
         return;
     }
     a->SetID = mSetID;

@@ -1,4 +1,5 @@
 #include "editors/write/WriteDialogFrame.h"
+#include "platform/EventLoop.h"
 #include "platform/Fonts.h"
 
 #include "controls/DrawnRowsModel.h"
@@ -129,7 +130,7 @@ WriteDialogFrame::WriteDialogFrame(const QString& title, WriteDestination::Range
 
 WriteDialogFrame::~WriteDialogFrame() = default;
 
-void WriteDialogFrame::showRows(Int typeCode, std::function<Row(Int id)> rowOf)
+void WriteDialogFrame::showRows(Int typeCode, std::function<Row(Int id)> rowOf, bool turnPerRow)
 {
     settling_ = true;
     const Int first = range_.first;
@@ -138,6 +139,12 @@ void WriteDialogFrame::showRows(Int typeCode, std::function<Row(Int id)> rowOf)
     });
     follow_ = std::make_unique<StoredRowsFollow>(*rows_, typeCode, first);
     settling_ = false;
+    // The rows are made as the list draws them; the fill still gives the event loop its turn for
+    // each row (the search for the first free ID is part of the same pass and gives none).
+    if (turnPerRow) {
+        platform::LongLoop loop;
+        loop.yield(range_.rows());
+    }
 }
 
 void WriteDialogFrame::AssertObj(Int id) { choose(id, true); }

@@ -79,7 +79,9 @@ protected:
     // the row (or searches it): read from the store then, never kept. rowOf changes nothing.
     // While the dialog is open the list follows the store's changes to the objects of typeCode
     // (its object-transfer type code): the rows they touch are drawn again, the selection stays.
-    void showRows(Int typeCode, std::function<Row(Int id)> rowOf);
+    // The fill is a pass over the rows that gives the event loop a turn for each (turnPerRow; the
+    // CC-sequencer preset dialog's fill gives none).
+    void showRows(Int typeCode, std::function<Row(Int id)> rowOf, bool turnPerRow = true);
     // Shows the dialog modally; the choice lands in *choice when Write acts. Returns when the
     // dialog has closed (and is destroyed).
     void runModal(WriteChoice* choice);

@@ -19,8 +19,8 @@
 namespace D = Declaration_Module;
 
 namespace {
-constexpr WritePresetDialog::Kind kArp{"Write Arp Preset", 33, 6, 168, "arp preset", WriteDestination::kUserRange};
-constexpr WritePresetDialog::Kind kCCS{"Write CC Sequencer Preset", 55, 15, 174, "CC sequencer preset", {1, 8191}};
+constexpr WritePresetDialog::Kind kArp{"Write Arp Preset", 33, 6, 168, "arp preset", WriteDestination::kUserRange, true};
+constexpr WritePresetDialog::Kind kCCS{"Write CC Sequencer Preset", 55, 15, 174, "CC sequencer preset", {1, 8191}, false};
 } // namespace
 
 WritePresetDialog::WritePresetDialog(const Kind& kind)
@@ -42,7 +42,8 @@ WriteChoice WritePresetDialog::showWrite(Int type, const std::string& name)
     WriteChoice choice;
     if (type != kind_.openType)
         return choice;
-    showRows(kind_.transferType, [this](Int id) -> Row { return {std::to_string(id), storedName(id), {}, {}}; });
+    showRows(kind_.transferType, [this](Int id) -> Row { return {std::to_string(id), storedName(id), {}, {}}; },
+             kind_.turnPerRow);
     AssertObj(WriteDestination::firstFree(range(), [this](Int id) { return storedName(id); }));
     objNo = heldId();
     runModal(&choice);

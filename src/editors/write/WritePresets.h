@@ -21,6 +21,7 @@ public:
         Int transferType; // the stored preset's object type (168, 174)
         const char* what; // "arp preset"
         WriteDestination::Range range;
+        bool turnPerRow;  // the list's fill gives the event loop a turn for each row
     };
 
 protected:

@@ -308,7 +308,7 @@ TEST_F(TemplateKit, AfterNewProjectThePanelCannotWriteTheOldDesignBack)
     EXPECT_EQ(control(0).content.bindingCount(), 0) << "the old bindings came back";
 }
 
-TEST_F(TemplateKit, NewProjectStartsEveryControlAfreshValueIncluded)
+TEST_F(TemplateKit, NewProjectStartsEveryControlAfreshAndLeavesTheValueItWasTurnedTo)
 {
     // File -> New Project with the mouse: the title on the menu bar, then the item.
     auto newProject = [this] {
@@ -336,24 +336,31 @@ TEST_F(TemplateKit, NewProjectStartsEveryControlAfreshValueIncluded)
     ctl::press(first, 29, 30);
     ctl::drag(first, 49, 10);
     ctl::release(first, 49, 10);
-    ASSERT_GT(first.mValue, 0);
+    const Int firstTurned = first.mValue;
+    ASSERT_GT(firstTurned, 0);
     addByMenu();
     ParameterKIT& second = control(1);
     ctl::press(second, 29, 30);
     ctl::drag(second, 49, 10);
     ctl::release(second, 49, 10);
-    ASSERT_GT(second.mValue, 0);
+    const Int secondTurned = second.mValue;
+    ASSERT_GT(secondTurned, 0);
 
     newProject();
     EXPECT_EQ(canvas->CntCount, 1);
-    EXPECT_EQ(first.mValue, 0);
+    // The content is fresh; the value the knob was turned to is no part of it and stays.
     EXPECT_EQ(first.content.caption, "Untitled");
+    EXPECT_EQ(first.Min, 0);
+    EXPECT_EQ(first.Max, 100);
+    EXPECT_EQ(first.CntType, 3);
+    EXPECT_EQ(first.content.bindingCount(), 0);
+    EXPECT_EQ(first.mValue, firstTurned);
     EXPECT_EQ(panel->captionField()->text(), QStringLiteral("Untitled"));
-    // The spare the next add takes starts afresh as well.
+    // The spare the next add takes starts afresh as well, at the value it was turned to.
     addByMenu();
     EXPECT_EQ(&control(1), &second);
-    EXPECT_EQ(second.mValue, 0);
     EXPECT_EQ(second.content.caption, "Untitled");
+    EXPECT_EQ(second.mValue, secondTurned);
 }
 
 TEST_F(TemplateKit, ThePanelEditsTheControlAndBindsParametersThatADragDrives)

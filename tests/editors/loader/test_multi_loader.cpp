@@ -422,8 +422,12 @@ TEST_F(MultiLoader, AMultiWithoutDataLeavesTheListHiddenAndEmptyAndTheRestAsItWa
     ASSERT_EQ(kinds(*panel.DepList), kRows);
     ASSERT_TRUE(panel.ImpType);
     ASSERT_TRUE(w.ButtonO->isVisible());
+    ASSERT_TRUE(panel.ZoneArea->isVisible());
+    ASSERT_TRUE(panel.ZoneSum(0)->isVisible());
+    const std::string firstZone = panel.ZoneSum(0)->mProgName;
     // The editor's store holds no multi 4999: the gathering stops with the list hidden and
-    // empty and the Options button hidden; where the shown multi came from and its name stay.
+    // empty and the Options button hidden; where the shown multi came from, its name and its
+    // zone strips stay.
     ASSERT_FALSE(D::MtnOBJ->Multi[4999].OK());
     panel.mSetID = 4999;
     panel.Internal_Load_Set_Arr(false);
@@ -432,6 +436,9 @@ TEST_F(MultiLoader, AMultiWithoutDataLeavesTheListHiddenAndEmptyAndTheRestAsItWa
     EXPECT_FALSE(w.ButtonO->isVisible());
     EXPECT_TRUE(panel.ImpType);
     EXPECT_EQ(ObjectNames::shownName(panel.LCD->Caption[0]), "Live Set");
+    EXPECT_TRUE(panel.ZoneArea->isVisible());
+    EXPECT_TRUE(panel.ZoneSum(0)->isVisible());
+    EXPECT_EQ(panel.ZoneSum(0)->mProgName, firstZone);
 }
 
 TEST_F(MultiLoader, EachZoneHasAStripFortyPixelsApartAndTheColumnScrollsPastWhatThePanelShows)
@@ -469,15 +476,19 @@ TEST_F(MultiLoader, EachZoneHasAStripFortyPixelsApartAndTheColumnScrollsPastWhat
     EXPECT_TRUE(panel.ZoneArea->viewport()->rect().contains(
         panel.ZoneSum(9)->mapTo(panel.ZoneArea->viewport(), QPoint(0, 37))));
 
-    // A multi without data hides every strip with the list; two zones show two strips, from the top.
+    // A multi without data hides the list and leaves the strips as they were; two zones show two
+    // strips, from the top.
     panel.mSetID = 4999;
     panel.Internal_Load_Set_Arr(false);
-    EXPECT_FALSE(panel.ZoneArea->isVisible());
+    EXPECT_FALSE(panel.DepList->isVisible());
+    EXPECT_TRUE(panel.ZoneArea->isVisible());
+    EXPECT_TRUE(panel.ZoneSum(9)->isVisible());
+    EXPECT_EQ(bar->value(), bar->maximum());
     panel.mSetID = 4401;
     holdEverywhere(editor.sim(), 155, 4401, testsupport::multiImage("Two Zones", {4100, 4101}));
     panel.Internal_Load_Set_Arr(true);
     ASSERT_TRUE(panel.ZoneArea->isVisible());
-    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(testsupport::pumpUntil([bar] { return !bar->isVisible(); }));
     EXPECT_EQ(bar->value(), 0);
     for (int i = 0; i < SetProgCont::kZoneStrips; ++i)
         EXPECT_EQ(panel.ZoneSum(i)->isVisible(), i < 2) << i;

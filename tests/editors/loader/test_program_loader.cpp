@@ -752,10 +752,9 @@ TEST(DestinationDialog, TheChosenIdStaysAndShowsANameTheInstrumentAnswers)
     EXPECT_TRUE(run.ran());
 }
 
-// The list of 8,191 rows makes none of them before it draws them: the dialog stands ready
-// without a pass over the rows (which would need the event loop's turns to keep the windows and
-// the MIDI timers alive).
-TEST(DestinationDialog, TheListStandsReadyWithoutAPassOverItsRows)
+// The list of 8,191 rows makes its rows as it draws them; its fill still gives the event loop a
+// turn for each row of its two passes (the IDs, then what the store holds under them).
+TEST(DestinationDialog, TheListsFillGivesATurnForEachRowOfItsTwoPasses)
 {
     testsupport::EditorOnSimulator editor;
     editor.start();
@@ -777,7 +776,8 @@ TEST(DestinationDialog, TheListStandsReadyWithoutAPassOverItsRows)
     turns.stop();
     ASSERT_TRUE(user.ran());
     EXPECT_EQ(answer, 42);
-    EXPECT_LE(whileFilling, 2);
+    EXPECT_GE(whileFilling, 2 * 8191);
+    EXPECT_LE(whileFilling, 2 * 8191 + 2);
 }
 
 TEST_F(ProgramLoaderTest, TheWindowsFormPlacesEveryControl)

@@ -135,6 +135,39 @@ TEST_F(ControllerDrags, TheControlsDrawTheirOwnFaces)
     EXPECT_EQ(rgb(b->grab().toImage(), 10, 3), down.pixel(10, 3) & 0xFFFFFF);
 }
 
+// A slider draws into a picture of its own: the caption strip is filled and drawn only while
+// its host gives a caption, so once the caption is given no more the strip keeps the one drawn
+// last, and the bold style the caption left stays with the value text.
+TEST_F(ControllerDrags, ASliderWhoseCaptionGoesKeepsTheStripItDrewAndItsBoldValue)
+{
+    std::string label = "FILTER 1";
+    ParameterANY labelled(ParameterANY::kSlider, 0);
+    labelled.GetLabel = [&label] { return label; };
+    ParameterANY plain(ParameterANY::kSlider, 1);
+    plain.GetLabel = [] { return std::string(); };
+    for (ParameterANY* c : {&labelled, &plain})
+        c->SetValue(64);
+    const QImage withCaption = labelled.grab().toImage();
+    int lit = 0;
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < withCaption.width(); ++x)
+            lit += qGray(withCaption.pixel(x, y)) > 120;
+    ASSERT_GT(lit, 0) << "the caption is drawn";
+
+    label.clear();
+    for (ParameterANY* c : {&labelled, &plain})
+        c->SetValue(65);
+    const QImage after = labelled.grab().toImage();
+    const QImage never = plain.grab().toImage();
+    EXPECT_TRUE(after.copy(0, 0, after.width(), 12) == withCaption.copy(0, 0, withCaption.width(), 12))
+        << "the strip is left as it was";
+    for (int x = 0; x < never.width(); ++x)
+        EXPECT_EQ(rgb(never, x, 5), 0x151515u) << x;
+    // The same value, bold in the slider that drew a caption, regular in the other.
+    const QRect box(5, 170, 40, 16);
+    EXPECT_TRUE(after.copy(box) != never.copy(box)) << "the value is drawn regular";
+}
+
 TEST_F(ControllerDrags, APianoWheelShowsAndSendsWhatThePointerChose)
 {
     VPiano::showPiano();

@@ -1638,11 +1638,13 @@ TEST_F(WriteDialogs, TheOpeningRowStandsCentredAndADoubleClickedRowIsTheOneWritt
 
 
 // The walk to the first free ID gives a turn of the event loop for each ID it passes.
-TEST(WriteDestinationWalk, TheFirstFreeIdIsFoundWithATurnForEachIdPassed)
+// The search for the first free ID is part of the list's fill, whose pass over the rows gives the
+// turns: it gives none of its own.
+TEST(WriteDestinationWalk, TheFirstFreeIdIsFoundWithinTheFillsPassWithoutTurnsOfItsOwn)
 {
     const auto named = [](Int64 id) { return id < 4100 ? std::string("taken") : std::string(); };
     Int64 found = 0;
-    EXPECT_EQ(testsupport::turnsDuring([&] { found = WriteDestination::firstFree(WriteDestination::kUserRange, named); }), 4);
+    EXPECT_EQ(testsupport::turnsDuring([&] { found = WriteDestination::firstFree(WriteDestination::kUserRange, named); }), 0);
     EXPECT_EQ(found, 4100);
 }
 

@@ -9,7 +9,9 @@
 #include "editors/write/WriteCommands.h"
 #include "editors/write/WriteFX.h"
 #include "editors/write/WriteObj.h"
+#include "editors/write/WritePRG.h"
 #include "editors/write/WritePresets.h"
+#include "editors/write/WriteSTP.h"
 #include "files/Default_Module.h"
 #include "files/FileLimits.h"
 #include "files/ObjectDataFiles.h"
@@ -240,27 +242,53 @@ TEST_F(WriteObjectDialogs, AlgorithmWriteOffersTheFirstFreeIdAndStoresTheLayersA
     EXPECT_FALSE(D::MtnOBJ->Alg[4099].OK());
 }
 
-// The algorithm list of 4,096 rows makes none of them before it draws them: the dialog stands
-// ready without a pass over the rows (which would need the event loop's turns to keep the windows
-// and the MIDI timers alive).
-TEST_F(WriteObjectDialogs, TheAlgorithmListStandsReadyWithoutAPassOverItsRows)
+// The turns of the event loop while a dialog stands made but not yet shown: its list's fill.
+template <class Dialog>
+int turnsWhileFilling(const std::function<void()>& open)
 {
-    // Turns counted while the dialog stands made but not yet shown.
     int whileFilling = 0;
     QTimer turns;
     turns.setInterval(0);
     QObject::connect(&turns, &QTimer::timeout, [&whileFilling] {
-        if (WriteAlg* d = WriteAlg::existing(); d && !d->isVisible())
+        if (Dialog* d = Dialog::existing(); d && !d->isVisible())
             ++whileFilling;
     });
     turns.start();
     platform::setYieldEnabled(true);
-    WhileOpen<WriteAlg> user([](WriteAlg& d) { clickButton(*d.CancelB); });
-    WriteAlg::instance().ShowMe(0, WriteAlg::kLoaderMode);
+    WhileOpen<Dialog> user([](Dialog& d) { clickButton(*d.CancelB); });
+    open();
     platform::setYieldEnabled(false);
     turns.stop();
-    ASSERT_TRUE(user.ran());
-    EXPECT_LE(whileFilling, 2);
+    EXPECT_TRUE(user.ran());
+    return whileFilling;
+}
+
+// A dialog's list is filled in a pass over its rows, the rows made as the list draws them: the
+// pass gives the event loop a turn for each row (the CC-sequencer preset dialog's none).
+TEST_F(WriteObjectDialogs, EachListsFillGivesTheEventLoopATurnForEachRow)
+{
+    struct Case {
+        const char* dialog;
+        int turns;
+        int rows;
+    };
+    const Case cases[] = {
+        {"program", turnsWhileFilling<WritePRG>([] { WritePRG::instance().ShowMe(4100, 987, "Loaded", 1, 0); }), 4096},
+        {"multi", turnsWhileFilling<WriteSTP>([] { WriteSTP::instance().ShowMe(0, 988, "Loaded", 0); }), 4096},
+        {"algorithm", turnsWhileFilling<WriteAlg>([] { WriteAlg::instance().ShowMe(0, WriteAlg::kLoaderMode); }), 4096},
+        {"FX chain", turnsWhileFilling<WriteFX>([] { WriteFX::instance().ShowMe(4096, WriteFX::kWriteEdited, 0, "Chain"); }),
+         4096},
+        {"arp preset", turnsWhileFilling<WriteARP>([] { WriteARP::instance().ShowWrite(WriteARP::kArpPreset, "Arp"); }),
+         4096},
+        {"velocity pattern",
+         turnsWhileFilling<WriteObj>([] { WriteObj::ShowMe(100, 164, 0, named("Old", body(5, 60)), "Old"); }), 4096},
+        {"CC sequencer preset",
+         turnsWhileFilling<WriteCCS>([] { WriteCCS::instance().ShowWrite(WriteCCS::kCCSPreset, "Seq"); }), 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_GE(c.turns, c.rows) << c.dialog;
+        EXPECT_LE(c.turns, c.rows + 2) << c.dialog;
+    }
 }
 
 TEST_F(WriteObjectDialogs, AlgorithmWriteKeepsAClickedOccupiedRowAndEscapeWritesNothing)

@@ -15,11 +15,18 @@ AlgClass::AlgClass(QWidget* parent) : QWidget(parent)
     resize(464, 90);
 }
 
+AlgDiagram& AlgClass::shownDiagram()
+{
+    if (!diagram)
+        throw platform::NilObjectException("no algorithm diagram to show");
+    return *diagram;
+}
+
 void AlgClass::DisplayAlg()
 {
     reDraw(false);
-    if (SetEvent && diagram) {
-        std::array<bool, 4> b = diagram->blocks();
+    const std::array<bool, 4> b = shownDiagram().blocks();
+    if (SetEvent) {
         // Called by the code that shows an algorithm, not by an event: the host's answer to the
         // new blocks must not break the display that asked for it.
         platform::guardEvent("algorithm picture", [&] { SetEvent(b[1], b[2], b[3]); });
@@ -51,8 +58,7 @@ void AlgClass::Repaint(QPainter& g)
     g.drawLine(2, 2, 2, H - 3);
     // The diagram last, at its own size: where it reaches the frame it covers it, and the
     // canvas's edges cut what lies beyond them.
-    if (diagram)
-        g.drawImage(QPoint(4, 3), diagram->picture());
+    g.drawImage(QPoint(4, 3), shownDiagram().picture());
 }
 
 void AlgClass::paintEvent(QPaintEvent*)
@@ -64,11 +70,9 @@ void AlgClass::paintEvent(QPaintEvent*)
 void AlgClass::mousePressEvent(QMouseEvent* e)
 {
     e->ignore();
-    if (!diagram)
-        return;
     const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
     const Int x = at.x, y = at.y;
-    const Int block = diagram->blockAt(x, y);
+    const Int block = shownDiagram().blockAt(x, y);
     if (block >= 0 && ShowMenu)
         ShowMenu(x, block);
 }

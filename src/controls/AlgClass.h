@@ -28,8 +28,9 @@ public:
     std::function<void(Int x, Int block)> ShowMenu;
     std::function<void(bool b1, bool b2, bool b3)> SetEvent;
 
-    // The diagram every picture shows; without one the frame stays empty and presses hit
-    // nothing (the full-size diagram view installs itself here).
+    // The diagram every picture shows (the full-size diagram view installs itself here at the
+    // start). Without one, or without the algorithm model behind it, painting fails after the
+    // frame, a press fails and DisplayAlg fails after its repaint request (the nil-object failure).
     static AlgDiagram* diagram;
 
     void DisplayAlg();
@@ -37,6 +38,7 @@ public:
     void Repaint(QPainter& g);
 
 protected:
+    static AlgDiagram& shownDiagram();
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
 };

@@ -4,6 +4,7 @@
 #include "controls/ControlDrawing.h"
 #include "model/AlgControl.h"
 #include "model/Alg_Fun_Module.h"
+#include "platform/Exceptions.h"
 
 #include <QPainter>
 
@@ -88,36 +89,34 @@ public:
         refresh();
         return picture_.GG;
     }
-    int64_t blockAt(int64_t x, int64_t y) const override
-    {
-        const AlgControl* m = Alg_Fun_Module::AlgCnt.get();
-        return m ? m->GetBox(x, y) : -1;
-    }
+    int64_t blockAt(int64_t x, int64_t y) const override { return model().GetBox(x, y); }
     std::array<bool, 4> blocks() const override
     {
+        const AlgControl& m = model();
         std::array<bool, 4> b{};
-        if (const AlgControl* m = Alg_Fun_Module::AlgCnt.get())
-            for (Int k = 0; k < 4; ++k)
-                b[static_cast<std::size_t>(k)] = AlgWiring::beginsBox(m->AlgTypeNo, k);
+        for (Int k = 0; k < 4; ++k)
+            b[static_cast<std::size_t>(k)] = AlgWiring::beginsBox(m.AlgTypeNo, k);
         return b;
     }
 
 private:
-    void refresh() const
+    // The full-size algorithm model every picture shows; the start makes it before any window.
+    static const AlgControl& model()
     {
         const AlgControl* m = Alg_Fun_Module::AlgCnt.get();
-        if (!m) {
-            if (hadModel_)
-                picture_.Initialize();
-            hadModel_ = false;
+        if (!m)
+            throw platform::NilObjectException("no algorithm model to show");
+        return *m;
+    }
+    void refresh() const
+    {
+        const AlgControl& m = model();
+        const AlgWiring::AlgFields& f = m;
+        if (hadModel_ && f == fields_ && m.Caption == captions_)
             return;
-        }
-        const AlgWiring::AlgFields& f = *m;
-        if (hadModel_ && f == fields_ && m->Caption == captions_)
-            return;
-        picture_.SetAlg(*m);
+        picture_.SetAlg(m);
         fields_ = f;
-        captions_ = m->Caption;
+        captions_ = m.Caption;
         hadModel_ = true;
     }
 

@@ -5,6 +5,7 @@
 #include "controls/CanvasSupport.h"
 #include "controls/Visual_Par_Module.h"
 #include "model/MtnClass.h"
+#include "platform/Exceptions.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -95,12 +96,17 @@ void ButtonLayerClass::Set_ASR(Int d1, Int a1, Int r1, Int d2, Int a2, Int r2)
 
 void ButtonLayerClass::Set_KeyMap(Int line, Int id)
 {
+    // The tile has two key-map lines; the store is asked for the name of a key map above 0.
     if (line != 0 && line != 1)
-        return;
+        throw platform::OutOfBoundsException("key-map line " + std::to_string(line) + " outside 0..1");
     std::string name;
-    // The key-map ID comes from the edit buffer; only a real store slot is named.
-    if (id > 0 && id < StoreArray<ObjKeyMapClass>::size() && Declaration_Module::MtnOBJ)
+    if (id > 0) {
+        if (!Declaration_Module::MtnOBJ)
+            throw platform::NilObjectException("no object store to name key map " + std::to_string(id));
+        if (id >= StoreArray<ObjKeyMapClass>::size())
+            throw platform::OutOfBoundsException("key map " + std::to_string(id) + " outside the store");
         name = Declaration_Module::MtnOBJ->KeyMap[id].Name();
+    }
     CapKeyMap[static_cast<std::size_t>(line)] = id > 0 ? std::to_string(id) + " " + name : std::string();
     if (line == 0)
         mCapName = id > 0 ? name : std::string();

@@ -148,15 +148,9 @@ void LCDClass::PaintMe(QPainter& g)
         f.setPixelSize(int(std::max<Int>(FontSize[k], 1)));
         p.setFont(f);
         p.setPen(TextColors[k]);
-        // The slot's baseline lies FontSize + 1 below its top. In the main window's look the
-        // text keeps clear of the display frame drawn over the picture: a slot placed at the edge
-        // (the category names at the top, the layer count at the bottom) is moved in just enough
-        // to show whole. The plain displays have no such frame and keep the slot's baseline.
-        int baseline = int(capTop[k] + FontSize[k] + 1);
-        if (style == 1) {
-            const QFontMetrics m(f);
-            baseline = std::clamp(baseline, 3 + m.ascent(), std::max(3 + m.ascent(), H - 3 - m.descent()));
-        }
+        // The slot's baseline lies FontSize + 1 below its top, in every look: text past the
+        // display's edge is cut by the picture's edge.
+        const int baseline = int(capTop[k] + FontSize[k] + 1);
         p.drawText(QPoint(int(CapLeft[k] + 4), baseline), QString::fromStdString(Caption[k]));
     }
     p.setPen(Qt::black);

@@ -133,8 +133,9 @@ ParControlRow::Int ParControlRow::FindIndex(Int x) const
     const Int c = x / Cwspace;
     if (x - c * Cwspace <= 7)
         return -1;
-    // Only real controls: a pointer right of the last one is on none.
-    return valid(c) ? c : -1;
+    // The column under x, whether or not a control stands there: a caller that needs one checks
+    // the column against NumbOfControls.
+    return c;
 }
 
 void ParControlRow::SetValue(Int index, Int value)
@@ -228,6 +229,12 @@ bool ParControlRow::press(Int x, Int y, bool contextual)
     CUR = FindIndex(x);
     if (CUR == -1)
         return false;
+    // A press right of the last control is on none: taken, it would edit a column the row does
+    // not show and hand that value to the host as an edit of a control that is not there.
+    if (!valid(CUR)) {
+        CUR = -1;
+        return false;
+    }
     const auto i = static_cast<std::size_t>(CUR);
     switch (CntType) {
     case 0:
@@ -382,7 +389,7 @@ void ParControlRow::mouseMoveEvent(QMouseEvent* e)
         return;
     }
     const Int index = FindIndex(x);
-    if (index >= 0) {
+    if (index >= 0 && index <= NumbOfControls) {
         IndexShown = index;
         if (Pop_Cnt)
             Pop_Cnt(index);
@@ -411,6 +418,12 @@ void ParControlRow::wheelEvent(QWheelEvent* e)
     CUR = FindIndex(CanvasSupport::pixelAt(e).x);
     if (CUR == -1)
         return;
+    // A turn right of the last control steps none (Increment leaves a column without a control
+    // alone), as a press there does.
+    if (!valid(CUR)) {
+        CUR = -1;
+        return;
+    }
     const int down = CanvasSupport::wheelDown(e);
     const Int dir = Win_Manage_Module::Pref_Control[0];
     if (down < 0)

@@ -116,6 +116,8 @@ bool SMSlidVClass::Event_KeyDown(int c)
 
 bool SMSlidVClass::Event_MouseWheel(Int, Int dy)
 {
+    if (Index == -1)
+        return false;
     if (dy < 0)
         Increment(-1);
     else if (dy > 0)
@@ -188,8 +190,9 @@ void SMSlidVClass::wheelEvent(QWheelEvent* e)
 {
     const int dy = -e->angleDelta().y();
     Event_MouseWheel(0, dy);
-    // A turn stays with the slider: the panel behind it does not scroll under the pointer as well.
-    e->setAccepted(dy != 0);
+    // A turn that steps the slider stays with it: the panel behind it does not scroll under the
+    // pointer as well. A slider of no set takes no turn and passes it on.
+    e->setAccepted(dy != 0 && Index != -1);
 }
 
 void SMSlidVClass::keyPressEvent(QKeyEvent* e)

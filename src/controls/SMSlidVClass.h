@@ -22,6 +22,9 @@ public:
     std::vector<Int> HSMem;
     Int HSMemX = 0;
     bool GroupON = false;
+    // The slider's number within its host's set of sliders, or -1 for a slider that is no member
+    // of a set: the wheel steps only a member.
+    Int Index = -1;
 
     std::function<void(Int value)> Change;
     std::function<void()> SetGroups;

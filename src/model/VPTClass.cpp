@@ -601,8 +601,10 @@ void VPTClass::lookUpChains(Int insert, Int aux1, Int aux2)
         {insert, &VPTClass::Decode_FX_INS}, {aux1, &VPTClass::Decode_FX_AUX1}, {aux2, &VPTClass::Decode_FX_AUX2}};
     for (const auto& [id, decode] : chains) {
         // A damaged program can name a chain outside the store: it is skipped like none.
-        if (id < 1 || id > kChainIds || !Declaration_Module::MtnOBJ)
+        if (id < 1 || id > kChainIds)
             continue;
+        if (!Declaration_Module::MtnOBJ)
+            throw platform::NilObjectException("no object store to look up FX chain " + std::to_string(id));
         try {
             const ByteBuffer info = Declaration_Module::MtnOBJ->FXXChain[static_cast<std::size_t>(id)].GET_INFO();
             (this->*decode)(info);
@@ -617,9 +619,10 @@ void VPTClass::lookUpChains(Int insert, Int aux1, Int aux2)
 
 void VPTClass::Get_Program_FX_Prg(Int channel)
 {
-    // A channel outside 0-15 (or one without an edit buffer) would read past the edit buffers.
-    if (channel < 0 || channel > 15 || !Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)])
-        return;
+    if (channel < 0 || channel > 15)
+        throw platform::OutOfBoundsException("channel " + std::to_string(channel) + " has no edit buffer");
+    if (!Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)])
+        throw platform::NilObjectException("channel " + std::to_string(channel) + " has no edit buffer");
     const MtnProgClass& edit = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)]();
     lookUpChains(edit.ID_Insert, edit.ID_Aux1, edit.ID_Aux2);
 }

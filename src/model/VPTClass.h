@@ -32,7 +32,7 @@ public:
     static constexpr int kTableControls = 101; // table entries 0..100 have a value control (200 + i)
     static constexpr int kOrganMap = 101;    // organ parameters 0..100
     // The longest description an info entry takes, in bytes, when it is added, renamed or written.
-    static constexpr std::size_t kMaxText = 128;
+    static constexpr std::size_t kMaxText = 256;
     // The most info entries a program holds (the stored program's count is one byte).
     static constexpr Int kMaxInfoEntries = 255;
 

@@ -1,5 +1,6 @@
 #include "platform/BundleTexts.h"
 
+#include "platform/Exceptions.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 
@@ -30,15 +31,16 @@ const Cached& entry(std::string_view fileName)
     auto it = cache().find(path);
     if (it != cache().end())
         return it->second;
-    // Marked as tried before the read: whatever the read does, it is not repeated. A read that
-    // fails part way gives the empty text as a file that cannot be opened does, and raises
-    // nothing: raised, it would leave the asking step without its object at all (the start's FX
-    // catalogue, a factory loader), where the empty text is what every reader already handles
-    // and reports.
+    // Marked as tried before the read: whatever the read does, it is not repeated. A file that
+    // is missing or cannot be opened gives the empty text; a read that fails once the file is
+    // open is raised to the asker, and the item stays empty for every later call.
     Cached& c = cache()[path];
-    if (std::optional<std::string> bytes = platform::readWholeFile(path)) {
+    bool readFailed = false;
+    if (std::optional<std::string> bytes = platform::readWholeFile(path, &readFailed)) {
         c.text = std::move(*bytes);
         c.found = !c.text.empty();
+    } else if (readFailed) {
+        throw platform::IOException("the data file " + std::string(fileName) + " could not be read");
     }
     return c;
 }

@@ -317,8 +317,10 @@ std::string unreadableNameText(const std::string& path)
     return notAFileText(path, st);
 }
 
-std::optional<std::string> readWholeFile(const std::string& path)
+std::optional<std::string> readWholeFile(const std::string& path, bool* readFailed)
 {
+    if (readFailed)
+        *readFailed = false;
     struct stat st;
     const int fd = openFileToRead(path, st, nullptr);
     if (fd < 0)
@@ -328,7 +330,10 @@ std::optional<std::string> readWholeFile(const std::string& path)
         ::close(fd);
         return std::nullopt;
     }
-    return readOpenFile(f, std::numeric_limits<std::size_t>::max() - 1, nullptr);
+    std::optional<std::string> text = readOpenFile(f, std::numeric_limits<std::size_t>::max() - 1, nullptr);
+    if (!text && readFailed)
+        *readFailed = true;
+    return text;
 }
 
 std::string tooLargeText(const std::string& path, long long size, std::size_t limit, const std::string& what)

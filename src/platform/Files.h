@@ -40,8 +40,9 @@ std::string joinPath(const std::string& folder, const std::string& name);
 // The folder a path names its item in ("." for a bare name, "/" for an item of the root).
 std::string folderOf(const std::string& path);
 
-// The whole file as a text of bytes; nothing when it cannot be read.
-std::optional<std::string> readWholeFile(const std::string& path);
+// The whole file as a text of bytes; nothing when it cannot be read. readFailed, when given, is
+// set to whether the file was opened and its read then failed (false otherwise).
+std::optional<std::string> readWholeFile(const std::string& path, bool* readFailed = nullptr);
 // The whole file when it is a file of at most limit bytes, judged by its size before a byte is
 // read (a file that grows past the limit while read is refused too). Otherwise nothing, with
 // *why (when given) saying in a sentence naming the file what is wrong: it is not there, it is a

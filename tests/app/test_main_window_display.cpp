@@ -1,5 +1,5 @@
 // The main window as it looks: the channel bar stands centred with its "OK" beside it, and the
-// program display shows its texts whole inside its frame.
+// program display shows each text on its slot's baseline.
 #include "model/Declaration_Module.h"
 #include "app/TMAIN.h"
 
@@ -94,15 +94,25 @@ TEST_F(MainWindowDisplay, TheChannelBarStandsCentredWithItsOkBesideItAndOkCloses
     }
 }
 
-TEST_F(MainWindowDisplay, TheProgramDisplaysTextsStayInsideItsFrame)
+// Every slot's text stands on its own baseline, its top + its size + 1, even at the display's
+// edge: the main category name (top -1, 9 pixels) stands on row 9, not moved down into the
+// display.
+TEST_F(MainWindowDisplay, TheProgramDisplaysTextsStandOnTheirSlotsBaselines)
 {
     LCDClass& lcd = *bank->LCD_prg;
     lcd.SetCaptions({"4101  Warm Strings", "STRINGS", "Bright", "Layers: 3", ""}, 5, 1);
     const QImage shown = lcd.grab().toImage();
-    const int h = shown.height();
     EXPECT_GT(lightPixels(shown, 30), 10); // the name is there
-    for (int y : {0, 1, h - 2, h - 1})
-        EXPECT_EQ(lightPixels(shown, y), 0) << "row " << y;
+    // The category name's letters (capitals: nothing below the baseline) end on row 8.
+    auto lightIn = [&](int y) {
+        int n = 0;
+        for (int x = 8; x < 80; ++x)
+            n += shown.pixelColor(x, y).lightness() > 150;
+        return n;
+    };
+    EXPECT_GT(lightIn(8), 0);
+    for (int y : {10, 11, 12})
+        EXPECT_EQ(lightIn(y), 0) << "row " << y;
 }
 
 // An FM program's "FM" is the display's own mark, white and low on the right, and nowhere else.

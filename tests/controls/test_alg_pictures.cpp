@@ -840,4 +840,34 @@ TEST(AlgCanvas, ShowsTheModelsDiagramAndFollowsItsChanges)
     AlgClass::diagram = nullptr;
 }
 
+// Without the algorithm model (or without a diagram at all) the picture draws its frame and then
+// fails, DisplayAlg fails after asking for its repaint, and no block event reaches the host.
+TEST(AlgCanvas, WithoutTheAlgorithmModelPaintingAndDisplayingFail)
+{
+    Alg_Fun_Module::AlgCnt.reset();
+    AlgControlPicture::installDiagram();
+    AlgClass canvas;
+    canvas.resize(440, 90);
+    int setEvents = 0;
+    canvas.SetEvent = [&](bool, bool, bool) { ++setEvents; };
+    for (bool installed : {true, false}) {
+        if (!installed)
+            AlgClass::diagram = nullptr;
+        QImage shown(440, 90, QImage::Format_RGB32);
+        shown.fill(Qt::white);
+        {
+            QPainter g(&shown);
+            EXPECT_THROW(canvas.Repaint(g), platform::NilObjectException) << installed;
+        }
+        EXPECT_EQ(rgbAt(shown, 100, 40), 0x0B0B0Bu); // the frame's ground was drawn first
+        EXPECT_EQ(rgbAt(shown, 100, 89), 0x303133u);
+        EXPECT_THROW(canvas.DisplayAlg(), platform::NilObjectException) << installed;
+        if (installed) {
+            EXPECT_THROW(AlgClass::diagram->blockAt(115, 40), platform::NilObjectException);
+            EXPECT_THROW(AlgClass::diagram->blocks(), platform::NilObjectException);
+        }
+    }
+    EXPECT_EQ(setEvents, 0);
+}
+
 } // namespace

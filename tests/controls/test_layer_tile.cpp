@@ -98,7 +98,7 @@ TEST_F(LayerTile, NothingWhileTheLayerCopyWindowIsOpen)
     EXPECT_TRUE(mutes.empty());
 }
 
-TEST_F(LayerTile, KeyMapNamesABlankLayerAndOnlyRealIdsAreLookedUp)
+TEST_F(LayerTile, KeyMapNamesABlankLayerAndAnIdOrLineOutsideTheStoreOrTheTileFails)
 {
     tile.Set_KeyMap(0, 12);
     EXPECT_EQ(tile.CapKeyMap[0], "12 Strings");
@@ -110,10 +110,18 @@ TEST_F(LayerTile, KeyMapNamesABlankLayerAndOnlyRealIdsAreLookedUp)
     EXPECT_EQ(tile.CapKeyMap[1], "");
     tile.Set_KeyMap(0, 0);
     EXPECT_EQ(tile.mCapName, "");
-    tile.Set_KeyMap(0, 70000); // a stray ID: numbered, not looked up
-    EXPECT_EQ(tile.CapKeyMap[0], "70000 ");
-    tile.Set_KeyMap(2, 12); // no such line: ignored
-    EXPECT_EQ(tile.CapKeyMap[0], "70000 ");
+    tile.Set_KeyMap(0, 12);
+    // An ID outside the store, a line the tile lacks, no store at all: each fails and the tile
+    // keeps what it holds.
+    EXPECT_THROW(tile.Set_KeyMap(0, 70000), platform::OutOfBoundsException);
+    EXPECT_THROW(tile.Set_KeyMap(2, 12), platform::OutOfBoundsException);
+    EXPECT_THROW(tile.Set_KeyMap(-1, 12), platform::OutOfBoundsException);
+    Declaration_Module::MtnOBJ.clear();
+    EXPECT_THROW(tile.Set_KeyMap(1, 12), platform::NilObjectException);
+    EXPECT_EQ(tile.CapKeyMap[0], "12 Strings");
+    EXPECT_EQ(tile.CapKeyMap[1], "");
+    tile.Set_KeyMap(1, 0); // no key map asks the store nothing
+    EXPECT_EQ(tile.CapKeyMap[1], "");
 }
 
 TEST_F(LayerTile, MarksOutsideTheirSetsDrawNothing)

@@ -53,16 +53,40 @@ TEST_F(Row, InitializeGivesATurnPerControl)
     EXPECT_GE(turns, int(row.NumbOfControls + 1));
 }
 
-TEST_F(Row, FindIndexOnlyOnRealControls)
+// The column under x, with no upper bound: right of the last control the column is still given.
+TEST_F(Row, FindIndexGivesTheColumnUnderThePointer)
 {
     struct Case {
         long long x, index;
     };
+    ASSERT_EQ(row.NumbOfControls, 15);
     for (Case c : {Case{0, -1}, Case{7, -1}, Case{8, 0}, Case{58, 0}, Case{59, -1}, Case{66, -1}, Case{67, 1},
-                   Case{943, 15}, Case{59 * 16 + 10, -1}, Case{-5, -1}})
+                   Case{943, 15}, Case{59 * 16 + 10, 16}, Case{59 * 20 + 10, 20}, Case{59 * 16 + 3, -1}, Case{-5, -1}})
         EXPECT_EQ(row.FindIndex(c.x), c.index) << c.x;
     row.Cwspace = 0;
     EXPECT_EQ(row.FindIndex(100), -1);
+}
+
+// Right of the last control the row is on no control: a press, a move and a wheel turn there
+// edit nothing, show nothing and hand the host nothing.
+TEST_F(Row, InputRightOfTheLastControlReachesNone)
+{
+    row.NumbOfControls = 3;
+    row.ControlIndex = 0;
+    const int x = 5 * 59 + 20;
+    ASSERT_EQ(row.FindIndex(x), 5);
+    EXPECT_FALSE(ctl::press(row, x, 50));
+    EXPECT_EQ(row.CUR, -1);
+    ctl::release(row, x, 50);
+    ctl::hover(row, x, 50);
+    ctl::wheel(row, x, 50, true);
+    ctl::wheel(row, x, 50, false);
+    EXPECT_TRUE(changed.empty());
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(row.CUR, -1);
+    // The last control itself still takes them.
+    ctl::hover(row, 3 * 59 + 20, 50);
+    EXPECT_EQ(shown, (std::vector<long long>{3}));
 }
 
 TEST_F(Row, ValueTextsByKind)

@@ -22,11 +22,13 @@
 #include "controls/StatClass.h"
 #include "controls/msCheckClass.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 #include <QPainter>
 #include <QPushButton>
+#include <QWheelEvent>
 #include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -815,6 +817,7 @@ TEST(SmallSliders, EachTakesTheWheelInItsOwnDirection)
     thin.resize(10, 100);
     thin.Min = 0;
     thin.Max = 100;
+    thin.Index = 0; // a member of its host's set of sliders
     thin.Event_Open();
     const struct Case {
         const char* what;
@@ -839,4 +842,28 @@ TEST(SmallSliders, EachTakesTheWheelInItsOwnDirection)
                 EXPECT_EQ(c.value(), raises ? 51 : 49);
             }
     Win_Manage_Module::Pref_Control[0] = kept;
+}
+
+// A thin slider that is no member of a set of sliders takes no wheel turn: its value stays and the
+// turn is passed on to what lies behind it.
+TEST(SmallSliders, AThinSliderOfNoSetTakesNoWheelTurn)
+{
+    SMSlidVClass thin;
+    thin.resize(10, 100);
+    thin.Min = 0;
+    thin.Max = 100;
+    thin.Event_Open();
+    ASSERT_EQ(thin.Index, -1);
+    thin.SetValue(50);
+    int changes = 0;
+    thin.Change = [&](Int) { ++changes; };
+    for (const int dy : {-120, 120}) {
+        QWheelEvent e(QPointF(5, 5), QPointF(thin.mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, dy), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&thin, &e);
+        EXPECT_FALSE(e.isAccepted()) << dy;
+    }
+    EXPECT_FALSE(thin.Event_MouseWheel(0, 1));
+    EXPECT_EQ(thin.Value(), 50);
+    EXPECT_EQ(changes, 0);
 }

@@ -252,7 +252,7 @@ void typeText(QWidget& w, const std::string& text)
 
 } // namespace
 
-TEST_F(FirstHour, ParameterTableAddKeepsTheWindowAndTheTextOnARefusalAndSaysWhy)
+TEST_F(FirstHour, ParameterTableAddRefusedSaysWhyAndTheAddPanelKeepsItsTextForTheNextShowing)
 {
     start(false);
     clickButton(*bank->ButINFO);
@@ -287,13 +287,16 @@ TEST_F(FirstHour, ParameterTableAddKeepsTheWindowAndTheTextOnARefusalAndSaysWhy)
         clickButton(*add.addButton());
         ASSERT_EQ(testsupport::shownMessages().size(), 1u);
         EXPECT_NE(testsupport::shownMessages()[0].find(r.says), std::string::npos) << testsupport::shownMessages()[0];
-        // Said at once, and nothing changed: the window, the panel, the choice and the text stay.
+        // Said at once, and nothing changed: the window stays, the panel goes as after any Add,
+        // and shown again it holds the choice and the text.
         EXPECT_TRUE(VinfoP::isOpen());
-        EXPECT_TRUE(add.isVisible());
-        EXPECT_EQ(add.field()->text(), QStringLiteral("Wheel Depth"));
-        EXPECT_EQ(add.controlGrid()->GetValue(), 1);
+        EXPECT_FALSE(add.isVisible());
         EXPECT_EQ(model.PVP.Item_Count_IP, entries);
         EXPECT_EQ(editor.sim().received().size(), sent);
+        clickButton(*w.functionButton(4)); // "Add" again
+        ASSERT_TRUE(add.isVisible());
+        EXPECT_EQ(add.field()->text(), QStringLiteral("Wheel Depth"));
+        EXPECT_EQ(add.controlGrid()->GetValue(), 1);
         r.after();
     }
 }

@@ -231,6 +231,35 @@ TEST_F(LayerPages, APressAndDragOnASliderEditsItAndARefusedPressMovesNothing)
     EXPECT_TRUE(starting("LAY ").empty());
 }
 
+// The page remembers the control the last press landed on: 0 before any press, the control's
+// number whether it took the press or not, -1 on bare skin; a release leaves it.
+TEST_F(LayerPages, ThePageKeepsTheControlTheLastPressLandedOnThroughTheRelease)
+{
+    LayerPage& page = *panel->LRC_Com;
+    QvrVirPRGCont& c = *QVRLAY(15);
+    testsupport::HostDriver drive(page);
+    EXPECT_EQ(page.Cur_Cnt, 0);
+    drive.press(c, int(c.KnLeft) + 20, int(c.KnTop) + 4);
+    EXPECT_EQ(page.Cur_Cnt, 15);
+    drive.release(c, int(c.KnLeft) + 20, int(c.KnTop) + 4);
+    EXPECT_EQ(page.Cur_Cnt, 15);
+    drive.pressAt({5, 100});
+    EXPECT_EQ(page.Cur_Cnt, -1);
+    drive.releaseAt({5, 100});
+    EXPECT_EQ(page.Cur_Cnt, -1);
+    // A press left of the slider's caption and track is not taken: the page still names the
+    // control, and the drag that follows edits nothing.
+    ASSERT_EQ(c.CntType, 2);
+    ASSERT_LT(c.CapLeft, c.KnLeft);
+    calls.clear();
+    drive.press(c, int(c.CapLeft) / 2, 4);
+    EXPECT_EQ(page.Cur_Cnt, 15);
+    drive.dragAt(testsupport::HostDriver::at(c, int(c.KnLeft) + 160, 4));
+    drive.releaseAt(testsupport::HostDriver::at(c, int(c.KnLeft) + 160, 4));
+    EXPECT_EQ(page.Cur_Cnt, 15);
+    EXPECT_TRUE(starting("LAY ").empty());
+}
+
 TEST_F(LayerPages, AHiddenControlIsNeitherDrawnNorHitAndShowingPutsItBack)
 {
     PRG_LAY[0][0][6] = 0;

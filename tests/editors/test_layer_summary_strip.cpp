@@ -52,8 +52,21 @@ TEST(LayerSummaryStrip, ThirtyTwoLayersScrollOneTilePerStep)
         EXPECT_EQ(s.LYR(i)->y(), LayerSumCon::kParked);
     EXPECT_EQ(s.LYR(3)->y(), 0);
     EXPECT_EQ(s.LYR(4)->y(), 40);
-    s.layOut(90); // past the last tile: not an empty strip, the last tile stays in view
+}
+
+// A strip 40 pixels high holding 32 layers scrolls past its last tile: every tile is parked.
+TEST(LayerSummaryStrip, APositionPastTheLastTileParksEveryTile)
+{
+    LayerSumCon s;
+    s.resize(955, 40);
+    s.Set_BLayers(31);
+    ASSERT_EQ(s.ScrollMe()->Max, 32);
+    s.ScrollMe()->SetPosition(32, false);
+    for (Int i = 0; i < LayerSumCon::kTiles; ++i)
+        EXPECT_EQ(s.LYR(i)->y(), LayerSumCon::kParked) << i;
+    s.ScrollMe()->SetPosition(31, false);
     EXPECT_EQ(s.LYR(31)->y(), 0);
+    EXPECT_EQ(s.LYR(30)->y(), LayerSumCon::kParked);
 }
 
 TEST(LayerSummaryStrip, HeightEqualToTheLayersHidesTheScroller)

@@ -640,7 +640,7 @@ TEST_F(OrganWindow, TheDrawbarAndOutputPanelsGlazeTheirHiddenControls)
     }
 }
 
-TEST_F(OrganWindow, ActivationAsksOnceAndHidesForAStandardProgram)
+TEST_F(OrganWindow, EveryActivationAsksAndAStandardProgramHidesTheWindow)
 {
     ZuvWin& w = ZuvWin::instance();
     sim.setSilent(true);
@@ -654,9 +654,11 @@ TEST_F(OrganWindow, ActivationAsksOnceAndHidesForAStandardProgram)
     w.Event_Activate();
     EXPECT_EQ(requests(), 0);
     EXPECT_FALSE(w.NoDump);
+    // Each activation asks, even while the answers to the last request are still awaited.
     w.Event_Activate();
+    EXPECT_TRUE(w.requestChainRunning());
     w.Event_Activate();
-    EXPECT_EQ(requests(), 1);
+    EXPECT_EQ(requests(), 2);
     EXPECT_TRUE(w.requestChainRunning());
     D::Zuv_MODE[1] = false;
     w.show();

@@ -53,6 +53,8 @@ protected:
     void SetUp() override
     {
         Bench::SetUp();
+        // The layer tiles name their key maps from the object store, as the started editor has it.
+        D::MtnOBJ.create();
         ProgComm_Module::install();
         PrgCOMM::installHooks();
         ProgramViews::install(nullptr);
@@ -97,6 +99,7 @@ protected:
             delete &PrgCOMM::instance();
         controls::padControlHooks() = {};
         ClockWin::instance().stopAll();
+        D::MtnOBJ.clear();
         Bench::TearDown();
     }
 

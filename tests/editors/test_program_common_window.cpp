@@ -75,6 +75,8 @@ protected:
     void SetUp() override
     {
         Bench::SetUp();
+        // The layer tiles name their key maps from the object store, as the started editor has it.
+        D::MtnOBJ.create();
         connectInput(); // the instrument answers what the window asks as it opens
         ProgComm_Module::install();
         PrgCOMM::installHooks();
@@ -101,6 +103,7 @@ protected:
         sim.transport().setInputHandler(nullptr);
         ClockWin::instance().stopAll();
         D::GONOT = false;
+        D::MtnOBJ.clear();
         Bench::TearDown();
     }
     // A program as it arrives: its common part and layers unpacked, then shown.

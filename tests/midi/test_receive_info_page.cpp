@@ -148,10 +148,17 @@ TEST_F(ReceiveInfoPage, TheProgramsChainsFillTheFXListsAndAMissingOneKeepsItsLis
     edit.ID_Aux2 = 40;
     m.Get_Program_FX_Prg(4);
     EXPECT_EQ(m.fx_ins_String[0], "F");
-    // A channel outside 0-15 reads no edit buffer and changes nothing.
+    // A channel outside 0-15, a channel without its edit buffer and a lookup without the object
+    // store fail, and change nothing.
     edit.ID_Insert = 40;
     for (int64_t channel : {-1, 16, 17})
-        m.Get_Program_FX_Prg(channel);
+        EXPECT_THROW(m.Get_Program_FX_Prg(channel), platform::OutOfBoundsException) << channel;
+    Program_Banks_Module::MtnEDIT[9].clear();
+    EXPECT_THROW(m.Get_Program_FX_Prg(9), platform::NilObjectException);
+    Program_Banks_Module::MtnEDIT[9].create();
+    EXPECT_EQ(m.fx_ins_String[0], "F");
+    Declaration_Module::MtnOBJ.clear();
+    EXPECT_THROW(m.Get_Program_FX_Prg(4), platform::NilObjectException);
     EXPECT_EQ(m.fx_ins_String[0], "F");
 }
 

@@ -155,7 +155,7 @@ TEST(InfoPageInfo, BlocksTheEditorWritesReadBackTheSame)
         {{9, 64, "Lev"}},                   // one short entry: under 20 bytes
         {{9, -1, ""}},                      // no text, no value
         {{9, 5, "ends\x05"}},               // a last byte below 15 survives
-        {{300, 127, std::string(128, 'x')}}, // the longest text, a control above 255
+        {{300, 127, std::string(256, 'x')}}, // the longest text, a control above 255
     };
     for (const auto& entries : cases) {
         auto t = fresh();
@@ -260,11 +260,12 @@ TEST(InfoPageInfo, ALongTextIsRefusedByTheWriterNotShortened)
 {
     auto t = fresh();
     t->PVP.Item_Count_IP = 1;
-    t->ip_String[0] = std::string(129, 'a');
+    t->ip_String[0] = std::string(257, 'a');
     EXPECT_THROW(t->Collect_IP(), platform::FormatException);
-    EXPECT_EQ(t->ip_String[0].size(), 129u);
-    EXPECT_FALSE(t->Add_Parameter(std::string(129, 'b'), 3));
-    EXPECT_TRUE(t->Add_Parameter(std::string(128, 'b'), 3));
+    EXPECT_EQ(t->ip_String[0].size(), 257u);
+    EXPECT_FALSE(t->Add_Parameter(std::string(257, 'b'), 3));
+    EXPECT_TRUE(t->Add_Parameter(std::string(256, 'b'), 3));
+    EXPECT_EQ(t->ip_String[1].size(), 256u);
 }
 
 TEST(InfoPageInfo, TheInsertChainsReaderKeepsTheFirstSystemNumber)

@@ -160,6 +160,10 @@ void fmContainer::buildForm()
         envFM_[std::size_t(n)] = makeEnvelope(g, n == 1 ? at + QPoint(1, 0) : at, "EnvFM");
         hs_[std::size_t(n)] = makeSlider(g, QRect(at.x(), at.y() + 102, kEnvelopeWidth, 10), true, "HS");
         vs_[std::size_t(n)] = makeSlider(g, QRect(at.x() + 404, at.y(), 10, kEnvelopeHeight), false, "VS");
+        // Members n of the operators' rate and level slider sets; the pitch envelope's two
+        // sliders stand alone.
+        hs_[std::size_t(n)]->Index = n;
+        vs_[std::size_t(n)]->Index = n;
         wireEnvelope(envFM_[std::size_t(n)], n);
         wireSliders(hs_[std::size_t(n)], vs_[std::size_t(n)], n);
     };

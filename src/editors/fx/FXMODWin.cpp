@@ -88,6 +88,8 @@ FXMODWin::FXMODWin() : QDialog(nullptr)
     attachWindow(this, {.openCount = &D::FXMODWin_Win, .closesOnModeChange = true, .modeCloseOrder = 12});
     setWindowTitle(QStringLiteral("FX Mods"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowTitleHint);
+    changeRequestTimer_ = new platform::Timer(this, changeRequestDelay(), platform::Timer::Mode::Off);
+    changeRequestTimer_->setAction([this] { sendChangeRequest(); });
     setMinimumSize(64, 64);
     setMaximumSize(1000, 700);
     resize(kWidth, kHeight);
@@ -242,9 +244,28 @@ void FXMODWin::ResizeMe()
     FXMOD->ResizeMe(716, height());
 }
 
-// The 0.1 s pause before the chain is asked again runs on the shared request timer, not as a
-// blocking wait, which would hold the keyboard's notes and every window (New_FXModuleMods.h).
-void FXMODWin::FX_CHAIN_REQ() { New_FXModule::requestChainSoon(changeRequestDelay(), false); }
+// The 0.1 s pause before the chain is asked again runs on the window's timer, not as a blocking
+// wait, which would hold the keyboard's notes and every window. Each reported change has its own
+// request, 0.1 s after the one before, as one blocking pause after another would send them.
+void FXMODWin::FX_CHAIN_REQ()
+{
+    ++changeRequestsDue_;
+    if (changeRequestTimer_->mode() == platform::Timer::Mode::Off) {
+        changeRequestTimer_->setPeriod(changeRequestDelay());
+        changeRequestTimer_->setMode(platform::Timer::Mode::Single);
+    }
+}
+
+void FXMODWin::sendChangeRequest()
+{
+    changeRequestTimer_->setMode(platform::Timer::Mode::Off);
+    if (changeRequestsDue_ <= 0)
+        return;
+    --changeRequestsDue_;
+    requestChain();
+    if (changeRequestsDue_ > 0)
+        changeRequestTimer_->setMode(platform::Timer::Mode::Single);
+}
 
 void FXMODWin::ButREQ_Click()
 {

@@ -11,6 +11,7 @@
 // the layer that window edits for),
 // after that window has applied the chain's base image to the pages' value caches.
 #include "platform/SingleWindow.h"
+#include "platform/Timer.h"
 
 #include <QDialog>
 
@@ -42,8 +43,11 @@ public:
 
     void Arrange(Int page);
     void ResizeMe();
-    // Asks for the chain again after a page reported a change.
+    // Asks for the chain again after a page reported a change: one request for each change, each
+    // 0.1 s after the one before.
     void FX_CHAIN_REQ();
+    // The requests of reported changes not sent yet.
+    int changeRequestsDue() const { return changeRequestsDue_; }
     void ButREQ_Click();
     void ButREQ1_Click();
     // The page shown above the modulation page (kModulation when none).
@@ -70,6 +74,9 @@ public:
     Int C_Layer = 0;
 
 protected:
+    platform::Timer* changeRequestTimer_ = nullptr;
+    int changeRequestsDue_ = 0;
+    void sendChangeRequest();
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -445,8 +445,14 @@ void FXWin::paintEvent(QPaintEvent*)
 namespace FXWinAccess {
 void redrawBoxParameter(int64_t box, int64_t parameter)
 {
-    if (D::FXWin_Win == 1 && box >= 0 && box < 16)
-        FXWin::ifOpen([&](FXWin& w) { w.FXRack[std::size_t(box)]->Par_SetValueF(parameter); });
+    // The chain window has a rack slot for boxes 0-15: another box fails there, before the extra
+    // box window is drawn.
+    if (D::FXWin_Win == 1)
+        FXWin::ifOpen([&](FXWin& w) {
+            if (box < 0 || box >= std::int64_t(w.FXRack.size()))
+                throw platform::OutOfBoundsException("the chain window has no rack slot for box " + std::to_string(box));
+            w.FXRack[std::size_t(box)]->Par_SetValueF(parameter);
+        });
     // The extra box window draws that parameter of the box it shows, whichever box changed.
     if (D::FXMore_Win == 1)
         FXMore::ifOpen([&](FXMore& m) { m.FXRack->Par_SetValueF(parameter); });

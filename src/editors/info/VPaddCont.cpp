@@ -205,7 +205,9 @@ void VPaddCont::ExecuteMe()
             return;
         }
     }
-    if (AddVP && !AddVP(text, control))
-        return;
+    // The panel goes once the window had the entry, whether it took it or said why not: shown
+    // again, it still holds the choice and the text.
+    if (AddVP)
+        AddVP(text, control);
     HideMe();
 }

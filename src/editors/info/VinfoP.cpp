@@ -405,6 +405,11 @@ void VinfoP::ShowMeObj(Int id, Int channel)
         name = ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(id)].Name());
     setWindowTitle(QString::fromUtf8(("Vitrual Parameter Table:  (" + std::string(number) + " " + name + ")").c_str()));
     // Opened for a program the window is modal; one shown empty before takes it when shown again.
+    // The call returns once the window is shown, not when it closes: the developer window's timer
+    // closes and opens it again for each program it walks, and with a wait for the closing each
+    // opening would run inside the wait of the one before, one event loop deeper per program,
+    // until the stack gives out. Being application-modal, the window keeps every other window
+    // from input all the same.
     if (windowModality() != Qt::ApplicationModal) {
         if (isVisible())
             hide();

@@ -669,11 +669,9 @@ void ZuvWin::Event_Activate()
         ParTimer_Action();
     if (NoDump) {
         NoDump = false;
-    } else if (!requestChainRunning()) {
-        // One chain at a time: common part, organ part, layer 0, virtual parameter table. A
-        // window brought to the front again while the answers of its last request are still
-        // coming (a value pop-up or menu closing, a click back from another window) would ask
-        // again and have every part arrive and repaint the window twice over.
+    } else {
+        // Every activation asks for the program again: common part, organ part, layer 0, virtual
+        // parameter table. The chain is tracked so that a caller can tell when its last part came.
         chainRunning_ = true;
         chainClock_.start();
         DumpReq_Module::ASK_PROGRAM_COMM(0, D::CUR_CHANNEL);

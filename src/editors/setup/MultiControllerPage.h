@@ -83,6 +83,14 @@ public:
     // That line, made hidden along the bottom of a page (this one's, or the ribbon page's).
     static QLabel* makeMissingLine(QWidget* page);
 
+    // The per-model hooks the switches page carries beside its own build: they are empty, and
+    // nothing calls them (the page is built the same whatever the instrument model).
+    void init_Blm() {}
+    void init_Bvs() {}
+    void init_Lumo() {}
+    void init_Hvs() {}
+    void init_Hesta() {}
+
     MultiControllerRow* row(int index) const;
     int rowCount() const { return int(rows_.size()); }
     Button_Class* groupButton(int index) const;

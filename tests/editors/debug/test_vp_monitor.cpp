@@ -5,6 +5,8 @@
 #include "editors/debug/DebNewVP.h"
 #include "editors/debug/DebugWindows.h"
 #include "editors/info/VinfoP.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
 #include "midi/InstrumentIds.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -54,6 +56,8 @@ protected:
         ASSERT_FALSE(HasFailure());
         Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
         VP_Module::Initialize_INFOVP();
+        // The channel's edit buffer, which the Info window shows, as the started editor has it.
+        Program_Banks_Module::MtnEDIT[0].create();
         Declaration_Module::CUR_CHANNEL = 0;
         DebNewVP::counter() = 209;
     }
@@ -152,6 +156,10 @@ TEST_F(VPMonitor, EachStoredProgramGetsANewInfoWindowAndUnsentDescriptionsStopTh
     Declaration_Module::MtnOBJ->Program[210] = programtest::makeProgram(1);
     Declaration_Module::MtnOBJ->Program[211] = programtest::makeProgram(1);
     Declaration_Module::MtnOBJ->Program[212] = programtest::makeProgram(1);
+    // The Info window shows the channel's edit buffer: it holds a page of those programs.
+    MtnProgClass& edit = Program_Banks_Module::MtnEDIT[0]();
+    edit.DAT_I = Declaration_Module::MtnOBJ->Program[211].GET_Info();
+    edit.DAT_VPS = Declaration_Module::MtnOBJ->Program[211].GET_VPS();
     DebugWindows::open("DebugVPMonitor");
     DebNewVP& w = DebNewVP::instance();
     w.Timer1_Action();

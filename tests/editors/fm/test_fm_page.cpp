@@ -491,6 +491,15 @@ TEST_F(FMPage, AWheelTurnOverAnEnvelopeSliderStepsItWithoutScrollingThePage)
     EXPECT_NE(vs.mValue, before);
     EXPECT_TRUE(wheel.isAccepted());
     EXPECT_EQ(page.position(), position);
+    // The pitch envelope's sliders belong to no set of sliders: a turn leaves them as they are.
+    for (SMSlidVClass* alone : {page.HSEG, page.VSEG}) {
+        const Int kept = alone->mValue;
+        const QPoint mid(alone->width() / 2, alone->height() / 2);
+        QWheelEvent turn(QPointF(mid), QPointF(alone->mapToGlobal(mid)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(alone, &turn);
+        EXPECT_EQ(alone->mValue, kept) << alone->objectName().toStdString();
+    }
 }
 
 TEST_F(FMPage, AValueMenuChoiceIsStoredAndSent)

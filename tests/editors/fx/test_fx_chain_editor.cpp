@@ -20,6 +20,7 @@
 #include "editors/fx/FXMODWin.h"
 #include "editors/fx/New_FXModuleMods.h"
 #include "editors/fx/FXMore.h"
+#include "editors/fx/FXWinAccess.h"
 #include "controls/ValuePopups.h"
 #include "controls/QvrVirCan.h"
 #include "editors/program/New_ProgramModule.h"
@@ -317,6 +318,19 @@ TEST_F(ChainEditor, AReleaseReachesTheBoxControlThatTookThePress)
     drive.release(knob, 40, 70);
     controls::setValuePopup(before);
     EXPECT_EQ(asked, std::vector<QvrVirPRGCont*>{&knob});
+    FX_Module::FXCHANGED = false;
+    w.close();
+}
+
+// With the chain window open a box parameter is redrawn in that box's rack slot; a box the
+// window has no slot for (the caches' seventeenth row) fails there.
+TEST_F(ChainEditor, ABoxParameterRedrawOfABoxWithoutARackSlotFails)
+{
+    auto [w, rack, knob] = openOnABoxKnob();
+    ASSERT_EQ(D::FXWin_Win, 1);
+    EXPECT_NO_THROW(FXWinAccess::redrawBoxParameter(1, 4));
+    for (Int box : {16, -1})
+        EXPECT_THROW(FXWinAccess::redrawBoxParameter(box, 4), platform::OutOfBoundsException) << box;
     FX_Module::FXCHANGED = false;
     w.close();
 }

@@ -235,21 +235,23 @@ TEST_F(FXModsRows, FunctionPagesKeepTheWheelFromSourcesAndAskForTheChainOnEveryP
     controltest::wheel(&fun, QPoint(500, 30), false);
     EXPECT_EQ(table->values[120], 3) << "a turn over the type after a hover off it";
     // A dismissed value menu changes nothing and asks for the chain all the same; so does a
-    // contextual click, which opens no menu; a choice asks too.
+    // contextual click, which opens no menu; a choice asks too. Each press has its own request,
+    // 0.1 s after the one before.
+    const int asked = chainRequests();
     table->menuChoice = 999;
     controltest::click(&fun, QPoint(200, 35));
     EXPECT_EQ(table->menusOpened, 1);
     EXPECT_EQ(table->values[112], 7);
-    EXPECT_TRUE(New_FXModule::chainRequestPending());
-    New_FXModule::flushChainRequest();
+    EXPECT_EQ(w.changeRequestsDue(), 1);
     controltest::click(&fun, QPoint(200, 35), Qt::RightButton);
     EXPECT_EQ(table->menusOpened, 1);
-    EXPECT_TRUE(New_FXModule::chainRequestPending());
-    New_FXModule::flushChainRequest();
+    EXPECT_EQ(w.changeRequestsDue(), 2);
     table->menuChoice = 12;
     controltest::click(&fun, QPoint(200, 35));
     EXPECT_EQ(table->values[112], 12);
-    EXPECT_TRUE(New_FXModule::chainRequestPending());
+    EXPECT_EQ(w.changeRequestsDue(), 3);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return w.changeRequestsDue() == 0; }));
+    EXPECT_GE(chainRequests(), asked + 3);
     // A page index the page does not host leaves its picture as it was.
     w.Arrange(FXMODWin::kLFO);
     const QImage before = w.FX_LFO->backBuffer().copy();

@@ -130,7 +130,7 @@ TEST_F(FXModsWindow, ADepthDragGoesOutAndTheInstrumentsChainAgrees)
     EXPECT_FALSE(New_FXModule::chainRequestPending());
 }
 
-TEST_F(FXModsWindow, ABoxChoiceRenewsTheRowAndEveryPressOnASelectorAsksForTheChainOnce)
+TEST_F(FXModsWindow, ABoxChoiceRenewsTheRowAndEveryPressOnASelectorHasAChainRequestOfItsOwn)
 {
     FXMODWin& w = open();
     // Dismissed: nothing changes, and the chain is asked for again all the same.
@@ -138,7 +138,7 @@ TEST_F(FXModsWindow, ABoxChoiceRenewsTheRowAndEveryPressOnASelectorAsksForTheCha
     sim->transport().clearSent();
     controltest::click(w.FXMOD, QPoint(100, 36));
     EXPECT_EQ(New_FXModule::QVR_FXM[0], 1);
-    EXPECT_TRUE(New_FXModule::chainRequestPending());
+    EXPECT_EQ(w.changeRequestsDue(), 1);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return chainRequests() > 0; }));
     ASSERT_TRUE(answersTaken());
     EXPECT_EQ(chainRequests(), 1);
@@ -168,13 +168,14 @@ TEST_F(FXModsWindow, ABoxChoiceRenewsTheRowAndEveryPressOnASelectorAsksForTheCha
     EXPECT_EQ(int(instrumentChain().base.int16(64)), -10);
     EXPECT_EQ(int(instrumentChain().base.int16(68)), -10);
     EXPECT_EQ(edit().ModExists[1], 0);
-    // The box follow-up and the page's change meet in one chain request, after the wait.
+    // The box follow-up and the page's change each ask for the chain once, after their waits.
     EXPECT_TRUE(New_FXModule::chainRequestPending());
+    EXPECT_EQ(w.changeRequestsDue(), 1);
     EXPECT_EQ(chainRequests(), 0);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return chainRequests() > 0; }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return chainRequests() >= 2; }));
     ASSERT_TRUE(answersTaken());
-    testsupport::pumpFor(300); // longer than the wait before a chain request: no second one follows
-    EXPECT_EQ(chainRequests(), 1);
+    testsupport::pumpFor(300); // longer than the waits before a chain request: no third one follows
+    EXPECT_EQ(chainRequests(), 2);
 }
 
 TEST_F(FXModsWindow, AFunctionSliderAnLFOKnobAndTheASRBothWays)

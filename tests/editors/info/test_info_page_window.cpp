@@ -410,13 +410,13 @@ TEST_F(InfoPageWindow, ADescriptionTooLongIsRefusedNotShortened)
     ctl::click(*w.functionButton(4), 5, 5);
     VPaddCont& add = *w.addPanel();
     ctl::click(*add.controlGrid(), 100, 10);
-    typeText(*add.field(), std::string(140, 'a'));
+    typeText(*add.field(), std::string(260, 'a'));
     // The field takes all that is typed; Add says it is too long and adds nothing.
-    EXPECT_EQ(add.field()->text().size(), 140);
+    EXPECT_EQ(add.field()->text().size(), 260);
     testsupport::shownMessages().clear();
     ctl::click(*add.addButton(), 5, 5);
     ASSERT_EQ(testsupport::shownMessages().size(), 1u);
-    EXPECT_NE(testsupport::shownMessages()[0].find("at most 128"), std::string::npos) << testsupport::shownMessages()[0];
+    EXPECT_NE(testsupport::shownMessages()[0].find("at most 256"), std::string::npos) << testsupport::shownMessages()[0];
     EXPECT_TRUE(add.isVisible());
     EXPECT_EQ(model().PVP.Item_Count_IP, 2);
     // Nothing selected and nothing typed are told apart, and nothing is added.

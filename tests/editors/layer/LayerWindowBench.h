@@ -4,10 +4,14 @@
 // messages.
 #include "editors/layer/LayerTestBench.h"
 
+#include "controls/AlgClass.h"
+#include "controls/AlgControlPicture.h"
 #include "controls/ControlDomains.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/RenWin.h"
 #include "editors/program/New_ProgramModule.h"
+#include "model/AlgControl.h"
+#include "model/Alg_Fun_Module.h"
 
 #include <QApplication>
 
@@ -25,6 +29,10 @@ protected:
         // Both control sets, as start-up builds them before any window.
         New_ProgramModule::Initialize_QVRCOM();
         New_ProgramModule::Initialize_QVRLAY();
+        // The algorithm model and the diagram view every algorithm picture shows, as start-up
+        // makes them before any window.
+        Alg_Fun_Module::AlgCnt = std::make_shared<AlgControl>();
+        AlgControlPicture::installDiagram();
         controls::setDomain(controls::kLayer, std::make_shared<Domain>());
         LAYR::hooks() = {};
     }
@@ -34,6 +42,8 @@ protected:
         delete RenWin::existing();
         LAYR::hooks() = {};
         controls::clearDomains();
+        AlgClass::diagram = nullptr;
+        Alg_Fun_Module::AlgCnt.reset();
         New_ProgramModule::resetAll();
         LayerBench::TearDown();
     }

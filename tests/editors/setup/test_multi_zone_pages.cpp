@@ -459,6 +459,17 @@ TEST_F(MultiZonePages, ControllerPagesTakeTheirPlacesAndTheZoneStripsPlace)
         EXPECT_FALSE(sw.groupButton(b)->mValue) << "no group button stays held down: " << b;
     EXPECT_EQ(sw.row(5)->y(), 400);
     EXPECT_EQ(sw.row(5)->SW_Name, "Switch 5");
+    // The per-model hooks change nothing of the page.
+    const std::size_t received = sim().received().size();
+    for (void (MultiControllerPage::*hook)() : {&MultiControllerPage::init_Blm, &MultiControllerPage::init_Bvs,
+                                                 &MultiControllerPage::init_Lumo, &MultiControllerPage::init_Hvs,
+                                                 &MultiControllerPage::init_Hesta})
+        (sw.*hook)();
+    EXPECT_EQ(sw.rowCount(), 13);
+    for (int i = 0; i < sw.rowCount(); ++i)
+        EXPECT_EQ(sw.row(i)->isVisible(), i >= 1 && i <= 5) << i;
+    EXPECT_EQ(sw.row(5)->y(), 400);
+    EXPECT_EQ(sim().received().size(), received);
 }
 
 // Each refresh of the continuous-pedal page asks once for the zone's additional data; the

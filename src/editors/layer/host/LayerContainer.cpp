@@ -160,6 +160,7 @@ LayerContainer::LayerContainer(QWidget* parent) : QWidget(parent)
         h->CntType = 1;
         h->SetMinMax(0, 103);
         h->GroupON = true;
+        h->Index = i; // member i of the envelopes' time and level slider sets
         h->setGeometry(540, envTop[i] + 103, 424, 10);
         h->SetGroups = [this, i] { EnvSlid_SetGroups(i); };
         h->GroupChanged = [this, i](const std::vector<Int>& values) { EnvSlid_GroupChanged(i, values); };
@@ -169,6 +170,7 @@ LayerContainer::LayerContainer(QWidget* parent) : QWidget(parent)
         v->CntType = 0;
         v->SetMinMax(i == 0 ? 0 : -100, 100);
         v->GroupON = true;
+        v->Index = i;
         v->setGeometry(i == 2 ? 976 : 975, envTop[i], i == 0 ? 10 : 9, 100);
         v->SetGroups = [this, i] { EnvSlidV_SetGroups(i); };
         v->GroupChanged = [this, i](const std::vector<Int>& values) { EnvSlidV_GroupChanged(i, values); };

@@ -114,9 +114,9 @@ void LayerSumCon::ScrollON()
 void LayerSumCon::layOut(Int v)
 {
     // A position past the last tile (a strip 40 pixels high or less holding 32 layers reaches it)
-    // would park every tile and leave the strip empty, no layer to click: the last tile stays at
-    // the top instead.
-    v = std::clamp<Int>(v, 0, kTiles - 1);
+    // parks every tile. Below 0 the strip lays out from tile 0: the first tile's place would
+    // otherwise be taken from a tile before it, which does not exist.
+    v = std::max<Int>(v, 0);
     QPointer<LayerSumCon> self(this);
     platform::LongLoop loop;
     for (int i = 0; i < kTiles && self; ++i) {

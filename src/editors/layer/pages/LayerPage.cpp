@@ -1,6 +1,7 @@
 #include "editors/layer/pages/LayerPage.h"
 
 #include "model/Declaration_Module.h"
+#include "controls/CanvasSupport.h"
 #include "controls/ColourScheme.h"
 #include "controls/ControlDrawing.h"
 #include "controls/Graphics_Module.h"
@@ -10,6 +11,7 @@
 #include "tables/LayerBoundsModule.h"
 #include "platform/Exceptions.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -138,6 +140,13 @@ Int LayerPage::FindControl(int x, int y) const
             return e.number;
     }
     return -1;
+}
+
+void LayerPage::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint pos = CanvasSupport::pixelAt(event).point();
+    Cur_Cnt = FindControl(pos.x(), pos.y());
+    ControlHost::mousePressEvent(event);
 }
 
 void LayerPage::repaintListed(ControlSet set, Int number)

@@ -49,6 +49,12 @@ public:
     // The number of the visible control strictly containing the point, or -1.
     Int FindControl(int x, int y) const;
 
+    // The number of the control the last press landed on (-1 for bare skin), whether or not it
+    // took the press; 0 before the first press. A release leaves it as it is: the next press
+    // sets it again. The drag and the release of a taken press go to that control (the host's
+    // pressed control); a press not taken gets neither.
+    Int Cur_Cnt = 0;
+
     const std::vector<PageEntry>& entries() const { return entries_; }
     bool lists(ControlSet set, Int number) const;
     int rectEntry() const { return rectEntry_; }
@@ -82,6 +88,7 @@ protected:
     QvrVirPRGCont* existingControl(const PageEntry& e) const;
     // A page draws only its skin and its controls: a whole repaint lays again what changed.
     QRegion overlayArea() const override { return QRegion(); }
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     // The skin before it is written on (the controls' glass) and written (the page's skin).

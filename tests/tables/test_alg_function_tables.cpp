@@ -2,6 +2,7 @@
 // grouping, span size and wiring; the span, pad and normalising steps; the field ranges from the
 // unit codes; and the function menu of a block, built without showing it.
 #include "tables/AlgFunctionTables.h"
+#include "model/AlgControl.h"
 #include "model/Alg_Fun_Module.h"
 #include "platform/Exceptions.h"
 #include "tables/MenuTreeTestHelpers.h"
@@ -438,4 +439,19 @@ TEST(AlgFunctionMenu, WiringAndSpanChooseTheFunctionsListed)
     EXPECT_TRUE(functionMenu(wired(8), 0).empty);
     EXPECT_TRUE(functionMenu(wired(0), 4).empty);
     EXPECT_TRUE(functionMenu(wired(3, 1, 0), 0).empty);
+}
+
+// The editor's lookups read the grouping and wiring of the algorithm model, which the opening
+// routine makes before any window: without one there is nothing to read.
+TEST(AlgFunctionCatalogue, TheEditorsLookupsNeedTheAlgorithmModel)
+{
+    const auto kept = Alg_Fun_Module::AlgCnt;
+    Alg_Fun_Module::AlgCnt.reset();
+    EXPECT_THROW(Alg_Fun_Module::ALGTSETCAPTION(0, 15), platform::NilObjectException);
+    EXPECT_THROW(Alg_Fun_Module::ALGFUN0_1(0, 15), platform::NilObjectException);
+    EXPECT_THROW(Alg_Fun_Module::ALGTSETPAD(0, 15), platform::NilObjectException);
+    EXPECT_THROW(Alg_Fun_Module::configure({15, 15, 15, 15}), platform::NilObjectException);
+    Alg_Fun_Module::AlgCnt = std::make_shared<AlgControl>();
+    EXPECT_EQ(Alg_Fun_Module::ALGTSETCAPTION(2, 15), "LOPASS"); // grouping 0, one input, one output
+    Alg_Fun_Module::AlgCnt = kept;
 }

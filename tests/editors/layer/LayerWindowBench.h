@@ -8,6 +8,8 @@
 #include "editors/layer/LAYR.h"
 #include "editors/layer/RenWin.h"
 #include "editors/program/New_ProgramModule.h"
+#include "model/AlgControl.h"
+#include "model/Alg_Fun_Module.h"
 
 #include <QApplication>
 
@@ -25,6 +27,8 @@ protected:
         // Both control sets, as start-up builds them before any window.
         New_ProgramModule::Initialize_QVRCOM();
         New_ProgramModule::Initialize_QVRLAY();
+        // The algorithm model, as start-up makes it before any window.
+        Alg_Fun_Module::AlgCnt = std::make_shared<AlgControl>();
         controls::setDomain(controls::kLayer, std::make_shared<Domain>());
         LAYR::hooks() = {};
     }
@@ -35,6 +39,7 @@ protected:
         LAYR::hooks() = {};
         controls::clearDomains();
         New_ProgramModule::resetAll();
+        Alg_Fun_Module::AlgCnt.reset();
         LayerBench::TearDown();
     }
     // Shows the layer window on `layer`; `activate` runs its activation as a window manager would.

@@ -9,6 +9,7 @@
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "midi/ClockWin.h"
+#include "platform/Exceptions.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -277,6 +278,23 @@ TEST_F(ListGrid, WheelOverTheRowsAndOverTheStripScrollsOneRow)
     EXPECT_EQ(grid.IndexTop, 0);
 }
 
+// A turn with no vertical step (a sideways swipe) over the rows moves nothing but still brings the
+// scroll position to the top row and forgets the remembered press: the next press at that place
+// is a first press again.
+TEST_F(ListGrid, ASidewaysTurnOverTheRowsForgetsThePressPlace)
+{
+    click(&grid, QPoint(60, rowY(2)));
+    EXPECT_TRUE(grid.Event_MouseWheel(60, rowY(2), 5, 0));
+    EXPECT_EQ(grid.IndexTop, 0);
+    click(&grid, QPoint(61, rowY(2)));
+    EXPECT_EQ(host.doubles, 0);
+    EXPECT_EQ(host.changed.size(), 2u) << "the press after the turn is a first press";
+    // Over the strip such a turn does nothing at all.
+    const Int value = grid.Value;
+    EXPECT_TRUE(grid.Event_MouseWheel(355, rowY(2), 5, 0));
+    EXPECT_EQ(grid.Value, value);
+}
+
 // A turn over the strip steps the strip wherever the pointer last moved: at the bottom it stops at
 // the strip's end, after a hover over the rows as with none.
 TEST_F(ListGrid, AWheelTurnOverTheStripStepsTheStripWhereverThePointerLastMoved)
@@ -390,20 +408,27 @@ TEST_F(ListGrid, SelectedRowShowsTheSelectionBarAndPressedCells)
     EXPECT_EQ(img.pixelColor(362 - 17 + 1, 24 + 300).red(), 50);
 }
 
-TEST(GridLimits, ShortHostArraysManyColumnsAndAZeroMaxAreRefusedOrClamped)
+TEST(GridLimits, ShortHostArraysAreRefusedAndManyColumnsAndAZeroMaxClamped)
 {
     QvrGridControl g;
     g.resize(300, 40);
     g.Initialize(40, 160, 100, 80, Qt::black);
     EXPECT_EQ(g.Cols, 50);
-    // The host promised five values but handed three (plus the unused entry 0).
-    g.ChangeMode(1, {0, 4096, 4097, 4100}, 5, "List");
+    g.ChangeMode(1, {0, 4096, 4097, 4100}, 3, "List");
     EXPECT_EQ(g.Rows, 3);
     g.setRows(10);
     EXPECT_EQ(g.Rows, 3);
     g.SetValue(4100, false);
     EXPECT_EQ(g.Row, 2);
-    g.ChangeMode(1, {}, 4, "");
+    // The host promised five values but handed three (plus the unused entry 0), or none: the list
+    // is not taken, and the grid keeps the one it had.
+    EXPECT_THROW(g.ChangeMode(1, {0, 1, 2, 3}, 5, "Other"), platform::OutOfBoundsException);
+    EXPECT_THROW(g.ChangeMode(1, {}, 4, ""), platform::OutOfBoundsException);
+    EXPECT_EQ(g.Rows, 3);
+    EXPECT_EQ(g.Heading, "List");
+    EXPECT_EQ(g.GetValue(), 4100);
+    EXPECT_EQ(g.UAU, (std::vector<Int>{4096, 4097, 4100}));
+    g.ChangeMode(1, {0}, 0, "");
     EXPECT_EQ(g.Rows, 0);
     // One row that does not fit: Max is 0 and neither the thumb nor a drag divides by it.
     g.ChangeMode(0, {}, 1, "");

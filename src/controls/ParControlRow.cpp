@@ -1,4 +1,5 @@
 #include "controls/ParControlRow.h"
+#include "platform/Exceptions.h"
 
 #include "platform/EventLoop.h"
 
@@ -450,8 +451,12 @@ void ParControlRow::paintEvent(QPaintEvent*)
 
 void ParControlRow::DrawALL(QPainter& g)
 {
+    // No turn of the event loop between the columns and lines drawn here: a turn inside a paint
+    // could deliver another paint of this row while its buffer is being drawn (one picture
+    // painted by two painters at once), so the row is drawn whole in one go.
     g.setFont(CanvasSupport::arial(11));
-    // The backdrop at (0, 0); a row larger than the picture gets it repeated, not bare edges.
+    // The backdrop at (0, 0); a row larger than the picture gets it repeated (the buffer's pixels
+    // outside it would show whatever the new picture held).
     const QImage& back = ParameterArt::picture("BlackBrushedAluminum.png");
     for (int by = 0; by < height(); by += back.height())
         for (int bx = 0; bx < width(); bx += back.width())
@@ -532,13 +537,13 @@ void ParControlRow::SetFXCaption(QPainter& g, Int index, Int chain)
     box.fill(Qt::transparent);
     QPainter p(&box);
     p.drawImage(0, 0, ParameterArt::picture("MixChanFX.png"));
-    // Only a stored chain that exists is named; another ID leaves the box empty.
-    std::string name;
-    if (Declaration_Module::MtnOBJ && chain >= 0 && chain < StoreArray<ObjFXChainClass>::size()) {
-        const ObjFXChainClass& fx = Declaration_Module::MtnOBJ->FXXChain[chain];
-        if (fx.OK())
-            name = fx.Name();
-    }
+    // The stored chain of that ID names the box (a slot without a chain has no name); an ID the
+    // store has no slot for, or no store, fails where the name is read.
+    if (!Declaration_Module::MtnOBJ)
+        throw platform::NilObjectException("FX caption: no object store");
+    if (chain < 0 || chain >= StoreArray<ObjFXChainClass>::size())
+        throw platform::OutOfBoundsException("FX caption: chain " + std::to_string(chain));
+    const std::string name = Declaration_Module::MtnOBJ->FXXChain[chain].Name();
     QFont f = CanvasSupport::plain(9);
     p.setFont(f);
     p.setPen(Qt::black);

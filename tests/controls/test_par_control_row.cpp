@@ -6,7 +6,9 @@
 #include "controls/ParControlRow.h"
 #include "support/LoopTurns.h"
 #include "model/MtnClass.h"
+#include "platform/Exceptions.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -251,8 +253,18 @@ TEST_F(Row, KnobAnglesAndFxCaptionsOfStoredChainsOnly)
     EXPECT_NEAR(row.knobAngle(0), 290.0, 1e-3);
     row.SetValue(0, 96);
     EXPECT_NEAR(row.knobAngle(0), 232.48, 0.01);
-    Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
-    row.FXVal[0] = 9999; // no such chain: an empty box, no failure
+    // A chain ID the store has no slot for, or no store: the caption fails where the name is read.
+    QImage canvas(944, 120, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter g(&canvas);
+        row.FXVal[0] = 9999;
+        EXPECT_THROW(row.DrawOne(g, 0), platform::NilObjectException);
+        Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+        EXPECT_THROW(row.DrawOne(g, 0), platform::OutOfBoundsException);
+        row.FXVal[0] = -1;
+        EXPECT_THROW(row.DrawOne(g, 0), platform::OutOfBoundsException);
+    }
+    row.FXVal[0] = 5; // a slot without a chain: an empty box
     QImage shot = ctl::shot(row);
     EXPECT_EQ(shot.width(), 944);
     // Separators at each column boundary; the FX box at (0, 13).

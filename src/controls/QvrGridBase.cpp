@@ -756,7 +756,8 @@ void QvrGridBase::Paint_Scroll(QPainter& p)
             p.drawLine(x, 0, x, h);
         }
         p.setPen(QColor(0x38, 0x3A, 0x41));
-        p.drawRoundedRect(QRectF(0.5, 0.5, 15, h - 1), 2, 2);
+        // Corners of 2 by 2 pixels: a rounding of radius 1.
+        p.drawRoundedRect(QRectF(0.5, 0.5, 15, h - 1), 1, 1);
         p.drawImage(0, int(CalculateTop()), WidgetPictures::gridThumb());
     } else {
         p.fillRect(0, 0, 18, h, ColorBack);

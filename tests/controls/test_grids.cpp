@@ -406,6 +406,12 @@ TEST_F(ListGrid, SelectedRowShowsTheSelectionBarAndPressedCells)
     EXPECT_NE(img.pixelColor(3 + 30, 24 + 20 + 10), QColor(0x69, 0x69, 0x69));
     // The strip is drawn (rows do not fit) in its darkening ramp.
     EXPECT_EQ(img.pixelColor(362 - 17 + 1, 24 + 300).red(), 50);
+    // Its outline has corners 2 by 2 (a rounding of one pixel): the bottom right corner keeps
+    // the pixel beside the cut corner (a rounding of two pixels would cut it off too; the thumb
+    // covers the top at position 0).
+    EXPECT_EQ(img.pixelColor(362 - 17 + 15, 423), QColor(0x38, 0x3A, 0x41));
+    EXPECT_EQ(img.pixelColor(362 - 17 + 15, 422), QColor(0x38, 0x3A, 0x41));
+    EXPECT_NE(img.pixelColor(362 - 17, 423), QColor(0x38, 0x3A, 0x41));
 }
 
 TEST(GridLimits, ShortHostArraysAreRefusedAndManyColumnsAndAZeroMaxClamped)

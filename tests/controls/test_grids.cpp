@@ -683,6 +683,29 @@ TEST_F(ProgramGrid, EveryPaintedRowAsksItsCategoryAndShowsAFramedIcon)
     EXPECT_NE(img.pixelColor(3 + 60, 24 + 10), QColor(Qt::black));
 }
 
+// Within a row the host is asked for the number, the name and the category text first, then for
+// the two categories of the icon drawn after them; rows from the top.
+TEST_F(ProgramGrid, ARowAsksItsCaptionsThenItsCategories)
+{
+    std::vector<std::string> asked;
+    grid.GetCaption = [&](Int v, Int kind) {
+        asked.push_back("caption " + std::to_string(v) + "/" + std::to_string(kind));
+        return std::to_string(v);
+    };
+    grid.GetCatM = [&](Int v) {
+        asked.push_back("main " + std::to_string(v));
+        return Int(1);
+    };
+    grid.GetCatS = [&](Int v) {
+        asked.push_back("sub " + std::to_string(v));
+        return Int(0);
+    };
+    grid.ChangeMode(0, {}, 2, "All");
+    grid.DrawMe();
+    EXPECT_EQ(asked, (std::vector<std::string>{"caption 1/0", "caption 1/1", "caption 1/2", "main 1", "sub 1",
+                                               "caption 2/0", "caption 2/1", "caption 2/2", "main 2", "sub 2"}));
+}
+
 // The category column draws at its own size of 11 for its cell alone: with a TextSize of 10 the
 // rows after the first draw their numbers, names and categories exactly as the first does, not
 // at a size left over from the category cell before them.

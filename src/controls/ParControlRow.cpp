@@ -134,7 +134,8 @@ ParControlRow::Int ParControlRow::FindIndex(Int x) const
     const Int c = x / Cwspace;
     if (x - c * Cwspace <= 7)
         return -1;
-    // Only real controls: a pointer right of the last one is on none.
+    // Only real controls: a pointer right of the last one is on none (a slot past the 17 the
+    // per-control tables hold would have the press read and write outside them).
     return valid(c) ? c : -1;
 }
 
@@ -212,7 +213,8 @@ void ParControlRow::reDrawRect(Int x, Int y, Int w, Int h, bool)
 QRect ParControlRow::ledRect(Int index) const
 {
     // The LED a column draws (its column's left + 19, KnTop), its edges included: the press and
-    // the release test that same place.
+    // the release test that same place. Tested at KnLeft for every column instead, only the LED
+    // of the column standing there could ever be switched.
     const QSize led = Visual_Par_Module::ledSwitchSize();
     return QRect(static_cast<int>(index * Cwspace + 19), static_cast<int>(KnTop), led.width() + 1, led.height() + 1);
 }
@@ -315,7 +317,8 @@ void ParControlRow::drag(Int x, Int y)
                 if (v < Min)
                     v = 0;
                 // A level on the fixed 0-100 scale never goes past 100, also in a row whose
-                // range reaches higher (the rotary drag holds it there too).
+                // range reaches higher (the rotary drag holds it there too): held only to the
+                // row's Max, a linear drag would send the instrument a level above 100 percent.
                 v = std::min<Int>(v, 100);
             } else {
                 v = std::clamp(v, Min, std::max(Min, Max));

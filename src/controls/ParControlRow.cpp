@@ -611,11 +611,15 @@ void ParControlRow::PaintLed(QPainter& g, Int index)
 void ParControlRow::ValueLab(QPainter& g, Int index, const std::string& text)
 {
     ValueLabel[static_cast<std::size_t>(index)] = text;
+    // The value picture is made by Initialize (a bevel, or the host's eraser): a row of a kind that
+    // draws it, or takes its size, has nothing to draw without one.
+    if (LabP.isNull() && (CntType == 0 || CntType == 3 || CntType == 4 || CntType == 5))
+        throw platform::NilObjectException("value field: no value picture (no bevel and no eraser)");
     const Int n = static_cast<Int>(text.size());
     const Int t = static_cast<Int>(std::trunc((ValueLabWidth - n * 6.0) / 2));
     const QString s = QString::fromStdString(text);
-    const int lw = LabP.isNull() ? static_cast<int>(ValueLabWidth) : LabP.width();
-    const int lh = LabP.isNull() ? 14 : LabP.height();
+    const int lw = LabP.width();
+    const int lh = LabP.height();
     switch (CntType) {
     case 0: {
         g.setFont(CanvasSupport::arial(11));
@@ -642,15 +646,13 @@ void ParControlRow::ValueLab(QPainter& g, Int index, const std::string& text)
     case 4:
         g.setFont(CanvasSupport::arial(LayParCntFontSize));
         g.setPen(LayParCntColor);
-        if (!LabP.isNull())
-            g.drawImage(QPointF((CWidth - lw) / 2.0 + index * Cwspace, height() - 15), LabP);
+        g.drawImage(QPointF((CWidth - lw) / 2.0 + index * Cwspace, height() - 15), LabP);
         g.drawText(QPointF(static_cast<double>(index * Cwspace + Offset + t), height() - 4.0), s);
         return;
     case 5:
         g.setFont(CanvasSupport::arial(LayParCntFontSize));
         g.setPen(LayParCntColor);
-        if (!LabP.isNull())
-            g.drawImage(static_cast<int>(KnLeft), static_cast<int>(KnTop + 2), LabP);
+        g.drawImage(static_cast<int>(KnLeft), static_cast<int>(KnTop + 2), LabP);
         g.drawText(QPointF(static_cast<double>(index * Cwspace + KnLeft + t), static_cast<double>(KnTop + 13)), s);
         return;
     default:

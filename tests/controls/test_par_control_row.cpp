@@ -278,6 +278,22 @@ TEST_F(Row, KnobAnglesAndFxCaptionsOfStoredChainsOnly)
     EXPECT_NE(without.pixelColor(52, 18), shot.pixelColor(52, 18));
 }
 
+// A row whose kind draws a value picture, or takes its size, has none without a bevel or an
+// eraser: its value field fails where it is drawn.
+TEST_F(Row, AValueFieldWithoutItsPictureFails)
+{
+    ParControlRow bare;
+    bare.resize(944, 114);
+    bare.CntType = 5;
+    bare.Initialize();
+    ASSERT_TRUE(bare.LabP.isNull());
+    QImage canvas(944, 114, QImage::Format_ARGB32_Premultiplied);
+    QPainter g(&canvas);
+    EXPECT_THROW(bare.DrawOne(g, 0), platform::NilObjectException);
+    bare.CntType = 1; // an LED row draws no value field
+    EXPECT_NO_THROW(bare.DrawOne(g, 0));
+}
+
 TEST_F(Row, ShortSliderRowsDoNotDivideByZero)
 {
     ParControlRow s;

@@ -4,6 +4,7 @@
 #include "controls/CanvasSupport.h"
 #include "controls/ModuleGraph.h"
 #include "model/MtnClass.h"
+#include "platform/Exceptions.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,6 +16,18 @@
 #include <cstdio>
 
 std::function<std::unique_ptr<AlgThumbnailPainter>()> AlgGridClass::thumbnailFactory;
+
+namespace {
+
+// A column width by its index: the table holds 51 (0..50), and a column past them fails there.
+AlgGridClass::Int widthOf(const std::array<AlgGridClass::Int, 51>& widths, AlgGridClass::Int k)
+{
+    if (k < 0 || k >= static_cast<AlgGridClass::Int>(widths.size()))
+        throw platform::OutOfBoundsException("column " + std::to_string(k) + " of the algorithm grid");
+    return widths[static_cast<std::size_t>(k)];
+}
+
+} // namespace
 
 AlgGridClass::AlgGridClass(QWidget* parent) : QWidget(parent)
 {
@@ -37,6 +50,11 @@ void AlgGridClass::Open()
 
 void AlgGridClass::showEvent(QShowEvent*) { Open(); }
 
+// The last item a row shows and a selection takes. Only the store's slots are shown (up to 8191,
+// fewer where StartAlg moves the rows on: a row past the store's end has no algorithm to read).
+// A selection never goes past the item the bottom row shows: held to Rows - 1, the bottom row of a
+// grid scrolled to its end would show item Rows while a press on it, or the down arrow, chose the
+// item above it, and the window would act on an algorithm other than the one shown chosen.
 AlgGridClass::Int AlgGridClass::LastItem() const
 {
     return std::min<Int>(Rows, StoreArray<ObjAlgClass>::size() - 1 - StartAlg);
@@ -55,7 +73,7 @@ AlgGridClass::Int AlgGridClass::visibleRows() const
 
 void AlgGridClass::setListIndex(Int v)
 {
-    Row = v < 0 ? -1 : std::clamp<Int>(v, 1, std::max<Int>(1, LastItem()));
+    Row = v < 0 ? -1 : std::min(v, LastItem());
     if (!HL && Row > 0)
         TopIndex(Row - 1, false);
     reDraw(false);
@@ -67,10 +85,10 @@ void AlgGridClass::TopIndex(Int v, bool repaint)
         return;
     IndexTop = std::min(v, Rows - 1);
     const Int visible = visibleRows();
+    // Never above the first row: with fewer rows than the view holds, Rows - visible is negative,
+    // and a negative top would have the rows read slots before the store's first.
     if (IndexTop > Rows - visible)
         IndexTop = std::max<Int>(0, Rows - visible);
-    // The thumb follows the list however it was scrolled (wheel, keys, drag past the edge).
-    Zud_Value = Zud_mValue = IndexTop;
     if (repaint)
         reDraw(false);
 }
@@ -79,11 +97,11 @@ void AlgGridClass::reDraw(bool) { update(); }
 
 void AlgGridClass::ColDisplay(Int n)
 {
-    if (n < 1 || n > Cols || n > 50)
+    if (n < 1 || n > Cols)
         return;
     Int w = 4;
     for (Int i = 1; i <= n; ++i)
-        w += ColWidth[static_cast<std::size_t>(i)];
+        w += widthOf(ColWidth, i);
     resize(static_cast<int>(w), height());
     if (isVisible())
         reDraw(false);
@@ -93,7 +111,8 @@ QImage AlgGridClass::listPicture()
 {
     const int W = width(), H = height();
     const double track = H - HeadHeight - thumbHeight();
-    // A grid too short for its thumb has no track; keep the factor finite.
+    // A grid too short for its thumb has no track: no factor is divided by it (a track of no
+    // length would make the factor, and the thumb's place from it, infinite or undefined).
     SFactor = track > 0 ? static_cast<float>(static_cast<double>(Rows) / track) : 1.0f;
     QImage img(std::max(1, W - 24), std::max(1, H - 1), QImage::Format_ARGB32_Premultiplied);
     img.fill(ColorBack);
@@ -101,6 +120,7 @@ QImage AlgGridClass::listPicture()
     p.fillRect(0, 0, static_cast<int>(ColWidth[0]), H - 1, ColorFixBack);
     p.setPen(ColorFixFore);
     HL = false;
+    // A row height of 0 divides nothing: the rows are counted as one pixel high.
     const Int rh = std::max<Int>(1, RowHeight);
     const Int count = std::min<Int>(Rows - 1, (H - 1) / rh);
     const Int last = LastItem();
@@ -132,8 +152,8 @@ QImage AlgGridClass::listPicture()
     }
     p.setPen(ColorGrid);
     Int x = ColWidth[0];
-    for (Int j = 1; j <= Cols - 1 && j <= 50; ++j) {
-        x += ColWidth[static_cast<std::size_t>(j)];
+    for (Int j = 1; j <= Cols - 1; ++j) {
+        x += widthOf(ColWidth, j);
         p.drawLine(static_cast<int>(x), 0, static_cast<int>(x), H - 1);
     }
     p.drawRect(0, 0, W - 25, H - 2);
@@ -176,6 +196,7 @@ void AlgGridClass::paintEvent(QPaintEvent*)
 void AlgGridClass::ZuD_Drag(Int y)
 {
     const double track = height() - HeadHeight - thumbHeight();
+    // No track (a grid too short for its thumb): nothing to divide by, the thumb cannot move.
     if (track <= 0)
         return;
     SFactor = static_cast<float>(static_cast<double>(Rows) / track);
@@ -184,6 +205,7 @@ void AlgGridClass::ZuD_Drag(Int y)
     Zud_Value = static_cast<Int>(std::trunc(pos * static_cast<double>(SFactor)));
     if (Zud_Value == Zud_mValue)
         return;
+    Zud_mValue = Zud_Value;
     TopIndex(std::min(Zud_Value, Rows - visibleRows()), false);
     reDraw(false);
 }
@@ -198,7 +220,9 @@ void AlgGridClass::mousePressEvent(QMouseEvent* e)
     if (x >= 0 && x <= W - 18) {
         DragType = 1;
         Int item = (RowHeight == 0 ? y : y / RowHeight) + 1 + IndexTop;
-        // Only a drawn row is selected: a press below the last item selects nothing.
+        // Only a shown row is selected: a press below the last item selects nothing. Held to the
+        // last item instead, a press on the empty bottom row of the bank window scrolled to its
+        // end would choose algorithm 8191 and put it on the layer, unasked.
         if (item < 1 || item > LastItem()) {
             e->ignore();
             return;
@@ -209,8 +233,8 @@ void AlgGridClass::mousePressEvent(QMouseEvent* e)
         reDraw(false);
         if (CanvasSupport::isContextual(e)) {
             Int column = 0, sum = 0;
-            for (Int c = 0; c < Cols && c <= 50; ++c) {
-                sum += ColWidth[static_cast<std::size_t>(c)];
+            for (Int c = 0; c < Cols; ++c) {
+                sum += widthOf(ColWidth, c);
                 if (sum < x)
                     ++column;
             }
@@ -258,13 +282,9 @@ void AlgGridClass::wheelEvent(QWheelEvent* e)
 void AlgGridClass::keyPressEvent(QKeyEvent* e)
 {
     const int code = CanvasSupport::keyCode(e);
-    // The arrows keep the selection on drawn items: item 0 is never drawn, so from no selection
-    // the down arrow selects item 1 and the up arrow stops at it.
-    if (code == 28 || code == 30) {
-        if (Row > 1)
-            setListIndex(Row - 1);
-    } else if (code == 29 || code == 31) {
-        setListIndex(Row < 1 ? 1 : Row + 1);
-    }
+    if (code == 28 || code == 30)
+        setListIndex(Row - 1);
+    else if (code == 29 || code == 31)
+        setListIndex(Row + 1);
     e->ignore();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The algorithm list grid: one stored algorithm a row (slot number, and the algorithm's small
 // block diagram when a thumbnail painter is installed), a drawn vertical scroll bar, one row
-// selected; the scroll thumb follows the list however it scrolls. Item n of the grid is store slot StartAlg + n; the first row shows item 1.
+// selected. The scroll thumb stands where it was last dragged: only a drag of the thumb moves it
+// (the wheel, the keys and a drag past the list's edge scroll the list alone). Item n of the grid
+// is store slot StartAlg + n; the first row shows item 1.
 #include <QImage>
 #include <QWidget>
 
@@ -54,8 +56,8 @@ public:
     // The highest item a row can show: the store ends at slot 8191.
     Int LastItem() const;
     Int ListIndex() const { return Row; }
-    // Selects an item (-1 for none, else limited to 1 ... LastItem); scrolls it to the top when
-    // the previous selection was out of view. No event.
+    // Selects an item (-1 for none, else at most LastItem; item 0 is never shown); scrolls it to
+    // the top when the previous selection was out of view. No event.
     void setListIndex(Int v);
     void TopIndex(Int v, bool repaint);
     void reDraw(bool erase = false);

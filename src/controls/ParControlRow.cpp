@@ -1,4 +1,5 @@
 #include "controls/ParControlRow.h"
+#include "platform/Exceptions.h"
 
 #include "platform/EventLoop.h"
 
@@ -212,7 +213,8 @@ void ParControlRow::reDrawRect(Int x, Int y, Int w, Int h, bool)
 QRect ParControlRow::ledRect(Int index) const
 {
     // The LED a column draws (its column's left + 19, KnTop), its edges included: the press and
-    // the release test that same place.
+    // the release test that same place. Tested at KnLeft for every column instead, only the LED
+    // of the column standing there could ever be switched.
     const QSize led = Visual_Par_Module::ledSwitchSize();
     return QRect(static_cast<int>(index * Cwspace + 19), static_cast<int>(KnTop), led.width() + 1, led.height() + 1);
 }
@@ -321,7 +323,8 @@ void ParControlRow::drag(Int x, Int y)
                 if (v < Min)
                     v = 0;
                 // A level on the fixed 0-100 scale never goes past 100, also in a row whose
-                // range reaches higher (the rotary drag holds it there too).
+                // range reaches higher (the rotary drag holds it there too): held only to the
+                // row's Max, a linear drag would send the instrument a level above 100 percent.
                 v = std::min<Int>(v, 100);
             } else {
                 v = std::clamp(v, Min, std::max(Min, Max));
@@ -463,8 +466,12 @@ void ParControlRow::paintEvent(QPaintEvent*)
 
 void ParControlRow::DrawALL(QPainter& g)
 {
+    // No turn of the event loop between the columns and lines drawn here: a turn inside a paint
+    // could deliver another paint of this row while its buffer is being drawn (one picture
+    // painted by two painters at once), so the row is drawn whole in one go.
     g.setFont(CanvasSupport::arial(11));
-    // The backdrop at (0, 0); a row larger than the picture gets it repeated, not bare edges.
+    // The backdrop at (0, 0); a row larger than the picture gets it repeated (the buffer's pixels
+    // outside it would show whatever the new picture held).
     const QImage& back = ParameterArt::picture("BlackBrushedAluminum.png");
     for (int by = 0; by < height(); by += back.height())
         for (int bx = 0; bx < width(); bx += back.width())
@@ -545,13 +552,13 @@ void ParControlRow::SetFXCaption(QPainter& g, Int index, Int chain)
     box.fill(Qt::transparent);
     QPainter p(&box);
     p.drawImage(0, 0, ParameterArt::picture("MixChanFX.png"));
-    // Only a stored chain that exists is named; another ID leaves the box empty.
-    std::string name;
-    if (Declaration_Module::MtnOBJ && chain >= 0 && chain < StoreArray<ObjFXChainClass>::size()) {
-        const ObjFXChainClass& fx = Declaration_Module::MtnOBJ->FXXChain[chain];
-        if (fx.OK())
-            name = fx.Name();
-    }
+    // The stored chain of that ID names the box (a slot without a chain has no name); an ID the
+    // store has no slot for, or no store, fails where the name is read.
+    if (!Declaration_Module::MtnOBJ)
+        throw platform::NilObjectException("FX caption: no object store");
+    if (chain < 0 || chain >= StoreArray<ObjFXChainClass>::size())
+        throw platform::OutOfBoundsException("FX caption: chain " + std::to_string(chain));
+    const std::string name = Declaration_Module::MtnOBJ->FXXChain[chain].Name();
     QFont f = CanvasSupport::plain(9);
     p.setFont(f);
     p.setPen(Qt::black);
@@ -616,11 +623,15 @@ void ParControlRow::PaintLed(QPainter& g, Int index)
 void ParControlRow::ValueLab(QPainter& g, Int index, const std::string& text)
 {
     ValueLabel[static_cast<std::size_t>(index)] = text;
+    // The value picture is made by Initialize (a bevel, or the host's eraser): a row of a kind that
+    // draws it, or takes its size, has nothing to draw without one.
+    if (LabP.isNull() && (CntType == 0 || CntType == 3 || CntType == 4 || CntType == 5))
+        throw platform::NilObjectException("value field: no value picture (no bevel and no eraser)");
     const Int n = static_cast<Int>(text.size());
     const Int t = static_cast<Int>(std::trunc((ValueLabWidth - n * 6.0) / 2));
     const QString s = QString::fromStdString(text);
-    const int lw = LabP.isNull() ? static_cast<int>(ValueLabWidth) : LabP.width();
-    const int lh = LabP.isNull() ? 14 : LabP.height();
+    const int lw = LabP.width();
+    const int lh = LabP.height();
     switch (CntType) {
     case 0: {
         g.setFont(CanvasSupport::arial(11));
@@ -647,15 +658,13 @@ void ParControlRow::ValueLab(QPainter& g, Int index, const std::string& text)
     case 4:
         g.setFont(CanvasSupport::arial(LayParCntFontSize));
         g.setPen(LayParCntColor);
-        if (!LabP.isNull())
-            g.drawImage(QPointF((CWidth - lw) / 2.0 + index * Cwspace, height() - 15), LabP);
+        g.drawImage(QPointF((CWidth - lw) / 2.0 + index * Cwspace, height() - 15), LabP);
         g.drawText(QPointF(static_cast<double>(index * Cwspace + Offset + t), height() - 4.0), s);
         return;
     case 5:
         g.setFont(CanvasSupport::arial(LayParCntFontSize));
         g.setPen(LayParCntColor);
-        if (!LabP.isNull())
-            g.drawImage(static_cast<int>(KnLeft), static_cast<int>(KnTop + 2), LabP);
+        g.drawImage(static_cast<int>(KnLeft), static_cast<int>(KnTop + 2), LabP);
         g.drawText(QPointF(static_cast<double>(index * Cwspace + KnLeft + t), static_cast<double>(KnTop + 13)), s);
         return;
     default:

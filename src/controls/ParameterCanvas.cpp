@@ -251,7 +251,8 @@ ParameterCanvas::Int ParameterCanvas::GetValueV(Int py) const
 ParameterCanvas::Int ParameterCanvas::GetValueK(Int x, Int y) const
 {
     const Int c = width() / 2;
-    // The centre names no angle: the shown value stays.
+    // The centre names no angle: the shown value stays. Counted as the start of the travel, a
+    // circular drag passing over the centre pixel would send the range's minimum.
     if (x == c && y == c)
         return nValue - Min;
     return static_cast<Int>(std::trunc(Range / 290.0f * CanvasSupport::knobTravel(x, y, c)));

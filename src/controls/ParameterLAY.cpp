@@ -4,6 +4,7 @@
 #include "controls/CanvasSupport.h"
 #include "controls/ParameterArt.h"
 #include "controls/ParameterSeams.h"
+#include "platform/EventLoop.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -77,6 +78,9 @@ void ParameterLAY::layOut()
 
 bool ParameterLAY::SetValue(Int v)
 {
+    // Shown at the range's end, for the faults ParameterCanvas::SetValue names (a value below
+    // the range would leave the previous one on show, one above would put the knob or thumb off
+    // its travel, and neither could be stepped back into the range).
     v = clampToRange(v);
     mValue = v;
     if (v != nValue) {
@@ -97,6 +101,10 @@ void ParameterLAY::PutValue(Int v)
         reDraw(false);
 }
 
+ParameterLAY::// Moved off a band whatever the step's direction (up always), a step down from 43 would land on
+// 43 again, and every value below a band could never be reached by stepping down; so a step down
+// lands below the band. 103 is LFO 2's rate control, a control source whose unused bands would
+// otherwise be stepped onto and sent (104, its shape, has no values in those bands).
 ParameterLAY::Int ParameterLAY::leaveBand(Int parameter, Int value, Int step)
 {
     switch (parameter) {
@@ -163,10 +171,13 @@ void ParameterLAY::Increment(Int step)
     }
 }
 
-bool ParameterLAY::searchWithText(Int c, Int step, Int& found) const
+bool ParameterLAY::searchWithText(Int c, Int step, Int& found)
 {
     // Each candidate of the range is looked at once at most, so a search among values without
-    // texts ends.
+    // texts ends. After each candidate without a text the event loop takes a turn, as every long
+    // loop of the editor gives; a control closed meanwhile ends the search with nothing found.
+    QPointer<ParameterLAY> self(this);
+    platform::LongLoop turns;
     const Int lo = Domain == 99 ? 0 : Min;
     const Int hi = Domain == 99 ? 500 : Max;
     const Int wrapTo = Domain == 99 ? 2 : Min;
@@ -182,6 +193,9 @@ bool ParameterLAY::searchWithText(Int c, Int step, Int& found) const
             return false;
         if (c > hi)
             c = wrapTo;
+        turns.yield();
+        if (!self)
+            return false;
     }
     return false;
 }
@@ -207,7 +221,8 @@ void ParameterLAY::stepToText(Int lo, Int hi, Int step)
     if (c < lo || c > hi)
         return;
     Int found = 0;
-    if (searchWithText(c, step, found))
+    QPointer<ParameterLAY> self(this);
+    if (searchWithText(c, step, found) && self)
         PutValue(found);
 }
 

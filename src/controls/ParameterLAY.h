@@ -50,7 +50,7 @@ protected:
 private:
     // The next value from c in the direction of step that has a text, searching each
     // candidate once; false when there is none.
-    bool searchWithText(Int c, Int step, Int& found) const;
+    bool searchWithText(Int c, Int step, Int& found);
     // Moves from the value by step to the next value within lo..hi that has a text and
     // announces it; nothing when the first step leaves lo..hi or no value has a text.
     void stepToText(Int lo, Int hi, Int step);

@@ -1,4 +1,5 @@
 #include "controls/QvrGridBase.h"
+#include "platform/Exceptions.h"
 #include "controls/CanvasSupport.h"
 #include "controls/ColourScheme.h"
 #include "controls/ControlDrawing.h"
@@ -61,6 +62,8 @@ void QvrGridBase::initColumns(const std::vector<Int>& widths, Int columnCount, Q
     gWidth = gHeight = 10;
     BackCokor = background;
     setRow(-1);
+    // At most the 50 columns the width table holds: a count past it would have every paint and
+    // press read widths the table lacks.
     Cols = std::clamp<Int>(columnCount, 0, kMaxCols);
     for (size_t k = 0; k < widths.size() && k <= size_t(kMaxCols); ++k)
         ColWidth[k] = widths[k];
@@ -77,14 +80,21 @@ QvrGridBase::Int QvrGridBase::rowValue(Int r) const
 
 void QvrGridBase::ChangeMode(Int mode, const std::vector<Int>& values, Int count, const std::string& heading)
 {
-    ModeX = mode;
+    // A negative count is no list: the grid takes it as empty (a negative row count would make
+    // the selection and scroll arithmetic run below the first row).
     count = std::max<Int>(count, 0);
+    // The host's list carries an unused entry 0, so it must hold count + 1 values; a shorter one
+    // fails out of bounds before anything is taken (taken in part, the grid would show the old
+    // rows under some of the new values).
+    if (mode == 1 && Int(values.size()) < count + 1)
+        throw platform::OutOfBoundsException("a list of " + std::to_string(count) + " rows holds only " +
+                                             std::to_string(std::max<Int>(Int(values.size()) - 1, 0)) + " values");
+    ModeX = mode;
     if (mode == 1) {
-        // The host's list carries an unused entry 0; a shorter list gives only the rows it holds.
-        const Int available = values.empty() ? 0 : Int(values.size()) - 1;
-        count = std::min(count, available);
-        UAU.assign(values.begin() + (values.empty() ? 0 : 1), values.begin() + (values.empty() ? 0 : 1) + count);
+        UAU.assign(values.begin() + 1, values.begin() + 1 + count);
     } else if (mode != 0 && count > Int(UAU.size())) {
+        // Another value mode reads the rows' values from the list the grid holds: no more rows
+        // than it has values (a row past them has no value to show or report).
         count = Int(UAU.size());
     }
     Heading = heading;
@@ -120,6 +130,7 @@ QvrGridBase::Int QvrGridBase::GetValue() const { return Row < 0 ? Row : rowValue
 
 void QvrGridBase::ResizeMe(Int availableHeight, Int)
 {
+    // Rows of no height fit no whole number of times: nothing to divide by, the size stays.
     if (RowHeight <= 0)
         return;
     const Int rows = (availableHeight - HeadHeight - 5) / RowHeight;
@@ -175,6 +186,8 @@ QvrGridBase::Int QvrGridBase::GetCurCol(Int x) const
 
 void QvrGridBase::setRows(Int count)
 {
+    // No negative count, and no more rows than the values held while the rows take their values
+    // from the list (a row past them has no value to show or report).
     count = std::max<Int>(count, 0);
     if (ModeX != 0)
         count = std::min(count, Int(UAU.size()));
@@ -347,6 +360,8 @@ bool QvrGridBase::MultiSelCom(Int x, Int y)
     }
     if (x >= width() - 18)
         return false;
+    // An empty grid with nothing selected has no row under the pointer (-1, which the empty range
+    // -1..-1 would hold): a press there drags nothing.
     if (Row >= 0 && Rows > 0 && isSelected(GetCurRow(y))) {
         if (TryOnce)
             return false;
@@ -377,7 +392,9 @@ bool QvrGridBase::Event_MouseDown(Int x, Int y, bool contextual, bool shift)
             return false;
         }
         // The double-click window has closed (or another grid armed it): this is a new first
-        // press, not a click to throw away.
+        // press. Thrown away, the click would leave another row selected under it (one the keys
+        // chose since, or none), and a press in one grid would double-click another that a
+        // press had armed at the same place.
     }
     if (MultiSelect && MultiSelCom(x, y))
         return false;
@@ -435,17 +452,18 @@ void QvrGridBase::Event_MouseDrag(Int x, Int y, bool shift)
 
 bool QvrGridBase::Event_MouseWheel(Int x, Int, Int, Int dy)
 {
-    if (!i_ScrollON() || dy == 0)
+    if (!i_ScrollON())
         return true;
     // Over the strip or the rows where the wheel turned, not where the pointer last moved: that
     // place is stale once the grid is shown or laid out anew under a resting pointer.
     if (x > width() - 20) {
-        Increase_n(dy < 0 ? -1 : 1);
+        if (dy != 0)
+            Increase_n(dy < 0 ? -1 : 1);
         return true;
     }
     if (dy < 0)
         TopIndex(IndexTop - 1, false);
-    else if (RowHeight > 0 && double(IndexTop) < double(Rows) - double(height()) / double(RowHeight) + 2)
+    else if (dy > 0 && RowHeight > 0 && double(IndexTop) < double(Rows) - double(height()) / double(RowHeight) + 2)
         TopIndex(IndexTop + 1, false);
     SetMax(false);
     SetPosition(IndexTop, false);
@@ -458,6 +476,8 @@ bool QvrGridBase::Event_KeyDown(const std::string& key, bool shift)
 {
     if (MultiSelect) {
         MultiSelectON = shift;
+        // Shown again at once: without it the list would go on showing a range it no longer
+        // draws as selected until something else repaints it.
         PaintMe();
         return true;
     }
@@ -736,7 +756,8 @@ void QvrGridBase::Paint_Scroll(QPainter& p)
             p.drawLine(x, 0, x, h);
         }
         p.setPen(QColor(0x38, 0x3A, 0x41));
-        p.drawRoundedRect(QRectF(0.5, 0.5, 15, h - 1), 2, 2);
+        // Corners of 2 by 2 pixels: a rounding of radius 1.
+        p.drawRoundedRect(QRectF(0.5, 0.5, 15, h - 1), 1, 1);
         p.drawImage(0, int(CalculateTop()), WidgetPictures::gridThumb());
     } else {
         p.fillRect(0, 0, 18, h, ColorBack);

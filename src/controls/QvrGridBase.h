@@ -81,7 +81,7 @@ public:
     std::function<bool(const std::string& key)> Key_Down;
 
     // Loads a list. Mode 1 takes the row values from values[1..count] (entry 0 is skipped); a
-    // shorter array gives only the rows it holds.
+    // shorter array fails out of bounds and the grid keeps the list it had.
     void ChangeMode(Int mode, const std::vector<Int>& values, Int count, const std::string& heading);
     void SetValue(Int value, bool scroll);
     Int GetValue() const;

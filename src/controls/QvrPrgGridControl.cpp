@@ -41,6 +41,9 @@ QvrPrgGridControl::Int QvrPrgGridControl::category(const std::function<Int(Int)>
     if (!handler)
         return 0;
     return askedOnce(value, &handler == &GetCatM ? 0 : 1, [&] {
+        // A failing handler gives category 0 and the repaint goes on, as a failing caption does
+        // (stopped here, the rows below would keep the names and icons of programs no longer
+        // listed there).
         try {
             return handler(value);
         } catch (const std::exception&) {
@@ -86,7 +89,9 @@ void QvrPrgGridControl::DrawRow2(QPainter& p, Int column, Int v, int x, int base
             PicUp(p, 3, cx, cy, cw, ch, lines);
         p.setPen(selected ? ColorForeCatM : QColor(0xA6, 0xD1, 0xFD));
         // The category text has its own size, set for this cell only: the rows after it keep
-        // the grid's TextSize rather than inheriting a size left over from this cell.
+        // the grid's TextSize rather than inheriting a size left over from this cell (left at 12,
+        // a grid of another size would draw its first row in its own size and every other row at
+        // 12).
         p.setFont(rowFont(selected, 11));
         if (v >= 0)
             controls::drawTextCached(p, QPoint(x + 2, baseline - 1), q(caption(v, 2)));
@@ -95,15 +100,16 @@ void QvrPrgGridControl::DrawRow2(QPainter& p, Int column, Int v, int x, int base
 
 bool QvrPrgGridControl::rowContent(Int v, std::string& key) const
 {
-    // What paintRows asks for: the categories (for the icon), the number, the name (column 2)
-    // and the category text (column 3).
+    // What paintRows asks for, in the order a row is painted: the number, the name (column 2)
+    // and the category text (column 3) when the value is not negative, then the categories for
+    // the icon drawn after them.
+    if (v >= 0) {
+        keyText(key, caption(v, 0));
+        for (Int k = 2; k <= Cols - 1 && k <= 3; ++k)
+            keyText(key, caption(v, k - 1));
+    }
     keyNumber(key, category(GetCatM, v));
     keyNumber(key, category(GetCatS, v));
-    if (v < 0)
-        return true;
-    keyText(key, caption(v, 0));
-    for (Int k = 2; k <= Cols - 1 && k <= 3; ++k)
-        keyText(key, caption(v, k - 1));
     return true;
 }
 

@@ -347,18 +347,20 @@ bool MakeMAFX(ValueList& list, ListSource& src, const controls::KnobRow& row, In
     src.IndexX = k;
     src.MinX = row.Min;
     src.MaxX = row.Max;
-    const auto at = [k](const auto& v, auto fallback) {
-        return k >= 0 && static_cast<std::size_t>(k) < v.size() ? v[static_cast<std::size_t>(k)] : fallback;
+    // Knob k's entry of one of the row's tables: a knob the row lacks fails out of bounds there.
+    const auto at = [k](const auto& v, const char* table) {
+        if (k < 0 || static_cast<std::size_t>(k) >= v.size())
+            throw platform::OutOfBoundsException("knob " + std::to_string(k) + " of a send knob row's " + table);
+        return v[static_cast<std::size_t>(k)];
     };
-    src.OldValue = at(row.mValue, Int(0));
-    src.Caption = at(row.ValueLabel, std::string());
-    const Int dbt = at(row.dBt, Int(0));
+    src.OldValue = at(row.mValue, "values");
+    src.Caption = at(row.ValueLabel, "value texts");
     switch (row.ParamType) {
     case 0: return walk(list, src, [](Int v) { return num(v); });
     case 1: return walk(list, src, [](Int v) { return num(v) + " dB"; });
     case 2:
-        return walk(list, src, [dbt](Int v) {
-            if (dbt != 0)
+        return walk(list, src, [&](Int v) {
+            if (at(row.dBt, "percent flags") != 0)
                 return num(v) + " %";
             return v == 0 ? std::string("OFF") : num(v - 96) + " dB";
         });

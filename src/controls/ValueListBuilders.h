@@ -90,7 +90,9 @@ bool MakeSTP(ValueList& list, ListSource& src);
 bool isEnvelopeTime(Int parameter);
 bool isPercent(Int parameter);
 
-// The most values one list walks; a range wider than this (a corrupt descriptor) is cut there.
+// The most values one list walks; a range wider than this (a corrupt descriptor) is cut there:
+// walked whole, a range such as -2^62..2^62 would hold the pop-up in its walk for ever, and its
+// rows would not fit in memory.
 inline constexpr Int kMaxWalk = 1 << 20;
 
 } // namespace ValueListBuilders

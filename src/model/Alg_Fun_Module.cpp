@@ -77,10 +77,8 @@ int64_t AlgFU(int64_t code)
 T::Wiring wiring()
 {
     T::Wiring w;
-    if (!AlgCnt) {
-        w.AlgTypeNo = -1;
-        return w;
-    }
+    if (!AlgCnt)
+        throw platform::NilObjectException("no algorithm model");
     w.AlgTypeNo = AlgCnt->AlgTypeNo;
     w.NoIns = AlgCnt->NoIns;
     w.NoOuts = AlgCnt->NoOuts;

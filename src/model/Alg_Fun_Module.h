@@ -5,8 +5,9 @@
 // The editor's block tables (Tables: DSPType, DSPCnt, DSPMod, DSPCntOn) are the rows of the
 // algorithm being shown: a lookup or span step rewrites the rows of its span, the range rules set
 // the use flags, and the algorithm page and the value texts read them afterwards in the same
-// event. The lookups here read the grouping and wiring of the current model AlgCnt; without a
-// model every block names nothing. The catalogue itself is AlgFunctionTables.
+// event. The lookups here read the grouping and wiring of the current model AlgCnt, which the
+// opening routine makes before any window: without one they fail (nil object). The catalogue
+// itself is AlgFunctionTables.
 #include "tables/AlgFunctionTables.h"
 
 #include <cstdint>
@@ -42,7 +43,7 @@ bool TakeStoredLayerAlgorithm(MtnProgClass& program, Int layer);
 // The block tables of the algorithm being shown.
 extern AlgFunctionTables::BlockTables Tables;
 
-// The grouping and wiring of AlgCnt (grouping -1, naming nothing, without a model).
+// The grouping and wiring of AlgCnt; NilObjectException without a model.
 AlgFunctionTables::Wiring wiring();
 
 // The catalogue's lookups on Tables under AlgCnt's grouping and wiring.

@@ -1,5 +1,7 @@
 #include "tables/AlgFunctionTables.h"
 
+#include "platform/Exceptions.h"
+
 #include <algorithm>
 
 namespace AlgFunctionTables {
@@ -255,8 +257,18 @@ std::optional<Range> find(std::span<const UnitRange> rows, std::string_view code
 
 bool validBlock(Int block) { return block >= 0 && block < kBlocks; }
 
-std::string& cellOf(BlockTables& t, std::size_t row, int cell)
+// A block row by its index: a row outside blocks A..D is no row of the tables, and writing it
+// fails there (out of bounds), the cells written before it keeping their new values.
+std::size_t rowOf(Int row)
 {
+    if (!validBlock(row))
+        throw platform::OutOfBoundsException("block row " + std::to_string(row) + " of the DSP block tables");
+    return static_cast<std::size_t>(row);
+}
+
+std::string& cellOf(BlockTables& t, Int block, int cell)
+{
+    const std::size_t row = rowOf(block);
     if (cell < Cnt0)
         return t.DSPType[row][static_cast<std::size_t>(cell - Type0)];
     if (cell < Mod0)
@@ -265,11 +277,8 @@ std::string& cellOf(BlockTables& t, std::size_t row, int cell)
 }
 
 // One selection on the code over a function table whose functions span `span` blocks.
-std::string apply(std::span<const Line> table, int span, BlockTables& t, Int block, Int code)
+std::string apply(std::span<const Line> table, BlockTables& t, Int block, Int code)
 {
-    if (!validBlock(block) || block + span > kBlocks)
-        return {};
-    const auto b = static_cast<std::size_t>(block);
     for (std::size_t i = 0; i < table.size(); ++i) {
         const Line& first = table[i];
         const bool listed = code != kNoCode && (first.codes[0] == code || first.codes[1] == code);
@@ -281,18 +290,19 @@ std::string apply(std::span<const Line> table, int span, BlockTables& t, Int blo
                 continue;
             for (int c = 0; c < kCells; ++c)
                 if (const char* v = line.cells[static_cast<std::size_t>(c)])
-                    cellOf(t, b + static_cast<std::size_t>(line.row), c) = v;
+                    cellOf(t, block + line.row, c) = v;
         }
         return first.name;
     }
-    t.DSPCnt[b][2] = "18";
+    cellOf(t, block, Cnt2) = "18";
     return std::string(kNone);
 }
 
 // Clears the caption and unit cells of the span's rows; the spare cells are left alone.
-void clearSpan(BlockTables& t, std::size_t first, int span)
+void clearSpan(BlockTables& t, Int first, int span)
 {
-    for (std::size_t r = first; r < first + static_cast<std::size_t>(span); ++r) {
+    for (Int row = first; row < first + span; ++row) {
+        const std::size_t r = rowOf(row);
         t.DSPType[r][0].clear();
         t.DSPType[r][1].clear();
         t.DSPCnt[r][0].clear();
@@ -308,10 +318,8 @@ using Table = std::string (*)(BlockTables&, Int, Int);
 // table of each of the four combinations, or none.
 std::string step(BlockTables& t, const Wiring& w, Int block, Int code, int span, const std::array<Table, 4>& byWiring)
 {
-    if (!validBlock(block) || block + span > kBlocks)
-        return {};
+    clearSpan(t, block, span);
     const auto b = static_cast<std::size_t>(block);
-    clearSpan(t, b, span);
     const Int ins = w.NoIns[b];
     const Int outs = w.NoOuts[b];
     if ((ins != 0 && ins != 1) || (outs != 0 && outs != 1))
@@ -339,13 +347,13 @@ int spanAt(Int grouping, Int block)
     return kGroupings[static_cast<std::size_t>(grouping)][static_cast<std::size_t>(block)];
 }
 
-std::string ALGFUN0_100(BlockTables& t, Int block, Int code) { return apply(kALGFUN0_100, 1, t, block, code); }
-std::string ALGFUN0_110(BlockTables& t, Int block, Int code) { return apply(kALGFUN0_110, 1, t, block, code); }
-std::string ALGFUN0_200(BlockTables& t, Int block, Int code) { return apply(kALGFUN0_200, 2, t, block, code); }
-std::string ALGFUN0_201(BlockTables& t, Int block, Int code) { return apply(kALGFUN0_201, 2, t, block, code); }
-std::string ALGFUN0_211(BlockTables& t, Int block, Int code) { return apply(kALGFUN0_211, 2, t, block, code); }
-std::string ALGFUN0_300(BlockTables& t, Int block, Int code) { return apply(kALGFUN0_300, 3, t, block, code); }
-std::string ALGFUN0_400(BlockTables& t, Int block, Int code) { return apply(kALGFUN0_400, 4, t, block, code); }
+std::string ALGFUN0_100(BlockTables& t, Int block, Int code) { return apply(kALGFUN0_100, t, block, code); }
+std::string ALGFUN0_110(BlockTables& t, Int block, Int code) { return apply(kALGFUN0_110, t, block, code); }
+std::string ALGFUN0_200(BlockTables& t, Int block, Int code) { return apply(kALGFUN0_200, t, block, code); }
+std::string ALGFUN0_201(BlockTables& t, Int block, Int code) { return apply(kALGFUN0_201, t, block, code); }
+std::string ALGFUN0_211(BlockTables& t, Int block, Int code) { return apply(kALGFUN0_211, t, block, code); }
+std::string ALGFUN0_300(BlockTables& t, Int block, Int code) { return apply(kALGFUN0_300, t, block, code); }
+std::string ALGFUN0_400(BlockTables& t, Int block, Int code) { return apply(kALGFUN0_400, t, block, code); }
 
 // Wiring order of the tables: (one input, one output), (one input, two outputs),
 // (two inputs, one output), (two inputs, two outputs).
@@ -457,9 +465,10 @@ std::optional<Range> fieldRange(const BlockTables& t, Int block, Int field)
 
 std::optional<Range> Let_AlgModMinMax(BlockTables& t, Int block, Int field)
 {
-    if (!validBlock(block) || field < 0 || field >= kFields)
-        return std::nullopt;
-    bool& on = t.DSPCntOn[static_cast<std::size_t>(block)][static_cast<std::size_t>(field)];
+    // The use flag of a block outside A..D or a field outside 0..15 is no element of the table.
+    if (field < 0 || field >= kFields)
+        throw platform::OutOfBoundsException("field " + std::to_string(field) + " of a DSP block");
+    bool& on = t.DSPCntOn[rowOf(block)][static_cast<std::size_t>(field)];
     on = false;
     if (field == 4 || field == 6 || field == 9) {
         on = true;

@@ -11,8 +11,10 @@
 //
 // Everything here is pure: the block tables and the wiring are passed in. The editor's one set
 // of block tables, read by the algorithm page and the value texts, is Alg_Fun_Module's.
-// Block indexes from outside are checked before they index a row: a block outside 0..3, or a
-// span that would run past block D, names nothing and writes nothing.
+// The lookup names nothing for a block outside 0..3 (as for a covered block) and the pad step
+// writes nothing there; the span steps and function tables write the rows they are given, and a
+// write into a row outside blocks A..D fails (OutOfBoundsException) where it falls, the cells
+// written before it keeping their new values.
 #include "tables/MenuTree.h"
 
 #include <array>
@@ -85,7 +87,7 @@ int spanAt(Int grouping, Int block);
 
 // A function table applied to the span that starts at block: writes the cells of the code's
 // function and returns its name; a code it does not know sets the pad range "18" of the first
-// row and gives "NONE". A span that does not fit in blocks block..D gives "" and writes nothing.
+// row and gives "NONE". A write past block D fails out of bounds there.
 std::string ALGFUN0_100(BlockTables& t, Int block, Int code);
 std::string ALGFUN0_110(BlockTables& t, Int block, Int code);
 std::string ALGFUN0_200(BlockTables& t, Int block, Int code);
@@ -134,7 +136,8 @@ std::optional<Range> fieldRange(const BlockTables& t, Int block, Int field);
 
 // Decides field f of block b: DSPCntOn(b, f) becomes true for a source field and for a field
 // given a range, false otherwise; gives the range to set on the field's control, or nothing
-// (the control keeps its range). A block or field outside the tables changes nothing.
+// (the control keeps its range). A block outside 0..3 or a field outside 0..15 fails out of
+// bounds (the flag has no element there).
 std::optional<Range> Let_AlgModMinMax(BlockTables& t, Int block, Int field);
 
 // ---- The function menu of a block ----

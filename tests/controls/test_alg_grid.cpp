@@ -5,6 +5,8 @@
 #include "controls/AlgGridClass.h"
 #include "model/MtnClass.h"
 
+#include "platform/Exceptions.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,14 +78,22 @@ TEST_F(Grid, OnlyDrawnRowsAreSelected)
     EXPECT_EQ(grid.LastItem(), 8190);
 }
 
-TEST_F(Grid, ArrowKeysStayOnDrawnRowsAndScrollWhenLeavingTheView)
+TEST_F(Grid, ArrowKeysStepTheSelectionAndScrollWhenLeavingTheView)
 {
     ctl::shot(grid);
-    ctl::key(grid, Qt::Key_Down);
+    // From no selection the down arrow selects item 0, which no row shows, then item 1; the up
+    // arrow goes back through 0 to no selection and stays there.
+    for (auto [key, row] : std::vector<std::pair<Qt::Key, long long>>{
+             {Qt::Key_Down, 0}, {Qt::Key_Down, 1}, {Qt::Key_Up, 0}, {Qt::Key_Up, -1}, {Qt::Key_Up, -1}}) {
+        ctl::key(grid, key);
+        ctl::shot(grid);
+        EXPECT_EQ(grid.Row, row);
+    }
+    grid.setListIndex(0);
+    EXPECT_EQ(grid.Row, 0);
+    grid.setListIndex(1);
     ctl::shot(grid);
-    EXPECT_EQ(grid.Row, 1); // from no selection to the first row, never to item 0
-    ctl::key(grid, Qt::Key_Up);
-    EXPECT_EQ(grid.Row, 1);
+    EXPECT_EQ(grid.IndexTop, 0);
     for (int i = 0; i < 8; ++i) {
         ctl::key(grid, Qt::Key_Down);
         ctl::shot(grid); // a paint tells the grid whether the selection is in view
@@ -106,12 +116,29 @@ TEST_F(Grid, WheelAndThumbScroll)
     EXPECT_EQ(grid.IndexTop, 0);
     ctl::wheel(grid, 50, 50, true);
     EXPECT_EQ(grid.IndexTop, 1);
-    EXPECT_EQ(grid.Zud_Value, 1); // the thumb follows the wheel
+    EXPECT_EQ(grid.Zud_Value, 0); // the thumb stays where it was last dragged
     ctl::press(grid, 175, 10);
     ctl::drag(grid, 175, 1000);
-    EXPECT_EQ(grid.IndexTop, 2560 - 8);
+    EXPECT_EQ(grid.IndexTop, 2560 - 8); // the top row shows item Rows - visible + 1
+    EXPECT_GE(grid.Zud_Value, 2559);    // and the thumb stays at the bottom of its track
     ctl::drag(grid, 175, -50);
     EXPECT_EQ(grid.IndexTop, 0);
+    EXPECT_EQ(grid.Zud_Value, 0);
+    grid.TopIndex(40, false);
+    ctl::key(grid, Qt::Key_Down);
+    EXPECT_EQ(grid.IndexTop, 40);
+    EXPECT_EQ(grid.Zud_Value, 0);
+}
+
+// The column widths are a table of 51: a column count past it reads a width the table lacks.
+TEST_F(Grid, AColumnPastTheWidthTableFailsOutOfBounds)
+{
+    grid.Cols = 52;
+    EXPECT_THROW(grid.ColDisplay(52), platform::OutOfBoundsException);
+    EXPECT_THROW(grid.listPicture(), platform::OutOfBoundsException);
+    grid.Cols = 51;
+    EXPECT_NO_THROW(grid.ColDisplay(50));
+    EXPECT_EQ(grid.width(), 4 + 120);
 }
 
 TEST_F(Grid, ShortGridsAndEmptyRowCountsDoNotDivideByZero)

@@ -9,6 +9,7 @@
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "midi/ClockWin.h"
+#include "platform/Exceptions.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -277,6 +278,23 @@ TEST_F(ListGrid, WheelOverTheRowsAndOverTheStripScrollsOneRow)
     EXPECT_EQ(grid.IndexTop, 0);
 }
 
+// A turn with no vertical step (a sideways swipe) over the rows moves nothing but still brings the
+// scroll position to the top row and forgets the remembered press: the next press at that place
+// is a first press again.
+TEST_F(ListGrid, ASidewaysTurnOverTheRowsForgetsThePressPlace)
+{
+    click(&grid, QPoint(60, rowY(2)));
+    EXPECT_TRUE(grid.Event_MouseWheel(60, rowY(2), 5, 0));
+    EXPECT_EQ(grid.IndexTop, 0);
+    click(&grid, QPoint(61, rowY(2)));
+    EXPECT_EQ(host.doubles, 0);
+    EXPECT_EQ(host.changed.size(), 2u) << "the press after the turn is a first press";
+    // Over the strip such a turn does nothing at all.
+    const Int value = grid.Value;
+    EXPECT_TRUE(grid.Event_MouseWheel(355, rowY(2), 5, 0));
+    EXPECT_EQ(grid.Value, value);
+}
+
 // A turn over the strip steps the strip wherever the pointer last moved: at the bottom it stops at
 // the strip's end, after a hover over the rows as with none.
 TEST_F(ListGrid, AWheelTurnOverTheStripStepsTheStripWhereverThePointerLastMoved)
@@ -388,22 +406,35 @@ TEST_F(ListGrid, SelectedRowShowsTheSelectionBarAndPressedCells)
     EXPECT_NE(img.pixelColor(3 + 30, 24 + 20 + 10), QColor(0x69, 0x69, 0x69));
     // The strip is drawn (rows do not fit) in its darkening ramp.
     EXPECT_EQ(img.pixelColor(362 - 17 + 1, 24 + 300).red(), 50);
+    // Its outline has corners 2 by 2 (a rounding of one pixel): the bottom right corner keeps
+    // the pixel beside the cut corner (a rounding of two pixels would cut it off too; the thumb
+    // covers the top at position 0).
+    EXPECT_EQ(img.pixelColor(362 - 17 + 15, 423), QColor(0x38, 0x3A, 0x41));
+    EXPECT_EQ(img.pixelColor(362 - 17 + 15, 422), QColor(0x38, 0x3A, 0x41));
+    EXPECT_NE(img.pixelColor(362 - 17, 423), QColor(0x38, 0x3A, 0x41));
 }
 
-TEST(GridLimits, ShortHostArraysManyColumnsAndAZeroMaxAreRefusedOrClamped)
+TEST(GridLimits, ShortHostArraysAreRefusedAndManyColumnsAndAZeroMaxClamped)
 {
     QvrGridControl g;
     g.resize(300, 40);
     g.Initialize(40, 160, 100, 80, Qt::black);
     EXPECT_EQ(g.Cols, 50);
-    // The host promised five values but handed three (plus the unused entry 0).
-    g.ChangeMode(1, {0, 4096, 4097, 4100}, 5, "List");
+    g.ChangeMode(1, {0, 4096, 4097, 4100}, 3, "List");
     EXPECT_EQ(g.Rows, 3);
     g.setRows(10);
     EXPECT_EQ(g.Rows, 3);
     g.SetValue(4100, false);
     EXPECT_EQ(g.Row, 2);
-    g.ChangeMode(1, {}, 4, "");
+    // The host promised five values but handed three (plus the unused entry 0), or none: the list
+    // is not taken, and the grid keeps the one it had.
+    EXPECT_THROW(g.ChangeMode(1, {0, 1, 2, 3}, 5, "Other"), platform::OutOfBoundsException);
+    EXPECT_THROW(g.ChangeMode(1, {}, 4, ""), platform::OutOfBoundsException);
+    EXPECT_EQ(g.Rows, 3);
+    EXPECT_EQ(g.Heading, "List");
+    EXPECT_EQ(g.GetValue(), 4100);
+    EXPECT_EQ(g.UAU, (std::vector<Int>{4096, 4097, 4100}));
+    g.ChangeMode(1, {0}, 0, "");
     EXPECT_EQ(g.Rows, 0);
     // One row that does not fit: Max is 0 and neither the thumb nor a drag divides by it.
     g.ChangeMode(0, {}, 1, "");
@@ -650,6 +681,29 @@ TEST_F(ProgramGrid, EveryPaintedRowAsksItsCategoryAndShowsAFramedIcon)
     EXPECT_EQ(img.pixelColor(3 + 60, 24 + 2), QColor(Qt::black));
     // Inside the border the category picture shows, not black.
     EXPECT_NE(img.pixelColor(3 + 60, 24 + 10), QColor(Qt::black));
+}
+
+// Within a row the host is asked for the number, the name and the category text first, then for
+// the two categories of the icon drawn after them; rows from the top.
+TEST_F(ProgramGrid, ARowAsksItsCaptionsThenItsCategories)
+{
+    std::vector<std::string> asked;
+    grid.GetCaption = [&](Int v, Int kind) {
+        asked.push_back("caption " + std::to_string(v) + "/" + std::to_string(kind));
+        return std::to_string(v);
+    };
+    grid.GetCatM = [&](Int v) {
+        asked.push_back("main " + std::to_string(v));
+        return Int(1);
+    };
+    grid.GetCatS = [&](Int v) {
+        asked.push_back("sub " + std::to_string(v));
+        return Int(0);
+    };
+    grid.ChangeMode(0, {}, 2, "All");
+    grid.DrawMe();
+    EXPECT_EQ(asked, (std::vector<std::string>{"caption 1/0", "caption 1/1", "caption 1/2", "main 1", "sub 1",
+                                               "caption 2/0", "caption 2/1", "caption 2/2", "main 2", "sub 2"}));
 }
 
 // The category column draws at its own size of 11 for its cell alone: with a TextSize of 10 the

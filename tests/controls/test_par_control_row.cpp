@@ -6,7 +6,9 @@
 #include "controls/ParControlRow.h"
 #include "support/LoopTurns.h"
 #include "model/MtnClass.h"
+#include "platform/Exceptions.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -275,8 +277,18 @@ TEST_F(Row, KnobAnglesAndFxCaptionsOfStoredChainsOnly)
     EXPECT_NEAR(row.knobAngle(0), 290.0, 1e-3);
     row.SetValue(0, 96);
     EXPECT_NEAR(row.knobAngle(0), 232.48, 0.01);
-    Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
-    row.FXVal[0] = 9999; // no such chain: an empty box, no failure
+    // A chain ID the store has no slot for, or no store: the caption fails where the name is read.
+    QImage canvas(944, 120, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter g(&canvas);
+        row.FXVal[0] = 9999;
+        EXPECT_THROW(row.DrawOne(g, 0), platform::NilObjectException);
+        Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+        EXPECT_THROW(row.DrawOne(g, 0), platform::OutOfBoundsException);
+        row.FXVal[0] = -1;
+        EXPECT_THROW(row.DrawOne(g, 0), platform::OutOfBoundsException);
+    }
+    row.FXVal[0] = 5; // a slot without a chain: an empty box
     QImage shot = ctl::shot(row);
     EXPECT_EQ(shot.width(), 944);
     // Separators at each column boundary; the FX box at (0, 13).
@@ -288,6 +300,22 @@ TEST_F(Row, KnobAnglesAndFxCaptionsOfStoredChainsOnly)
     row.hasFx = false;
     QImage without = ctl::shot(row);
     EXPECT_NE(without.pixelColor(52, 18), shot.pixelColor(52, 18));
+}
+
+// A row whose kind draws a value picture, or takes its size, has none without a bevel or an
+// eraser: its value field fails where it is drawn.
+TEST_F(Row, AValueFieldWithoutItsPictureFails)
+{
+    ParControlRow bare;
+    bare.resize(944, 114);
+    bare.CntType = 5;
+    bare.Initialize();
+    ASSERT_TRUE(bare.LabP.isNull());
+    QImage canvas(944, 114, QImage::Format_ARGB32_Premultiplied);
+    QPainter g(&canvas);
+    EXPECT_THROW(bare.DrawOne(g, 0), platform::NilObjectException);
+    bare.CntType = 1; // an LED row draws no value field
+    EXPECT_NO_THROW(bare.DrawOne(g, 0));
 }
 
 TEST_F(Row, ShortSliderRowsDoNotDivideByZero)

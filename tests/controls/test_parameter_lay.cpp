@@ -6,6 +6,7 @@
 #include "controls/ParameterLAY.h"
 #include "controls/ParameterSeams.h"
 #include "model/MtnClass.h"
+#include "support/LoopTurns.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,26 @@ TEST_F(Lay, WheelSearchSkipsValuesWithoutTextAndAlwaysEnds)
     ctl::wheel(c, 75, 30, false);
     EXPECT_EQ(changed.size(), before);
     EXPECT_EQ(c.mValue, 4);
+}
+
+// The search gives the event loop a turn after each candidate without a text (three here,
+// before 4 has one).
+TEST_F(Lay, WheelSearchGivesATurnAfterEachValueWithoutText)
+{
+    ParameterLAY c;
+    c.resize(150, 78);
+    c.CntType = 3;
+    c.Domain = 0;
+    c.ParamType = 20;
+    c.Open();
+    c.SetMinMax(0, 10, false);
+    wire(c);
+    ParameterSeams::installLayerValueText(
+        [](int64_t, int64_t, int64_t v) { return v == 4 ? std::string("four") : std::string(); });
+    c.SetValue(0);
+    const int turns = testsupport::turnsDuring([&] { ctl::wheel(c, 75, 30, true); });
+    EXPECT_EQ(changed, (std::vector<long long>{4}));
+    EXPECT_EQ(turns, 3);
 }
 
 TEST_F(Lay, ColumnHeaderWheelWrapsToTwoAndEnds)

@@ -419,7 +419,20 @@ TEST_F(ValueLists, SendKnobsByParamType)
 
     list.clear();
     row.ParamType = 7;
-    EXPECT_TRUE(MakeMAFX(list, s, row, 5)); // a knob beyond the row's tables reads 0 and no text
+    EXPECT_TRUE(MakeMAFX(list, s, row, 1));
+    EXPECT_EQ(list.Count(), -1);
+    // A knob the row's tables lack: out of bounds where its entry is read, the range taken
+    // before; a percent flag missing only where the level rows read it, at the first value.
+    for (Int knob : {5, -1})
+        EXPECT_THROW(MakeMAFX(list, s, row, knob), platform::OutOfBoundsException) << knob;
+    EXPECT_EQ(s.IndexX, -1);
+    EXPECT_EQ(s.MinX, -1);
+    row.dBt = {0};
+    row.ParamType = 3;
+    EXPECT_TRUE(MakeMAFX(list, s, row, 1));
+    list.clear();
+    row.ParamType = 2;
+    EXPECT_THROW(MakeMAFX(list, s, row, 1), platform::OutOfBoundsException);
     EXPECT_EQ(list.Count(), -1);
 }
 

@@ -2,10 +2,14 @@
 // grouping, span size and wiring; the span, pad and normalising steps; the field ranges from the
 // unit codes; and the function menu of a block, built without showing it.
 #include "tables/AlgFunctionTables.h"
+#include "model/AlgControl.h"
 #include "model/Alg_Fun_Module.h"
+#include "platform/Exceptions.h"
 #include "tables/MenuTreeTestHelpers.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace AlgFunctionTables;
 
@@ -206,18 +210,59 @@ TEST(AlgFunctionCatalogue, GroupingsAndBlocksOutsideTheTablesWriteNothing)
             EXPECT_EQ(ALGTSETCAPTION(t, wired(g), b, 15), "") << g;
         EXPECT_TRUE(sameCells(t, marked()));
     }
-    // Blocks from outside: no row outside 0..3 is written, and no span runs past block D.
+    // The lookup and the pad step of a block outside 0..3 name nothing and write nothing.
     BlockTables t = marked();
     for (Int b : std::initializer_list<Int>{-1, 4, 1000, INT64_MIN}) {
         EXPECT_EQ(ALGTSETCAPTION(t, wired(0), b, 15), "");
         ALGTSETPAD(t, wired(0), b, 15);
-        EXPECT_EQ(ALGFUN0_100(t, b, 15), "");
     }
-    EXPECT_EQ(ALGFUN0_2(t, wired(0), 3, 2), "");
-    EXPECT_EQ(ALGFUN0_200(t, 3, 2), "");
-    EXPECT_EQ(ALGFUN0_3(t, wired(0), 2, 94), "");
-    EXPECT_EQ(ALGFUN0_400(t, 1, 65), "");
     EXPECT_TRUE(sameCells(t, marked()));
+}
+
+// The span steps and the function tables write the rows they are given: a write into a row past
+// block D (or before A) fails there, and the cells written before it keep their new values.
+TEST(AlgFunctionCatalogue, AWritePastTheFourRowsFailsWhereItFalls)
+{
+    const Row lowpass{"LP Freq", "frq", "Fine", "", "36", "ctlpn"};
+    const Row cleared{"", "", "", "", "", ""};
+    struct Case {
+        const char* what;
+        std::function<std::string(BlockTables&)> call;
+        std::vector<std::pair<int, Row>> rows; // the rows changed before the failure
+    };
+    const std::vector<Case> cases{
+        {"one-block table at row 4", [](BlockTables& t) { return ALGFUN0_100(t, 4, 15); }, {}},
+        {"one-block table at row -1, no function", [](BlockTables& t) { return ALGFUN0_110(t, -1, 60); }, {}},
+        {"one-block step at row 4", [](BlockTables& t) { return ALGFUN0_1(t, wired(0), 4, 15); }, {}},
+        {"two-block table from row 3", [](BlockTables& t) { return ALGFUN0_200(t, 3, 2); }, {{3, lowpass}}},
+        {"two-block step from row 3", [](BlockTables& t) { return ALGFUN0_2(t, wired(0), 3, 2); }, {{3, cleared}}},
+        {"three-block step from row 2", [](BlockTables& t) { return ALGFUN0_3(t, wired(0), 2, 94); },
+         {{2, cleared}, {3, cleared}}},
+        {"four-block table from row 1", [](BlockTables& t) { return ALGFUN0_400(t, 1, 65); },
+         {{1, lowpass}, {2, {"LP Res", "dbsa", "x", "x", "x", "db3"}}, {3, {"LP Sep 1", "ctlpn", "Fine", "x", "x", "ct"}}}},
+    };
+    for (const Case& c : cases) {
+        BlockTables t = marked();
+        EXPECT_THROW(c.call(t), platform::OutOfBoundsException) << c.what;
+        BlockTables expected = marked();
+        for (const auto& [r, row] : c.rows) {
+            const auto i = static_cast<std::size_t>(r);
+            expected.DSPType[i][0] = row.caption;
+            expected.DSPType[i][1] = row.unit;
+            expected.DSPCnt[i][0] = row.fine;
+            expected.DSPCnt[i][1] = row.output;
+            expected.DSPCnt[i][2] = row.pad;
+            expected.DSPMod[i][0] = row.modulation;
+        }
+        EXPECT_TRUE(sameCells(t, expected)) << c.what;
+    }
+    // What fits in the rows is written as usual: code 112 writes no cell, a code of no function
+    // only the first row's pad range.
+    BlockTables t = marked();
+    EXPECT_EQ(ALGFUN0_400(t, 1, 112), ">> SYNC SQUARE (slave)");
+    EXPECT_TRUE(sameCells(t, marked()));
+    EXPECT_EQ(ALGFUN0_400(t, 3, 60), "NONE");
+    EXPECT_EQ(t.DSPCnt[3][2], "18");
 }
 
 TEST(AlgFunctionCatalogue, AliasesNameAndWriteAsTheirMainCodes)
@@ -325,7 +370,7 @@ TEST(AlgFieldRanges, UnitCodesGiveEachFieldItsRange)
     }
 }
 
-TEST(AlgFieldRanges, SourceFieldsAreAlwaysInUseAndStrayArgumentsChangeNothing)
+TEST(AlgFieldRanges, SourceFieldsAreAlwaysInUseAndStrayArgumentsFailOutOfBounds)
 {
     BlockTables t;
     for (Int f : {4, 6, 9}) {
@@ -336,8 +381,8 @@ TEST(AlgFieldRanges, SourceFieldsAreAlwaysInUseAndStrayArgumentsChangeNothing)
     EXPECT_EQ(Let_AlgModMinMax(t, 1, 11), std::nullopt);
     EXPECT_FALSE(t.DSPCntOn[1][11]);
     const auto before = t.DSPCntOn;
-    for (auto [b, f] : std::vector<std::pair<Int, Int>>{{-1, 0}, {4, 0}, {0, -1}, {0, 16}, {INT64_MAX, 2}})
-        EXPECT_EQ(Let_AlgModMinMax(t, b, f), std::nullopt);
+    for (auto [b, f] : std::vector<std::pair<Int, Int>>{{-1, 0}, {4, 0}, {0, -1}, {0, 16}, {INT64_MAX, 2}, {-1, 4}})
+        EXPECT_THROW(Let_AlgModMinMax(t, b, f), platform::OutOfBoundsException) << b << ", " << f;
     EXPECT_EQ(t.DSPCntOn, before);
 }
 
@@ -394,4 +439,19 @@ TEST(AlgFunctionMenu, WiringAndSpanChooseTheFunctionsListed)
     EXPECT_TRUE(functionMenu(wired(8), 0).empty);
     EXPECT_TRUE(functionMenu(wired(0), 4).empty);
     EXPECT_TRUE(functionMenu(wired(3, 1, 0), 0).empty);
+}
+
+// The editor's lookups read the grouping and wiring of the algorithm model, which the opening
+// routine makes before any window: without one there is nothing to read.
+TEST(AlgFunctionCatalogue, TheEditorsLookupsNeedTheAlgorithmModel)
+{
+    const auto kept = Alg_Fun_Module::AlgCnt;
+    Alg_Fun_Module::AlgCnt.reset();
+    EXPECT_THROW(Alg_Fun_Module::ALGTSETCAPTION(0, 15), platform::NilObjectException);
+    EXPECT_THROW(Alg_Fun_Module::ALGFUN0_1(0, 15), platform::NilObjectException);
+    EXPECT_THROW(Alg_Fun_Module::ALGTSETPAD(0, 15), platform::NilObjectException);
+    EXPECT_THROW(Alg_Fun_Module::configure({15, 15, 15, 15}), platform::NilObjectException);
+    Alg_Fun_Module::AlgCnt = std::make_shared<AlgControl>();
+    EXPECT_EQ(Alg_Fun_Module::ALGTSETCAPTION(2, 15), "LOPASS"); // grouping 0, one input, one output
+    Alg_Fun_Module::AlgCnt = kept;
 }

@@ -8,6 +8,7 @@
 #include "controls/Graphics_Module.h"
 #include "controls/WidgetPictures.h"
 #include "controls/QvrVirPRGCont.h"
+#include "editors/layer/AlgFieldRanges.h"
 #include "editors/layer/AlgSourceBadges.h"
 #include "model/ModToVP_module.h"
 #include "editors/program/New_ProgramModule.h"
@@ -138,12 +139,13 @@ void LRC_QuironCon::DisplayFun(int block, Int /*layer*/)
 {
     if (block < 0 || block > 3)
         return;
-    // Ranges and use flags of the block's fields from the unit codes of its row.
-    for (Int f : kFields) {
-        const std::optional<T::Range> range = T::Let_AlgModMinMax(Alg_Fun_Module::Tables, block, f);
-        if (QvrVirPRGCont* c = range ? hostedControl(400 + 100 * block + f) : nullptr)
-            c->SetMinMax(range->min, range->max);
-    }
+    // Ranges and use flags of the block's fields from the unit codes of its row: the block's own
+    // range operation, with its row.
+    static constexpr std::array<void (*)(Int, Int), 4> kRanges{
+        &Alg_Fun_Module::Let_AlgModMinMax0, &Alg_Fun_Module::Let_AlgModMinMax1,
+        &Alg_Fun_Module::Let_AlgModMinMax2, &Alg_Fun_Module::Let_AlgModMinMax3};
+    for (Int f : kFields)
+        kRanges[static_cast<std::size_t>(block)](block, f);
 }
 
 void LRC_QuironCon::DisplayFunction(Int channel, Int layer)

@@ -6,6 +6,7 @@
 #include "controls/QvrVirPRGCont.h"
 #include "model/AlgControl.h"
 #include "editors/layer/AlgBlockEdit.h"
+#include "editors/layer/AlgFieldRanges.h"
 #include "editors/layer/LRC_QuironCon.h"
 #include "model/ModToVP_module.h"
 #include "midi/NRPN_Module.h"
@@ -417,4 +418,36 @@ TEST_F(AlgorithmPage, HidingABadgeRestoresTheBackground)
     EXPECT_EQ(page->Find_CC(inside.x(), inside.y()), -1);
     for (const QPoint p : {inside, QPoint(int(b.Left + 1), int(b.Top + 1)), QPoint(int(b.Left + 68), int(b.Top + 78))})
         EXPECT_EQ(page->backBuffer().pixel(p), page->skin().pixel(p));
+}
+
+// Each block has its own range operation: operation n sets the controls of block n (400 + 100 × n
+// + field) from the row it is given, and the page gives each block its own operation.
+TEST_F(AlgorithmPage, EachBlocksRangeOperationSetsItsOwnControlsFromTheRowItIsGiven)
+{
+    show(0, {72, 15, 60, 60}); // A: SAW ("st", "Tune", "ct"), B: LOPASS ("frq", "Fine", "ctlpn")
+    EXPECT_EQ(layerControl(400).Min, -120);
+    EXPECT_EQ(layerControl(500).Min, -48);
+    // Operation 1 given row 0: block B's controls take block A's units.
+    Alg_Fun_Module::Let_AlgModMinMax1(0, 0);
+    Alg_Fun_Module::Let_AlgModMinMax1(0, 2);
+    EXPECT_EQ(layerControl(500).Min, -120);
+    EXPECT_EQ(layerControl(500).Max, 60);
+    EXPECT_EQ(layerControl(502).Min, -120);
+    EXPECT_EQ(layerControl(400).Min, -120); // block A's own control keeps its range
+    EXPECT_TRUE(Alg_Fun_Module::Tables.DSPCntOn[0][0]);
+    // Operation 3 given row 1: field 13 of LOPASS has no output unit, so the flag is cleared and
+    // control 713 keeps its range.
+    const Int before = layerControl(713).Min;
+    Alg_Fun_Module::Tables.DSPCntOn[1][13] = true;
+    Alg_Fun_Module::Let_AlgModMinMax3(1, 13);
+    EXPECT_FALSE(Alg_Fun_Module::Tables.DSPCntOn[1][13]);
+    EXPECT_EQ(layerControl(713).Min, before);
+    Alg_Fun_Module::Let_AlgModMinMax2(1, 0);
+    EXPECT_EQ(layerControl(600).Min, -48);
+    EXPECT_EQ(layerControl(600).Max, 79);
+    Alg_Fun_Module::Let_AlgModMinMax0(1, 1);
+    EXPECT_EQ(layerControl(401).Min, -100);
+    // A row or field outside the tables has no use flag.
+    EXPECT_THROW(Alg_Fun_Module::Let_AlgModMinMax0(4, 0), platform::OutOfBoundsException);
+    EXPECT_THROW(Alg_Fun_Module::Let_AlgModMinMax2(2, 16), platform::OutOfBoundsException);
 }

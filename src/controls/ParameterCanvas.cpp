@@ -277,7 +277,9 @@ double ParameterCanvas::thumbOffsetV() const
     return Range == 0 ? 0.0 : static_cast<double>(Max - mValue) / static_cast<double>(Range);
 }
 
-void ParameterCanvas::PopCnt(Int x, Int y)
+void ParameterCanvas::PopCnt(Int x, Int y) { openValuePopup(x, y, window()); }
+
+void ParameterCanvas::openValuePopup(Int x, Int y, QWidget* window)
 {
     if (CntType == 1)
         return;
@@ -295,6 +297,7 @@ void ParameterCanvas::PopCnt(Int x, Int y)
             self->PutValue(v);
     };
     describeForPopup(r);
+    r.window = window;
     ParameterSeams::showValuePopup(r);
 }
 

@@ -146,9 +146,12 @@ protected:
     void makeMenuBox();
     // What the value-entry pop-up builds its list from: range, value, value-text kind, window.
     void describeForPopup(ParameterSeams::PopupRequest& request) const;
+    // Opens the value-entry pop-up over the control for the given window.
+    void openValuePopup(Int x, Int y, QWidget* window);
     // Reports a value the user chose: stores it and raises ValueChanged.
     void report(Int v);
-    Int clampToRange(Int v) const;
+    // Holds a value the input computed inside the range.
+    virtual Int clampToRange(Int v) const;
     Int knobDivisor() const;
 
     bool opened_ = false;

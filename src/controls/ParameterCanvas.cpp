@@ -729,6 +729,11 @@ void ParameterCanvas::PaintSlidV(QPainter& g)
     p.drawImage(QPointF(1.0 + DownB, thumbOffsetV() + 1 + DownB), ParameterArt::thumbV());
     p.end();
     g.drawImage(static_cast<int>(KnLeft), static_cast<int>(KnTop), B);
+    paintSliderScale(g);
+}
+
+void ParameterCanvas::paintSliderScale(QPainter& g)
+{
     const double y0 = KnTop + 23;
     const float s = static_cast<float>(SliderZone - 40) / 16.0f;
     const double x = static_cast<double>(KnLeft + 19);

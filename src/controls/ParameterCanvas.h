@@ -141,6 +141,8 @@ protected:
     const QImage& sliderTrack(bool horizontal);
     void PaintSlidH(QPainter& g);
     void PaintSlidV(QPainter& g);
+    // The vertical slider's scale right of its track (ticks every sixteenth of the track).
+    void paintSliderScale(QPainter& g);
     void PaintKnob(QPainter& g);
     void PaintLed(QPainter& g);
     void makeMenuBox();

@@ -48,6 +48,16 @@ bool ParameterLAYM::press(Int x, Int y)
     }
     if (CntType == 1)
         return ParameterCanvas::press(x, y);
+    if (CntType == 3) {
+        // The knob's press column, at any height; the press is taken in the vertical and the
+        // circular mode only.
+        if (x < KnLeft || x > KnLeft + 50)
+            return false;
+        const Int mode = Win_Manage_Module::Pref_Control[2];
+        if (mode == 0)
+            BackValue = mValue;
+        return mode == 0 || mode == 1;
+    }
     return ParameterLAY::press(x, y);
 }
 
@@ -182,7 +192,11 @@ void ParameterLAYM::Repaint(QPainter& g)
         ValueLab(g, ValueLabel);
         break;
     case 4:
-        PaintSlidV(g);
+        // A track without length has no picture to draw; its scale is drawn all the same.
+        if (SliderZone > 0)
+            PaintSlidV(g);
+        else
+            paintSliderScale(g);
         ValueLab(g, ValueLabel);
         break;
     default:

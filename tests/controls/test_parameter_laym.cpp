@@ -592,3 +592,51 @@ TEST_F(Laym, PopCntOpensTheValueEntryForTheGivenWindow)
     EXPECT_EQ(asked.size(), 1u);
     ParameterSeams::installValuePopup(nullptr);
 }
+
+// A knob takes a press in its column at any height, by the knob preference: the vertical mode
+// keeps the value at the press, the circular mode nothing, another mode takes no press.
+TEST_F(Laym, AKnobPressIsTakenByTheKnobModeAndKeepsOnlyTheValueAtThePress)
+{
+    c.ParamType = 76;
+    c.Open();
+    ASSERT_EQ(c.CntType, 3);
+    c.SetMinMax(-96, 24, false);
+    const Int kept = Win_Manage_Module::Pref_Control[2];
+    struct Case {
+        Int mode;
+        bool taken;
+        Int back;
+    };
+    const Case cases[] = {{0, true, 5}, {1, true, -1}, {2, false, -1}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << k.mode);
+        Win_Manage_Module::Pref_Control[2] = k.mode;
+        c.mValue = 5;
+        c.BackValue = -1;
+        c.sValue = -1;
+        EXPECT_EQ(ctl::press(c, int(c.KnLeft) + 50, 70), k.taken);
+        ctl::release(c, int(c.KnLeft) + 50, 70);
+        EXPECT_EQ(c.BackValue, k.back);
+        EXPECT_EQ(c.sValue, -1);
+        EXPECT_FALSE(ctl::press(c, int(c.KnLeft) + 51, 20));
+    }
+    Win_Manage_Module::Pref_Control[2] = kept;
+}
+
+// A vertical slider whose track has no length draws no track, but its scale.
+TEST_F(Laym, AVerticalSliderWithoutTrackLengthStillDrawsItsScale)
+{
+    ParameterLAYM s;
+    s.resize(60, 30);
+    s.ParamType = 77;
+    s.Open();
+    s.CntType = 4;
+    s.KnLeft = 5;
+    s.KnTop = 14;
+    s.SliderZone = -10; // the scale's step is (-10 - 40) / 16
+    QImage picture(s.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    s.render(&picture);
+    // The orange middle tick: 14 + 23 + 8 * -3.125 = 12.
+    EXPECT_EQ(picture.pixelColor(int(s.KnLeft) + 22, 12), QColor(255, 167, 79));
+}

@@ -7,6 +7,7 @@
 #include "model/Declaration_Module.h"
 #include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 #include "tables/AuxFXDescriptors.h"
 
@@ -209,10 +210,6 @@ void MultiControllerRow::applyMode()
         for (Int k : offsets)
             field(k).Visible = on;
     };
-    auto range = [this](Int first, Int last, bool on) {
-        for (Int k = first; k <= last; ++k)
-            field(k).Visible = on;
-    };
     if (kind_ == Kind::Continuous) {
         if (mode == -1 || mode == 1)
             show({0, 2, 3, 4, 5, 6}, false);
@@ -221,6 +218,17 @@ void MultiControllerRow::applyMode()
         field(kModeOffset).Visible = true;
         return;
     }
+    // The chord fields and the per-key velocities are shown or hidden one at a time, with a turn
+    // of the event loop after each (paints and timers only: input, the instrument's answers and
+    // window closes wait until the loop has ended).
+    platform::LongLoop loop;
+    auto range = [this, &loop](Int first, Int last, bool on) {
+        for (Int k = first; k <= last; ++k) {
+            field(k).Visible = on;
+            if (loop.accepted())
+                loop.yield();
+        }
+    };
     const bool key = kind_ == Kind::Key;
     field(6).Visible = true; // "Type" shows in every mode
     switch (mode) {

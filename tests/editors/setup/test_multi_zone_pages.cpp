@@ -42,6 +42,7 @@
 #include "model/Win_Manage_Module.h"
 #include "controls/ControlEvents.h"
 #include "support/EditorOnSimulator.h"
+#include "support/LoopTurns.h"
 #include "support/HostDriver.h"
 #include "support/JourneyHelpers.h"
 #include "support/SampleLibrary.h"
@@ -1280,4 +1281,22 @@ TEST_F(MultiZonePages, RefreshingAZoneParameterWithoutAControlRaises)
     ASSERT_NE(w.ZonePanel, nullptr);
     EXPECT_THROW(w.ZonePanel->Par_SetValueZn(999999, true), platform::NilObjectException);
     w.ZonePanel->Par_SetValueZn(26, true); // one the strip has: no failure
+}
+
+// A switch row arranging its chord fields and per-key velocities gives the event loop a turn
+// after each field it shows or hides.
+TEST_F(MultiZonePages, ASwitchRowGivesATurnAfterEachChordAndVelocityFieldItArranges)
+{
+    SetupWin& w = open();
+    testsupport::settle();
+    clickButton(*w.Butt(3));
+    MultiControllerRow& variation = *w.controllerPage(3)->row(0);
+    ASSERT_EQ(variation.SW_Index, 400);
+    ASSERT_TRUE(testsupport::settle());
+    multi().w_MULTI_PAR_VALUE(39, 0, 407, 1);   // Notes/Chord
+    multi().w_MULTI_PAR_VALUE(39, 0, 418, -1);  // a velocity per key
+    const int turns = testsupport::turnsDuring([&] { variation.Par_SetValueS(407, true); });
+    EXPECT_TRUE(variation.field(10).Visible);
+    EXPECT_TRUE(variation.field(20).Visible);
+    EXPECT_GE(turns, 9) << "a turn after each of the nine chord fields and the eight per-key velocities";
 }

@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <optional>
 #include <QPainter>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -218,15 +219,17 @@ void MultiControllerRow::applyMode()
         field(kModeOffset).Visible = true;
         return;
     }
-    // The chord fields and the per-key velocities are shown or hidden one at a time, with a turn
-    // of the event loop after each (paints and timers only: input, the instrument's answers and
-    // window closes wait until the loop has ended).
-    platform::LongLoop loop;
+    // A switch row shows or hides its chord fields and per-key velocities one at a time, with a
+    // turn of the event loop after each (paints and timers only: input, the instrument's answers
+    // and window closes wait until the loop has ended); a trigger-key row sets them straight.
+    std::optional<platform::LongLoop> loop;
+    if (kind_ == Kind::Switch)
+        loop.emplace();
     auto range = [this, &loop](Int first, Int last, bool on) {
         for (Int k = first; k <= last; ++k) {
             field(k).Visible = on;
-            if (loop.accepted())
-                loop.yield();
+            if (loop && loop->accepted())
+                loop->yield();
         }
     };
     const bool key = kind_ == Kind::Key;

@@ -1299,4 +1299,12 @@ TEST_F(MultiZonePages, ASwitchRowGivesATurnAfterEachChordAndVelocityFieldItArran
     EXPECT_TRUE(variation.field(10).Visible);
     EXPECT_TRUE(variation.field(20).Visible);
     EXPECT_GE(turns, 9) << "a turn after each of the nine chord fields and the eight per-key velocities";
+    // A trigger-key row arranges its fields straight through.
+    clickButton(*w.Butt(20));
+    MultiControllerRow& key1 = *w.controllerPage(20)->row(0);
+    ASSERT_EQ(key1.SW_Index, 1800);
+    ASSERT_TRUE(testsupport::settle());
+    multi().w_MULTI_PAR_VALUE(111, 0, 1807, 1);
+    EXPECT_EQ(testsupport::turnsDuring([&] { key1.Par_SetValueS(1807, true); }), 0);
+    EXPECT_TRUE(key1.field(10).Visible);
 }

@@ -14,10 +14,11 @@
 #include <QFontMetrics>
 
 #include <algorithm>
-#include <optional>
 #include <QPainter>
 #include <QMouseEvent>
 #include <QWheelEvent>
+
+#include <optional>
 
 namespace S = New_SetupModule;
 using Int = MultiControllerRow::Int;

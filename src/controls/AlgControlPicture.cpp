@@ -166,6 +166,9 @@ void AlgControlPicture::SetAlg()
     QPainter p(&GG);
     p.fillRect(GG.rect(), colour(kBackground));
     problem_ = AlgWiring::shapeProblem(*this);
+    // A grouping or a kind outside its coding comes from a damaged algorithm: drawn as far as the
+    // fields go, the picture would show the block 1 and output wires with no boxes, or boxes with
+    // sides missing, an algorithm the layer does not have. It says so instead.
     if (!problem_.empty()) {
         forgetAnchors();
         p.setFont(controls::controlFont(11));

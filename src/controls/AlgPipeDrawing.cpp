@@ -103,9 +103,14 @@ void AlgPipeDrawing::drawAlgorithm(QPainter& p)
 
 void AlgPipeDrawing::SetInputs(Int i)
 {
-    if (i < 0 || i > 3)
+    if (i < 0 || i > 4)
         throw platform::OutOfBoundsException("algorithm block " + std::to_string(i));
     const auto n = idx(i);
+    // The output's stage begins no box.
+    if (i == 4) {
+        BOXE[n] = false;
+        return;
+    }
     BOXE[n] = AlgWiring::beginsBox(AlgTypeNo, i);
     if (!BOXE[n])
         return;

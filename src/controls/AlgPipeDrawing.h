@@ -58,7 +58,8 @@ public:
     // When set, every pipe and box drawn is appended here in drawing order.
     std::vector<Piece>* record = nullptr;
 
-    // The input pass of block i (0..3) and of the output.
+    // The input pass of block i (0..3) and of the output. SetInputs(4) only marks that the
+    // output's stage begins no box; another index raises OutOfBoundsException.
     void SetInputs(Int i);
     void SetOutputMode();
 

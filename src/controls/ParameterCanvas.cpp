@@ -278,7 +278,9 @@ double ParameterCanvas::thumbOffsetV() const
     return Range == 0 ? 0.0 : static_cast<double>(Max - mValue) / static_cast<double>(Range);
 }
 
-void ParameterCanvas::PopCnt(Int x, Int y)
+void ParameterCanvas::PopCnt(Int x, Int y) { openValuePopup(x, y, window()); }
+
+void ParameterCanvas::openValuePopup(Int x, Int y, QWidget* window)
 {
     if (CntType == 1)
         return;
@@ -296,6 +298,7 @@ void ParameterCanvas::PopCnt(Int x, Int y)
             self->PutValue(v);
     };
     describeForPopup(r);
+    r.window = window;
     ParameterSeams::showValuePopup(r);
 }
 
@@ -727,6 +730,11 @@ void ParameterCanvas::PaintSlidV(QPainter& g)
     p.drawImage(QPointF(1.0 + DownB, thumbOffsetV() + 1 + DownB), ParameterArt::thumbV());
     p.end();
     g.drawImage(static_cast<int>(KnLeft), static_cast<int>(KnTop), B);
+    paintSliderScale(g);
+}
+
+void ParameterCanvas::paintSliderScale(QPainter& g)
+{
     const double y0 = KnTop + 23;
     const float s = static_cast<float>(SliderZone - 40) / 16.0f;
     const double x = static_cast<double>(KnLeft + 19);

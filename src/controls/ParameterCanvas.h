@@ -141,14 +141,19 @@ protected:
     const QImage& sliderTrack(bool horizontal);
     void PaintSlidH(QPainter& g);
     void PaintSlidV(QPainter& g);
+    // The vertical slider's scale right of its track (ticks every sixteenth of the track).
+    void paintSliderScale(QPainter& g);
     void PaintKnob(QPainter& g);
     void PaintLed(QPainter& g);
     void makeMenuBox();
     // What the value-entry pop-up builds its list from: range, value, value-text kind, window.
     void describeForPopup(ParameterSeams::PopupRequest& request) const;
+    // Opens the value-entry pop-up over the control for the given window.
+    void openValuePopup(Int x, Int y, QWidget* window);
     // Reports a value the user chose: stores it and raises ValueChanged.
     void report(Int v);
-    Int clampToRange(Int v) const;
+    // Holds a value the input computed inside the range.
+    virtual Int clampToRange(Int v) const;
     Int knobDivisor() const;
 
     bool opened_ = false;

@@ -2,7 +2,13 @@
 
 #include "platform/Exceptions.h"
 
+#include "controls/CanvasSupport.h"
+#include "controls/ParameterArt.h"
 #include "controls/ParameterSeams.h"
+#include "model/Win_Manage_Module.h"
+#include "platform/EventLoop.h"
+
+#include <QPainter>
 
 #include "model/Program_Banks_Module.h"
 #include "model/MtnProgClass.h"
@@ -32,27 +38,183 @@ void ParameterLAYM::layOut()
 
 bool ParameterLAYM::press(Int x, Int y)
 {
+    if (CntType == 0) {
+        if (Align == 1 && x < width() - LabP.width())
+            return false;
+        if (ShowMenu)
+            ShowMenu();
+        SetMenus();
+        return false;
+    }
     if (CntType == 1)
         return ParameterCanvas::press(x, y);
+    if (CntType == 3) {
+        // The knob's press column, at any height; the press is taken in the vertical and the
+        // circular mode only.
+        if (x < KnLeft || x > KnLeft + 50)
+            return false;
+        const Int mode = Win_Manage_Module::Pref_Control[2];
+        if (mode == 0)
+            BackValue = mValue;
+        return mode == 0 || mode == 1;
+    }
     return ParameterLAY::press(x, y);
+}
+
+ParameterLAYM::Int ParameterLAYM::clampToRange(Int v) const
+{
+    if (v > Max)
+        v = Max;
+    if (v < Min)
+        v = Min;
+    return v;
 }
 
 void ParameterLAYM::wheel(int deltaDown)
 {
-    if (deltaDown != 0 || (Domain != 0 && Domain != 99)) {
-        ParameterLAY::wheel(deltaDown);
+    const Int s = Win_Manage_Module::Pref_Control[0];
+    const Int step = deltaDown < 0 ? -s : (deltaDown > 0 ? s : 0);
+    if (Domain == 99 || Domain == 0) {
+        if (step == 0)
+            reportShownWithText();
+        else if (Domain == 99)
+            searchAndPut(0, 500, 2, step);
+        else
+            searchAndPut(Min, Max, Min, step);
         return;
     }
-    reportShownWithText();
+    if (ParamType == -1)
+        return;
+    if (deltaDown < 0)
+        Increment(-s);
+    else if (deltaDown > 0)
+        Increment(s);
 }
 
 void ParameterLAYM::Increase(Int n)
 {
-    if (n == 0 && Domain == 99) {
-        reportShownWithText();
+    if (Domain == 99) {
+        const Int step = n > 0 ? 1 : (n < 0 ? -1 : 0);
+        if (step == 0)
+            reportShownWithText();
+        else
+            searchAndPut(0, 500, 2, step);
         return;
     }
-    ParameterLAY::Increase(n);
+    if (ParamType == -1)
+        return;
+    const Int s = Win_Manage_Module::Pref_Control[0];
+    if (n < 0)
+        Increment(-s);
+    else if (n > 0)
+        Increment(s);
+}
+
+void ParameterLAYM::Increment(Int step)
+{
+    Int v = mValue + step;
+    if (v < Min || v > Max || v == mValue)
+        return;
+    if (Domain != 0) {
+        mValue = v;
+        if (ValueChanged)
+            ValueChanged(mValue);
+        return;
+    }
+    // An algorithm is chosen in the algorithm bank, never stepped: a step that changed the value
+    // without a report would leave the control holding an algorithm it does not show and no layer
+    // has, and the next report would move the layers by both steps at once. The step is refused.
+    if (ParamType == 300)
+        return;
+    // A number that names no control source is left in the direction of the step. Moved to the
+    // band's upper end whatever the direction, a step down from 43, 129 or 252 would land back
+    // where it started: the control could never be stepped down past a band. A step that leaves
+    // the band outside the range or back on the value is refused like any other.
+    v = leaveBand(ParamType, v, step);
+    if (v < Min || v > Max || v == mValue)
+        return;
+    mValue = v;
+    if (ValueChanged)
+        ValueChanged(mValue);
+}
+
+void ParameterLAYM::PopCnt(Int x, Int y, QWidget* window) { openValuePopup(x, y, window); }
+
+bool ParameterLAYM::hasText(Int v) const
+{
+    const std::string text = Domain == 99 ? ParameterSeams::layerParameterCaption(v)
+                                          : ParameterSeams::layerValueText(ControlIndex, ParamType, v);
+    return !text.empty();
+}
+
+void ParameterLAYM::searchAndPut(Int lo, Int hi, Int wrapTo, Int step)
+{
+    Int v = mValue + step;
+    if (v < lo || v > hi)
+        return;
+    platform::LongLoop loop;
+    // Each candidate of the range is looked at once at most, so a search among values without
+    // texts ends and leaves the value as it was.
+    for (Int tries = 0; tries <= hi - lo + 1; ++tries) {
+        if (hasText(v)) {
+            PutValue(v);
+            return;
+        }
+        v += step;
+        if (v < lo)
+            return;
+        if (v > hi)
+            v = wrapTo;
+        if (loop.accepted())
+            loop.yield();
+    }
+}
+
+void ParameterLAYM::Repaint(QPainter& g)
+{
+    QFont font = g.font();
+    font.setFamily(QStringLiteral("arial"));
+    g.setFont(font);
+    switch (CntType) {
+    case 0:
+    case 5:
+        ValueLab(g, ValueLabel);
+        break;
+    case 1:
+        PaintLed(g);
+        break;
+    case 2:
+        PaintSlidH(g);
+        ValueLab(g, ValueLabel);
+        break;
+    case 3:
+        ParameterArt::paintKnob(g, KnobType, KnLeft, 14, knobAngle());
+        ValueLab(g, ValueLabel);
+        break;
+    case 4:
+        // A track without length has no picture to draw; its scale is drawn all the same.
+        if (SliderZone > 0)
+            PaintSlidV(g);
+        else
+            paintSliderScale(g);
+        ValueLab(g, ValueLabel);
+        break;
+    default:
+        break;
+    }
+}
+
+void ParameterLAYM::SetCaption(QPainter& g, const std::string& text)
+{
+    Caption = text;
+    g.setFont(CanvasSupport::arial(11));
+    g.setPen(LayParCaptionColor);
+    if (CntType != 0 && CntType != 1)
+        return;
+    if (Align == 0)
+        g.drawText(QPointF(static_cast<double>(CapLeft), 8), QString::fromStdString(text));
+    else if (Align == 1)
+        g.drawText(QPointF(0, 13), QString::fromStdString(text));
 }
 
 void ParameterLAYM::reportShownWithText()

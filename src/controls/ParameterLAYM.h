@@ -40,20 +40,45 @@ public:
     // The knob's angle: k = 290 / Range kept single, the product and the difference worked out
     // in double and the angle passed on single (0..435 at 159 shows frame 19, not 20).
     double knobAngle() const override;
-    // As the layer-mix canvas, except that a direction of 0 on a parameter-number chooser
-    // (domain 99) searches from the number shown, as the wheel does without vertical movement.
+    // One step in the direction of n: on a parameter-number chooser (domain 99) the wheel's
+    // search with a step of 1, -1 or 0 (a direction of 0 searches from the number shown); any
+    // other domain steps by the wheel preference, with no search for a text.
     void Increase(Int n);
+    // Steps the value by n within the range and raises ValueChanged; it asks for no repaint (the
+    // host's SetValue repaints). Layer parameter 300 changes nothing; the control sources leave
+    // the numbers that name no source.
+    void Increment(Int step) override;
+    // A hook of the label box's press, run after ShowMenu; it does nothing.
+    void SetMenus() {}
+    // Opens the value-entry pop-up ("LMX", the parameter number) over the control, at the
+    // control's place moved by x and y, for the given window.
+    void PopCnt(Int x, Int y, QWidget* window);
+    using ParameterCanvas::PopCnt;
 
 protected:
     void layOut() override;
-    // As the layer-mix canvas, except that a wheel event without vertical movement reports the
-    // shown value again (for the value and parameter-number domains, when it has a text).
+    // As the layer-mix canvas, except that the searches of the value and parameter-number domains
+    // give the event loop a turn after each value without a text, and a wheel event without
+    // vertical movement reports the shown value again (when it has a text).
     void wheel(int deltaDown) override;
-    // An LED takes a press on its picture only (the mixer's switch takes one a little beyond).
+    // An LED takes a press on its picture only (the mixer's switch takes one a little beyond); a
+    // label box raises ShowMenu, then runs SetMenus.
     bool press(Int x, Int y) override;
+    // Above Max becomes Max, then below Min becomes Min.
+    Int clampToRange(Int v) const override;
+    // The looks without a caption line: the caption is drawn only when SetCaption is called, and
+    // the knob's painting leaves KnobIndex (the value box's press point) alone.
+    void Repaint(QPainter& g) override;
+    // Stores the caption and draws it for the label box and the LED (Align 0 or 1).
+    void SetCaption(QPainter& g, const std::string& text) override;
 
 private:
     // A search of step 0 stands on the value shown: it is reported again when it has a text
     // (caption), and nothing happens when it has none.
     void reportShownWithText();
+    // The wheel's search from the value moved by step: the first value within lo..hi that has a
+    // text is put; past hi it goes on at wrapTo, below lo it ends. The event loop has a turn after
+    // each value without a text.
+    void searchAndPut(Int lo, Int hi, Int wrapTo, Int step);
+    bool hasText(Int v) const;
 };

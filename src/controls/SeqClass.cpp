@@ -14,6 +14,8 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/EventLoop.h"
+
 namespace {
 
 using Int = SeqClass::Int;
@@ -89,10 +91,15 @@ void SeqClass::InitializeMe(float scale, bool edit, bool withBar, bool activate)
     Tops[11] = Tops[10] + 2 * CapHeight + 1;
     Tops[12] = Tops[11] + 16;
     resize(width(), int(Tops[12] + 18));
-    ValueNOTE.fill(0);
-    ValueVEL.fill(0);
-    ValueDUR.fill(0);
-    ValueBEAT.fill(0);
+    // Every step's values to 0 (no check, no event), a turn of the event loop after each step.
+    {
+        platform::LongLoop loop;
+        for (std::size_t s = 0; s < std::size_t(kSteps); ++s) {
+            ValueNOTE[s] = ValueVEL[s] = ValueDUR[s] = ValueBEAT[s] = 0;
+            if (loop.accepted())
+                loop.yield();
+        }
+    }
     Step_Left = 0;
     ScrollValue = 0;
     BOX_Left[0] = 207, BOX_Width[0] = 100, BOX_Caption[0] = "Box A";

@@ -77,7 +77,9 @@ struct Wire {
     Port out = Port::Single;   // the source box's output
 };
 // The wire into input `in` (Single, or A and B of a dual input) of a stage. A source that names
-// nothing under the grouping and output kinds draws no wire. Expects joined outputs cleared.
+// nothing under the grouping and output kinds draws no wire: drawn from the port its number would
+// name (output B of a box with a single output, say), the wire would leave the box where it has no
+// output and show a connection the algorithm does not make. Expects joined outputs cleared.
 Wire wireInto(const AlgFields& f, Int stage, Port in);
 
 // The output's connector case: 3 r + p for a bridge from the box at block r (r = 0..2), 9 + 3 b + p

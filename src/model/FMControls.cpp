@@ -146,6 +146,10 @@ void Initialize_FM()
     if (FM_initialized)
         return;
     FM_initialized = true;
+    // The builders read only fixed numbers, so they ask no program for them. Looked up in the FM
+    // data of channel 0's first layer, a run that reached here before that edit buffer was made
+    // would fail after the flag is set, and the FM page would have no controls for the rest of
+    // the run.
     // Built without yielding between operators: a group canvas opening during a yield would
     // find the later operators' controls still missing from the arrays.
     FM_Class::Initialize_FM_Main();

@@ -47,14 +47,15 @@ int step(int k) { return (k % 2 == 1 && k <= 11) ? 190 : 194; }
 
 bool isCanvas(int index) { return index == kMainCanvas || (index >= 0 && index < kStacked); }
 
+GroupLayout mainOperatorLayout(Int op) { return titled("OP " + std::to_string(op + 1), 190, false, mainOperator(op)); }
+
+GroupLayout operatorLayout(Int op) { return titled("", 190, false, operatorGroup(op)); }
+
 GroupLayout groupLayout(int index)
 {
     if (index >= 0 && index <= 11) {
         const Int op = index / 2;
-        if (index % 2 == 0)
-            return titled("OP " + std::to_string(op + 1), 190, false, mainOperator(op));
-        GroupLayout g = titled("", 190, false, operatorGroup(op));
-        return g;
+        return index % 2 == 0 ? mainOperatorLayout(op) : operatorLayout(op);
     }
     switch (index) {
     case kMainCanvas: return titled("FM", 85, false, {F::fm_main_Alg()});

@@ -58,6 +58,10 @@ struct GroupLayout {
 // The layout of a canvas index; an index the page does not have gives a layout of height 0
 // and no numbers.
 GroupLayout groupLayout(int index);
+// The two groups of operator op (numbers op x 128 + the bases, for any op): its main group
+// ("OP op+1") and its operator group (no title).
+GroupLayout mainOperatorLayout(Int op);
+GroupLayout operatorLayout(Int op);
 // True for 100 and 0..18.
 bool isCanvas(int index);
 

@@ -70,25 +70,23 @@ int operatorOf(Int group, Int base)
 
 FM_Class::FM_Class() : DATA(kBlockSize)
 {
-    // Until the instrument sends the layer's FM part, the block holds zero bytes (an operator's
-    // detune, held plus 7, reads -7), except for a field whose range lies above 0: a zero there
-    // names a value the field cannot hold (there is no algorithm 0, and its page would show none),
-    // so it holds its lowest value (algorithm 1). The block is worked out once and shared until
-    // written: a program holds one for each of its layers.
-    static const platform::ByteBuffer starting = [this] {
-        for (auto rows : {fd::mainRows(), fd::operatorRows(), fd::layerRows(), fd::pitchEnvelopeRows(),
-                          fd::ampRows(), fd::outMiscRows()})
-            for (const fd::ControlDescriptor& r : rows)
-                if (fd::fmDataRow(r.xIndex) == &r && !fd::isFrequency(r.xIndex) && r.min > 0)
-                    FM_Value_set(0, r.xIndex, r.min);
-        return DATA;
-    }();
-    DATA = starting;
+    // Until the instrument sends the layer's FM part, the block holds zero bytes: an operator's
+    // detune, held plus 7, reads -7, and the algorithm reads 0, below its range. The edit buffers
+    // make their FM blocks at start-up without a turn of the event loop between them: a turn there
+    // would let a timer or a repaint reach edit buffers still being built.
 }
 
-FM_Class::Int FM_Class::FM_Value_get(Int, Int index) const
+void FM_Class::checkLayer(Int layer)
+{
+    // Each object holds the blocks of layers 0..7; another layer has none.
+    if (layer < 0 || layer >= kLayerBlocks)
+        throw platform::OutOfBoundsException("no FM data block for layer " + std::to_string(layer));
+}
+
+FM_Class::Int FM_Class::FM_Value_get(Int layer, Int index) const
 {
     const auto& r = rowOf(index);
+    checkLayer(layer);
     const auto at = [&](Int i) { return Int(DATA.byte(std::size_t(i))); };
     switch (formOf(DATA, index, r)) {
     case Form::TwoBytesEnding: return at(index - 1) * 256 + at(index);
@@ -100,9 +98,10 @@ FM_Class::Int FM_Class::FM_Value_get(Int, Int index) const
     return at(index);
 }
 
-void FM_Class::FM_Value_set(Int, Int index, Int value)
+void FM_Class::FM_Value_set(Int layer, Int index, Int value)
 {
     const auto& r = rowOf(index);
+    checkLayer(layer);
     // Both bytes of a two-byte field lie inside the block (every field is below kFieldsEnd), so
     // a two-byte write is never left half done.
     const Int high = value / 256, low = value - 256 * high;

@@ -22,6 +22,8 @@ public:
     static constexpr std::size_t kBlockSize = 2000;
     // A received FM part must hold every field the editor reads (the last is at 1053).
     static constexpr std::size_t kFieldsEnd = 1054;
+    // The layer slots that have FM data (0..7).
+    static constexpr Int kLayerBlocks = 8;
 
     FM_Class();
 
@@ -95,7 +97,10 @@ public:
 
     // ---- Values -----------------------------------------------------------------------------
     // The value of the field at an FM data number, in its storage form. The layer names the
-    // layer this object belongs to. A number no FM control edits raises NilObjectException.
+    // layer this object belongs to. A number no FM control edits raises NilObjectException, a
+    // layer outside 0..7 OutOfBoundsException. The form is taken from the field's descriptor row,
+    // which exists from the start: taken from its FM control, a read or write of FM data before the
+    // FM page's controls were first made (a part received, a value text asked for) would fail.
     Int FM_Value_get(Int layer, Int index) const;
 
     // An edit of the field at index: stores the value, tells the open FM page and, with send,
@@ -134,5 +139,7 @@ public:
 
 private:
     void FM_Value_set(Int layer, Int index, Int value);
+    // A layer without an FM data block fails out of bounds.
+    static void checkLayer(Int layer);
     void FM_Update(Int channel, Int layer, Int index);
 };

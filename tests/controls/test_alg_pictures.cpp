@@ -182,7 +182,12 @@ TEST(AlgDiagram, ConnectorIndexesAreCheckedBeforeAnythingIsDrawn)
     EXPECT_THROW(pic.Con_OUTB_IN_Bridge(-1, 2), platform::OutOfBoundsException);
     EXPECT_THROW(pic.Con_OUTA_INB_Bridge(0, 5), platform::OutOfBoundsException);
     EXPECT_THROW(pic.Con_OUTB_INA_Bridge(2, -1), platform::OutOfBoundsException);
-    EXPECT_THROW(pic.SetInputs(4), platform::OutOfBoundsException);
+    EXPECT_THROW(pic.SetInputs(5), platform::OutOfBoundsException);
+    EXPECT_THROW(pic.SetInputs(-1), platform::OutOfBoundsException);
+    // The output's stage begins no box: its pass draws nothing and marks no box.
+    pic.BOXE[4] = true;
+    EXPECT_NO_THROW(pic.SetInputs(4));
+    EXPECT_FALSE(pic.BOXE[4]);
     pic.record = nullptr;
     EXPECT_TRUE(rec.empty()) << text(rec);
 }

@@ -3,12 +3,19 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "controls/ControlEvents.h"
+#include "controls/ParameterArt.h"
 #include "controls/ParameterLAYM.h"
 #include "controls/ParameterSeams.h"
 #include "controls/Visual_Par_Module.h"
 #include "model/MtnProgClass.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QPainter>
+
+#include "support/LoopTurns.h"
+#include "support/PaintCounter.h"
+#include "support/WidgetEvents.h"
 
 #include "platform/Exceptions.h"
 
@@ -394,7 +401,242 @@ TEST_F(Laym, TheKnobFrameFollowsTheAngleWorkedOutInDoublePrecision)
         knob.SetMinMax(k.min, k.max, false);
         knob.SetValue(k.value);
         QImage picture(knob.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        knob.KnobIndex = -7;
         knob.render(&picture);
-        EXPECT_EQ(knob.KnobIndex, k.frame) << k.min << ".." << k.max << " at " << k.value;
+        // The painting leaves the value box's press point alone.
+        EXPECT_EQ(knob.KnobIndex, -7);
+        // The face shown is the frame's, not its neighbour's.
+        const QRect face(int(knob.KnLeft), 14, 46, 46);
+        auto frame = [&](int f) {
+            QImage ref(knob.size(), QImage::Format_ARGB32_Premultiplied);
+            ref.fill(Qt::transparent);
+            QPainter g(&ref);
+            ParameterArt::paintKnob(g, knob.KnobType, knob.KnLeft, 14, f * 5.3 + 1.0);
+            g.end();
+            return ref.copy(face);
+        };
+        const int neighbour = k.frame == 54 ? 53 : k.frame + 1;
+        ASSERT_NE(frame(k.frame), frame(neighbour));
+        EXPECT_EQ(picture.copy(face), frame(k.frame)) << k.min << ".." << k.max << " at " << k.value;
+        EXPECT_NE(picture.copy(face), frame(neighbour)) << k.min << ".." << k.max << " at " << k.value;
     }
+}
+
+// A step reports the new value and asks for no repaint of its own (the host's SetValue repaints):
+// whatever the domain, and for the key-map numbers too; the algorithm number is never stepped.
+TEST_F(Laym, IncrementReportsTheStepAndLeavesTheRepaintToTheHost)
+{
+    c.CntType = 3;
+    c.ParamType = 76;
+    c.show();
+    QApplication::processEvents();
+    testsupport::PaintCounter counter;
+    c.installEventFilter(&counter);
+    struct Case {
+        Int domain, param, value, step;
+        std::vector<Int> reported;
+        Int after;
+    };
+    const Case cases[] = {
+        {5, 76, 3, 1, {4}, 4},   // plain numeric steps
+        {0, 76, 3, -1, {2}, 2},  // a layer parameter's value
+        {0, 0, 3, 1, {4}, 4},    // a key-map number, with or without a key map
+        {0, 300, 3, 1, {}, 3},   // the algorithm: refused
+        {0, 76, 10, 1, {}, 10},  // past the range: refused
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "domain " << k.domain << ", parameter " << k.param << ", value "
+                                        << k.value << ", step " << k.step);
+        c.Domain = k.domain;
+        c.ParamType = k.param;
+        c.SetMinMax(0, 10, false);
+        c.mValue = k.value;
+        QApplication::processEvents();
+        counter.paints = 0;
+        changed.clear();
+        c.Increment(k.step);
+        QApplication::processEvents();
+        EXPECT_EQ(changed, k.reported);
+        EXPECT_EQ(c.mValue, k.after);
+        EXPECT_EQ(counter.paints, 0);
+    }
+    c.removeEventFilter(&counter);
+}
+
+// The wheel's search for a value with a text gives the event loop a turn after each value
+// without one, for the value domain and the parameter-number chooser alike (Increase too).
+TEST_F(Laym, TheWheelsSearchGivesATurnAfterEachValueWithoutAText)
+{
+    ParameterSeams::installLayerValueText([](Int, Int, Int v) { return v == 20 ? std::string("20") : std::string(); });
+    ParameterSeams::installLayerParameterCaption([](Int p) { return p == 30 ? std::string("Thirty") : std::string(); });
+    c.CntType = 3;
+    c.ParamType = 76;
+    c.Open();
+    c.SetMinMax(0, 100, false);
+    const Int kept = Win_Manage_Module::Pref_Control[0];
+    Win_Manage_Module::Pref_Control[0] = 1;
+    c.Domain = 0;
+    c.mValue = 10;
+    const int valueTurns = testsupport::turnsDuring([&] { testsupport::events::wheel(&c, QPoint(20, 20), -1); });
+    EXPECT_EQ(changed, (std::vector<Int>{20}));
+    EXPECT_GE(valueTurns, 5) << "a turn after each of the nine values 11..19 without a text";
+    changed.clear();
+    c.Domain = 99;
+    c.mValue = 20;
+    const int chooserTurns = testsupport::turnsDuring([&] { c.Increase(1); });
+    EXPECT_EQ(changed, (std::vector<Int>{30}));
+    EXPECT_GE(chooserTurns, 5) << "a turn after each of the nine numbers 21..29 without a caption";
+    Win_Manage_Module::Pref_Control[0] = kept;
+    ParameterSeams::installLayerValueText(nullptr);
+    ParameterSeams::installLayerParameterCaption(nullptr);
+}
+
+// A dragged value is held above Max first, then below Min: with a range whose ends cross, every
+// drag gives Min.
+TEST_F(Laym, ADragHoldsTheValueAtMaxThenAtMin)
+{
+    c.ParamType = 3; // a value box
+    c.Open();
+    ASSERT_EQ(c.CntType, 5);
+    c.SetMinMax(10, 5, false);
+    c.SetValue(0);
+    const int x = int(c.KnLeft) + 30;
+    ctl::press(c, x, 5);
+    ctl::drag(c, x + 3, 5);
+    ctl::release(c, x + 3, 5);
+    EXPECT_EQ(changed, (std::vector<Int>{10}));
+}
+
+namespace {
+struct CaptionProbe : ParameterLAYM {
+    using ParameterLAYM::SetCaption;
+};
+} // namespace
+
+// The paint draws no caption; SetCaption called by itself stores the text and draws it, for the
+// label box and the LED only, by the alignment.
+TEST_F(Laym, SetCaptionDrawsTheCaptionOfALabelBoxOrAnLedWhenCalled)
+{
+    struct Case {
+        Int look, align;
+        bool drawn;
+    };
+    const Case cases[] = {{1, 1, true}, {0, 0, true}, {0, 1, true}, {1, 2, false}, {3, 0, false}, {5, 1, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "look " << k.look << ", align " << k.align);
+        CaptionProbe probe;
+        probe.resize(132, 40);
+        probe.CntType = k.look;
+        probe.Align = k.align;
+        probe.CapLeft = 10;
+        QImage picture(probe.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        {
+            QPainter g(&picture);
+            probe.SetCaption(g, "Level");
+        }
+        EXPECT_EQ(probe.Caption, "Level");
+        bool inked = false;
+        for (int y = 0; y < 16 && !inked; ++y)
+            for (int x = 0; x < picture.width() && !inked; ++x)
+                inked = qAlpha(picture.pixel(x, y)) != 0;
+        EXPECT_EQ(inked, k.drawn);
+    }
+    // A painted label box with a caption shows the box and its text only, never the caption.
+    ParameterLAYM box;
+    box.resize(132, 40);
+    box.ParamType = 77; // unlisted: keeps the form's look
+    box.CntType = 0;
+    box.Align = 1;
+    box.ValueLabWidth = 60;
+    box.Caption = "Level";
+    box.Open();
+    QImage picture(box.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    box.render(&picture);
+    ASSERT_EQ(box.CntType, 0);
+    ASSERT_EQ(box.LabP.width(), 60);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < box.width() - box.LabP.width(); ++x)
+            ASSERT_EQ(qAlpha(picture.pixel(x, y)), 0) << x << "," << y;
+}
+
+// The value-entry pop-up opens over the control for the window it is given, as "LMX" for the
+// control's parameter, 40 wider than the value text; an LED opens none.
+TEST_F(Laym, PopCntOpensTheValueEntryForTheGivenWindow)
+{
+    std::vector<ParameterSeams::PopupRequest> asked;
+    ParameterSeams::installValuePopup([&](const ParameterSeams::PopupRequest& r) { asked.push_back(r); });
+    QWidget host, other;
+    host.resize(300, 200);
+    ParameterLAYM knob(&host);
+    knob.setGeometry(20, 30, 132, 78);
+    knob.ParamType = 76;
+    knob.Open();
+    ASSERT_EQ(knob.CntType, 3);
+    knob.PopCnt(100, 200, &other);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].code, "LMX");
+    EXPECT_EQ(asked[0].index, 76);
+    EXPECT_EQ(asked[0].width, knob.ValueLabWidth + 40);
+    EXPECT_EQ(asked[0].left, 100 + 20 + 40);
+    EXPECT_EQ(asked[0].top, 200 + 30);
+    EXPECT_EQ(asked[0].window, &other);
+    ParameterLAYM led(&host);
+    led.resize(100, 30);
+    led.ParamType = 6;
+    led.Open();
+    ASSERT_EQ(led.CntType, 1);
+    led.PopCnt(0, 0, &other);
+    EXPECT_EQ(asked.size(), 1u);
+    ParameterSeams::installValuePopup(nullptr);
+}
+
+// A knob takes a press in its column at any height, by the knob preference: the vertical mode
+// keeps the value at the press, the circular mode nothing, another mode takes no press.
+TEST_F(Laym, AKnobPressIsTakenByTheKnobModeAndKeepsOnlyTheValueAtThePress)
+{
+    c.ParamType = 76;
+    c.Open();
+    ASSERT_EQ(c.CntType, 3);
+    c.SetMinMax(-96, 24, false);
+    const Int kept = Win_Manage_Module::Pref_Control[2];
+    struct Case {
+        Int mode;
+        bool taken;
+        Int back;
+    };
+    const Case cases[] = {{0, true, 5}, {1, true, -1}, {2, false, -1}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << k.mode);
+        Win_Manage_Module::Pref_Control[2] = k.mode;
+        c.mValue = 5;
+        c.BackValue = -1;
+        c.sValue = -1;
+        EXPECT_EQ(ctl::press(c, int(c.KnLeft) + 50, 70), k.taken);
+        ctl::release(c, int(c.KnLeft) + 50, 70);
+        EXPECT_EQ(c.BackValue, k.back);
+        EXPECT_EQ(c.sValue, -1);
+        EXPECT_FALSE(ctl::press(c, int(c.KnLeft) + 51, 20));
+    }
+    Win_Manage_Module::Pref_Control[2] = kept;
+}
+
+// A vertical slider whose track has no length draws no track, but its scale.
+TEST_F(Laym, AVerticalSliderWithoutTrackLengthStillDrawsItsScale)
+{
+    ParameterLAYM s;
+    s.resize(60, 30);
+    s.ParamType = 77;
+    s.Open();
+    s.CntType = 4;
+    s.KnLeft = 5;
+    s.KnTop = 14;
+    s.SliderZone = -10; // the scale's step is (-10 - 40) / 16
+    QImage picture(s.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    s.render(&picture);
+    // The orange middle tick: 14 + 23 + 8 * -3.125 = 12.
+    EXPECT_EQ(picture.pixelColor(int(s.KnLeft) + 22, 12), QColor(255, 167, 79));
 }

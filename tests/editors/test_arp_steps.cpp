@@ -628,3 +628,19 @@ TEST_F(ArpSteps, TheValueMenuHasAnItemPerValueWithATurnAfterEach)
     EXPECT_EQ(Arp_Module::PopMenuArpPar(9, -1, 1, 0, 0), 999);
     EXPECT_EQ(items, 3u);
 }
+
+// Laying the grid out afresh clears every step's values, with a turn of the event loop after
+// each step.
+TEST_F(ArpSteps, LayingTheGridOutClearsEveryStepWithATurnAfterEach)
+{
+    SeqClass& g = grid();
+    ASSERT_EQ(g.value(SeqClass::kVel, 7), 100);
+    const int turns = testsupport::turnsDuring([&] { g.InitializeMe(1.0f, true, false, true); });
+    for (Int s = 0; s < 64; ++s) {
+        ASSERT_EQ(g.value(SeqClass::kNote, s), 0) << s;
+        ASSERT_EQ(g.value(SeqClass::kVel, s), 0) << s;
+        ASSERT_EQ(g.value(SeqClass::kDur, s), 0) << s;
+        ASSERT_EQ(g.value(SeqClass::kBeat, s), 0) << s;
+    }
+    EXPECT_GE(turns, 16) << "a turn after each of the 64 steps";
+}

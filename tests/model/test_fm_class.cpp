@@ -149,16 +149,27 @@ TEST_F(FMData, FMLayerGroupPlacesItsControlsInTwoRows)
     }
 }
 
+// Only layers 0..7 have an FM data block: another layer fails before anything is stored.
+TEST_F(FMData, ALayerWithoutABlockFailsOutOfBounds)
+{
+    FM_Class f;
+    for (Int layer : {-1, 8, 31}) {
+        EXPECT_THROW(f.FM_Value_get(layer, 215), platform::OutOfBoundsException) << layer;
+        EXPECT_THROW(f.Set_FM_Parameter(kChannel, layer, 215, 5, false), platform::OutOfBoundsException) << layer;
+        EXPECT_EQ(f.DATA.byte(215), 0) << layer;
+    }
+}
+
 TEST_F(FMData, StorageForms)
 {
     FM_Class f;
-    // Until a part comes every byte is 0, but for the algorithm: 1, its lowest, as there is no
-    // algorithm 0. So an operator's detune reads -7, the end of its range.
+    // Until a part comes every byte is 0: an operator's detune reads -7, the end of its range,
+    // and the algorithm 0, below its range.
     for (std::size_t i = 0; i < f.DATA.size(); ++i)
-        ASSERT_EQ(f.DATA.byte(i), i == std::size_t(FM_Class::fm_main_Alg()) ? 1 : 0) << i;
+        ASSERT_EQ(f.DATA.byte(i), 0) << i;
     for (Int op = 0; op < 6; ++op)
         EXPECT_EQ(f.FM_Value_get(kLayer, FM_Class::fm_oper_02_Detune(op)), -7) << op;
-    EXPECT_EQ(f.FM_Value_get(kLayer, 11), 1);
+    EXPECT_EQ(f.FM_Value_get(kLayer, 11), 0);
     struct Case {
         Int number, value;
         std::vector<std::pair<int, int>> bytes; // offset, byte

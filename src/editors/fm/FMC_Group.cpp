@@ -5,15 +5,16 @@
 #include "controls/QvrVirFMCont.h"
 #include "model/Declaration_Module.h"
 #include "model/FMPageLayout.h"
+#include "model/FMControls.h"
 #include "model/FM_Class.h"
+#include "platform/Exceptions.h"
 
 #include <QPainter>
 #include <QWheelEvent>
 
 namespace D = Declaration_Module;
 
-FMC_Group::FMC_Group(int index, QWidget* parent)
-    : LayerPage(-1, QString::fromStdString(fmpage::groupLayout(index).caption), parent), index_(index)
+FMC_Group::FMC_Group(int index, QWidget* parent) : LayerPage(-1, QString(), parent), index_(index)
 {
     setObjectName(QStringLiteral("FMC_GR%1").arg(index));
 }
@@ -22,17 +23,66 @@ FMC_Group::~FMC_Group() { releaseControls(); }
 
 void FMC_Group::openGroup()
 {
-    const fmpage::GroupLayout g = fmpage::groupLayout(index_);
-    layerImage_ = g.layerImage;
-    capLeft_ = g.capLeft;
-    capTop_ = g.capTop;
-    textSize_ = g.textSize;
-    setGeometry(g.left, y(), g.width, g.height);
-    std::vector<layerpages::PageEntry> entries;
-    for (Int n : g.numbers)
-        entries.push_back({setOf(), n});
-    setEntries(std::move(entries));
+    // Every FM control exists before a layout lists it.
+    FM_Module::Initialize_FM();
+    FMPageControls::QVR_FM(0);
+    if (index_ == fmpage::kMainCanvas) {
+        init_MAIN();
+    } else if (index_ >= 0 && index_ <= 11) {
+        if (index_ % 2 == 0)
+            init_MAIN_OPER(index_ / 2);
+        else
+            init_OPER((index_ - 1) / 2);
+    } else {
+        switch (index_) {
+        case fmpage::kLayerCanvas: init_LAYER(); break;
+        case fmpage::kPitchEnvelopeCanvas: init_PITCHEG(); break;
+        case fmpage::kInputCanvas: init_INPUT_SOURCE(); break;
+        case fmpage::kKeyLevelCanvas: init_INPUT_KEYLEVEL(); break;
+        case fmpage::kKeyPitchCanvas: init_INPUT_KEYPITCH(); break;
+        case fmpage::kAmpCanvas: init_AMP(); break;
+        case fmpage::kOutputCanvas: init_AMP_OUTMISC(); break;
+        default: break;
+        }
+    }
     open();
+}
+
+void FMC_Group::applyLayout(const fmpage::GroupLayout& g, bool titled)
+{
+    setGeometry(g.left, y(), g.width, g.height);
+    if (titled) {
+        setCaption(QString::fromStdString(g.caption));
+        capLeft_ = g.capLeft;
+        capTop_ = g.capTop;
+        textSize_ = g.textSize;
+    }
+    if (g.layerImage)
+        layerImage_ = true;
+    std::vector<layerpages::PageEntry> list = entries();
+    for (Int n : g.numbers)
+        list.push_back({setOf(), n});
+    CntPCount = static_cast<Int>(list.size()) - 1;
+    setEntries(std::move(list));
+}
+
+void FMC_Group::init_MAIN() { applyLayout(fmpage::groupLayout(fmpage::kMainCanvas), true); }
+void FMC_Group::init_MAIN_OPER(Int op) { applyLayout(fmpage::mainOperatorLayout(op), true); }
+void FMC_Group::init_OPER(Int op) { applyLayout(fmpage::operatorLayout(op), false); }
+void FMC_Group::init_LAYER() { applyLayout(fmpage::groupLayout(fmpage::kLayerCanvas), true); }
+void FMC_Group::init_AMP() { applyLayout(fmpage::groupLayout(fmpage::kAmpCanvas), true); }
+void FMC_Group::init_INPUT_SOURCE() { applyLayout(fmpage::groupLayout(fmpage::kInputCanvas), true); }
+void FMC_Group::init_PITCHEG() { applyLayout(fmpage::groupLayout(fmpage::kPitchEnvelopeCanvas), true); }
+void FMC_Group::init_INPUT_KEYLEVEL() { applyLayout(fmpage::groupLayout(fmpage::kKeyLevelCanvas), true); }
+void FMC_Group::init_INPUT_KEYPITCH() { applyLayout(fmpage::groupLayout(fmpage::kKeyPitchCanvas), true); }
+void FMC_Group::init_AMP_OUTMISC() { applyLayout(fmpage::groupLayout(fmpage::kOutputCanvas), true); }
+
+std::vector<FMC_Group::Int> FMC_Group::CntP() const
+{
+    std::vector<Int> out;
+    for (const layerpages::PageEntry& e : entries())
+        out.push_back(e.number);
+    return out;
 }
 
 QvrVirPRGCont* FMC_Group::controlOf(const layerpages::PageEntry& e) const
@@ -68,11 +118,13 @@ void FMC_Group::Par_SetVisibleF(Int number, bool visible)
 
 void FMC_Group::Par_Repaint(Int number)
 {
-    QvrVirFMCont* c = control(number);
+    // The value text is rebuilt whichever group lists the control, hidden or not; the redraw is
+    // the value's (nothing for a hidden control or one this group does not list).
+    QvrVirFMCont* c = FMPageControls::control(layerImage_, number);
     if (!c)
-        return;
+        throw platform::NilObjectException("no FM control " + std::to_string(number));
     c->SetLabel(channel(), layer());
-    repaintControl(c);
+    Par_SetValueF(number);
 }
 
 void FMC_Group::Set_Alg(Int alg, bool redraw)

@@ -9,6 +9,9 @@
 // adds the FM control sets, the algorithm picture, and a wheel turn over the main group's
 // picture band stepping the algorithm.
 #include "editors/layer/pages/LayerPage.h"
+#include "model/FMPageLayout.h"
+
+#include <vector>
 
 class QvrVirFMCont;
 
@@ -23,9 +26,27 @@ public:
     // True for the input groups: the numbers name FM values of the layer image.
     bool LYP() const { return layerImage_; }
 
-    // Makes the FM controls (once per run), takes the layout's left edge, width and height (the
-    // page sets the top), lists the controls and lays the skin, glass and title.
+    // Makes the FM controls (once per run), runs the layout of the canvas's index (none for an
+    // index without one), then lays the skin, glass and title at the size the layout set.
     void openGroup();
+
+    // The layouts, one per group. Each sets the canvas's left edge to 4, its width to 1000 and
+    // the group's height (the top stays), the title ("FM", "OP n", ...; the operator group keeps
+    // the title it had, none), its place 26, 21 and size 12, marks the input groups' numbers as
+    // layer image numbers, and appends the group's control numbers to the list in hosting order.
+    void init_MAIN();
+    void init_MAIN_OPER(Int op);
+    void init_OPER(Int op);
+    void init_LAYER();
+    void init_AMP();
+    void init_INPUT_SOURCE();
+    void init_PITCHEG();
+    void init_INPUT_KEYLEVEL();
+    void init_INPUT_KEYPITCH();
+    void init_AMP_OUTMISC();
+    // The control numbers the canvas hosts, in hosting order, and the index of the last of them.
+    std::vector<Int> CntP() const;
+    Int CntPCount = 0;
 
     // The group's control of that number, or nullptr when the group does not list it.
     QvrVirFMCont* control(Int number) const;
@@ -52,6 +73,9 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // One layout: the frame, the title unless untitled, the kind of numbers, the numbers appended.
+    void applyLayout(const fmpage::GroupLayout& layout, bool titled);
+
     int index_;
     bool layerImage_ = false;
 };

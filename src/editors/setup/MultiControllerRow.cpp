@@ -7,6 +7,7 @@
 #include "model/Declaration_Module.h"
 #include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 #include "tables/AuxFXDescriptors.h"
 
@@ -19,6 +20,8 @@
 #include <QPainter>
 #include <QMouseEvent>
 #include <QWheelEvent>
+
+#include <optional>
 
 namespace S = New_SetupModule;
 using Int = MultiControllerRow::Int;
@@ -294,10 +297,6 @@ void MultiControllerRow::applyMode()
         for (Int k : offsets)
             field(k).Visible = on;
     };
-    auto range = [this](Int first, Int last, bool on) {
-        for (Int k = first; k <= last; ++k)
-            field(k).Visible = on;
-    };
     if (kind_ == Kind::Continuous) {
         if (mode == -1 || mode == 1)
             show({0, 2, 3, 4, 5, 6}, false);
@@ -306,6 +305,19 @@ void MultiControllerRow::applyMode()
         field(kModeOffset).Visible = true;
         return;
     }
+    // A switch row shows or hides its chord fields and per-key velocities one at a time, with a
+    // turn of the event loop after each (paints and timers only: input, the instrument's answers
+    // and window closes wait until the loop has ended); a trigger-key row sets them straight.
+    std::optional<platform::LongLoop> loop;
+    if (kind_ == Kind::Switch)
+        loop.emplace();
+    auto range = [this, &loop](Int first, Int last, bool on) {
+        for (Int k = first; k <= last; ++k) {
+            field(k).Visible = on;
+            if (loop && loop->accepted())
+                loop->yield();
+        }
+    };
     const bool key = kind_ == Kind::Key;
     field(6).Visible = true; // "Type" shows in every mode
     switch (mode) {

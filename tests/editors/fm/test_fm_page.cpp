@@ -35,6 +35,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include <functional>
 #include <optional>
 
 using namespace layertest;
@@ -949,4 +950,74 @@ TEST_F(FMPage, AHiddenControlsValueChangeDrawsNothingAndShowingItDrawsItsValue)
     EXPECT_TRUE(fine.Visible);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return count.covered.intersects(place); }));
     group.removeEventFilter(&count);
+}
+
+// Each layout sets the canvas's frame (left 4, width 1000, its height; the top stays), its title
+// and the title's place and size (the operator group keeps its own: none), which kind of numbers
+// it lists, and appends its numbers in hosting order.
+TEST(FMGroupLayouts, EachLayoutSetsItsFrameTitleKindAndAppendsItsNumbers)
+{
+    FMPageControls::QVR_FM(0);
+    using Int = int64_t;
+    struct Case {
+        const char* name;
+        std::function<void(FMC_Group&)> run;
+        int height;
+        QString title;
+        bool layerImage;
+        std::vector<Int> numbers;
+    };
+    const Case cases[] = {
+        {"init_MAIN", [](FMC_Group& g) { g.init_MAIN(); }, 85, "FM", false, {11}},
+        {"init_MAIN_OPER(2)", [](FMC_Group& g) { g.init_MAIN_OPER(2); }, 190, "OP 3", false,
+         {471, 459, 463, 499, 483, 503, 487, 507, 491, 511, 495, 467}},
+        {"init_OPER(5)", [](FMC_Group& g) { g.init_OPER(5); }, 190, "", false,
+         {947, 931, 859, 903, 899, 907, 911, 915, 923, 919, 927, 938, 939, 943, 940, 941, 942, 932, 933, 937, 934, 935, 936}},
+        {"init_LAYER", [](FMC_Group& g) { g.init_LAYER(); }, 190, "FM LAYER", false,
+         {27, 167, 19, 23, 51, 55, 59, 39, 35, 107, 155, 43, 47, 111, 159}},
+        {"init_AMP", [](FMC_Group& g) { g.init_AMP(); }, 190, "FM AMP", false,
+         {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009}},
+        {"init_INPUT_SOURCE", [](FMC_Group& g) { g.init_INPUT_SOURCE(); }, 130, "FM ALT INPUT", true,
+         {131, 186, 189, 188, 190, 191, 195, 192, 193, 194}},
+        {"init_PITCHEG", [](FMC_Group& g) { g.init_PITCHEG(); }, 190, "PITCH EG", false, {67, 71, 75, 79, 83, 87, 91, 95}},
+        {"init_INPUT_KEYLEVEL", [](FMC_Group& g) { g.init_INPUT_KEYLEVEL(); }, 130, "KEYMAP LEVEL", true,
+         {164, 167, 166, 168, 169, 173, 170, 171, 172}},
+        {"init_INPUT_KEYPITCH", [](FMC_Group& g) { g.init_INPUT_KEYPITCH(); }, 130, "KEYMAP PITCH", true,
+         {148, 151, 149, 161, 152, 153, 157, 154, 155, 156}},
+        {"init_AMP_OUTMISC", [](FMC_Group& g) { g.init_AMP_OUTMISC(); }, 190, "OUTPUT", false,
+         {1050, 1051, 1052, 1053, 1040, 1041, 1042}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        QWidget page;
+        FMC_Group g(-1, &page); // an index with no layout of its own
+        g.setGeometry(30, 77, 10, 10);
+        k.run(g);
+        EXPECT_EQ(g.geometry(), QRect(4, 77, 1000, k.height));
+        EXPECT_EQ(g.caption(), k.title);
+        EXPECT_EQ(g.LYP(), k.layerImage);
+        EXPECT_EQ(g.CntP(), k.numbers);
+        EXPECT_EQ(g.CntPCount, Int(k.numbers.size()) - 1);
+        // A second run appends to the list.
+        k.run(g);
+        EXPECT_EQ(g.CntP().size(), 2 * k.numbers.size());
+        EXPECT_EQ(g.CntPCount, Int(2 * k.numbers.size()) - 1);
+    }
+    // The operator number is not limited: operator 6's group lists its own numbers.
+    QWidget page;
+    FMC_Group g(-1, &page);
+    g.init_MAIN_OPER(6);
+    EXPECT_EQ(g.caption(), "OP 7");
+    EXPECT_EQ(g.CntP().front(), 6 * 128 + 215);
+}
+
+// The value text is rebuilt for a control of any number; a number without a control fails.
+TEST(FMGroupLayouts, ARelabelOfANumberWithoutAControlFails)
+{
+    FMPageControls::QVR_FM(0);
+    QWidget page;
+    FMC_Group g(0, &page);
+    g.openGroup();
+    EXPECT_THROW(g.Par_Repaint(9999), platform::NilObjectException);
+    EXPECT_THROW(g.Par_Repaint(1), platform::NilObjectException);
 }

@@ -43,6 +43,7 @@
 #include "model/Win_Manage_Module.h"
 #include "controls/ControlEvents.h"
 #include "support/EditorOnSimulator.h"
+#include "support/LoopTurns.h"
 #include "support/HostDriver.h"
 #include "support/JourneyHelpers.h"
 #include "support/SampleLibrary.h"
@@ -1441,4 +1442,30 @@ TEST_F(MultiZonePages, RefreshingAZoneParameterWithoutAControlRaises)
     ASSERT_NE(w.ZonePanel, nullptr);
     EXPECT_THROW(w.ZonePanel->Par_SetValueZn(999999, true), platform::NilObjectException);
     w.ZonePanel->Par_SetValueZn(26, true); // one the strip has: no failure
+}
+
+// A switch row arranging its chord fields and per-key velocities gives the event loop a turn
+// after each field it shows or hides.
+TEST_F(MultiZonePages, ASwitchRowGivesATurnAfterEachChordAndVelocityFieldItArranges)
+{
+    SetupWin& w = open();
+    testsupport::settle();
+    clickButton(*w.Butt(3));
+    MultiControllerRow& variation = *w.controllerPage(3)->row(0);
+    ASSERT_EQ(variation.SW_Index, 400);
+    ASSERT_TRUE(testsupport::settle());
+    multi().w_MULTI_PAR_VALUE(39, 0, 407, 1);   // Notes/Chord
+    multi().w_MULTI_PAR_VALUE(39, 0, 418, -1);  // a velocity per key
+    const int turns = testsupport::turnsDuring([&] { variation.Par_SetValueS(407, true); });
+    EXPECT_TRUE(variation.field(10).Visible);
+    EXPECT_TRUE(variation.field(20).Visible);
+    EXPECT_GE(turns, 9) << "a turn after each of the nine chord fields and the eight per-key velocities";
+    // A trigger-key row arranges its fields straight through.
+    clickButton(*w.Butt(20));
+    MultiControllerRow& key1 = *w.controllerPage(20)->row(0);
+    ASSERT_EQ(key1.SW_Index, 1800);
+    ASSERT_TRUE(testsupport::settle());
+    multi().w_MULTI_PAR_VALUE(111, 0, 1807, 1);
+    EXPECT_EQ(testsupport::turnsDuring([&] { key1.Par_SetValueS(1807, true); }), 0);
+    EXPECT_TRUE(key1.field(10).Visible);
 }

@@ -65,6 +65,8 @@ public:
 
 protected:
     void setEntries(std::vector<PageEntry> entries);
+    // The title drawn on the skin (taken when the page opens).
+    void setCaption(QString caption) { caption_ = std::move(caption); }
     // The skin picture of the page's size; default: group skin, then the caption.
     virtual QImage makeSkin(int width, int height) const;
     // Writing on the skin after the glass is taken (labels); default: nothing.

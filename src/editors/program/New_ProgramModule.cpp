@@ -275,11 +275,10 @@ void Initialize_QVRLAY()
     // organ layout is in place (after a restart it would otherwise block the next organ program).
     Initialize_QVRLAY_STD_OK = true;
     Initialize_QVRLAY_Zuv_OK = false;
-    // Built without yielding to the event loop between the controls: an event handled in such a
-    // turn would meet a set only part-made, failing on a slot not yet made (at start-up) or
-    // setting a control of the last run that is about to be replaced (at a restart), so a reply
-    // arriving then would be lost or shown wrongly. The same holds for the block numbers and the
-    // limit tables below.
+    // Built without yielding to the event loop between the controls: a paint or timer handled in
+    // such a turn would meet a set only part-made, failing on a slot not yet made (at start-up)
+    // or setting a control of the last run that is about to be replaced (at a restart). The same
+    // holds for the block numbers and the limit tables below.
     g_layer.makeRange(0, 340);
     for (Int block = 0; block < 4; ++block)
         g_layer.makeRange(400 + 100 * block, 413 + 100 * block);

@@ -333,17 +333,17 @@ TEST_F(OrganEditorJourney, DrawbarsMovedOnTheInstrumentAreRepaintedTogether)
     (void)w;
 }
 
-TEST_F(OrganEditorJourney, ActivationAsksOnceWhileAChainRunsAndLiveModeHidesTheDrawbars)
+TEST_F(OrganEditorJourney, EveryActivationAsksAgainAndLiveModeHidesTheDrawbars)
 {
     ZuvWin& w = openOrgan();
     const std::size_t from = sim().received().size();
     sim().setSilent(true);
     w.Event_Activate();
-    w.Event_Activate(); // the chain of the first has not ended: no second request
+    w.Event_Activate(); // asked again, though the first's answers have not come
     int requests = 0;
     for (const std::string& m : sentSince(from))
         requests += m.size() == 13 && uint8_t(m[5]) == 2 && uint8_t(m[9]) == 0;
-    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(requests, 2);
     sim().setSilent(false);
     // "Mode" LIVE: the drawbars leave the panel, the knobs under them stay.
     NP::PRG_Zuv[kChannel][7] = 1;

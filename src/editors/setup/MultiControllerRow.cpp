@@ -392,13 +392,16 @@ void MultiControllerRow::Update_ADDP()
 {
     if (kind_ == Kind::Continuous)
         return;
-    // The per-key velocities in use are drawn into the row's picture, then the row is shown again.
-    // No event is let through between the fields (here or as the row shows and hides them): a
-    // zone arriving or a click handled there would arrange or edit a half-arranged row, and a
-    // window closed there would take the row away under its own loop.
-    if (is_PerKey())
-        for (std::size_t i = std::size_t(AddPCount + 1); i < CntP.size(); ++i)
+    // The per-key velocities in use are drawn into the row's picture, with a turn of the event
+    // loop after each (paints and timers; the instrument's input and closes wait), then the row
+    // is shown again.
+    if (is_PerKey()) {
+        platform::LongLoop turns;
+        for (std::size_t i = std::size_t(AddPCount + 1); i < CntP.size(); ++i) {
             Par_SetValueS(CntP[i], false);
+            turns.yield();
+        }
+    }
     update();
 }
 

@@ -1469,3 +1469,19 @@ TEST_F(MultiZonePages, ASwitchRowGivesATurnAfterEachChordAndVelocityFieldItArran
     EXPECT_EQ(testsupport::turnsDuring([&] { key1.Par_SetValueS(1807, true); }), 0);
     EXPECT_TRUE(key1.field(10).Visible);
 }
+
+// The per-key velocities a switch row draws when its pads are shown: a turn after each.
+TEST_F(MultiZonePages, ASwitchRowsPerKeyVelocitiesAreDrawnWithATurnAfterEach)
+{
+    SetupWin& w = open();
+    testsupport::settle();
+    clickButton(*w.Butt(3));
+    MultiControllerRow& variation = *w.controllerPage(3)->row(0);
+    ASSERT_TRUE(testsupport::settle());
+    multi().w_MULTI_PAR_VALUE(39, 0, 407, 1);  // Notes/Chord
+    multi().w_MULTI_PAR_VALUE(39, 0, 418, -1); // a velocity per key
+    variation.Par_SetValueS(407, true);
+    ASSERT_TRUE(variation.is_PerKey());
+    const int turns = testsupport::turnsDuring([&] { variation.Update_ADDP(); });
+    EXPECT_GE(turns, 8) << "a turn after each per-key velocity";
+}

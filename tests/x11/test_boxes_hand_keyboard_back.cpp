@@ -8,6 +8,7 @@
 #include "editors/dialogs/MsgWin.h"
 #include "editors/fx/FXMODWin.h"
 #include "editors/fx/FXWin.h"
+#include "editors/fx/WinCopyFXBox.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/ObjectModule.h"
 #include "platform/Dialogs.h"
@@ -215,4 +216,81 @@ TEST_F(BoxesHandKeyboardBack, FXModsBoxGivesTheKeyboardBackToFXMods)
     EXPECT_EQ(boxOwner, modsWindow) << "the box stood for another window";
     EXPECT_EQ(focusAfterBox, modsWindow) << "the keyboard went to another window when the box closed";
     EXPECT_TRUE(asked.empty()) << "Escape reached the Effect Chain behind FX Mods: " << asked.front();
+}
+
+// The box import window ("PasteFX Box From...") over the Effect Chain: a box raised while it is in
+// front stands for it, and answered with Return the keyboard comes back to it, so Escape closes
+// it and the Effect Chain behind it (holding an edit) asks nothing.
+TEST_F(BoxesHandKeyboardBack, TheBoxImportWindowsBoxGivesTheKeyboardBackToIt)
+{
+    QPointer<FXWin> chain;
+    QPointer<WinCopyFXBox> import;
+    xcb_window_t importWindow = 0, boxOwner = 0, focusAfterBox = 0;
+    std::vector<std::string> asked;
+    const auto caughtUp = windowManagerCaughtUp();
+    const auto caughtUpAgain = windowManagerCaughtUp();
+    Steps steps({
+        [&] {
+            chain = FXWin::existing();
+            if (!upWithKeyboard(chain))
+                return false;
+            FX_Module::FXCHANGED = true; // the chain holds an edit: closing it asks first
+            // Edit > Import FX Box opens the window in a loop of its own.
+            QTimer::singleShot(0, [] { WinCopyFXBox::instance().ShowMe(35, ObjectModule::Cur_Chain, 0, 0); });
+            return true;
+        },
+        [&] {
+            import = WinCopyFXBox::existing();
+            if (!upWithKeyboard(import))
+                return false;
+            importWindow = xid(import);
+            QTimer::singleShot(0, [] { platform::messageBox("Select FX Chain!"); });
+            return true;
+        },
+        [&] {
+            MsgWin* box = boxSaying("Select FX Chain!");
+            if (!box || !upWithKeyboard(box))
+                return false;
+            boxOwner = x.transientFor(xid(box));
+            return x.type(kReturn); // its OK
+        },
+        [&] { return !MsgWin::existing() && caughtUp(); },
+        [&] {
+            focusAfterBox = x.inputFocus();
+            return x.type(kEscape);
+        },
+        [&] {
+            if (MsgWin* question = boxSaying("Save FX Chain?")) {
+                asked.push_back(platform::lastMessage());
+                question->reject(); // Cancel: the chain stays
+                return true;
+            }
+            return !(import && import->isVisible()) && caughtUpAgain();
+        },
+        [&] {
+            if (import)
+                import->close();
+            FX_Module::FXCHANGED = false;
+            if (chain)
+                chain->close();
+            return true;
+        },
+    }, [&] {
+        if (MsgWin* box = MsgWin::existing())
+            box->reject();
+        if (import)
+            import->close();
+        FX_Module::FXCHANGED = false;
+        if (chain)
+            chain->close();
+    });
+    ObjectModule::Cur_Chain = 35; // a program's insert chain
+    FXWin::Edit_FXChains(503, 0, 0); // returns when the chain editor has closed
+    steps.stop();
+    ASSERT_TRUE(steps.finished()) << "stopped at step " << steps.reached() << "; the keyboard is with "
+                                  << x.inputFocus() << ", the active window "
+                                  << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none");
+    EXPECT_EQ(boxOwner, importWindow) << "the box stood for another window";
+    EXPECT_EQ(focusAfterBox, importWindow) << "the keyboard went to another window when the box closed";
+    EXPECT_TRUE(asked.empty()) << "Escape reached the Effect Chain behind the import window: " << asked.front();
 }

@@ -9,6 +9,8 @@
 #include "editors/fx/FXMODWin.h"
 #include "editors/fx/FXWin.h"
 #include "editors/fx/WinCopyFXBox.h"
+#include "editors/layer/LAYR.h"
+#include "editors/layer/LayMix.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/ObjectModule.h"
 #include "platform/Dialogs.h"
@@ -293,4 +295,45 @@ TEST_F(BoxesHandKeyboardBack, TheBoxImportWindowsBoxGivesTheKeyboardBackToIt)
     EXPECT_EQ(boxOwner, importWindow) << "the box stood for another window";
     EXPECT_EQ(focusAfterBox, importWindow) << "the keyboard went to another window when the box closed";
     EXPECT_TRUE(asked.empty()) << "Escape reached the Effect Chain behind the import window: " << asked.front();
+}
+
+// The layer mixer over the layer window: its Receive, off line, is refused in one box standing
+// for the mixer; answered with Return, the keyboard comes back to the mixer, so Escape closes the
+// mixer and leaves the layer window open.
+TEST_F(BoxesHandKeyboardBack, TheLayerMixersBoxGivesTheKeyboardBackToTheMixer)
+{
+    const auto caughtUp = [&] {
+        x.askWindowManager();
+        return testsupport::pumpUntil([&] { return x.windowManagerAnswered(); }, kWaitMs) && testsupport::settle();
+    };
+    LAYR& layer = LAYR::instance();
+    const QPointer<LAYR> layerShown(&layer);
+    layer.show();
+    layer.raise();
+    layer.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return upWithKeyboard(&layer); }, kWaitMs)) << "the layer window never came up";
+    LayMix::open(-1);
+    ASSERT_TRUE(LayMix::existing());
+    const QPointer<LayMix> mixer(LayMix::existing());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return upWithKeyboard(mixer); }, kWaitMs)) << "the mixer never came up";
+    const xcb_window_t mixerWindow = xid(mixer);
+    clickOn(*mixer->ButC(0)); // Receive
+    QWidget* box = nullptr;
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        box = platform::noticeWindow();
+        return box && platform::noticeText().find("needs the instrument") != std::string::npos && upWithKeyboard(box);
+    }, kWaitMs)) << "no refusal in front";
+    EXPECT_EQ(x.transientFor(xid(box)), mixerWindow) << "the box stood for another window";
+    ASSERT_TRUE(x.type(kReturn)); // its OK
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !platform::noticeOpen(); }, kWaitMs));
+    ASSERT_TRUE(caughtUp());
+    EXPECT_EQ(x.inputFocus(), mixerWindow) << "the keyboard went to another window when the box closed";
+    ASSERT_TRUE(x.type(kEscape));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return !mixer || !mixer->isVisible(); }, kWaitMs)) << "Escape left the mixer up";
+    ASSERT_TRUE(caughtUp());
+    EXPECT_TRUE(layerShown && layerShown->isVisible()) << "Escape closed the layer window behind the mixer";
+    if (mixer)
+        mixer->close();
+    if (layerShown)
+        layerShown->close();
 }

@@ -9,6 +9,7 @@
 #include "editors/fx/FXMODWin.h"
 #include "editors/fx/FXWin.h"
 #include "editors/fx/WinCopyFXBox.h"
+#include "editors/keymap/KeyMSel.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayMix.h"
 #include "midi/InstrumentPresence.h"
@@ -334,6 +335,51 @@ TEST_F(BoxesHandKeyboardBack, TheLayerMixersBoxGivesTheKeyboardBackToTheMixer)
     EXPECT_TRUE(layerShown && layerShown->isVisible()) << "Escape closed the layer window behind the mixer";
     if (mixer)
         mixer->close();
+    if (layerShown)
+        layerShown->close();
+}
+
+// The key map selector over the layer window: a box raised while it is in front stands for it;
+// answered with Return, the keyboard comes back to it, so Escape closes the selector and leaves
+// the layer window open.
+TEST_F(BoxesHandKeyboardBack, TheKeyMapSelectorsBoxGivesTheKeyboardBackToTheSelector)
+{
+    const auto caughtUp = [&] {
+        x.askWindowManager();
+        return testsupport::pumpUntil([&] { return x.windowManagerAnswered(); }, kWaitMs) && testsupport::settle();
+    };
+    LAYR& layer = LAYR::instance();
+    const QPointer<LAYR> layerShown(&layer);
+    layer.show();
+    layer.raise();
+    layer.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return upWithKeyboard(&layer); }, kWaitMs)) << "the layer window never came up";
+    KeyMSel::instance().ShowMe(0, false, 0, 0, 0, 0);
+    const QPointer<KeyMSel> selector(KeyMSel::existing());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return upWithKeyboard(selector); }, kWaitMs)) << "the selector never came up";
+    const xcb_window_t selectorWindow = xid(selector);
+    xcb_window_t boxOwner = 0;
+    QTimer::singleShot(0, [&] {
+        MsgWin* box = nullptr;
+        if (testsupport::pumpUntil([&] { return (box = boxSaying("Select a key map")) && upWithKeyboard(box); }, kWaitMs)) {
+            boxOwner = x.transientFor(xid(box));
+            x.type(kReturn); // its OK
+            testsupport::pumpUntil([&] { return !box->isVisible(); }, kWaitMs);
+        }
+        if (MsgWin* left = MsgWin::existing(); left && left->isVisible())
+            left->reject();
+    });
+    platform::messageBox("Select a key map first.");
+    EXPECT_EQ(boxOwner, selectorWindow) << "the box stood for another window";
+    ASSERT_TRUE(caughtUp());
+    EXPECT_EQ(x.inputFocus(), selectorWindow) << "the keyboard went to another window when the box closed";
+    ASSERT_TRUE(x.type(kEscape));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return !selector || !selector->isVisible(); }, kWaitMs))
+        << "Escape left the selector up";
+    ASSERT_TRUE(caughtUp());
+    EXPECT_TRUE(layerShown && layerShown->isVisible()) << "Escape closed the layer window behind the selector";
+    if (selector)
+        selector->close();
     if (layerShown)
         layerShown->close();
 }

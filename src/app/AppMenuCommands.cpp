@@ -192,6 +192,10 @@ bool App::speechToggle()
     if (QAction* item = MenuBars::item(menuBar_, "OptionsSpeechEnable"))
         item->setChecked(Speech_Module::SpeechON);
     Speech_Module::SpeakNow(Speech_Module::SpeechON ? "Speech d" : "Speech disabled");
+    // Switched on where nothing can be heard: said once, in one line, and speech stays chosen
+    // (the choice is kept in the settings, for a machine that has an engine).
+    if (Speech_Module::SpeechON && !Speech_Module::canSpeak())
+        platform::messageBox("Speech is on, but no speech engine is installed: nothing will be spoken.");
     return true;
 }
 

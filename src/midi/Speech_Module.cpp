@@ -20,10 +20,13 @@ std::string SpeakText;
 namespace {
 std::function<void(const std::string&)> g_sink;
 
-void sayOnPlatform(const std::string& text)
-{
+std::function<bool()> g_engineCheck;
+
 #ifdef VORLAN_HAVE_SPEECH
-    // The engine for the run, held until the application ends (platform::atApplicationEnd).
+// The engine for the run, tried once and held until the application ends
+// (platform::atApplicationEnd); nullptr when the platform has none.
+QTextToSpeech* platformEngine()
+{
     static QTextToSpeech* engine = nullptr;
     static bool tried = false;
     if (!tried) {
@@ -40,6 +43,14 @@ void sayOnPlatform(const std::string& text)
             });
         }
     }
+    return engine;
+}
+#endif
+
+void sayOnPlatform(const std::string& text)
+{
+#ifdef VORLAN_HAVE_SPEECH
+    QTextToSpeech* engine = platformEngine();
     if (!engine)
         return;
     engine->stop();
@@ -51,6 +62,20 @@ void sayOnPlatform(const std::string& text)
 } // namespace
 
 void setSpeechSink(std::function<void(const std::string&)> sink) { g_sink = std::move(sink); }
+void setEngineCheck(std::function<bool()> check) { g_engineCheck = std::move(check); }
+
+bool canSpeak()
+{
+    if (g_sink)
+        return true;
+    if (g_engineCheck)
+        return g_engineCheck();
+#ifdef VORLAN_HAVE_SPEECH
+    return platformEngine() != nullptr;
+#else
+    return false;
+#endif
+}
 
 void SpeakNow(const std::string& text)
 {

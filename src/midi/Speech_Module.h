@@ -22,6 +22,11 @@ void Talk(const std::string& text);
 
 // Where spoken texts go instead of the synthesizer (tests); an empty function restores it.
 void setSpeechSink(std::function<void(const std::string&)> sink);
+// Whether what is spoken can be heard: a sink takes it, or the platform's speech engine answers
+// (tried once a run). Switching speech on where it cannot says so (App::speechToggle).
+bool canSpeak();
+// Replaces the question put to the platform's engine (tests); an empty function restores it.
+void setEngineCheck(std::function<bool()> check);
 
 } // namespace Speech_Module
 

@@ -37,6 +37,31 @@ void clearLastMessage()
     g_lastIcon = BoxIcon::None;
 }
 
+namespace {
+
+// The window the window system keeps w above: its transient parent, else the window of its parent.
+QWidget* windowBelow(const QWidget* w)
+{
+    if (QWindow* handle = w->windowHandle())
+        if (QWindow* below = handle->transientParent())
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->windowHandle() == below)
+                    return top;
+    return w->parentWidget() ? w->parentWidget()->window() : nullptr;
+}
+
+// Whether window stands over other (directly or over a window that does), other not being it.
+bool standsOver(const QWidget* window, const QWidget* other)
+{
+    int depth = 0; // a loop of transient parents ends the walk
+    for (const QWidget* w = windowBelow(window); w && depth < 32; w = windowBelow(w), ++depth)
+        if (w == other)
+            return true;
+    return false;
+}
+
+} // namespace
+
 QWidget* boxOwner(const QWidget* except)
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
@@ -48,10 +73,16 @@ QWidget* boxOwner(const QWidget* except)
             w = w->parentWidget();
         return w && w != except && w->isVisible() ? w : nullptr;
     };
-    if (QWidget* w = usable(QApplication::activeModalWidget()))
-        return w;
-    if (QWidget* w = usable(QApplication::activeWindow()))
-        return w;
+    QWidget* active = usable(QApplication::activeWindow());
+    if (QWidget* modal = usable(QApplication::activeModalWidget())) {
+        // A window that stands over the modal one and has the keyboard is the one the user works
+        // in: a window that runs its own loop while it is already shown (FX Mods over the Effect
+        // Chain) is not in the application's list of modal windows, and the box would stand for
+        // the window behind it, which gets the keyboard when the box closes.
+        return active && standsOver(active, modal) ? active : modal;
+    }
+    if (active)
+        return active;
     // No window is active (the desktop has the keyboard): the one that had it last.
     if (QWindow* focus = QGuiApplication::focusWindow())
         for (QWidget* top : QApplication::topLevelWidgets())

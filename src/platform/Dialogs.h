@@ -31,9 +31,10 @@ using BoxPresenter =
     std::function<int(const std::string& text, const std::vector<std::string>& buttons, int defaultButton, BoxIcon icon)>;
 void setBoxPresenter(BoxPresenter presenter);
 
-// The window a box or notice belongs to: the modal window the user works in, else the active
-// window, else the window that has the keyboard; nullptr when no window of ours is in front.
-// `except` (the box itself) is never the answer.
+// The window a box or notice belongs to: the modal window the user works in (or the active
+// window when it stands over that modal window: a window kept above it that runs a loop of its
+// own), else the active window, else the window that has the keyboard; nullptr when no window of
+// ours is in front. `except` (the box itself) is never the answer.
 QWidget* boxOwner(const QWidget* except = nullptr);
 // How a box is shown: in an event loop of its own (exec: the caller waits for the answer), or
 // alongside, the caller going on (the notice).

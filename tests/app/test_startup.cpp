@@ -798,6 +798,38 @@ TEST_F(Startup, SpeechToggle)
     Speech_Module::SpeechON = false;
 }
 
+// Where no speech engine answers, switching speech on says so in one line (and speech stays
+// chosen, as the settings keep it); switching it off, and on again, says nothing more than that.
+TEST_F(Startup, SpeechSwitchedOnWithoutAnEngineSaysSoInOneLine)
+{
+    App& app = App::instance();
+    app.Open_Editor();
+    Speech_Module::setEngineCheck([] { return false; });
+    Speech_Module::Texttospeech.clear();
+    testsupport::shownMessages().clear();
+    app.menuItemChosen("OptionsSpeechEnable");
+    EXPECT_TRUE(Speech_Module::SpeechON);
+    EXPECT_TRUE(item("OptionsSpeechEnable")->isChecked());
+    const std::vector<std::string> said{"Speech is on, but no speech engine is installed: nothing will be spoken."};
+    EXPECT_EQ(testsupport::shownMessages(), said);
+    app.menuItemChosen("OptionsSpeechEnable");
+    EXPECT_FALSE(Speech_Module::SpeechON);
+    EXPECT_EQ(testsupport::shownMessages(), said);
+    // With an engine nothing is said, and the switch is spoken.
+    std::vector<std::string> spoken;
+    Speech_Module::setEngineCheck([] { return true; });
+    Speech_Module::setSpeechSink([&](const std::string& t) { spoken.push_back(t); });
+    Speech_Module::Texttospeech.clear();
+    testsupport::shownMessages().clear();
+    app.menuItemChosen("OptionsSpeechEnable");
+    EXPECT_TRUE(Speech_Module::SpeechON);
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+    EXPECT_EQ(spoken, std::vector<std::string>{"Speech d"});
+    Speech_Module::setSpeechSink({});
+    Speech_Module::setEngineCheck({});
+    Speech_Module::SpeechON = false;
+}
+
 } // namespace
 
 namespace {

@@ -106,6 +106,49 @@ TEST_F(BoxOwner, ABoxBelongsToTheWindowThatRaisedItTheMainWindowOrTheDialogOverI
     EXPECT_EQ(fromDialog, dialogWindow);
 }
 
+// A window shown over the modal dialog, kept above it by the window system, that then waits in a
+// loop of its own (as FX Mods over the Effect Chain): it is not in the application's list of
+// modal windows, but it is the one the user works in. Its box and its notice stand for it, not
+// for the dialog behind it (which would get the keyboard when the box closes); a box raised
+// while the dialog itself is active stands for the dialog.
+TEST_F(BoxOwner, ABoxRaisedFromAWindowOverTheModalDialogBelongsToThatWindow)
+{
+    QWindow* fromOver = nullptr;
+    QWindow* noticeOwner = nullptr;
+    QWindow* overWindow = nullptr;
+    QWindow* dialogWindow = whileADialogIsOpen([&] {
+        QDialog* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QDialog over(nullptr);
+        over.setWindowTitle("FX Mods");
+        over.resize(200, 120);
+        over.winId();
+        over.windowHandle()->setTransientParent(dialog->windowHandle());
+        over.show();
+        over.activateWindow();
+        overWindow = over.windowHandle();
+        QTimer::singleShot(0, &over, [&] {
+            if (testsupport::pumpUntil([&] { return QApplication::activeWindow() == &over; })) {
+                EXPECT_EQ(QApplication::activeModalWidget(), dialog); // the loop below does not list it
+                fromOver = ownerOfBoxRaised();
+                // Where the keyboard goes when the box closes is the window system's to decide
+                // (tests/x11): here the window is made active again.
+                makeActive(&over);
+                platform::notice("No instrument answered: receiving the FX chain needs the instrument.");
+                noticeOwner = transientParentOf(platform::noticeWindow());
+                platform::closeNotice();
+            }
+            over.reject();
+        });
+        over.exec(); // already shown: its loop does not make it the application's modal window
+        makeActive(dialog);
+        EXPECT_EQ(ownerOfBoxRaised(), dialog->windowHandle());
+    });
+    ASSERT_NE(dialogWindow, nullptr);
+    EXPECT_EQ(fromOver, overWindow);
+    EXPECT_EQ(noticeOwner, overWindow);
+}
+
 TEST_F(BoxOwner, TheNoticeFollowsTheWindowTheUserWorksIn)
 {
     platform::notice("No instrument answered: receiving needs the instrument.");

@@ -37,8 +37,6 @@ void SetV_SetupSum(MultiClass& setup)
     StoredObjectViews::views();
     const Int lastZone = std::min<Int>(setup.read_ZONE_COUNT() - 1, 15);
     tellAll(&V::zoneStrip, lastZone);
-    if (!firstWith(&V::zoneTile))
-        return;
     platform::LongLoop loop;
     for (Int z = 0; z <= lastZone; ++z) {
         tellAll(&V::zoneTile, z, setup.ZoneSumValues(z));

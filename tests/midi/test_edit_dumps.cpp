@@ -21,6 +21,7 @@
 #include "model/MultiClass.h"
 #include "model/MultiTestImages.h"
 #include "model/StoredObjectViews.h"
+#include "support/LoopTurns.h"
 
 using platform::ByteBuffer;
 using platform::bytesToString;
@@ -212,6 +213,19 @@ TEST_F(EditDumps, OffLineZoneStripShowsTheSetupsZonesAndFillsEach)
         EXPECT_EQ(strip, expected) << zones << " zones";
     }
     StoredObjectViews::clear();
+}
+
+// Each zone filled gives a turn of the event loop, whether a main window shows the strip or not.
+TEST_F(EditDumps, OffLineZoneStripGivesATurnAfterEveryZone)
+{
+    std::vector<multitest::Zone> list;
+    for (int z = 0; z < 3; ++z)
+        list.push_back(multitest::makeZone(z, {}, {}));
+    MultiClass setup;
+    setup.DATA = multitest::makeImage(list);
+    ASSERT_TRUE(setup.Calculate_Offsets());
+    StoredObjectViews::clear();
+    EXPECT_EQ(testsupport::turnsDuring([&] { Off_Line_Module::SetV_SetupSum(setup); }), 3);
 }
 
 } // namespace

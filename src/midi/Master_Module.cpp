@@ -109,7 +109,9 @@ void COM_ChangeSetup(Int id, bool bringStored)
     Declaration_Module::CUR_SetNo = id;
     InstrumentPresence::multiChangeSent(id);
     command({0x11, DumpReq_Module::GET_BANK_N(id), DumpReq_Module::GET_PROG_N(id)});
-    if (bringStored && Declaration_Module::MtnOBJ && Program_Banks_Module::MtnSET && id < MtnClass::kSlots)
+    // The stored multi of that ID, read as it is: an ID past the store fails out of bounds (and a
+    // store not made as a nil object) after the command went out, the ID kept as current.
+    if (bringStored)
         Declaration_Module::MtnOBJ->Multi.at(id).Bring_Multi_Obj(0);
 }
 

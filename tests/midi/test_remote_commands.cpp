@@ -202,10 +202,17 @@ TEST_F(Commands, RemoteCommandsHaveTheirBytes)
     EXPECT_EQ(sent().size(), 1u);
     Master_Module::COM_ChangeSetup(-1);
     EXPECT_EQ(sent().size(), 1u);
+    // Past the store's last ID the command still goes out and the ID becomes current; bringing
+    // the stored multi of that ID then fails out of bounds.
+    EXPECT_THROW(Master_Module::COM_ChangeSetup(8192), platform::OutOfBoundsException);
+    EXPECT_EQ(lastBody(), bytesToString({0x11, 64, 0, 0xF7}));
+    EXPECT_EQ(Declaration_Module::CUR_SetNo, 8192);
+    Declaration_Module::CUR_SetNo = 0;
+    ASSERT_EQ(sent().size(), 2u);
     Master_Module::COM_FXBOXChange(33, 4, 4100);
     EXPECT_EQ(lastBody(), bytesToString({0x48, 5, 33, 4, 0x20, 4, 0xF7}));
     Master_Module::COM_FXBOXInsert(1, 16);
-    EXPECT_EQ(sent().size(), 2u);
+    EXPECT_EQ(sent().size(), 3u);
     EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
     // The insert records the follow-up code and the chain, nothing else of the register.
     Opcode_Module::ACK_Type = 11;

@@ -388,7 +388,7 @@ void IOClass::progress(Int value)
 
 void IOClass::Clean_Object(Int type, Int id)
 {
-    if (type == 157 || type == 158 || !MtnClass::HasType(type) || !Declaration_Module::MtnOBJ)
+    if (type == 157 || type == 158 || !MtnClass::HasType(type))
         return;
     Declaration_Module::MtnOBJ->ClearObject(type, id);
 }

@@ -3,6 +3,7 @@
 // gaps, a silent instrument and the receive-progress window closed by the user.
 #include "model/Declaration_Module.h"
 #include "midi/ClockWin.h"
+#include "platform/Exceptions.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
 #include "midi/InstrumentPresence.h"
@@ -515,6 +516,11 @@ TEST_F(ObjectTransfer, CleanObjectEmptiesTheSlotOfItsTypeOnly)
     for (int64_t type : {int64_t(157), int64_t(0), int64_t(999)})
         EXPECT_NO_THROW(io().Clean_Object(type, 5));
     EXPECT_TRUE(store.Sample[5].OK());
+    // The store is reached only for a code it keeps: without a store that is the nil object.
+    Declaration_Module::MtnOBJ.clear();
+    EXPECT_NO_THROW(io().Clean_Object(157, 5));
+    EXPECT_THROW(io().Clean_Object(138, 5), platform::NilObjectException);
+    Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
 }
 
 TEST_F(ObjectTransfer, SaveAsStoresTheObjectUnderTheNewName)

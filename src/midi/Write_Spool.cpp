@@ -1,6 +1,7 @@
 // Spooling stored objects into the instrument: a range of one kind, a whole store, and setups
 // or programs with the objects they depend on; and the listings of those dependencies.
 #include "midi/Write_Module.h"
+#include "platform/Exceptions.h"
 
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
@@ -96,6 +97,15 @@ void show(QProgressBar* bar, bool visible)
 {
     if (bar)
         bar->setVisible(visible);
+}
+
+// The listings' bar, which their caller always gives: shown as the walk starts, and a missing
+// one is the nil object before anything is listed.
+void shownBar(QProgressBar* bar)
+{
+    if (!bar)
+        throw platform::NilObjectException("dependency listing without a progress bar");
+    bar->setVisible(true);
 }
 
 void value(QProgressBar* bar, Int v)
@@ -274,7 +284,7 @@ void SpoolProgram_ALL_obj(MtnClass& store, QProgressBar* bar, bool onlyIfChanged
 std::vector<std::string> DisplayProgram_ALL_obj(const MtnClass& store, QProgressBar* bar)
 {
     std::vector<std::string> lines;
-    show(bar, true);
+    shownBar(bar);
     {
         Walk walk;
         for (Int i = 1; i < MtnClass::kSlots; ++i) {
@@ -294,7 +304,7 @@ std::vector<std::string> DisplayProgram_ALL_obj(const MtnClass& store, QProgress
 std::vector<std::string> DisplaylSetup_ALL_obj(const MtnClass& store, QProgressBar* bar)
 {
     std::vector<std::string> lines;
-    show(bar, true);
+    shownBar(bar);
     {
         Walk walk;
         for (Int k = 1; k < MtnClass::kSlots; ++k) {

@@ -14,6 +14,7 @@
 #include "support/StoreSendBench.h"
 #include "support/TestEnvironment.h"
 #include "platform/EventLoop.h"
+#include "platform/Exceptions.h"
 
 #include "model/ProgramTestImages.h"
 
@@ -222,6 +223,9 @@ TEST_F(Writes, ProgramsGoWithTheirChainsAndUserAlgorithms)
     EXPECT_TRUE(Write_Module::DisplaylSetup_ALL_obj(empty, &bar).empty());
     Write_Module::SpoolSetup_ALL_obj(empty, &bar, true);
     EXPECT_TRUE(sent().empty());
+    // The listings take the bar their caller gives: without one they fail before listing anything.
+    EXPECT_THROW(Write_Module::DisplayProgram_ALL_obj(loaded, nullptr), platform::NilObjectException);
+    EXPECT_THROW(Write_Module::DisplaylSetup_ALL_obj(loaded, nullptr), platform::NilObjectException);
 }
 
 // The listings keep the window live while they walk: the event loop has a turn after every ID of

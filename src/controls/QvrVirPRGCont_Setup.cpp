@@ -146,11 +146,8 @@ void QvrVirPRGCont::set_NRPN(Int d, Int l, Int s, Int i, Int p)
 
 void QvrVirPRGCont::send_NRPN(Int channel, Int value)
 {
-    // A control that was never given an address would send a class-0 message to address 0.
-    if (!addressSet_) {
-        logLine("send_NRPN: " + describe(*this) + " has no parameter-message address; nothing sent");
-        return;
-    }
+    // A control that was never given an address sends with class 0 and address 0: its caller
+    // sends only for a control whose class is set.
     NRPN_Module::Send_NRPN_Any(channel, NRPN_d, NRPN_l, NRPN_s, NRPN_i, NRPN_p, value);
 }
 

@@ -33,6 +33,9 @@ std::string editedBoxName(int64_t box)
     return edited->FXBOXNAME[static_cast<std::size_t>(box)];
 }
 
+// The adjust cell reads its exception code too: read as the box parameter alone, a delay adjust
+// above its last step and a frequency past the instrument's limit showed values the instrument
+// never gets (it receives 0 beats, and the frequency stopped at the limit).
 std::string adjustText(int64_t displayType, int64_t unitType, int64_t value, int64_t exceptionCode)
 {
     // Shown as what is sent: the instrument gets 0 beats for a delay adjust above its last step.

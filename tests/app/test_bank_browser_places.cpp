@@ -712,3 +712,73 @@ TEST_F(BankBrowser, TheListFillersGiveTheEventLoopATurnAfterEveryId)
     librarian.close();
     testsupport::runHeldAndDeletions();
 }
+
+// Each arrangement parks what it hides far to the left (CHANNEL and PARAMS keep their places) and
+// gives back the place of what it shows; a code other than 0 and 1 changes nothing, and program,
+// multi, program again gives the program arrangement back. A browser as made, before any
+// arrangement, shows both lists (the multi list at 160) with the function buttons 72 wide at 160.
+TEST_F(BankBrowser, TheArrangementsParkWhatTheyHideAndGiveBackWhatTheyShow)
+{
+    struct Place {
+        QWidget* control;
+        QPoint program, multi;
+        bool inProgram, inMulti;
+    };
+    Place places[] = {
+        {bank->LCD_prg, {134, 34}, {-1000, 34}, true, false},
+        {bank->LCD_mlt, {-1010, 34}, {134, 34}, false, true},
+        {bank->PRGGrid, {16, 155}, {-2000, 155}, true, false},
+        {bank->SpGrid, {-1016, 155}, {16, 155}, false, true},
+        {bank->ButCHN, {16, 34}, {16, 34}, true, false},
+        {bank->ButINFO, {16, 64}, {16, 64}, true, false},
+        {bank->FrameView_prg, {440, 196}, {-1410, 196}, true, false},
+        {bank->FrameCats, {440, 306}, {-1410, 306}, true, false},
+        {bank->FrameView_mlt, {-1410, 190}, {398, 196}, false, true}, // 190 until a multi arrangement
+        {bank->ZoneArr, {-2256, 310}, {256, 310}, false, true},
+        {bank->ButEDIT, {16, 96}, {16, 96}, true, true},
+        {bank->ButPRG, {330, 33}, {330, 33}, true, true},
+        {bank->ButMLT, {330, 64}, {330, 64}, true, true},
+    };
+    const auto expectArrangement = [&](bool program) {
+        for (const Place& p : places) {
+            SCOPED_TRACE(testing::Message() << (program ? "program " : "multi ") << p.control->metaObject()->className()
+                                            << " at " << p.program.x());
+            EXPECT_EQ(p.control->pos(), program ? p.program : p.multi);
+            EXPECT_EQ(p.control->isVisibleTo(bank), program ? p.inProgram : p.inMulti);
+        }
+        EXPECT_EQ(bank->mButMIDI->isVisibleTo(bank), program);
+        EXPECT_EQ(bank->mButLIB->isVisibleTo(bank), program);
+    };
+    expectArrangement(true);
+    multiMode();
+    expectArrangement(false);
+    EXPECT_EQ(bank->mButMIDI->x(), 552); // the painting's row takes hidden buttons along
+    for (Int other : {2, -1, 7}) {
+        bank->Arrange_Me(other);
+        expectArrangement(false);
+    }
+    bank->Arrange_Me(1);
+    expectArrangement(false);
+    clickButton(*bank->ButPRG);
+    EXPECT_EQ(bank->FrameView_mlt->pos(), QPoint(-1410, 196)); // its top kept
+    places[8].program.setY(196);
+    expectArrangement(true);
+    for (Int other : {2, 3})
+        bank->Arrange_Me(other);
+    expectArrangement(true);
+
+    BankCont made(nullptr);
+    EXPECT_TRUE(made.PRGGrid->isVisibleTo(&made));
+    EXPECT_TRUE(made.SpGrid->isVisibleTo(&made));
+    EXPECT_EQ(made.PRGGrid->pos(), QPoint(16, 155));
+    EXPECT_EQ(made.SpGrid->pos(), QPoint(160, 155));
+    EXPECT_EQ(made.LCD_mlt->pos(), QPoint(160, 34));
+    EXPECT_FALSE(made.LCD_mlt->isVisibleTo(&made));
+    EXPECT_EQ(made.FrameView_mlt->pos(), QPoint(467, 190));
+    EXPECT_EQ(made.ZoneArr->pos(), QPoint(256, 310));
+    EXPECT_FALSE(made.ZoneArr->isVisibleTo(&made));
+    const std::pair<Button_Class*, int> buttons[] = {
+        {made.mButFILE, 410}, {made.mButMIDI, 506}, {made.mButWRITE, 602}, {made.mButLIB, 698}};
+    for (const auto& [button, left] : buttons)
+        EXPECT_EQ(button->geometry(), QRect(left, 160, 72, 25)) << button->Caption;
+}

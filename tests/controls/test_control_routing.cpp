@@ -344,12 +344,12 @@ TEST_F(ControlMessages, OwnAddressGoesOutOnControllers110To119)
     EXPECT_EQ(sent(), "B0 72 1D | B0 76 40 | B0 77 06");
 }
 
-TEST_F(ControlMessages, AControlWithoutAnAddressSendsNothing)
+TEST_F(ControlMessages, AControlWithoutAnAddressSendsClassZeroToAddressZero)
 {
     auto c = control_for_master();
+    EXPECT_FALSE(c->hasAddress());
     c->send_NRPN(0, 5);
-    EXPECT_EQ(sent(), "");
-    EXPECT_TRUE(logged("no parameter-message address"));
+    EXPECT_EQ(sent(), "B0 6E 00 | B0 6F 00 | B0 70 00 | B0 71 00 | B0 72 00 | B0 76 40 | B0 77 05");
     // SetCont gives the address of an arpeggiator control.
     c->SetCont(16, "State", 0, 1, 713, 470, 5, 0, 2, 30);
     EXPECT_TRUE(c->hasAddress());

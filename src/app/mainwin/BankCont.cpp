@@ -65,6 +65,7 @@ constexpr int kFrameLeftMlt = 398;
 constexpr int kFrameWidth = 416;
 constexpr int kZoneStripLeft = 256;
 constexpr int kZoneStripTop = 310;
+constexpr int kCatsTop = 306;
 
 void setupDisplay(LCDClass& lcd)
 {
@@ -96,7 +97,8 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     LCD_prg->Cat_Type = 0;
     setupDisplay(*LCD_prg);
     LCD_mlt = new LCDClass(this);
-    LCD_mlt->setGeometry(134, 34, 150, 82);
+    LCD_mlt->setGeometry(160, 34, 150, 82);
+    LCD_mlt->hide();
     LCD_mlt->Cat_Type = 1;
     LCD_mlt->style = 1;
     // The multi display has the name line alone: its other lines are kept but not drawn.
@@ -118,10 +120,10 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     ButCHN = makeButton("CHANNEL", "Select Program Channel", 16, 34);
     ButINFO = makeButton("PARAMS", "", 16, 64);
     ButEDIT = makeButton("EDIT", "Edit Current Program", 16, 96);
-    mButFILE = makeButton("FILE", "", 452, 160, 92);
-    mButMIDI = makeButton("MIDI", "", 552, 160, 92);
-    mButWRITE = makeButton("WRITE", "Save/Write Current Program", 652, 160, 92);
-    mButLIB = makeButton("LIBRARIAN", "", 752, 160, 92);
+    mButFILE = makeButton("FILE", "", 410, 170, 88);
+    mButMIDI = makeButton("MIDI", "", 506, 170, 88);
+    mButWRITE = makeButton("WRITE", "Save/Write Current Program", 602, 170, 88);
+    mButLIB = makeButton("LIBRARIAN", "", 698, 170, 88);
     ButFX = makeButton("EFFECT", "", 522, -34);
     ButSONG = makeButton("SONG", "Song Mode", 330, 96);
     ButSONG->hide(); // a click on it does nothing
@@ -205,7 +207,7 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     PRGGrid->setFocusPolicy(Qt::StrongFocus);
 
     SpGrid = new QvrGridControl(this);
-    SpGrid->setGeometry(16, 155, 227, 404);
+    SpGrid->setGeometry(160, 155, 227, 404);
     SpGrid->Initialize(40, 170, 100, 2, QColor(0x03, 0x04, 0x05));
     SpGrid->SetCustomColors(1, false);
     SpGrid->setRows(2048); // IDs 1-2048 until a view lists others
@@ -239,7 +241,7 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     SpGrid->setFocusPolicy(Qt::StrongFocus);
 
     FrameView_prg = new ButtonFrame("VIEW", this);
-    FrameView_prg->setGeometry(kFrameLeftPrg, 196, kFrameWidth, 96);
+    FrameView_prg->setGeometry(410, 190, kFrameWidth, 96);
     FrameView_prg->addButton("USER", "", 12, 24, 92, [this] { T::Org_User_Prg(*this); });
     FrameView_prg->addButton("A...Z", "", 112, 24, 92, [this] { T::BOrgClick_prg(*this, 1); });
     FrameView_prg->addButton("By Name", "Search by Name", 212, 24, 92, [this] { T::BOrgClick_prg(*this, 3); });
@@ -260,10 +262,10 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
         if (bank)
             T::FillList_Category(*bank, n);
     };
-    FrameCats = new CategoryControl(this, kFrameLeftPrg, 306);
+    FrameCats = new CategoryControl(this, 410, 280);
 
     FrameView_mlt = new ButtonFrame("VIEW", this);
-    FrameView_mlt->setGeometry(kFrameLeftMlt, 196, kFrameWidth, 96);
+    FrameView_mlt->setGeometry(467, 190, kFrameWidth, 96);
     // USER puts a shown search box away first, as every button of the frame does; the user view
     // itself (also asked for by the writers) leaves the box as it stands.
     FrameView_mlt->addButton("USER", "", 12, 24, 92, [this] {
@@ -284,7 +286,12 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     };
 
     ZoneArr = new ZoneArrayCont(this);
-    ZoneArr->setGeometry(kZoneStripLeft, kZoneStripTop, 731, 199);
+    // Made at the top the multi arrangement gives it, not 31 pixels higher: a resize in program
+    // mode fits the hidden strip's height from its top, and from the higher top it would come
+    // out 31 pixels too tall, its scroller's end and its last rows below the window's edge until
+    // the window was resized again.
+    ZoneArr->setGeometry(kZoneStripLeft, kZoneStripTop, 731, 481);
+    ZoneArr->hide();
     // A click on a zone's row opens the multi editor on that zone: the zone becomes current (the
     // channel multi mode keeps), then the editors are opened.
     ZoneArr->ZoneClicked = [](Int zone) {
@@ -300,6 +307,12 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
         FrameView_prg->setEnabled(!shown);
     };
     orderTabs();
+    // The opening step: the function buttons' top for good, and their first width. The places
+    // above are the browser's as made; the main window then applies the program arrangement.
+    for (Button_Class* b : {mButFILE, mButMIDI, mButWRITE, mButLIB})
+        b->move(b->x(), 160);
+    for (Button_Class* b : {mButFILE, mButMIDI, mButWRITE, mButLIB})
+        b->resize(72, b->height());
 }
 
 void BankCont::orderTabs()
@@ -359,28 +372,79 @@ Button_Class* BankCont::makeButton(const std::string& caption, const std::string
 
 void BankCont::Arrange_Me(Int mode)
 {
-    if (mode != 0 && mode != 1)
+    if (mode == 1)
+        Arrange_Mlt();
+    else if (mode == 0)
+        Arrange_Prg();
+    else
         return;
     mode_ = mode;
-    const bool prg = mode == 0;
-    LCD_prg->setVisible(prg);
-    LCD_mlt->setVisible(!prg);
-    ButCHN->setVisible(prg);
-    ButINFO->setVisible(prg);
-    PRGGrid->setVisible(prg);
-    SpGrid->setVisible(!prg);
-    mButMIDI->setVisible(prg);
-    mButLIB->setVisible(prg);
-    FrameView_prg->setVisible(prg);
-    FrameCats->setVisible(prg);
-    FrameView_mlt->setVisible(!prg);
-    ZoneArr->setVisible(!prg);
-    if (!prg)
-        SETCHANNEL->hide();
-    ButPRG->SetValue(prg);
-    ButMLT->SetValue(!prg);
+    // The painting's places of the function buttons, given with the repaint asked for here.
     placeFunctionButtons();
     update();
+}
+
+// Each arrangement sets only what it names: a control it hides is also parked far to the left
+// (CHANNEL and PARAMS keep their places), and one it shows gets its place back.
+void BankCont::Arrange_Prg()
+{
+    const auto left = [](QWidget* w, int x) { w->move(x, w->y()); };
+    LCD_mlt->hide();
+    left(LCD_mlt, -1010);
+    left(LCD_prg, 134);
+    LCD_prg->show();
+    ButCHN->show();
+    ButINFO->show();
+    SpGrid->hide();
+    left(SpGrid, -1016);
+    PRGGrid->show();
+    left(PRGGrid, 16);
+    FrameView_mlt->hide();
+    left(FrameView_mlt, -1410);
+    left(mButFILE, 410);
+    left(mButMIDI, 510);
+    left(mButWRITE, 610);
+    left(mButLIB, 710);
+    mButMIDI->show();
+    mButLIB->show();
+    left(FrameView_prg, kFrameLeftPrg);
+    left(FrameCats, kFrameLeftPrg);
+    FrameView_prg->move(FrameView_prg->x(), 196);
+    FrameCats->move(FrameCats->x(), kCatsTop);
+    FrameCats->show();
+    FrameView_prg->show();
+    ZoneArr->hide();
+    left(ZoneArr, -2256);
+}
+
+void BankCont::Arrange_Mlt()
+{
+    const auto left = [](QWidget* w, int x) { w->move(x, w->y()); };
+    LCD_prg->hide();
+    left(LCD_prg, -1000);
+    LCD_mlt->show();
+    left(LCD_mlt, 134);
+    ButCHN->hide();
+    ButINFO->hide();
+    PRGGrid->hide();
+    left(PRGGrid, -2000);
+    left(SpGrid, 16);
+    SpGrid->show();
+    mButMIDI->hide();
+    left(mButMIDI, -200);
+    left(mButFILE, 410);
+    left(mButWRITE, 510);
+    left(mButLIB, -200);
+    mButLIB->hide();
+    FrameCats->hide();
+    left(FrameCats, -1410);
+    FrameView_prg->hide();
+    left(FrameView_prg, -1410);
+    FrameView_mlt->move(kFrameLeftMlt, 196);
+    ZoneArr->move(ZoneArr->x(), kZoneStripTop);
+    FrameView_mlt->show();
+    left(ZoneArr, kZoneStripLeft);
+    ZoneArr->show();
 }
 
 void BankCont::placeFunctionButtons()
@@ -412,8 +476,11 @@ void BankCont::resizeEvent(QResizeEvent*) { ResizeMe(); }
 
 QRect BankCont::frontPanelRect() const
 {
+    // The front is painted in program mode only, where the category frame stands at its
+    // program place; the multi arrangement parks the frame, and the program backdrop drawn
+    // ahead of time in multi mode still takes the place it will have.
     const QImage& front = ControlPictures::picture("Vorlan_front_440.png");
-    return QRect(FrameCats->x(), FrameCats->y() + FrameCats->height(), front.width(), front.height());
+    return QRect(kFrameLeftPrg, kCatsTop + FrameCats->height(), front.width(), front.height());
 }
 
 QRect BankCont::displayFrameRect() const

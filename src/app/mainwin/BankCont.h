@@ -94,6 +94,9 @@ private:
     void orderTabs();
     Button_Class* makeButton(const std::string& caption, const std::string& tooltip, int left, int top, int width = 72);
     void placeFunctionButtons();
+    // The two arrangements that Arrange_Me applies.
+    void Arrange_Prg();
+    void Arrange_Mlt();
     // Opens the shared rename box over a name display, holding the name.
     void openRename(LCDClass& display, const std::string& kind, Int id, const std::string& name);
     // Both name displays and lists again, after the box has applied a name.

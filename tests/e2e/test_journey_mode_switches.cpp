@@ -1266,6 +1266,66 @@ TEST_F(ProgramsAcrossModes, AReceivedEditMultiComesBackWithItsZonesEditsAtMultiM
     }
 }
 
+// The received "Stage Set" (zones on programs 1-3) with zone 2's Pan 1 turned in the layer
+// window, channels 1 and 2 on programs 2 and 3 in program mode; then PROGRAM and MULTI, twice:
+// each return brings the received multi back with zone 2's edit, here and on the instrument's
+// zone, not only the first.
+TEST_F(ProgramsAcrossModes, AReceivedEditMultisZoneEditComesBackAtEveryReturnOfMultiMode)
+{
+    start(true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+    MultiClass stage = testsupport::measuredMulti(testsupport::playableMulti(3, "Stage Set"));
+    for (int z = 0; z < 3; ++z)
+        stage.write_ZONE_Common_Program(z, z + 1);
+    sim.objects[{11, 1}] = stage.DATA;
+    sim.objects[{11, 0}] = stage.DATA;
+    sim.multiFX = stage.DATA.mid(68, 394);
+    // The instrument answers the volume/pan section (asked at every mode change) with the
+    // programs of its MIDI channels.
+    for (int ch = 0; ch < 16; ++ch)
+        sim.channelPrograms[ch] = 1;
+    ASSERT_TRUE(TMAIN_Module::Select_Program(0, 2));
+    ASSERT_TRUE(TMAIN_Module::Select_Program(1, 3));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(sim.channelPrograms[1], 3);
+
+    testsupport::openMultiWindowReceived(*App::instance().menuBar(), 3, 1);
+    ASSERT_FALSE(HasFatalFailure());
+    MultiClass& multi = Program_Banks_Module::MtnSET();
+    ASSERT_EQ(shown(multi.Name()), "Stage Set");
+    const std::string name = editBuffer(1).ProgramName();
+    ASSERT_EQ(shown(name), shown(storedName(2)));
+    D::CUR_LAYER = 0;
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(testsupport::settle());
+    const Int pan = testsupport::turnPanOneUp();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(editBuffer(1).UnsavedEdits);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return testsupport::panOfLayerOne(sim.editPrograms[1]) == pan; }))
+        << "zone 2's edit never reached the instrument";
+
+    for (int trip = 1; trip <= 2; ++trip) {
+        SCOPED_TRACE("return " + std::to_string(trip));
+        ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "ModePROGRAM"));
+        ASSERT_EQ(W::Mtn_Mode, 0);
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+        ASSERT_TRUE(testsupport::settle());
+        EXPECT_EQ(D::CUR_Prg[0], 2);
+        EXPECT_EQ(D::CUR_Prg[1], 3);
+        ASSERT_NO_FATAL_FAILURE(toMode(1));
+        testsupport::pumpUntil([&] { return testsupport::panOfLayerOne(sim.editPrograms[1]) == pan; });
+        ASSERT_TRUE(testsupport::settle());
+        EXPECT_EQ(shown(multi.Name()), "Stage Set");
+        EXPECT_EQ(multi.read_ZONE_COUNT(), 3);
+        EXPECT_EQ(D::CUR_Prg[1], 2);
+        EXPECT_EQ(editBuffer(1).ProgramName(), name);
+        EXPECT_TRUE(editBuffer(1).UnsavedEdits) << "zone 2's edit did not come back";
+        EXPECT_EQ(editBuffer(1).LAY_X[0].lprm(79), pan);
+        EXPECT_EQ(testsupport::panOfLayerOne(sim.editPrograms[1]), pan) << "the instrument's zone 2";
+    }
+}
+
 // Off line: channel 1's Init Program edited in program mode (Out Gain); MULTI (zone 1 plays Warm
 // Pad): Program Common from the multi window shows Warm Pad, not channel 1's edited program, and
 // its Out Gain edit goes to zone 1's buffer; PROGRAM: channel 1 has its own edit back, and nothing

@@ -954,14 +954,16 @@ namespace {
 class ProgramsAcrossModes : public ModeSwitchesOnTheInstrument {
 protected:
     static constexpr int kOutGain = 55;
-    static Int outGainOf(const platform::ByteBuffer& image)
+    // A program-common value of a program image (the instrument's edit program, a stored one).
+    static Int commonValueOf(const platform::ByteBuffer& image, int parameter)
     {
         ObjProgramClass stored;
         stored.CopyFrom(image);
         MtnProgClass program;
         program.CopyFrom_Obj(stored);
-        return program.CMN_E[std::size_t(kOutGain)];
+        return program.CMN_E[std::size_t(parameter)];
     }
+    static Int outGainOf(const platform::ByteBuffer& image) { return commonValueOf(image, kOutGain); }
     static std::string storedName(Int id) { return D::MtnOBJ->Program[std::size_t(id)].Name(); }
     static std::string shown(const std::string& name) { return ObjectNames::shownName(name); }
     void openProgramCommon()
@@ -1134,13 +1136,7 @@ TEST_F(ProgramsAcrossModes, TheMixerOpenThroughTheModeChangesNamesWhatEachChanne
     const Int panned = editBuffer(0).CMN_E[kPan];
     ASSERT_NE(panned, before);
     ASSERT_TRUE(editBuffer(0).UnsavedEdits);
-    const auto instrumentPan = [&] {
-        ObjProgramClass stored;
-        stored.CopyFrom(editor.sim().editPrograms[0]);
-        MtnProgClass program;
-        program.CopyFrom_Obj(stored);
-        return program.CMN_E[kPan];
-    };
+    const auto instrumentPan = [&] { return commonValueOf(editor.sim().editPrograms[0], kPan); };
     EXPECT_EQ(instrumentPan(), panned) << "the instrument's zone 1";
 
     ASSERT_NO_FATAL_FAILURE(toMode(0));
@@ -1184,13 +1180,7 @@ TEST_F(ProgramsAcrossModes, AMixerFileLoadedInMultiModeComesBackWithMultiMode)
     ASSERT_TRUE(testsupport::settle());
     platform::setFileDialogHandler({});
     ASSERT_EQ(editBuffer(0).CMN_E[kPan], kLoaded);
-    const auto instrumentPan = [&] {
-        ObjProgramClass played;
-        played.CopyFrom(editor.sim().editPrograms[0]);
-        MtnProgClass image;
-        image.CopyFrom_Obj(played);
-        return image.CMN_E[kPan];
-    };
+    const auto instrumentPan = [&] { return commonValueOf(editor.sim().editPrograms[0], kPan); };
     ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentPan() == kLoaded; })) << "the load never reached zone 1";
 
     ASSERT_NO_FATAL_FAILURE(toMode(0));

@@ -173,23 +173,30 @@ std::string switchCaption(const FieldRow& r)
 
 } // namespace
 
+void MultiControllerRow::describeField(Int offset, Int group)
+{
+    const FieldRow& r = *switchFieldRow(kind_, offset);
+    field(offset).SetCont(SW_Index + offset, switchCaption(r), r.min, r.max, descriptors::kDomainSetup, group, 3,
+                          SW_Index / 100, r.nrpnP, r.textKind);
+}
+
+void MultiControllerRow::placeField(Int offset)
+{
+    const FieldRow& r = *switchFieldRow(kind_, offset);
+    field(offset).InitBounds(r.left, r.top, r.width, r.height, r.visible, 1);
+}
+
+void MultiControllerRow::lookField(Int offset)
+{
+    const FieldRow& r = *switchFieldRow(kind_, offset);
+    field(offset).InitApear(r.cntType, r.valueLabWidth, r.align, r.bevel, true, r.slider);
+}
+
 void MultiControllerRow::describeSwitch()
 {
-    const Int instance = SW_Index / 100;
-    auto row = [&](Int offset) -> const FieldRow& { return *switchFieldRow(kind_, offset); };
-    auto describe = [&](Int offset) {
-        const FieldRow& r = row(offset);
-        field(offset).SetCont(SW_Index + offset, switchCaption(r), r.min, r.max, descriptors::kDomainSetup, SW_Group, 3,
-                              instance, r.nrpnP, r.textKind);
-    };
-    auto place = [&](Int offset) {
-        const FieldRow& r = row(offset);
-        field(offset).InitBounds(r.left, r.top, r.width, r.height, r.visible, 1);
-    };
-    auto look = [&](Int offset) {
-        const FieldRow& r = row(offset);
-        field(offset).InitApear(r.cntType, r.valueLabWidth, r.align, r.bevel, true, r.slider);
-    };
+    auto describe = [&](Int offset) { describeField(offset, SW_Group); };
+    auto place = [&](Int offset) { placeField(offset); };
+    auto look = [&](Int offset) { lookField(offset); };
     // Every descriptor first; then the places and looks of the controller fields, of the chord
     // keys, of the chord velocity and of the per-key velocities.
     for (Int k : {0, 2, 3, 4, 5, 6, 7})
@@ -223,23 +230,11 @@ void MultiControllerRow::describeSwitch()
 
 void MultiControllerRow::describeKey()
 {
-    const Int instance = SW_Index / 100;
-    auto row = [&](Int offset) -> const FieldRow& { return *switchFieldRow(kind_, offset); };
     // Every field of a trigger key carries the trigger-key group, the per-key velocities too, so
     // their edits come back to this page.
-    auto describe = [&](Int offset) {
-        const FieldRow& r = row(offset);
-        field(offset).SetCont(SW_Index + offset, switchCaption(r), r.min, r.max, descriptors::kDomainSetup, 111, 3,
-                              instance, r.nrpnP, r.textKind);
-    };
-    auto place = [&](Int offset) {
-        const FieldRow& r = row(offset);
-        field(offset).InitBounds(r.left, r.top, r.width, r.height, r.visible, 1);
-    };
-    auto look = [&](Int offset) {
-        const FieldRow& r = row(offset);
-        field(offset).InitApear(r.cntType, r.valueLabWidth, r.align, r.bevel, true, r.slider);
-    };
+    auto describe = [&](Int offset) { describeField(offset, 111); };
+    auto place = [&](Int offset) { placeField(offset); };
+    auto look = [&](Int offset) { lookField(offset); };
     // The descriptors 0, 2-18; the places, then the looks, of the fields that stand alone; the
     // per-key velocities' descriptors; then the chord keys' places and looks, and the velocities'.
     describe(0);

@@ -82,6 +82,10 @@ private:
     void describeContinuous();
     void describeSwitch();
     void describeKey();
+    // One switch or trigger-key field's three set-up calls, from its row of the field table.
+    void describeField(Int offset, Int group);
+    void placeField(Int offset);
+    void lookField(Int offset);
     // Shows and hides the fields for the zone's mode (the visibility flags only).
     void applyMode();
     void drawLabel(QPainter& g, const char* text, Int offset, int y) const;

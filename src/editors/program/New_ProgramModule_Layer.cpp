@@ -56,10 +56,10 @@ bool oneOf(Int v, std::initializer_list<Int> set) { return std::find(set.begin()
 void LAYR_ValueChanged(Int channel, Int layer, Int parameter, Int value)
 {
     // 1. Cache. The pedal controls show the edit buffer's pedal table; "Sustain Pedal" lives only
-    //    there, and its pedal message goes at once (the apply routine below sends it again).
+    //    there. Its message is sent by the apply routine below, like every other layer value, so
+    //    one edit sends it once.
     if (parameter == 22) {
         pedal(channel, layer, 22) = value;
-        NRPN_Module::Send_NRPN_Lay_Ped(channel, layer, 22, value);
     } else if (parameter >= 23 && parameter <= 27) {
         cached(channel, layer, parameter) = value;
         pedal(channel, layer, parameter) = value;

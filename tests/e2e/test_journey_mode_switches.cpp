@@ -964,6 +964,16 @@ protected:
         return program.CMN_E[std::size_t(parameter)];
     }
     static Int outGainOf(const platform::ByteBuffer& image) { return commonValueOf(image, kOutGain); }
+    // The instrument's multi 1 and edit multi: "Stage Set", three zones on programs 1, 2 and 3.
+    static void giveTheInstrumentStageSet(testsupport::SimulatedInstrument& sim)
+    {
+        MultiClass stage = testsupport::measuredMulti(testsupport::playableMulti(3, "Stage Set"));
+        for (int z = 0; z < 3; ++z)
+            stage.write_ZONE_Common_Program(z, z + 1);
+        sim.objects[{11, 1}] = stage.DATA;
+        sim.objects[{11, 0}] = stage.DATA;
+        sim.multiFX = stage.DATA.mid(68, 394);
+    }
     static std::string storedName(Int id) { return D::MtnOBJ->Program[std::size_t(id)].Name(); }
     static std::string shown(const std::string& name) { return ObjectNames::shownName(name); }
     void openProgramCommon()
@@ -1204,12 +1214,7 @@ TEST_F(ProgramsAcrossModes, AReceivedEditMultiComesBackWithItsZonesEditsAtMultiM
     ASSERT_TRUE(TMAIN_Module::Select_Program(0, 2));
     ASSERT_TRUE(TMAIN_Module::Select_Program(1, 3));
     ASSERT_TRUE(testsupport::settle());
-    MultiClass stage = testsupport::measuredMulti(testsupport::playableMulti(3, "Stage Set"));
-    for (int z = 0; z < 3; ++z)
-        stage.write_ZONE_Common_Program(z, z + 1);
-    sim.objects[{11, 1}] = stage.DATA;
-    sim.objects[{11, 0}] = stage.DATA;
-    sim.multiFX = stage.DATA.mid(68, 394);
+    giveTheInstrumentStageSet(sim);
     const Int storedZones = D::MtnOBJ->Multi[1].FUN_Zone_Count();
     ASSERT_NE(storedZones, 3);
 
@@ -1265,12 +1270,7 @@ TEST_F(ProgramsAcrossModes, AReceivedEditMultisZoneEditComesBackAtEveryReturnOfM
     start(true);
     ASSERT_FALSE(HasFatalFailure());
     auto& sim = editor.sim();
-    MultiClass stage = testsupport::measuredMulti(testsupport::playableMulti(3, "Stage Set"));
-    for (int z = 0; z < 3; ++z)
-        stage.write_ZONE_Common_Program(z, z + 1);
-    sim.objects[{11, 1}] = stage.DATA;
-    sim.objects[{11, 0}] = stage.DATA;
-    sim.multiFX = stage.DATA.mid(68, 394);
+    giveTheInstrumentStageSet(sim);
     // The instrument answers the volume/pan section (asked at every mode change) with the
     // programs of its MIDI channels.
     for (int ch = 0; ch < 16; ++ch)

@@ -95,17 +95,18 @@ void MasterClass::UnpackVolp()
         // A buffer that keeps an unsaved edit while the instrument's panel or keyboard put the
         // channel on another program keeps the edit's ID until the question over it decides: a
         // write or a send back goes to the program the edit belongs to.
-        // In multi mode buffer n is zone n's, while the list is of MIDI channels: a zone's edit
-        // keeps the ID of the program it is an edit of. Taken over, the edit was of another
-        // program (a write went there) and, kept aside when multi mode was left, it was lost at
-        // the next return, which looks for the edit of the program the zone plays.
+        // In multi mode the list is still of MIDI channels, while the IDs are the zones' (entry n
+        // is zone n's program, from the multi): the list names none of them and leaves them. Taken
+        // over, a zone played "program 0" (or program mode's channel's program): an edit made on
+        // it was kept under that ID when multi mode was left, and the return, which looks for the
+        // edit of the program the zone plays, dropped it unsaid; the layer window named the zone's
+        // program by the channel's number.
         const MtnProgClass* buffer = Program_Banks_Module::editBufferOf(c);
-        const bool keptEdit = buffer && buffer->holdsEdit() &&
-                              ((Win_Manage_Module::Mtn_Mode == 0 &&
-                                InstrumentPresence::playsAnother(static_cast<std::size_t>(c))) ||
-                               Win_Manage_Module::Mtn_Mode == 1);
-        const bool kept = keptEdit || id == program;
-        if (!keptEdit)
+        const bool keptEdit = Win_Manage_Module::Mtn_Mode == 0 && buffer && buffer->holdsEdit() &&
+                              InstrumentPresence::playsAnother(static_cast<std::size_t>(c));
+        const bool zones = Win_Manage_Module::Mtn_Mode == 1;
+        const bool kept = keptEdit || zones || id == program;
+        if (!keptEdit && !zones)
             id = program;
         if (hooks.channelProgramChanged)
             hooks.channelProgramChanged(c, id, channelCaption(c, id), kept);

@@ -455,8 +455,9 @@ TEST_F(OnLineViews, AZoneGivenTheMultisOwnProgramWhileItsWriteWaitsLeavesTheMult
     PrgCOMM::ifOpen([](PrgCOMM& c) { c.close(); });
     ASSERT_TRUE(testsupport::settle());
 
-    constexpr Int own = 1;
-    ASSERT_TRUE(D::MtnOBJ->Program[own].OK());
+    // A stored program other than the one zone 1 plays.
+    const Int own = D::CUR_Prg[0] == 1 ? 2 : 1;
+    ASSERT_TRUE(D::MtnOBJ->Program[std::size_t(own)].OK());
     sim().objects[{2, int(own)}] = D::MtnOBJ->Program[own].DATA;
     {
         MultiClass m = measuredMulti(sim().objects[{11, 0}]);
@@ -487,7 +488,7 @@ TEST_F(OnLineViews, AZoneGivenTheMultisOwnProgramWhileItsWriteWaitsLeavesTheMult
     clickWidget(*bank->FrameView_prg->button("All Programs"));
     ASSERT_TRUE(testsupport::clickRowOf(*bank->PRGGrid, own));
     testsupport::setQuestionAnswerer({});
-    ASSERT_TRUE(testsupport::pumpUntil([] { return D::CUR_Prg[0] == own && !editBuffer().UnsavedEdits; }));
+    ASSERT_TRUE(testsupport::pumpUntil([own] { return D::CUR_Prg[0] == own && !editBuffer().UnsavedEdits; }));
     ASSERT_EQ(editMulti().read_ZONE_Common_Program(0), own);
     ASSERT_TRUE(PendingWrite::waiting());
 

@@ -1,0 +1,97 @@
+#include "app/App.h"
+#include "app/TMAIN.h"
+#include "app/mainwin/BankLists.h"
+#include "app/mainwin/BankCont.h"
+#include "controls/Button_Class.h"
+#include "controls/ControlEvents.h"
+#include "editors/setup/SetupWin.h"
+#include "midi/SpoolClass.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/MultiClass.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
+#include "platform/Notice.h"
+#include "support/EditorOnSimulator.h"
+#include "support/JourneyHelpers.h"
+#include "support/LayerEdits.h"
+#include "support/MenuClicks.h"
+#include "support/MultiEditMenu.h"
+#include "support/PlayableMulti.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+namespace D = Declaration_Module;
+using Int = int64_t;
+
+namespace {
+
+// A zone's program edit on a received multi comes back at every return to multi mode, whether it
+// was made before the first trip to program mode or after one (the instrument's channel list,
+// answered after a return, names MIDI channels, not the zones).
+class ZoneEditThroughRoundTrips : public ::testing::TestWithParam<int> {};
+
+TEST_P(ZoneEditThroughRoundTrips, ComesBackAtEachReturn)
+{
+    const int tripsBeforeEdit = GetParam();
+    testsupport::EditorOnSimulator editor;
+    D::CUR_CHANNEL = 0;
+    editor.start();
+    ASSERT_TRUE(editor.identify());
+    TMAIN::instance().showMe();
+    ASSERT_TRUE(testsupport::settle());
+    platform::closeNotice();
+    auto& sim = editor.sim();
+    MultiClass m = testsupport::measuredMulti(testsupport::playableMulti(3, "Stage Set"));
+    for (int z = 0; z < 3; ++z)
+        m.write_ZONE_Common_Program(z, z + 1);
+    sim.objects[{11, 0}] = m.DATA;
+    sim.multiFX = m.DATA.mid(68, 394);
+    for (Int id : {Int(1), Int(2), Int(3)})
+        sim.objects[{2, int(id)}] = D::MtnOBJ->Program[std::size_t(id)].DATA;
+    ASSERT_TRUE(TMAIN_Module::Select_Program(0, 2));
+    ASSERT_TRUE(TMAIN_Module::Select_Program(1, 3));
+    ASSERT_TRUE(testsupport::settle());
+    // The instrument's channels play program mode's programs, and its channel list says so.
+    sim.channelPrograms[0] = 2;
+    sim.channelPrograms[1] = 3;
+    testsupport::openMultiWindowReceived(*App::instance().menuBar(), 3, 1);
+    MultiClass& multi = Program_Banks_Module::MtnSET();
+    auto roundTrip = [&] {
+        ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "ModePROGRAM"));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }, 30000));
+        ASSERT_TRUE(testsupport::settle());
+        testsupport::clickButton(*TMAIN::instance().BankCnt->ButMLT);
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }, 30000));
+        ASSERT_TRUE(testsupport::settle());
+    };
+    for (int trip = 0; trip < tripsBeforeEdit; ++trip)
+        roundTrip();
+    // Each zone plays its program of the multi.
+    for (std::size_t z = 0; z < 3; ++z)
+        EXPECT_EQ(D::CUR_Prg[z], Int(z + 1)) << z;
+    D::CUR_LAYER = 0;
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(testsupport::settle());
+    const Int pan = testsupport::turnPanOneUp();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(Program_Banks_Module::MtnEDIT[1]().UnsavedEdits);
+    ASSERT_EQ(testsupport::panOfLayerOne(sim.editPrograms[1]), pan);
+    for (int trip = 1; trip <= 2; ++trip) {
+        roundTrip();
+        EXPECT_EQ(multi.Name(), "Stage Set") << trip;
+        EXPECT_EQ(Program_Banks_Module::MtnEDIT[1]().ProgramName(), "Init FM") << trip;
+        EXPECT_TRUE(Program_Banks_Module::MtnEDIT[1]().UnsavedEdits) << trip;
+        EXPECT_EQ(D::CUR_Prg[1], 2) << trip;
+        EXPECT_EQ(testsupport::panOfLayerOne(sim.editPrograms[1]), pan) << trip;
+    }
+    testsupport::EditorOnSimulator::closeWindows();
+}
+
+INSTANTIATE_TEST_SUITE_P(EditedBeforeOrAfterAReturn, ZoneEditThroughRoundTrips, ::testing::Values(0, 1));
+
+} // namespace

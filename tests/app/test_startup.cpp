@@ -265,7 +265,8 @@ TEST_F(Startup, ObjectCreationLetsTimersRunAndReplacesEveryObject)
     EXPECT_EQ(D::CUR_Prg[16], 0);
 }
 
-// A volume/pan reply sets every channel's program; the current channel shows its new program in
+// A volume/pan reply sets every channel's program outside multi mode (in multi mode the IDs are the
+// zones', which the list of MIDI channels leaves); the current channel shows its program in
 // program and multi mode only, not in song mode.
 TEST_F(Startup, VolumePanReplySelectsTheCurrentProgramOutsideSongMode)
 {
@@ -286,8 +287,10 @@ TEST_F(Startup, VolumePanReplySelectsTheCurrentProgramOutsideSongMode)
         CommandModule::Loaded_PN = false;
         D::CUR_Prg[0] = D::CUR_Prg[3] = 1;
         master.UnpackVolp();
-        EXPECT_EQ(D::CUR_Prg[0], 7);
-        EXPECT_EQ(D::CUR_Prg[3], 258);
+        EXPECT_EQ(master.ChannelProgram[0], 7);
+        EXPECT_EQ(master.ChannelProgram[3], 258);
+        EXPECT_EQ(D::CUR_Prg[0], mode == 1 ? 1 : 7);
+        EXPECT_EQ(D::CUR_Prg[3], mode == 1 ? 1 : 258);
         EXPECT_EQ(CommandModule::Loaded_PN, mode != 2);
     }
     W::Mtn_Mode = 0;

@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <algorithm>
 #include <functional>
 
 using namespace programbench;
@@ -384,6 +385,36 @@ TEST_F(ArpSteps, ModeAndStepCountLeaveTheBlockAtItsWholeLengthHereAndOnTheInstru
         EXPECT_FALSE(platform::noticeOpen()) << c.what << ": " << platform::noticeText();
         EXPECT_EQ(program(3).DAT_ARP, sim.arpBlocks[3]) << c.what;
     }
+}
+
+// A step added by "Number Steps" holds zeros here and on the instrument; the grid shows it within
+// its ranges at once, so neither the instrument's answer to the request that follows nor a later
+// showing of the program (the one after a write) finds it changed: nothing is sent for it and the
+// program is not marked edited again.
+TEST_F(ArpSteps, AStepAddedByTheStepCountIsShownAsHeldAndSentByNoLaterShowing)
+{
+    program(3).CopyFrom_Obj(programtest::makeProgram(1));
+    reply();
+    connectInput();
+    testsupport::HostDriver driver(panel());
+    QvrVirPRGCont& steps = *panel().control(10);
+    driver.hover(steps, 200, 12);
+    driver.wheel(steps, 200, 12, -1);
+    ASSERT_EQ(stepsOf(program(3).DAT_ARP).count, kSteps + 1);
+    EXPECT_EQ(grid().value(SeqClass::kBeat, kSteps), grid().Min[SeqClass::kBeat]);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return requests() > 0; }, 30000));
+    ASSERT_TRUE(testsupport::settle());
+    auto stepMessages = [&] {
+        return std::count_if(sim.parameterMessages.begin(), sim.parameterMessages.end(),
+                             [](const auto& m) { return m.parameter >= 34 && m.parameter <= 37; });
+    };
+    EXPECT_EQ(stepMessages(), 0) << "the answer to the request changed the added step";
+    program(3).UnsavedEdits = false; // as a write leaves it
+    sim.parameterMessages.clear();
+    ArpEdit::instance().Arrange_Arp_Prg(program(3).DAT_ARP);
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(stepMessages(), 0);
+    EXPECT_FALSE(program(3).UnsavedEdits);
 }
 
 TEST_F(ArpSteps, OnlyAPressTheStepCountTookAsksAgainOnItsRelease)

@@ -512,6 +512,36 @@ void ArpEdit::stepEdited(Int row, Int step, Int value)
     Arp_Module::ARP_StepChanged(DomainType, target_, row, step, value);
 }
 
+void ArpEdit::showBuffersSteps()
+{
+    // A new step count lays the buffer's steps out anew (the steps it adds hold zeros, as the
+    // instrument's do). The grid shows those steps as the buffer holds them, within its ranges,
+    // and quietly: left with what it held for them before, the next showing of the program (the
+    // one after a write, say) found them changed, sent them and marked the program edited again
+    // just after its write, although nobody had touched it.
+    if (DomainType != Arp_Module::kProgram)
+        return;
+    const MtnProgClass* program = programOf(target_);
+    if (!program)
+        return;
+    ArpBlock::Decoded d;
+    try {
+        d = ArpBlock::decode(program->DAT_ARP, false);
+    } catch (const platform::FormatException&) {
+        return;
+    }
+    if (!d.steps)
+        return;
+    const std::array<std::array<Int, SeqClass::kSteps>*, 4> tables{&grid_->ValueNOTE, &grid_->ValueVEL, &grid_->ValueDUR,
+                                                                   &grid_->ValueBEAT};
+    const std::array<Int, 4> rows{SeqClass::kNote, SeqClass::kVel, SeqClass::kDur, SeqClass::kBeat};
+    for (std::size_t r = 0; r < 4; ++r)
+        for (Int s = 0; s < d.steps->count && s < SeqClass::kSteps; ++s)
+            (*tables[r])[std::size_t(s)] = std::min(std::max(d.steps->rows[r][std::size_t(s)], grid_->Min[std::size_t(rows[r])]),
+                                                    grid_->Max[std::size_t(rows[r])]);
+    grid_->update();
+}
+
 void ArpEdit::showStoredPreset(Int id)
 {
     if (!D::MtnOBJ || id < 1 || id > 8191 || !D::MtnOBJ->Arp_Obj[id].OK())
@@ -555,6 +585,7 @@ void ArpEdit::Update_ARP_Par(Int p)
             arranging_ = true;
             grid_->SetStepNum(c->mValue);
             arranging_ = false;
+            showBuffersSteps();
         }
         break;
     case 5:

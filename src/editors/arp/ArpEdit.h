@@ -110,6 +110,7 @@ private:
     void setHeld(bool held);
     // A program's arpeggiator as the edit buffer holds it, or the missing line.
     void showEditorsCopy();
+    void showBuffersSteps();
     // The zone's arpeggiator as the edit multi holds it, or the missing line.
     void showZoneCopy();
     // Another channel (a zone in multi mode) made current: the window shows that channel's

@@ -91,8 +91,7 @@ VptGridControl::Int VptGridControl::cellY(Int row, Int y) const { return y - (ro
 
 bool VptGridControl::Event_MouseDown(Int x, Int y, bool contextual)
 {
-    if (ClockWin::exists() && ClockWin::instance().TW_Cancel_DnlCick)
-        ClockWin::instance().TW_Cancel_DnlCick->setMode(platform::Timer::Mode::Single);
+    ClockWin::instance().TW_Cancel_DnlCick->setMode(platform::Timer::Mode::Single);
     DragRow = -1;
     DragType = 0;
     if (x < 0 || x > width() - kStrip) {

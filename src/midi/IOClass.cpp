@@ -295,11 +295,8 @@ void IOClass::startRun(Int type, Int first, Int last, Int offset, Int length, In
     if (Controls_ON && PBar)
         PBar->setMaximum(int(std::max<Int>(0, Range_Hi - Range_Lo)));
     Action_Type = action;
-    // A new run starts its own re-request count; the watchdog asks only within one run, so a
-    // silence at the first object of a run is re-requested once silently before the question,
-    // even when an earlier run's last re-request named the same object.
-    ClockWin::instance().nOb_Type = 0;
-    ClockWin::instance().nOb_ID = 0;
+    // The object the watchdog last asked for again is kept across runs: when a run waits on it
+    // once more, the user is asked before it is asked for again.
     if (first < kLowestId && first <= Range_Hi) {
         // ID 0 is no stored object: in a request it names the edit buffer, whose answer would be
         // taken into the store as an object of its own. The run starts at the first real ID.

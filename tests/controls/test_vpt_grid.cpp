@@ -4,6 +4,8 @@
 #include "controls/WidgetPictures.h"
 
 #include "ControlEvents.h"
+#include "midi/ClockWin.h"
+#include "model/Declaration_Module.h"
 
 #include <QPainter>
 
@@ -84,6 +86,19 @@ TEST(VptGrid, PressesSelectOpenCellsAndPop)
     t.g.SetRow(-1);
     t.g.Event_MouseDown(100, 5, false);
     EXPECT_EQ(t.e.changed.back(), -1);
+}
+
+// Every press starts the shared double-click window, made on its first use; the grid neither sets
+// nor reads the double-click flag.
+TEST(VptGrid, EveryPressStartsTheDoubleClickWindow)
+{
+    Grid t;
+    Declaration_Module::Double_Click_ON = false;
+    t.g.Event_MouseDown(100, 36 * 2 + 5, false);
+    ASSERT_TRUE(ClockWin::exists());
+    EXPECT_EQ(ClockWin::instance().TW_Cancel_DnlCick->mode(), platform::Timer::Mode::Single);
+    EXPECT_FALSE(Declaration_Module::Double_Click_ON);
+    ClockWin::instance().TW_Cancel_DnlCick->setMode(platform::Timer::Mode::Off);
 }
 
 TEST(VptGrid, SliderCellsReportPressDragAndReleaseInCellCoordinates)

@@ -556,6 +556,26 @@ TEST_F(ObjectTransfer, AnInstrumentThatTalksButDoesNotSendTheObjectIsAskedAboutO
     EXPECT_FALSE(InstrumentPresence::offLine());
 }
 
+// The object last asked for again stays remembered after its read stopped: a later read that
+// waits on it asks the user at its first wait, before the object is asked for again.
+TEST_F(ObjectTransfer, TheObjectLastAskedForAgainIsAskedAboutAtOnceInTheNextRead)
+{
+    sim->setSilent(true);
+    QTimer talking;
+    QObject::connect(&talking, &QTimer::timeout, [] { InstrumentPresence::heard(); });
+    talking.start(10);
+    testsupport::setMessageAnswer(1); // "No"
+    DumpReq_Module::ASK_ROM_PROGRAM(4100);
+    ASSERT_EQ(shownMessages().size(), 1u);
+    const std::size_t before = sent().size();
+    DumpReq_Module::ASK_ROM_PROGRAM(4100);
+    EXPECT_FALSE(io().Receive_ON);
+    EXPECT_EQ(sent().size(), before + 1); // the open only
+    EXPECT_EQ(shownMessages(),
+              (std::vector<std::string>{"Request object ID# 4100 again?", "Request object ID# 4100 again?"}));
+    EXPECT_EQ(ClockWin::instance().nOb_ID, 4100);
+}
+
 // The same, answered Yes each time: after a few re-requests the read stops, and what it says
 // blames no silence (the instrument spoke all along).
 TEST_F(ObjectTransfer, AnInstrumentThatTalksButNeverSendsTheObjectStopsTheReadWithoutBlamingASilence)

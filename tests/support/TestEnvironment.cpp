@@ -199,8 +199,12 @@ void resetEditorState()
     destroyWindow<WhatPlay>();
     destroyWindow<Prg_LIB>(); // its bank or library view and its chosen rows go with it
     destroyWindow<StatWin>();
-    if (ClockWin::exists())
+    if (ClockWin::exists()) {
         ClockWin::instance().stopAll();
+        // The object last asked for again, which the holder keeps for the whole run.
+        ClockWin::instance().nOb_Type = 0;
+        ClockWin::instance().nOb_ID = 0;
+    }
     PendingWrite::clear();
     MIDI_Module::resetState();
     IncomingViews::clear();

@@ -200,10 +200,11 @@ void ClockWin::TimerRR_Action(RunWatchdog::Left left)
             platform::notice(text);
     };
     if (io.mOb_Type == nOb_Type && io.mOb_ID == nOb_ID) {
-        // The same object again, and nothing at all came from the instrument since it was asked
-        // again: no instrument answers. The editor works off line from now on (said once), and
-        // nobody is asked whether to wait longer.
-        if (left == RunWatchdog::Left::Silent) {
+        // The same object again, asked again in this run, and nothing at all came from the
+        // instrument since: no instrument answers. The editor works off line from now on (said
+        // once), and nobody is asked whether to wait longer. An object remembered from an earlier
+        // run was not asked again in this one: the user is asked, as for any object remembered.
+        if (left == RunWatchdog::Left::Silent && io.Repeats > 0) {
             // A window that reports the stop says the editor went off line in that one report.
             io.StopTookOffLine = !InstrumentPresence::offLine() && io.WatcherTellsStop;
             stopped("the instrument stopped answering");

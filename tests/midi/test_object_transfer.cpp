@@ -576,6 +576,21 @@ TEST_F(ObjectTransfer, TheObjectLastAskedForAgainIsAskedAboutAtOnceInTheNextRead
     EXPECT_EQ(ClockWin::instance().nOb_ID, 4100);
 }
 
+// A silent wait on the object remembered from an earlier read is not yet a silence of this read:
+// the user is asked, and the editor stays on line.
+TEST_F(ObjectTransfer, ASilentFirstWaitOnTheRememberedObjectAsksAndStaysOnLine)
+{
+    sim->setSilent(true);
+    ClockWin::instance().nOb_Type = 138;
+    ClockWin::instance().nOb_ID = 4100;
+    testsupport::setMessageAnswer(1); // "No"
+    DumpReq_Module::ASK_ROM_PROGRAM(4100);
+    EXPECT_FALSE(io().Receive_ON);
+    EXPECT_EQ(sent().size(), 1u); // the open only
+    EXPECT_EQ(shownMessages(), (std::vector<std::string>{"Request object ID# 4100 again?"}));
+    EXPECT_FALSE(InstrumentPresence::offLine());
+}
+
 // The same, answered Yes each time: after a few re-requests the read stops, and what it says
 // blames no silence (the instrument spoke all along).
 TEST_F(ObjectTransfer, AnInstrumentThatTalksButNeverSendsTheObjectStopsTheReadWithoutBlamingASilence)

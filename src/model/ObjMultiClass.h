@@ -60,7 +60,7 @@ public:
     std::string Format_ME(Int id) const override { return Format_STP(id); }
     void U_Format_ME(const platform::ByteBuffer& text) override { U_Format_STP(text); }
     // Name and base from a packed base block (20-byte name, packed base, F7). A block or image
-    // too short for the base is refused (FormatException) before any byte is copied, so the
+    // too short for the base is refused (OutOfBoundsException) before any byte is copied, so the
     // image is never left half-written with its old name.
     void IMPORT_Base(const platform::ByteBuffer& block);
     // Zone z from a packed zone block; refused whole, like the base, when the unpacked zone or

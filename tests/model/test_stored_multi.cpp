@@ -248,11 +248,11 @@ TEST(StoredMulti, BaseAndZoneImportAndExport)
 
     // Blocks that do not hold a whole base, or no multi to take it: refused, nothing changed.
     const ByteBuffer before = target.DATA;
-    EXPECT_THROW(target.IMPORT_Base(block.mid(0, 40)), platform::FormatException);
-    EXPECT_THROW(target.IMPORT_Base(ByteBuffer::fromString("short")), platform::FormatException);
+    EXPECT_THROW(target.IMPORT_Base(block.mid(0, 40)), platform::OutOfBoundsException);
+    EXPECT_THROW(target.IMPORT_Base(ByteBuffer::fromString("short")), platform::OutOfBoundsException);
     EXPECT_EQ(target.DATA, before);
     ObjMultiClass empty;
-    EXPECT_THROW(empty.IMPORT_Base(block), platform::FormatException);
+    EXPECT_THROW(empty.IMPORT_Base(block), platform::OutOfBoundsException);
     EXPECT_TRUE(empty.DATA.empty());
     EXPECT_EQ(empty.EXPORT_Base().toString(), platform::bytesToString({0xF7}));
 
@@ -268,7 +268,7 @@ TEST(StoredMulti, BaseAndZoneImportAndExport)
     EXPECT_EQ(two.DATA.byte(722), 0x22);
     EXPECT_EQ(two.DATA.mid(723, 261), second);
     const ByteBuffer kept = two.DATA;
-    EXPECT_THROW(two.IMPORT_Zone(0, MIDI_codec_Module::Data_Pack(zone.mid(0, 200))), platform::FormatException);
+    EXPECT_THROW(two.IMPORT_Zone(0, MIDI_codec_Module::Data_Pack(zone.mid(0, 200))), platform::OutOfBoundsException);
     EXPECT_THROW(two.IMPORT_Zone(2, MIDI_codec_Module::Data_Pack(zone)), platform::OutOfBoundsException);
     EXPECT_EQ(two.DATA, kept);
 }

@@ -48,6 +48,49 @@ TEST(StoredMulti, NewLayoutZoneWalk)
     EXPECT_EQ(m.GET_ZONE(0).size(), 261u);
 }
 
+// The walk's steps, each its own member: the sections of the new-layout zone above, one by one,
+// and the arpeggiator's pattern form with its five patterns.
+TEST(StoredMulti, EachSectionStepRecordsItsOffsetsAndGivesTheNextSection)
+{
+    ObjMultiClass m = multi(multiImage(3, 12, 1));
+    m.Version_Multi();
+    const struct {
+        const char* step;
+        int64_t (ObjMultiClass::*member)(int64_t, int64_t) const;
+        int64_t start, next;
+    } steps[] = {{"base", &ObjMultiClass::Calc_Zone_Base, 462, 497},
+                 {"controls", &ObjMultiClass::Calc_Zone_Controls, 497, 505},
+                 {"switches", &ObjMultiClass::Calc_Zone_Switches, 505, 513},
+                 {"drum pads", &ObjMultiClass::Calc_Zone_DrumPads, 513, 593},
+                 {"zone FX", &ObjMultiClass::Calc_Zone_FX, 593, 597},
+                 {"arpeggiator", &ObjMultiClass::Calc_Zone_ARP, 597, 667},
+                 {"riff", &ObjMultiClass::Calc_Zone_RIFF, 667, 711},
+                 {"program", &ObjMultiClass::Calc_Zone_Program, 711, 719},
+                 {"entry/exit", &ObjMultiClass::Calc_Zone_EntryExit, 719, 720}};
+    for (const auto& s : steps)
+        EXPECT_EQ((m.*s.member)(2, s.start), s.next) << s.step;
+    EXPECT_EQ(m.Ob_Zone_Status()[2], 464);
+    EXPECT_EQ(m.Ob_Zone_Vel_max()[2], 494);
+    EXPECT_EQ(m.Ob_Zone_Arp_Offset()[2], 598);
+    EXPECT_EQ(m.Ob_Zone_program()[2], 712);
+    EXPECT_EQ(m.Zone_EntryExit_Offset()[2], 719);
+    EXPECT_EQ(m.Zone_Offset()[2], 0) << "the steps record only their own sections";
+
+    // A pattern holding 3 in its first byte.
+    m.DATA.setByte(800, 3);
+    EXPECT_EQ(m.Calc_Pattern_0(0, 800), 809);
+    EXPECT_EQ(m.Calc_Pattern_1(0, 800), 809);
+    EXPECT_EQ(m.Calc_Pattern_2(0, 800), 807);
+    EXPECT_EQ(m.Calc_Pattern_3(0, 800), 806);
+    EXPECT_EQ(m.Calc_Pattern_4(0, 800), 807);
+    // Pattern form with every pattern's length byte 0: the patterns end at A + 78, the riff
+    // starts at A + 70.
+    m.DATA.setByte(597 + 42, 1);
+    EXPECT_EQ(m.Calc_Zone_ARP(1, 597), 597 + 70);
+    EXPECT_EQ(m.Ob_Zone_Arp_Len()[1], 77);
+    EXPECT_THROW(m.Calc_Zone_Base(17, 462), platform::OutOfBoundsException);
+}
+
 TEST(StoredMulti, VersionChoosesTheLayout)
 {
     struct Case {

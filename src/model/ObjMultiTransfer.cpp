@@ -147,10 +147,10 @@ void ObjMultiClass::Spool_Object_USER(Int id)
 {
     if (!OK())
         return;
-    StoredObjects::checkId(id);
-    ObjMultiClass& mirror = Declaration_Module::MtnOBJ->Multi[id];
     ObjectModule::I_O_I().SPOOL_OBJECT(spoolBody(), Name(), kKind.typeCode, id, statusText(id));
-    mirror.mCopyFrom(DATA);
+    // The store is reached after the queuing: an ID it lacks, or no store, fails there.
+    StoredObjects::checkId(id);
+    Declaration_Module::MtnOBJ->Multi[id].mCopyFrom(DATA);
 }
 
 void ObjMultiClass::Send_ROM(Int id, bool freshSpool)

@@ -366,6 +366,16 @@ TEST(StoredMulti, SpoolingRedrawsTheMultiGridAndUserSpoolRecordsOnly)
     EXPECT_TRUE(Declaration_Module::MtnOBJ->Multi[4200].DATA.empty());
     EXPECT_EQ(Declaration_Module::MtnOBJ->Multi[4200].mDATA, m.DATA);
     EXPECT_EQ(Write_Module::SendSpool->DescriptionOf(1), "Multi: 4200 " + m.Name());
+    // The object is queued before the store is reached: without a store, or for an ID it lacks,
+    // the queuing stands and the record fails.
+    const std::size_t queued = Write_Module::SendSpool->Count();
+    EXPECT_THROW(m.Spool_Object_USER(8192), platform::OutOfBoundsException);
+    EXPECT_EQ(Write_Module::SendSpool->Count(), queued + 3);
+    ObjectRef<MtnClass> none;
+    swap(Declaration_Module::MtnOBJ, none);
+    EXPECT_THROW(m.Spool_Object_USER(4200), platform::NilObjectException);
+    EXPECT_EQ(Write_Module::SendSpool->Count(), queued + 6);
+    swap(Declaration_Module::MtnOBJ, none);
 
     std::vector<int64_t> strip;
     StoredObjectViews::views().zoneStrip = [&](int64_t k) { strip.push_back(k); };

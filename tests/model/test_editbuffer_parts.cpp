@@ -102,6 +102,14 @@ TEST_F(EditBuffer, CommonImagesOfTheWrongSizeAreRefused)
     EXPECT_THROW(fresh.CollectCommon(), platform::OutOfBoundsException);
     EXPECT_THROW(fresh.SetCommonEXP(), platform::OutOfBoundsException);
     EXPECT_EQ(fresh.PackCommon(), std::string(20, '\0') + char(0xF7));
+    // A short image takes the fields up to its end (bytes 40 to 49 here) and fails at its first
+    // missing byte.
+    fresh.DAT_C = platform::ByteBuffer(50);
+    fresh.CMN_E[41] = -1;
+    fresh.CMN_E[49] = 7;
+    EXPECT_THROW(fresh.CollectCommon(), platform::OutOfBoundsException);
+    EXPECT_EQ(fresh.DAT_C.byte(41), 255);
+    EXPECT_EQ(fresh.DAT_C.byte(49), 7);
 }
 
 TEST_F(EditBuffer, NameFieldTakesSixteenBytes)

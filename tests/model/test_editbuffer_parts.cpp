@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace editbuftest;
 
 namespace {
@@ -252,6 +254,24 @@ TEST_F(EditBuffer, ReferencesArePointedEverywhere)
     EXPECT_EQ(p.ID_LayInsert[0], 4101);
     EXPECT_EQ(p.LAY_X[0].MLbL.byte(276), 16);
     EXPECT_THROW(p.Change_LayAlg(33, 1), platform::OutOfBoundsException);
+
+    // The references are read from any image that holds their bytes (up to 277); one that ends
+    // before them refers to nothing.
+    for (const auto [size, insert, algorithm] : {std::tuple{278, 4101, 258}, {277, 0, 0}}) {
+        platform::ByteBuffer image(static_cast<std::size_t>(size));
+        image.setByte(158, 0x01);
+        image.setByte(159, 0x7F);
+        image.setByte(160, 0x02);
+        if (size > 277) {
+            image.setByte(276, 0x10);
+            image.setByte(277, 0x05);
+        }
+        p.LAY_X[4].MLbL = image;
+        p.ID_LayInsert[4] = p.ID_Alg[4] = 9;
+        p.Set_LayerDataEXP(4);
+        EXPECT_EQ(p.ID_LayInsert[4], insert) << size;
+        EXPECT_EQ(p.ID_Alg[4], algorithm) << size;
+    }
 }
 
 // An image that ends between the two bytes of a reference takes the high byte and then raises;

@@ -554,7 +554,11 @@ TEST_F(EditBuffer, FurtherParts)
     EXPECT_TRUE(p.DAT_ARP.empty());
     p.Unpack_Arp(withHeader(pattern(74, 2)));
     EXPECT_EQ(p.DAT_ARP, pattern(74, 2));
+    // Shown in the open program-common window, the extra block must be there.
+    Declaration_Module::PrgCOMM_Win = true;
+    EXPECT_THROW(p.Display_Extra(), platform::NilObjectException);
     p.Unpack_Extra(packed(pattern(4, 1)));
+    Declaration_Module::PrgCOMM_Win = false;
     ASSERT_TRUE(p.DAT_EX.has_value());
     EXPECT_EQ(p.DAT_EX->size(), 4u);
     p.Unpack_Pads(packed(pattern(22, 5)));
@@ -565,7 +569,7 @@ TEST_F(EditBuffer, FurtherParts)
     EXPECT_EQ(p.L_FM[3]->DATA, FM_Class().DATA);
     EXPECT_TRUE(p.Unpack_FM(0, 3, packed(pattern(FM_Class::kBlockSize, 1))));
     EXPECT_EQ(p.L_FM[3]->DATA, pattern(FM_Class::kBlockSize, 1));
-    EXPECT_FALSE(p.Unpack_FM(0, 8, packed(pattern(FM_Class::kBlockSize, 1))));
+    EXPECT_THROW(p.Unpack_FM(0, 8, packed(pattern(FM_Class::kBlockSize, 1))), platform::NilObjectException);
 
     // A sequencer part is taken only as a whole block of 1..64 steps (228 + 16 x steps bytes).
     const platform::ByteBuffer ccsBefore = p.CC_S->Data;

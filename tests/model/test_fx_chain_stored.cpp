@@ -340,6 +340,13 @@ TEST_F(StoredChain, SettingsAreStoredDecodedAndSent)
     c.PAR_SET_Chain(4, 9);
     EXPECT_EQ(baseByte(4), 9);
     EXPECT_EQ(midi.sim.received().size(), count);
+    // An offset past the chain base lands where it falls in the image: stored, nothing sent.
+    ObjFXChainClass boxes;
+    boxes.CopyFrom(chainImage({10}));
+    ASSERT_GT(boxes.DATA.size(), kBase - 2 + 400);
+    boxes.PAR_SET_Chain(400, 7);
+    EXPECT_EQ(boxes.DATA.byte(kBase - 2 + 400), 7);
+    EXPECT_EQ(midi.sim.received().size(), count);
 
     c.PAR_SET_Chain(25, 77);
     EXPECT_EQ(c.PAR_GET_Chain(25), baseByte(15));

@@ -155,6 +155,8 @@ void ObjFXChainClass::walk(bool clearWithoutBase)
     // image's end would be handed out (copied into a chain, sent) as if whole, its info block read
     // from past the end, and a table half from this image and half from the last would send the
     // box readers to another chain's offsets. A count past the 33 table entries is refused alike.
+    // The walk takes no turn of the event loop: it fills a table the readers share, and a handler
+    // run between two boxes (another walk, a chain replaced) would meet it half made.
     auto cutShort = [this](const std::string& where) {
         throw platform::FormatException("FX chain image of " + std::to_string(DATA.size()) + " bytes ends inside " +
                                         where);

@@ -26,6 +26,9 @@ std::vector<std::string> systemOutputs() { return transport().available() ? tran
 
 void list(const std::vector<std::string>& system, Int& count, std::vector<std::string>& table, std::vector<int>& index)
 {
+    // The names as the system gives them, but for the editor's own ports, which ALSA and JACK list
+    // beside the others: chosen as the instrument's, they would feed the editor's messages back to
+    // its own input (every request answered by itself, a SysEx sent round for ever).
     PortNames::Listing l = PortNames::listPorts(system, MIDI_Module::kMaxPorts);
     index = l.indices;
     count = Int(l.names.size());

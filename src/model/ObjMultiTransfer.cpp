@@ -124,6 +124,8 @@ void ObjMultiClass::Change_Zone_Prg(Int zone, Int program)
         throw platform::OutOfBoundsException("program " + std::to_string(program) + " outside 0-8191");
     checkZone(zone);
     const std::size_t p = static_cast<std::size_t>(Ob_Zone_program()[static_cast<std::size_t>(zone)]);
+    // Both bytes of the ID or neither: an image ending between them would keep the new high byte
+    // beside the old low one, a zone playing a program nobody chose.
     if (p + 2 > DATA.size())
         throw platform::OutOfBoundsException("zone program outside the image");
     DATA.setUInt16(p, static_cast<unsigned>(program));

@@ -26,6 +26,9 @@ std::vector<std::string> systemOutputs() { return transport().available() ? tran
 
 void list(const std::vector<std::string>& system, Int& count, std::vector<std::string>& table, std::vector<int>& index)
 {
+    // The names as the system gives them, but for the editor's own ports, which ALSA and JACK list
+    // beside the others: chosen as the instrument's, they would feed the editor's messages back to
+    // its own input (every request answered by itself, a SysEx sent round for ever).
     PortNames::Listing l = PortNames::listPorts(system, MIDI_Module::kMaxPorts);
     index = l.indices;
     count = Int(l.names.size());
@@ -55,11 +58,13 @@ void MIDI_IN_PC_ACTIVATE()
 {
     MIDI_IN_PC_DEACTIVATE();
     Int n = MIDI_Module::MIDI_IN_NUMBER;
-    if (n < 0 || n >= MIDI_Module::MIDIPORT_IN_COUNT)
+    if (n < 0)
         return; // the saved name stays
+    // A new device object each opening; one that fails to open (a device past the list among
+    // them) stays in its role, unopened, and the saved name stays.
+    MIDI_PC_INPUT_IN = std::make_unique<MyWindowsMIDIInputMBS>();
     if (!transport().openInput(MidiInputRole::Instrument, device(n, g_inputIndex)))
         return;
-    MIDI_PC_INPUT_IN = std::make_unique<MyWindowsMIDIInputMBS>();
     MIDI_Module::MIDI_IN_STRING = MIDI_Module::MIDIPORT_IN_NAME[std::size_t(n + 1)];
 }
 
@@ -67,12 +72,13 @@ void MIDI_OUT_PC_ACTIVATE()
 {
     MIDI_OUT_PC_DEACTIVATE();
     Int n = MIDI_Module::MIDI_OUT_NUMBER;
-    if (n < 0 || n >= MIDI_Module::MIDIPORT_OUT_COUNT)
+    if (n < 0)
         return;
-    // A device that failed to open is not kept: the senders then send nothing.
+    // A device that fails to open stays in its role: the senders hand it what they send, which
+    // goes nowhere, and the saved name stays.
+    MIDI_PC_OUTPUT_OUT = std::make_unique<MyWindowsMIDIOutputMBS>(MyWindowsMIDIOutputMBS{int(n)});
     if (!transport().openOutput(device(n, g_outputIndex)))
         return;
-    MIDI_PC_OUTPUT_OUT = std::make_unique<MyWindowsMIDIOutputMBS>(MyWindowsMIDIOutputMBS{int(n)});
     MIDI_Module::MIDI_OUT_STRING = MIDI_Module::MIDIPORT_OUT_NAME[std::size_t(n + 1)];
 }
 
@@ -82,31 +88,30 @@ void MIDI_KBD_PC_ACTIVATE()
     if (n < 0 || n == MIDI_Module::MIDI_IN_NUMBER)
         return; // the device is the instrument's input, already open
     MIDI_KBD_PC_DEACTIVATE();
-    if (n >= MIDI_Module::MIDIPORT_IN_COUNT || !transport().openInput(MidiInputRole::Keyboard, device(n, g_inputIndex)))
-        return;
     MIDI_PC_INPUT_KBD = std::make_unique<MyWindowsMIDIKeyboardMBS>();
+    if (!transport().openInput(MidiInputRole::Keyboard, device(n, g_inputIndex)))
+        return;
     MIDI_Module::MIDI_KBD_STRING = MIDI_Module::MIDIPORT_IN_NAME[std::size_t(n + 1)];
 }
 
+// Closing a role closes its device object, which stays in the role, closed, until the next
+// opening replaces it.
 void MIDI_IN_PC_DEACTIVATE()
 {
     if (MIDI_PC_INPUT_IN)
         transport().closeInput(MidiInputRole::Instrument);
-    MIDI_PC_INPUT_IN.reset();
 }
 
 void MIDI_OUT_PC_DEACTIVATE()
 {
     if (MIDI_PC_OUTPUT_OUT)
         transport().closeOutput();
-    MIDI_PC_OUTPUT_OUT.reset();
 }
 
 void MIDI_KBD_PC_DEACTIVATE()
 {
     if (MIDI_PC_INPUT_KBD)
         transport().closeInput(MidiInputRole::Keyboard);
-    MIDI_PC_INPUT_KBD.reset();
 }
 
 // On the shared transport the open output is the output device, whichever layer opened it.

@@ -14,7 +14,8 @@ namespace MIDI_PC_Module {
 
 using Int = int64_t;
 
-// The output device: exists only while it is open.
+// The output device: made at each opening; it stays in its role, closed, after a failed opening
+// or a closing.
 struct MyWindowsMIDIOutputMBS {
     int device = -1;
 };

@@ -32,21 +32,28 @@ void FXBoxObjClass::Constructor()
     DATAX[1] = platform::ByteBuffer();
 }
 
-void FXBoxObjClass::checkBox(Int box)
+void FXBoxObjClass::requireBase() const
 {
-    if (box < 0 || box >= FXChainClass::kBoxes)
-        throw platform::OutOfBoundsException("FX box " + std::to_string(box));
+    if (!HasBase)
+        throw platform::NilObjectException("no chain base copy");
 }
 
-void FXBoxObjClass::checkRecord(Int record)
+std::size_t FXBoxObjClass::offset(Int at)
 {
-    if (record < 0 || record >= FXChainClass::kRecords)
-        throw platform::OutOfBoundsException("modulation record " + std::to_string(record));
+    // A record or box outside its range lands where its offset falls; an offset below 0 (or past
+    // the copy's end, which the copy itself refuses) fails there (out of bounds).
+    if (at < 0)
+        throw platform::OutOfBoundsException("chain base offset " + std::to_string(at));
+    return static_cast<std::size_t>(at);
+}
+
+std::size_t FXBoxObjClass::recordOffset(Int record)
+{
+    return offset(Int(FXChainClass::kFirstRecord) + Int(FXChainClass::kRecordSize) * record);
 }
 
 void FXBoxObjClass::SendCopy(Int box)
 {
-    checkBox(box);
     ToBX_A = box;
     // One transfer window opens: the first that offers it.
     FXChainViews::views();
@@ -56,51 +63,58 @@ void FXBoxObjClass::SendCopy(Int box)
 
 void FXBoxObjClass::ResetMOD(Int record)
 {
-    checkRecord(record);
-    const std::size_t o = FXChainClass::kFirstRecord + FXChainClass::kRecordSize * static_cast<std::size_t>(record);
+    requireBase();
+    const std::size_t o = recordOffset(record);
     for (std::size_t i = 0; i < FXChainClass::kRecordSize; ++i)
         Base.setByte(o + i, i < 4 ? 255 : 0);
 }
 
 void FXBoxObjClass::SetMOD(Int record, const platform::ByteBuffer& bytes)
 {
-    checkRecord(record);
-    if (bytes.size() < FXChainClass::kRecordSize)
-        throw platform::FormatException("a modulation record is 10 bytes");
-    Base.copyFrom(bytes.mid(0, FXChainClass::kRecordSize),
-                  FXChainClass::kFirstRecord + FXChainClass::kRecordSize * static_cast<std::size_t>(record));
+    requireBase();
+    // Byte by byte: a buffer shorter than a record fails (out of bounds) at its end, the bytes
+    // taken before stay.
+    const std::size_t o = recordOffset(record);
+    for (std::size_t i = 0; i < FXChainClass::kRecordSize; ++i)
+        Base.setByte(o + i, bytes.byte(i));
 }
 
 FXBoxObjClass::Int FXBoxObjClass::GetBASEMODno(Int record) const
 {
-    checkRecord(record);
-    const Int target = Base.byte(51 + 10 * static_cast<std::size_t>(record));
+    requireBase();
+    const Int target = Base.byte(recordOffset(record) + 1);
     return target > 127 ? -1 : target;
 }
 
 void FXBoxObjClass::SetBASEMODno(Int record, Int box)
 {
-    checkRecord(record);
-    Base.setByte(51 + 10 * static_cast<std::size_t>(record), static_cast<int>(box));
+    requireBase();
+    Base.setByte(recordOffset(record) + 1, static_cast<int>(box));
 }
 
 void FXBoxObjClass::SetNewFID(Int box, Int id)
 {
-    checkBox(box);
-    const std::size_t o = FXChainClass::kFirstBoxId + 2 * static_cast<std::size_t>(box);
+    requireBase();
+    const std::size_t o = offset(Int(FXChainClass::kFirstBoxId) + 2 * box);
     Base.setByte(o, static_cast<int>(id / 256));
     Base.setByte(o + 1, static_cast<int>(id - 256 * Base.byte(o)));
 }
 
 void FXBoxObjClass::copyBase()
 {
-    const platform::ByteBuffer& image = currentChain().DAT_C;
-    // Every offset written here lies in a whole chain base image; a shorter one is refused
-    // before anything is sent.
-    if (image.size() < kBaseSize)
-        throw platform::FormatException("the chain being edited has no whole base image");
-    Base = image;
+    Base = currentChain().DAT_C;
     HasBase = true;
+}
+
+void FXBoxObjClass::checkReachesPresetId(Int box) const
+{
+    // A box sent into a chain whose base copy ends before that box's preset ID would reach the
+    // instrument and the base naming it would not: the instrument's chain would hold a box its
+    // base gives another preset. Such a paste or import stops before its first message.
+    const std::size_t end = FXChainClass::kFirstBoxId + 2 * static_cast<std::size_t>(box) + 2;
+    if (box >= 0 && box < FXChainClass::kBoxes && Base.size() < end)
+        throw platform::OutOfBoundsException("the chain's base ends before the preset ID of box " +
+                                             std::to_string(box));
 }
 
 void FXBoxObjClass::clearRecordsOf(Int box)
@@ -115,6 +129,9 @@ void FXBoxObjClass::clearRecordsOf(Int box)
 std::string FXBoxObjClass::basePayload() const
 {
     std::string name = currentChain().Chain.substr(0, 20);
+    // A chain whose dump text is shorter than its name field (one never received) still sends
+    // 20 name bytes: fewer would shift the packed base, and the instrument would read the base
+    // from inside the name.
     name.resize(20, '\0');
     return name + packed(Base);
 }
@@ -134,12 +151,12 @@ bool FXBoxObjClass::Matches(const platform::ByteBuffer& key, const platform::Byt
 
 void FXBoxObjClass::Paste_Send_Box()
 {
-    checkBox(ToBX_A);
     copyBase();
     clearRecordsOf(ToBX_A);
     // Nothing to paste: no message, so the paste goes no further and the chain stays as it is.
     if (DATAX[0].empty())
         return;
+    checkReachesPresetId(ToBX_A);
     Sent_Module::Send_Edit_FXChainBox(ObjectModule::Cur_Chain, ToBX_A, packed(DATAX[0]), 1, false);
     Err_Mess_A = lastKey();
 }
@@ -158,8 +175,6 @@ void FXBoxObjClass::Paste_Send_Base()
 
 void FXBoxObjClass::Exchange(Int a, Int b)
 {
-    checkBox(a);
-    checkBox(b);
     ToBX_A = a;
     ToBX_B = b;
     if (DATAX[0].empty() || DATAX[1].empty())
@@ -199,10 +214,10 @@ void FXBoxObjClass::Exchange_Send_Base()
 
 void FXBoxObjClass::SendBox(Int box)
 {
-    checkBox(box);
     if (DATAX[0].empty())
         return;
-    copyBase(); // refused before anything is sent when the chain has no whole base
+    copyBase();
+    checkReachesPresetId(box);
     Sent_Module::Send_Edit_FXChainBox(ObjectModule::Cur_Chain, box, packed(DATAX[0]), 1, true);
     copyBase();
     clearRecordsOf(box);

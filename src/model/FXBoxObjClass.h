@@ -14,8 +14,6 @@ class FXBoxObjClass {
 public:
     using Int = int64_t;
     static constexpr std::size_t kKeySize = 6;
-    // The highest chain base offset written here is 383 (preset ID of box 15).
-    static constexpr std::size_t kBaseSize = 384;
 
     FXBoxObjClass() { Constructor(); }
     void Constructor();
@@ -60,6 +58,9 @@ private:
     void clearRecordsOf(Int box);
     std::string basePayload() const;
     static platform::ByteBuffer lastKey();
-    static void checkBox(Int box);
-    static void checkRecord(Int record);
+    // The base copy's edits raise NilObjectException while there is none.
+    void requireBase() const;
+    static std::size_t offset(Int at);
+    static std::size_t recordOffset(Int record);
+    void checkReachesPresetId(Int box) const;
 };

@@ -231,7 +231,8 @@ void FXChainClass::UpdChain(Int offset, Int value, Int key)
     const std::size_t o = static_cast<std::size_t>(offset);
     if (within == 0) {
         // The box field is given as the instrument takes it (0 no box, k + 1 box k); the image
-        // keeps FF FF for no box and the box number itself.
+        // keeps FF FF for no box and the box number itself. Stored as given, the image and the
+        // record table would name the box after the one chosen, and "no box" (0) would name box 0.
         if (value <= 0) {
             DAT_C.setUInt16(o, 0xFFFF);
             ModExists[r] = -1;
@@ -284,6 +285,8 @@ void FXChainClass::UpdChain(Int offset, Int value, Int key)
 
 void FXChainClass::repackChain()
 {
+    // The dump text follows every edit: left as received, a chain saved to a file, copied or sent
+    // before the instrument sent it again would drop the edits made since.
     if (Chain.size() < 20)
         return;
     Chain = Chain.substr(0, 20) + MIDI_codec_Module::Data_Pack(DAT_C).toString();
@@ -309,15 +312,18 @@ void FXChainClass::Rename(const std::string& name)
         tellAll(&FXChainViews::Views::chainNamed);
 }
 
-Int FXChainClass::NoOfBoxes() const { return DAT_C.size() > kBoxCountOffset ? DAT_C.byte(kBoxCountOffset) : 0; }
+Int FXChainClass::NoOfBoxes() const { return DAT_C.byte(kBoxCountOffset); }
 
 platform::ByteBuffer FXChainClass::GET_MODS() const { return DAT_C.mid(kFirstRecord, kRecords * kRecordSize); }
 
 platform::ByteBuffer FXChainClass::GET_MOD(Int record) const
 {
-    if (record < 0 || record >= kRecords)
+    // A record number outside 0-29 reads the 10 bytes where its offset falls; only an offset
+    // outside the image fails (out of bounds).
+    const Int at = Int(kFirstRecord) + Int(kRecordSize) * record;
+    if (at < 0)
         throw platform::OutOfBoundsException("modulation record " + std::to_string(record));
-    return DAT_C.mid(kFirstRecord + kRecordSize * static_cast<std::size_t>(record), kRecordSize);
+    return DAT_C.mid(static_cast<std::size_t>(at), kRecordSize);
 }
 
 void FXChainClass::Set_FVP(const std::string& text)

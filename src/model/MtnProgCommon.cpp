@@ -23,7 +23,10 @@ void MtnProgClass::Unpack_Common(const std::string& data)
     platform::ByteBuffer image;
     if (data.size() > 20)
         image = MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(data.substr(20)));
-    // A common part that does not carry the whole image is refused before anything changes.
+    // A common part that does not carry the whole image is refused before anything changes: a
+    // short one would leave the buffer with this program's name and image and the last
+    // program's values past the point its decoding failed at; a longer one is no common part the
+    // instrument sends, and would go back to it whole in every dump of this program.
     if (image.size() != kCommonSize)
         throw platform::FormatException("a program common part must hold " + std::to_string(kCommonSize) +
                                         " bytes, not " + std::to_string(image.size()));
@@ -83,9 +86,8 @@ void MtnProgClass::SetCommonEXP()
 
 void MtnProgClass::CollectCommon()
 {
-    // Every byte written lies inside the image: check its length once, before the first write,
-    // so a short image is left as it was.
-    DAT_C.byte(kCommonSize - 1);
+    // The image's length is not checked: a short image takes the fields up to its end and fails
+    // (out of bounds) at the first byte it lacks.
     platform::ByteBuffer& c = DAT_C;
     for (int n = 40; n <= 52; ++n)
         c.setByte(n, CMN_E[n] < 0 ? 255 : static_cast<int>(CMN_E[n]));

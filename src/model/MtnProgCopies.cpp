@@ -29,7 +29,10 @@ void checkLayer(const platform::ByteBuffer& image)
                                         std::to_string(image.size()));
 }
 
-int64_t layerCountOf(const platform::ByteBuffer& common) { return std::min<int64_t>(common.byte(35), 32); }
+// The layer count the common image names (byte 35): every layer it names is copied, as the dump
+// and the bank text take them; a count past the buffer's layer objects fails out of bounds at
+// the first it lacks.
+int64_t layerCountOf(const platform::ByteBuffer& common) { return common.byte(35); }
 
 std::string upToZero(const std::string& name)
 {
@@ -55,17 +58,21 @@ void MtnProgClass::CopyFrom_Layer(Int layer, const platform::ByteBuffer& image)
 
 void MtnProgClass::CopyFrom_MtnProgClass(const MtnProgClass& source)
 {
+    // A buffer copied onto itself would decode its common image again over the values edited
+    // since they were last collected into it, and lose those edits: it stays as it is.
     if (&source == this)
         return;
     checkCommon(source.DAT_C);
     const int64_t count = layerCountOf(source.DAT_C);
-    for (int64_t n = 0; n < count; ++n)
-        checkLayer(source.LAY_X[static_cast<std::size_t>(n)].MLbL);
+    for (int64_t n = 0; n < count; ++n) {
+        (void)layerAt(n);
+        checkLayer(source.layerAt(n).MLbL);
+    }
 
     CopyFrom_Common(source.pName, source.DAT_C);
     CopyFrom_Zuv(source.DAT_K);
-    for (int64_t n = 0; n < ProgramLayerNo && n < kLayerSlots; ++n)
-        CopyFrom_Layer(n, source.LAY_X[static_cast<std::size_t>(n)].MLbL);
+    for (int64_t n = 0; n < ProgramLayerNo; ++n)
+        CopyFrom_Layer(n, source.layerAt(n).MLbL);
     CopyFrom_Info(source.DAT_I);
     CopyFrom_VPS(source.DAT_VPS);
     CopyFrom_ARP(source.DAT_ARP);
@@ -82,6 +89,7 @@ void MtnProgClass::CopyFrom_Obj(const ObjProgramClass& source)
     const int64_t count = layerCountOf(common);
     std::vector<platform::ByteBuffer> layers;
     for (int64_t n = 0; n < count; ++n) {
+        (void)layerAt(n);
         layers.push_back(source.GET_Layer(n));
         checkLayer(layers.back());
     }
@@ -117,9 +125,10 @@ platform::ByteBuffer MtnProgClass::Render_Obj()
         image.append(DAT_K.mid(1, DAT_K.size() - 1));
     else if (whole)
         image.append(platform::ByteBuffer(kOrganSize - 1));
-    const Int count = std::min<Int>(ProgramLayerNo, kMaxLayers);
+    // Every layer the count names; a count past the layer objects fails at the first it lacks.
+    const Int count = ProgramLayerNo;
     for (Int n = 0; n < count; ++n) {
-        const platform::ByteBuffer& layer = LAY_X[static_cast<std::size_t>(n)].MLbL;
+        const platform::ByteBuffer& layer = layerAt(n).MLbL;
         image.append(layer.empty() ? platform::ByteBuffer(kLayerSize) : layer);
     }
     if (count < kMaxLayers)

@@ -21,7 +21,10 @@ platform::ByteBuffer blockOf(const std::string& payload, const char* what)
     const platform::ByteBuffer all = MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(payload));
     if (all.empty())
         return {};
-    // A part cut inside its header, or shorter than its header says, is a truncated part.
+    // A part cut inside its header, or shorter than its header says, is a truncated part: taken,
+    // its entries would be read past its end, and every dump and file of the program would carry
+    // a header stating more than the block holds, so what follows it would be read as its rest.
+    // It is refused and the block held before kept.
     if (all.size() < 4 || all.size() - 4 < all.uint16(2))
         throw platform::FormatException(std::string(what) + " is shorter than its header says");
     if (all.size() == 4)

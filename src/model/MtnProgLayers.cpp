@@ -39,8 +39,8 @@ void MtnProgClass::Set_LayerDataEXP(Int layer)
 {
     const platform::ByteBuffer& image = layerAt(layer).MLbL;
     const auto n = static_cast<std::size_t>(layer);
-    // A slot without a whole layer refers to nothing.
-    if (image.size() < LayerIntClass::kImageSize) {
+    // The references lie in bytes 158 to 277: an image that ends before them refers to nothing.
+    if (image.size() < 278) {
         ID_LayInsert[n] = 0;
         ID_Alg[n] = 0;
         return;

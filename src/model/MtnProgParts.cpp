@@ -43,9 +43,13 @@ void MtnProgClass::Unpack_Extra(const std::string& payload)
 
 void MtnProgClass::Display_Extra()
 {
-    if (Declaration_Module::PrgCOMM_Win && DAT_EX)
-        if (ProgramViews* views = ProgramViews::current())
-            views->showExtra(*DAT_EX);
+    if (!Declaration_Module::PrgCOMM_Win)
+        return;
+    // The open window is handed the extra block: before the first has arrived there is none.
+    if (!DAT_EX)
+        throw platform::NilObjectException("no extra block");
+    if (ProgramViews* views = ProgramViews::current())
+        views->showExtra(*DAT_EX);
 }
 
 void MtnProgClass::Unpack_Pads(const std::string& payload)
@@ -75,8 +79,14 @@ const FM_Class* MtnProgClass::FM(Int layer) const
 
 bool MtnProgClass::Unpack_FM(Int, Int layer, const std::string& payload)
 {
-    FM_Class* fm = FM(layer);
-    if (!fm || !fm->ApplyData(layer, unpacked(payload)))
+    // Only layers 0 to 7 have an FM object: a part for another layer fails (out of bounds past
+    // the objects, nil for the empty ninth) and nothing is stored.
+    if (layer < 0 || layer >= Int(L_FM.size()))
+        throw platform::OutOfBoundsException("FM layer " + std::to_string(layer));
+    FM_Class* fm = L_FM[std::size_t(layer)].get();
+    if (!fm)
+        throw platform::NilObjectException("layer " + std::to_string(layer) + " has no FM data");
+    if (!fm->ApplyData(layer, unpacked(payload)))
         return false;
     // Only the shown program's current layer is drawn again (another channel's data leaves the
     // page as it was). The operators' mode rules run first: the FM controls read and write a

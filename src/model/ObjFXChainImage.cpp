@@ -150,6 +150,13 @@ void ObjFXChainClass::walk(bool clearWithoutBase)
         return;
     }
     const std::size_t countAt = static_cast<std::size_t>(p) + 349;
+    // The image comes from outside (the instrument, a bank file). A walk that would leave it is
+    // refused whole (FormatException) and the box table keeps what it held: a box cut off by the
+    // image's end would be handed out (copied into a chain, sent) as if whole, its info block read
+    // from past the end, and a table half from this image and half from the last would send the
+    // box readers to another chain's offsets. A count past the 33 table entries is refused alike.
+    // The walk takes no turn of the event loop: it fills a table the readers share, and a handler
+    // run between two boxes (another walk, a chain replaced) would meet it half made.
     auto cutShort = [this](const std::string& where) {
         throw platform::FormatException("FX chain image of " + std::to_string(DATA.size()) + " bytes ends inside " +
                                         where);
@@ -241,15 +248,18 @@ ByteBuffer ObjFXChainClass::GET_INFO()
 ByteBuffer ObjFXChainClass::z_GET_INFO(Int)
 {
     walk(true);
-    const std::size_t from = static_cast<std::size_t>(OFF_INFO);
-    if (from >= DATA.size())
-        return {};
-    return DATA.mid(from, std::min(DATA.size() - from, static_cast<std::size_t>(z_Len_Info())));
+    // Exactly the info block: an image that ends before it fails (out of bounds).
+    return DATA.mid(static_cast<std::size_t>(OFF_INFO), static_cast<std::size_t>(z_Len_Info()));
 }
 
 Int ObjFXChainClass::z_Len_Info() const
 {
-    auto at = [this](Int o) -> Int { return o >= 0 && static_cast<std::size_t>(o) < DATA.size() ? DATA.byte(static_cast<std::size_t>(o)) : 0; };
+    // Read in the image as it stands: a count or length byte outside it fails (out of bounds).
+    auto at = [this](Int o) -> Int {
+        if (o < 0)
+            throw platform::OutOfBoundsException("FX info block offset " + std::to_string(o));
+        return DATA.byte(static_cast<std::size_t>(o));
+    };
     const Int b = OFF_INFO;
     const Int count = at(b + 3);
     if (count == 0)
@@ -337,6 +347,8 @@ std::string ObjFXChainClass::Format_FXC(Int id) const
 {
     const std::string n = StoredObjects::fourDigits(id);
     const std::string image = DATA.toString();
+    // An image holding the bytes of its chunk's closing markers would be cut there when the file
+    // is read back, and the rest of the chain lost: it is refused before anything is written.
     if (image.find(std::string(kImageClose) + std::string(kChunkClose)) != std::string::npos ||
         image.find(std::string(kChunkClose) + n) != std::string::npos)
         throw platform::FormatException("FX chain " + n + " holds the bytes of its chunk's closing marker and " +
@@ -372,10 +384,10 @@ void ObjFXChainClass::Spool_Object_USER(Int id)
 {
     if (!OK())
         return;
-    StoredObjects::checkId(id);
-    ObjFXChainClass& mirror = Declaration_Module::MtnOBJ->FXXChain[id];
     ObjectModule::I_O_I().SPOOL_OBJECT(spoolBody(), Name(), kKind.typeCode, id, statusText(id));
-    mirror.mCopyFrom(DATA);
+    // The store is reached after the queuing: an ID it lacks, or no store, fails there.
+    StoredObjects::checkId(id);
+    Declaration_Module::MtnOBJ->FXXChain[id].mCopyFrom(DATA);
 }
 
 void ObjFXChainClass::Send_ROM(Int id, bool freshSpool)

@@ -135,10 +135,10 @@ void ObjFXChainClass::Set_Par_Box_src(Int box)
 
 Int ObjFXChainClass::baseByteOffset(Int offset) const
 {
-    if (offset < 0 || offset >= static_cast<Int>(kBaseSize))
-        throw platform::OutOfBoundsException("chain-base offset " + std::to_string(offset) + " outside 0-383");
-    // Base bytes 0-1 are the chain header at image bytes 20-21.
-    if (offset < 2)
+    // Base bytes 0-1 are the chain header at image bytes 20-21; every other offset lands where it
+    // falls from the base position (one past the base's 384 bytes inside the boxes), and only an
+    // image byte outside the image fails.
+    if (offset == 0 || offset == 1)
         return 20 + offset;
     const Int image = OFS_BASE() - 2 + offset;
     if (image < 0 || static_cast<std::size_t>(image) >= DATA.size())
@@ -151,6 +151,8 @@ void ObjFXChainClass::PAR_SET_Chain(Int k, Int v)
 {
     const std::size_t b = static_cast<std::size_t>(baseByteOffset(k));
     auto pair = [this, b](int high, int low) {
+        // Both bytes of a pair or neither: an image that ends between them would keep half a new
+        // 16-bit value beside half the old one.
         if (b + 1 >= DATA.size())
             throw platform::OutOfBoundsException("FX chain image ends inside a modulation record");
         DATA.setByte(b, high);
@@ -209,6 +211,9 @@ Int ObjFXChainClass::PAR_GET_Chain(Int number) const
 
 std::string ObjFXChainClass::FX_MODX()
 {
+    // The records are decoded and the lines made without a turn of the event loop: the tables are
+    // shared, and a handler run in between (a chain setting, another chain's decoding) would
+    // leave them half one chain's, half another's.
     const platform::ByteBuffer base = GET_BASE();
     if (base.empty())
         throw platform::FormatException("FX chain holds no chain base to decode");

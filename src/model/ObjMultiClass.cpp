@@ -31,88 +31,121 @@ struct Walker {
 
 using Tables = ObjMultiClass::ZoneTables;
 
-Int zoneWalk(const Walker& w, bool newLayout, std::size_t z, Int o, Tables& t)
+// The sections of a zone, each given its start o and returning where the next begins; what a
+// section records goes into t for zone z.
+Int zoneBase(Tables& t, std::size_t z, Int o)
 {
-    // 1 zone common block
     t.status[z] = o + 2;
     t.channel[z] = o + 3;
     t.lowKey[z] = o + 18;
     t.highKey[z] = o + 19;
     t.velMin[z] = o + 31;
     t.velMax[z] = o + 32;
-    o += 35;
-    // 2 continuous controllers
-    {
-        const Int n = w.count32(o + 5);
-        Int p = o + 8;
-        for (Int i = 0; i < n; ++i)
-            p += w.byte(p + 3) == 255 ? 3 : 53;
-        o = p;
+    return o + 35;
+}
+
+Int zoneControls(const Walker& w, Int o)
+{
+    const Int n = w.count32(o + 5);
+    Int p = o + 8;
+    for (Int i = 0; i < n; ++i)
+        p += w.byte(p + 3) == 255 ? 3 : 53;
+    return p;
+}
+
+Int zoneSwitches(const Walker& w, bool newLayout, Int o)
+{
+    const Int n = w.count32(o + 5);
+    Int p = o + 8;
+    for (Int i = 0; i < n; ++i) {
+        // The new layout follows the edit multi's record rule, so both measure one image alike:
+        // a switch whose mode byte is negative (128..255) is off and short. Measured by 255
+        // alone, a switch off under another negative mode byte would make the stored multi's
+        // zone 153 bytes longer than the edit multi's, and a zone handed from one to the other
+        // would carry the next zone's bytes.
+        const bool isShort = newLayout ? w.byte(p + 4) >= 128 : w.byte(p + 4) == 255;
+        p += isShort ? 4 : (newLayout ? 157 : 153);
     }
-    // 3 switches
-    {
-        const Int n = w.count32(o + 5);
-        Int p = o + 8;
-        for (Int i = 0; i < n; ++i) {
-            // The new layout follows the edit multi's record rule, so both measure one image alike:
-            // a switch whose mode byte is negative (128..255) is off and short.
-            const bool isShort = newLayout ? w.byte(p + 4) >= 128 : w.byte(p + 4) == 255;
-            p += isShort ? 4 : (newLayout ? 157 : 153);
-        }
-        o = p;
-    }
-    // 4 drum pads
+    return p;
+}
+
+Int zoneDrumPads(const Walker& w, Int o)
+{
     for (int pad = 0; pad < 8; ++pad) {
         static constexpr Int kPadSize[5] = {10, 12, 21, 39, 9};
         const Int type = w.count32(o + 3);
         o += type >= 0 && type <= 4 ? kPadSize[type] : 6;
     }
-    // 5 zone FX
-    o += 4;
-    // 6 arpeggiator
-    {
-        const Int a = o;
-        t.arpOffset[z] = a + 1;
-        if (w.byte(a + 42) == 1) {
-            Int q = a + 52;
-            q += w.byte(q) + 6;
-            q += w.byte(q) + 6;
-            q += w.byte(q) + 4;
-            q += 6;
-            q += w.byte(q) + 4;
-            t.arpLen[z] = q - (a + 1);
-            o = q - 8;
-        } else {
-            Int q = a + 46;
-            for (int block = 0; block < 4; ++block) {
-                Int size = 6;
-                // An arpeggiator block carries extra bytes when its flag is 1..127 (new layout, as the
-                // edit multi reads it); the older layout counts any flag but 0.
-                const Int flag = w.byte(q + 3);
-                if (newLayout ? (flag >= 1 && flag <= 127) : flag != 0) {
-                    const Int extra = w.int16(q + 5);
-                    if (extra > 0)
-                        size += extra;
-                }
-                q += size;
-            }
-            o = q;
+    return o;
+}
+
+// The five step patterns of the arpeggiator's pattern form: where the next begins.
+Int pattern(const Walker& w, int which, Int q)
+{
+    switch (which) {
+    case 0:
+    case 1: return q + w.byte(q) + 6;
+    case 2:
+    case 4: return q + w.byte(q) + 4;
+    default: return q + 6;
+    }
+}
+
+Int zoneArp(const Walker& w, bool newLayout, Tables& t, std::size_t z, Int a)
+{
+    t.arpOffset[z] = a + 1;
+    if (w.byte(a + 42) == 1) {
+        Int q = a + 52;
+        for (int which = 0; which < 5; ++which)
+            q = pattern(w, which, q);
+        t.arpLen[z] = q - (a + 1);
+        return q - 8;
+    }
+    Int q = a + 46;
+    for (int block = 0; block < 4; ++block) {
+        Int size = 6;
+        // An arpeggiator block carries extra bytes when its flag is 1..127 (new layout, as the
+        // edit multi reads it: counted by any flag but 0, a block the edit multi takes as plain
+        // would move the zone's end away from where the edit multi puts it); the older layout
+        // counts any flag but 0.
+        const Int flag = w.byte(q + 3);
+        if (newLayout ? (flag >= 1 && flag <= 127) : flag != 0) {
+            const Int extra = w.int16(q + 5);
+            if (extra > 0)
+                size += extra;
         }
+        q += size;
     }
-    // 7 riff
-    o += 44;
-    // 8 program block
+    return q;
+}
+
+Int zoneProgram(Tables& t, std::size_t z, Int o)
+{
     t.program[z] = o + 1;
-    o += 8;
-    // 9 entry/exit
-    {
-        const Int c = w.int16(o);
-        t.entryExit[z] = o;
-        o = o + 1 + 4 * c;
-    }
-    // 10 zone tail
-    o += 3;
-    // Every section must lie inside the image, the zone's last byte included.
+    return o + 8;
+}
+
+Int zoneEntryExit(const Walker& w, Tables& t, std::size_t z, Int o)
+{
+    const Int c = w.int16(o);
+    t.entryExit[z] = o;
+    return o + 1 + 4 * c;
+}
+
+Int zoneWalk(const Walker& w, bool newLayout, std::size_t z, Int o, Tables& t)
+{
+    o = zoneBase(t, z, o);
+    o = zoneControls(w, o);
+    o = zoneSwitches(w, newLayout, o);
+    o = zoneDrumPads(w, o);
+    o += 4;   // zone FX
+    o = zoneArp(w, newLayout, t, z, o);
+    o += 44;  // riff
+    o = zoneProgram(t, z, o);
+    o = zoneEntryExit(w, t, z, o);
+    o += 3;   // zone tail
+    // Every section must lie inside the image, the zone's last byte included: a zone cut off by
+    // the image's end would be handed out (copied, pasted, sent) as if it were the whole zone.
     w.byte(o - 1);
     return o;
 }
@@ -122,7 +155,8 @@ Int zoneWalk(const Walker& w, bool newLayout, std::size_t z, Int o, Tables& t)
 void ObjMultiClass::Version_Multi() const
 {
     if (DATA.size() < kAnalysed) {
-        // Too short to carry a version: nothing is kept from an image held before.
+        // Too short to carry a version: nothing is kept from an image held before (its layout
+        // would put this image's zone count at the other layout's offset).
         Version_Mj = 0;
         Version_Mn = 0;
         Ob_New = false;
@@ -162,15 +196,21 @@ void ObjMultiClass::Calculate_Offsets() const
     Version_Multi();
     Int o = Offset_Zone_One();
     const Int n = FUN_Zone_Count();
+    // The image comes from outside (the instrument, a bank file). A walk it stops is refused whole
+    // (FormatException) and the tables keep what they held: stopped halfway, they would hold
+    // this image's first zones beside the zones of the image walked before, and a zone read
+    // after it would read another image's offsets. So a zone count past the 17 tables is refused
+    // before the walk. The walk takes no turn of the event loop between its steps: it reads the
+    // image in place, and a turn would let an incoming dump or a timer replace it midway.
     if (n > kZoneSlots)
         throw platform::FormatException("multi with " + std::to_string(n) + " zones");
-    // The walk fills copies; the tables change only when every zone lies inside the image.
     Tables t = tables();
     const Walker w{DATA};
     for (Int z = 0; z < n; ++z) {
         const std::size_t i = static_cast<std::size_t>(z);
         t.offset[i] = o;
         o = zoneWalk(w, Ob_New, i, o, t);
+        // A zone of no length or less would start the next zone inside it (or before it).
         if (o <= t.offset[i])
             throw platform::FormatException("multi zone " + std::to_string(z) + " has no length");
         t.length[i] = o - t.offset[i];
@@ -199,6 +239,41 @@ std::string ObjMultiClass::pickRefusal(Int id) const
     return "Multi " + std::to_string(id) + " cannot be read (" + problem + "); nothing was changed.";
 }
 
+ObjMultiClass::ZoneTables& ObjMultiClass::ownTables() const
+{
+    if (!tables_)
+        tables_ = std::make_unique<ZoneTables>();
+    return *tables_;
+}
+
+std::size_t ObjMultiClass::tableEntry(Int zone)
+{
+    if (zone < 0 || zone >= kZoneSlots)
+        throw platform::OutOfBoundsException("zone " + std::to_string(zone) + " outside the zone tables");
+    return static_cast<std::size_t>(zone);
+}
+
+StoredObject::Int ObjMultiClass::Calc_Zone_Base(Int zone, Int o) const { return zoneBase(ownTables(), tableEntry(zone), o); }
+StoredObject::Int ObjMultiClass::Calc_Zone_Controls(Int, Int o) const { return zoneControls(Walker{DATA}, o); }
+StoredObject::Int ObjMultiClass::Calc_Zone_Switches(Int, Int o) const { return zoneSwitches(Walker{DATA}, Ob_New, o); }
+StoredObject::Int ObjMultiClass::Calc_Zone_DrumPads(Int, Int o) const { return zoneDrumPads(Walker{DATA}, o); }
+StoredObject::Int ObjMultiClass::Calc_Zone_FX(Int, Int o) const { return o + 4; }
+StoredObject::Int ObjMultiClass::Calc_Zone_ARP(Int zone, Int o) const
+{
+    return zoneArp(Walker{DATA}, Ob_New, ownTables(), tableEntry(zone), o);
+}
+StoredObject::Int ObjMultiClass::Calc_Zone_RIFF(Int, Int o) const { return o + 44; }
+StoredObject::Int ObjMultiClass::Calc_Zone_Program(Int zone, Int o) const { return zoneProgram(ownTables(), tableEntry(zone), o); }
+StoredObject::Int ObjMultiClass::Calc_Zone_EntryExit(Int zone, Int o) const
+{
+    return zoneEntryExit(Walker{DATA}, ownTables(), tableEntry(zone), o);
+}
+StoredObject::Int ObjMultiClass::Calc_Pattern_0(Int, Int q) const { return pattern(Walker{DATA}, 0, q); }
+StoredObject::Int ObjMultiClass::Calc_Pattern_1(Int, Int q) const { return pattern(Walker{DATA}, 1, q); }
+StoredObject::Int ObjMultiClass::Calc_Pattern_2(Int, Int q) const { return pattern(Walker{DATA}, 2, q); }
+StoredObject::Int ObjMultiClass::Calc_Pattern_3(Int, Int q) const { return pattern(Walker{DATA}, 3, q); }
+StoredObject::Int ObjMultiClass::Calc_Pattern_4(Int, Int q) const { return pattern(Walker{DATA}, 4, q); }
+
 const ObjMultiClass::ZoneTables& ObjMultiClass::tables() const
 {
     static const ZoneTables none{};
@@ -220,6 +295,8 @@ ObjMultiClass& ObjMultiClass::operator=(const ObjMultiClass& other)
 
 void ObjMultiClass::checkZone(Int zone) const
 {
+    // A zone at or above the count has no entries of this image: the tables hold what another
+    // image's walk left there, or 0 (the name's bytes), and the reader would answer from them.
     if (DATA.size() < kAnalysed)
         throw platform::OutOfBoundsException("multi image of " + std::to_string(DATA.size()) + " bytes has no zones");
     Calculate_Offsets();

@@ -33,6 +33,25 @@ public:
     Int Offset_ZoneNo() const;
     Int Offset_Zone_One() const;
     void Calculate_Offsets() const;
+    // The steps of the walk, one per section of zone z, each given the section's start o: they
+    // record the section's offsets for z in the zone tables and return where the next section
+    // begins (the image read as the walk reads it).
+    Int Calc_Zone_Base(Int zone, Int o) const;
+    Int Calc_Zone_Controls(Int zone, Int o) const;
+    Int Calc_Zone_Switches(Int zone, Int o) const;
+    Int Calc_Zone_DrumPads(Int zone, Int o) const;
+    Int Calc_Zone_FX(Int zone, Int o) const;
+    Int Calc_Zone_ARP(Int zone, Int o) const;
+    Int Calc_Zone_RIFF(Int zone, Int o) const;
+    Int Calc_Zone_Program(Int zone, Int o) const;
+    Int Calc_Zone_EntryExit(Int zone, Int o) const;
+    // The arpeggiator's five step patterns (pattern form): where the next pattern begins after
+    // the one at q. The zone is not used.
+    Int Calc_Pattern_0(Int zone, Int q) const;
+    Int Calc_Pattern_1(Int zone, Int q) const;
+    Int Calc_Pattern_2(Int zone, Int q) const;
+    Int Calc_Pattern_3(Int zone, Int q) const;
+    Int Calc_Pattern_4(Int zone, Int q) const;
     std::string Write_offsets(Int) const { return {}; }
     Int FUN_Zone_Count() const;
     // Why the multi's zones cannot be walked (its counts or sizes point past the image), or ""
@@ -60,7 +79,7 @@ public:
     std::string Format_ME(Int id) const override { return Format_STP(id); }
     void U_Format_ME(const platform::ByteBuffer& text) override { U_Format_STP(text); }
     // Name and base from a packed base block (20-byte name, packed base, F7). A block or image
-    // too short for the base is refused (FormatException) before any byte is copied, so the
+    // too short for the base is refused (OutOfBoundsException) before any byte is copied, so the
     // image is never left half-written with its old name.
     void IMPORT_Base(const platform::ByteBuffer& block);
     // Zone z from a packed zone block; refused whole, like the base, when the unpacked zone or
@@ -118,5 +137,7 @@ private:
     void checkZone(Int zone) const;
     // The tables, made by the first walk: a store holds 8,192 multis, and most are never walked.
     const ZoneTables& tables() const;
+    ZoneTables& ownTables() const;
+    static std::size_t tableEntry(Int zone);
     mutable std::unique_ptr<ZoneTables> tables_;
 };

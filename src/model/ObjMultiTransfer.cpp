@@ -64,13 +64,16 @@ void ObjMultiClass::U_Format_STP(const platform::ByteBuffer& text)
 
 void ObjMultiClass::IMPORT_Base(const platform::ByteBuffer& block)
 {
+    // Every byte the base needs is checked before the first is copied: copying up to the first
+    // missing one would leave the image half-written under its old name. The refusal is the one
+    // the copy would meet (out of bounds).
     if (DATA.size() < kBaseEnd)
-        throw platform::FormatException("the multi holds no base to take a base into");
+        throw platform::OutOfBoundsException("the multi holds no base to take a base into");
     if (block.size() < kNameSize)
-        throw platform::FormatException("multi base block without its name");
+        throw platform::OutOfBoundsException("multi base block without its name");
     const platform::ByteBuffer base = MIDI_codec_Module::Data_Unpack(block.mid(kNameSize, block.size() - kNameSize));
     if (base.size() < kBaseLength)
-        throw platform::FormatException("multi base of " + std::to_string(base.size()) + " bytes");
+        throw platform::OutOfBoundsException("multi base of " + std::to_string(base.size()) + " bytes");
     for (std::size_t i = 0; i < kBaseLength; ++i)
         DATA.setByte(kBaseStart + i, base.byte(i));
     ReName(block.mid(0, kNameSize));
@@ -83,12 +86,13 @@ void ObjMultiClass::IMPORT_Zone(Int zone, const platform::ByteBuffer& block)
     const std::size_t z = static_cast<std::size_t>(zone);
     const std::size_t start = static_cast<std::size_t>(Zone_Offset()[z]);
     const std::size_t length = static_cast<std::size_t>(Zone_Length()[z]);
+    // As for the base: refused whole, before a byte is copied, where the copy would stop short.
     const platform::ByteBuffer bytes = MIDI_codec_Module::Data_Unpack(block);
     if (bytes.size() < length)
-        throw platform::FormatException("zone block of " + std::to_string(bytes.size()) + " bytes for a zone of " +
+        throw platform::OutOfBoundsException("zone block of " + std::to_string(bytes.size()) + " bytes for a zone of " +
                                         std::to_string(length));
     if (start + length > DATA.size())
-        throw platform::FormatException("multi image ends inside zone " + std::to_string(zone));
+        throw platform::OutOfBoundsException("multi image ends inside zone " + std::to_string(zone));
     for (std::size_t i = 0; i < length; ++i)
         DATA.setByte(start + i, bytes.byte(i));
     Stamp_Version_Zone(zone);
@@ -120,6 +124,8 @@ void ObjMultiClass::Change_Zone_Prg(Int zone, Int program)
         throw platform::OutOfBoundsException("program " + std::to_string(program) + " outside 0-8191");
     checkZone(zone);
     const std::size_t p = static_cast<std::size_t>(Ob_Zone_program()[static_cast<std::size_t>(zone)]);
+    // Both bytes of the ID or neither: an image ending between them would keep the new high byte
+    // beside the old low one, a zone playing a program nobody chose.
     if (p + 2 > DATA.size())
         throw platform::OutOfBoundsException("zone program outside the image");
     DATA.setUInt16(p, static_cast<unsigned>(program));
@@ -143,10 +149,10 @@ void ObjMultiClass::Spool_Object_USER(Int id)
 {
     if (!OK())
         return;
-    StoredObjects::checkId(id);
-    ObjMultiClass& mirror = Declaration_Module::MtnOBJ->Multi[id];
     ObjectModule::I_O_I().SPOOL_OBJECT(spoolBody(), Name(), kKind.typeCode, id, statusText(id));
-    mirror.mCopyFrom(DATA);
+    // The store is reached after the queuing: an ID it lacks, or no store, fails there.
+    StoredObjects::checkId(id);
+    Declaration_Module::MtnOBJ->Multi[id].mCopyFrom(DATA);
 }
 
 void ObjMultiClass::Send_ROM(Int id, bool freshSpool)

@@ -195,6 +195,9 @@ std::string ObjProgramClass::VP_ip_String(Int entry) const
 
 void ObjProgramClass::checkVirtualTable(const ByteBuffer& table)
 {
+    // A table is taken only whole, its size as its entry count states: the arpeggiator and pad
+    // blocks are found after the table by that count, and a table of another size would have
+    // them read (and sent, and filed) from the wrong bytes. Refused, the program keeps its table.
     if (table.size() < 4)
         throw platform::FormatException("a virtual-parameter table must hold at least its 4 header bytes");
     const std::size_t expected = 4 + 4 * static_cast<std::size_t>(table.uint16(2));

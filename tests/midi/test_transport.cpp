@@ -690,6 +690,36 @@ TEST_F(PortLayerTest, TheWindowsShapedLayerRunsOnTheSameTransport)
     EXPECT_EQ(t.openInputIndex[1], -1);
 }
 
+// A device that fails to open stays in its role, unopened: the senders hand it what they send,
+// which goes nowhere, nothing is said, and the saved name stays; a closed role keeps its object.
+TEST_F(PortLayerTest, TheWindowsShapedLayerKeepsADeviceThatFailedToOpen)
+{
+    MacModule::MACX = false;
+    auto& t = install({"In A"}, {"Out A"});
+    MIDI_PC_Module::GetDeviceNamesPC();
+    MIDI_Module::MIDI_OUT_STRING = "Out Before";
+    MIDI_Module::MIDI_IN_STRING = "In Before";
+    MIDI_Module::MIDI_OUT_NUMBER = 3; // past the one output listed
+    MIDI_Module::MIDI_IN_NUMBER = 3;
+    MIDI_PC_Module::MIDI_OUT_PC_ACTIVATE();
+    MIDI_PC_Module::MIDI_IN_PC_ACTIVATE();
+    EXPECT_TRUE(MIDI_PC_Module::MIDI_PC_OUTPUT_OUT);
+    EXPECT_TRUE(MIDI_PC_Module::MIDI_PC_INPUT_IN);
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Out Before");
+    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "In Before");
+    EXPECT_EQ(t.openOutputIndex, -1);
+    MIDI_Module::Send_sysex(bytes({0xF0, 0x01, 0xF7}));
+    EXPECT_TRUE(t.sent.empty());
+
+    MIDI_Module::MIDI_OUT_NUMBER = 0;
+    MIDI_PC_Module::MIDI_OUT_PC_ACTIVATE();
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Out A");
+    MIDI_PC_Module::MIDI_OUT_PC_DEACTIVATE();
+    EXPECT_TRUE(MIDI_PC_Module::MIDI_PC_OUTPUT_OUT) << "closed, it stays in its role";
+    EXPECT_EQ(t.openOutputIndex, -1);
+    MIDI_PC_Module::KillMIDI_PC();
+}
+
 // The Windows-shaped keyboard passes a SysEx on as the transport joined it: one too long is
 // dropped, and said once.
 TEST_F(PortLayerTest, TheWindowsShapedKeyboardLogsASysexTooLongOnce)

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace editbuftest;
 
 namespace {
@@ -102,6 +104,14 @@ TEST_F(EditBuffer, CommonImagesOfTheWrongSizeAreRefused)
     EXPECT_THROW(fresh.CollectCommon(), platform::OutOfBoundsException);
     EXPECT_THROW(fresh.SetCommonEXP(), platform::OutOfBoundsException);
     EXPECT_EQ(fresh.PackCommon(), std::string(20, '\0') + char(0xF7));
+    // A short image takes the fields up to its end (bytes 40 to 49 here) and fails at its first
+    // missing byte.
+    fresh.DAT_C = platform::ByteBuffer(50);
+    fresh.CMN_E[41] = -1;
+    fresh.CMN_E[49] = 7;
+    EXPECT_THROW(fresh.CollectCommon(), platform::OutOfBoundsException);
+    EXPECT_EQ(fresh.DAT_C.byte(41), 255);
+    EXPECT_EQ(fresh.DAT_C.byte(49), 7);
 }
 
 TEST_F(EditBuffer, NameFieldTakesSixteenBytes)
@@ -244,6 +254,24 @@ TEST_F(EditBuffer, ReferencesArePointedEverywhere)
     EXPECT_EQ(p.ID_LayInsert[0], 4101);
     EXPECT_EQ(p.LAY_X[0].MLbL.byte(276), 16);
     EXPECT_THROW(p.Change_LayAlg(33, 1), platform::OutOfBoundsException);
+
+    // The references are read from any image that holds their bytes (up to 277); one that ends
+    // before them refers to nothing.
+    for (const auto [size, insert, algorithm] : {std::tuple{278, 4101, 258}, {277, 0, 0}}) {
+        platform::ByteBuffer image(static_cast<std::size_t>(size));
+        image.setByte(158, 0x01);
+        image.setByte(159, 0x7F);
+        image.setByte(160, 0x02);
+        if (size > 277) {
+            image.setByte(276, 0x10);
+            image.setByte(277, 0x05);
+        }
+        p.LAY_X[4].MLbL = image;
+        p.ID_LayInsert[4] = p.ID_Alg[4] = 9;
+        p.Set_LayerDataEXP(4);
+        EXPECT_EQ(p.ID_LayInsert[4], insert) << size;
+        EXPECT_EQ(p.ID_Alg[4], algorithm) << size;
+    }
 }
 
 // An image that ends between the two bytes of a reference takes the high byte and then raises;
@@ -526,7 +554,11 @@ TEST_F(EditBuffer, FurtherParts)
     EXPECT_TRUE(p.DAT_ARP.empty());
     p.Unpack_Arp(withHeader(pattern(74, 2)));
     EXPECT_EQ(p.DAT_ARP, pattern(74, 2));
+    // Shown in the open program-common window, the extra block must be there.
+    Declaration_Module::PrgCOMM_Win = true;
+    EXPECT_THROW(p.Display_Extra(), platform::NilObjectException);
     p.Unpack_Extra(packed(pattern(4, 1)));
+    Declaration_Module::PrgCOMM_Win = false;
     ASSERT_TRUE(p.DAT_EX.has_value());
     EXPECT_EQ(p.DAT_EX->size(), 4u);
     p.Unpack_Pads(packed(pattern(22, 5)));
@@ -537,7 +569,7 @@ TEST_F(EditBuffer, FurtherParts)
     EXPECT_EQ(p.L_FM[3]->DATA, FM_Class().DATA);
     EXPECT_TRUE(p.Unpack_FM(0, 3, packed(pattern(FM_Class::kBlockSize, 1))));
     EXPECT_EQ(p.L_FM[3]->DATA, pattern(FM_Class::kBlockSize, 1));
-    EXPECT_FALSE(p.Unpack_FM(0, 8, packed(pattern(FM_Class::kBlockSize, 1))));
+    EXPECT_THROW(p.Unpack_FM(0, 8, packed(pattern(FM_Class::kBlockSize, 1))), platform::NilObjectException);
 
     // A sequencer part is taken only as a whole block of 1..64 steps (228 + 16 x steps bytes).
     const platform::ByteBuffer ccsBefore = p.CC_S->Data;

@@ -506,6 +506,30 @@ TEST_F(Transfer, CopyOfAnotherBufferIsIndependent)
     EXPECT_EQ(copy.Format_PRG(0), before);
 }
 
+// Every layer the common part counts is copied and rendered: a count of 33 takes the buffer's
+// last layer object; a larger one fails out of bounds, the copy before anything changes.
+TEST_F(Transfer, CopiesAndTheStoredImageTakeEveryLayerTheCountNames)
+{
+    MtnProgClass source;
+    source.Unpack_Common(commonPart("Many", commonImage(33)));
+    for (int n = 0; n < 33; ++n)
+        source.Set_Layer(n, layerImage(n));
+    const platform::ByteBuffer image = source.Render_Obj();
+    ASSERT_GE(image.size(), 249u + 318 * 33);
+    EXPECT_EQ(image.mid(249 + 318 * 32, 318), layerImage(32));
+
+    MtnProgClass copy;
+    copy.CopyFrom_MtnProgClass(source);
+    EXPECT_EQ(copy.LAY_X[32].MLbL, layerImage(32));
+
+    MtnProgClass tooMany;
+    tooMany.Unpack_Common(commonPart("More", commonImage(34)));
+    EXPECT_THROW(tooMany.Render_Obj(), platform::OutOfBoundsException);
+    const std::string before = copy.Format_PRG(0);
+    EXPECT_THROW(copy.CopyFrom_MtnProgClass(tooMany), platform::OutOfBoundsException);
+    EXPECT_EQ(copy.Format_PRG(0), before);
+}
+
 TEST_F(Transfer, StoredProgramImageLayout)
 {
     MtnProgClass full;

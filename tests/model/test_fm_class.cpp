@@ -378,7 +378,13 @@ TEST_F(FMData, LayersFromEightUpHaveNoFMData)
     FM_Module::Initialize_FM();
     for (Int layer : {8, 9, 31, -1, 100}) {
         EXPECT_EQ(program().FM(layer), nullptr) << layer;
-        EXPECT_FALSE(program().Unpack_FM(kChannel, layer, MIDI_codec_Module::Data_Pack(platform::ByteBuffer(2000)).toString()));
+        // A part for such a layer fails: nil for the ninth object, which is never made, out of
+        // bounds past it.
+        const std::string part = MIDI_codec_Module::Data_Pack(platform::ByteBuffer(2000)).toString();
+        if (layer == 8)
+            EXPECT_THROW(program().Unpack_FM(kChannel, layer, part), platform::NilObjectException);
+        else
+            EXPECT_THROW(program().Unpack_FM(kChannel, layer, part), platform::OutOfBoundsException) << layer;
         EXPECT_FALSE(FM_Module::QVR_FM(215)->PutValue(kChannel, layer, 10)) << layer;
         EXPECT_FALSE(FM_Module::QVR_FM(215)->valueFor(kChannel, layer).has_value()) << layer;
         EXPECT_EQ(FM_Module::PFM_FreqRatioFine(kChannel, layer, 0), "000");

@@ -67,7 +67,14 @@ protected:
 TEST_F(FXBoxClipboard, BaseEdits)
 {
     FXBoxObjClass clip;
+    // Without a base copy every edit of it fails as a missing object does.
+    EXPECT_THROW(clip.ResetMOD(0), platform::NilObjectException);
+    EXPECT_THROW(clip.SetMOD(0, ByteBuffer(10)), platform::NilObjectException);
+    EXPECT_THROW(clip.GetBASEMODno(0), platform::NilObjectException);
+    EXPECT_THROW(clip.SetBASEMODno(0, 1), platform::NilObjectException);
+    EXPECT_THROW(clip.SetNewFID(0, 1), platform::NilObjectException);
     clip.Base = chain().DAT_C;
+    clip.HasBase = true;
     clip.Base.setByte(79, 0x11);
     clip.Base.setByte(90, 0x22);
     clip.ResetMOD(3);
@@ -86,8 +93,21 @@ TEST_F(FXBoxClipboard, BaseEdits)
     clip.SetNewFID(15, 300);
     EXPECT_EQ(clip.Base.byte(382), 1);
     EXPECT_EQ(clip.Base.byte(383), 44);
-    EXPECT_THROW(clip.ResetMOD(30), platform::OutOfBoundsException);
-    EXPECT_THROW(clip.SetNewFID(16, 1), platform::OutOfBoundsException);
+
+    // Record and box numbers are not checked: each lands where its offset falls in the copy, and
+    // fails (out of bounds) only past the copy's ends; a short record fails at its end, the bytes
+    // taken before staying.
+    clip.ResetMOD(30);
+    EXPECT_EQ(clip.Base.mid(350, 10).toString(), platform::bytesToString({255, 255, 255, 255, 0, 0, 0, 0, 0, 0}));
+    clip.SetNewFID(16, 0x1234);
+    EXPECT_EQ(clip.Base.uint16(384), 0x1234);
+    EXPECT_THROW(clip.ResetMOD(-6), platform::OutOfBoundsException);
+    EXPECT_THROW(clip.SetNewFID(-200, 1), platform::OutOfBoundsException);
+    EXPECT_THROW(clip.SetNewFID(100, 1), platform::OutOfBoundsException);
+    EXPECT_THROW(clip.SetMOD(4, platform::ByteBuffer::fromString("\x01\x02\x03")), platform::OutOfBoundsException);
+    EXPECT_EQ(clip.Base.mid(90, 4).toString(), platform::bytesToString({1, 2, 3, 0}));
+    clip.SetMOD(4, platform::ByteBuffer::fromString(std::string(10, '\x07')));
+    EXPECT_EQ(clip.Base.mid(90, 10).toString(), std::string(10, '\x07'));
 }
 
 TEST_F(FXBoxClipboard, PasteClearsTheRecordsOfItsBoxAndSendsBoxThenBase)
@@ -195,12 +215,27 @@ TEST_F(FXBoxClipboard, ImportSendsBoxAndBaseAtOnceAndKeepsTheLocalChain)
     EXPECT_EQ(chain().FXID[5], 4321);
     EXPECT_TRUE(clip.Err_Mess_A.empty());
 
-    // A chain without a whole base image takes nothing.
+    // A chain whose base ends before the box's preset ID takes nothing (the box would go and
+    // its base would not); one whose base reaches it takes the box.
     Declaration_Module::MtnChain[3].create();
-    Declaration_Module::MtnChain[3]->DAT_C = ByteBuffer(100);
     ObjectModule::Cur_Chain = 3;
-    EXPECT_THROW(clip.SendBox(1), platform::FormatException);
-    EXPECT_EQ(sent().size(), 2u);
+    const struct {
+        std::size_t size;
+        FXBoxObjClass::Int box;
+        bool taken;
+    } rows[] = {{100, 1, false}, {360, 5, false}, {360, 2, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.size + row.box);
+        Declaration_Module::MtnChain[3]->DAT_C = ByteBuffer(row.size);
+        sim.transport().clearSent();
+        if (row.taken) {
+            clip.SendBox(row.box);
+            EXPECT_EQ(sent().size(), 2u);
+        } else {
+            EXPECT_THROW(clip.SendBox(row.box), platform::OutOfBoundsException);
+            EXPECT_EQ(sent().size(), 0u);
+        }
+    }
 }
 
 // The chain's box count in the base sent after an imported box: the place right after the last box

@@ -156,7 +156,15 @@ TEST_F(FXChain, ChainBaseDumpIsTakenApart)
     EXPECT_EQ(organized, 2);
     EXPECT_EQ(chain.GET_MODS().size(), 300u);
     EXPECT_EQ(chain.GET_MOD(1).toString(), c.image.mid(60, 10).toString());
-    EXPECT_THROW(chain.GET_MOD(30), platform::OutOfBoundsException);
+    // Record numbers are not checked: 30 reads the 10 bytes after the records, and only an offset
+    // outside the image fails; so does the box count of an image too short for it.
+    EXPECT_EQ(chain.GET_MOD(30).toString(), c.image.mid(350, 10).toString());
+    EXPECT_EQ(chain.GET_MOD(-1).toString(), c.image.mid(40, 10).toString());
+    EXPECT_THROW(chain.GET_MOD(-6), platform::OutOfBoundsException);
+    EXPECT_THROW(chain.GET_MOD(45), platform::OutOfBoundsException);
+    FXChainClass shortImage;
+    shortImage.DAT_C = platform::ByteBuffer(300);
+    EXPECT_THROW(shortImage.NoOfBoxes(), platform::OutOfBoundsException);
 }
 
 TEST_F(FXChain, ChainDumpsThatDoNotFitAreRefusedAndChangeNothing)

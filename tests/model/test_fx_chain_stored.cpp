@@ -135,6 +135,12 @@ TEST_F(StoredChain, BoxWalkBaseBoxesAndInfoBlock)
     EXPECT_EQ(c.VP_fx_Cnt_No(2), 0);
     EXPECT_EQ(c.z_Len_Info(), 4 + 12 + 8);
     EXPECT_EQ(c.z_GET_INFO().size(), 24u);
+    // Without an info block after the boxes, the block's bytes are read past the image's end.
+    ObjFXChainClass bare;
+    bare.CopyFrom(c.DATA.mid(0, kBase + 402));
+    EXPECT_THROW(bare.z_GET_INFO(), platform::OutOfBoundsException);
+    EXPECT_EQ(bare.OFF_INFO, static_cast<int64_t>(kBase + 402));
+    EXPECT_THROW(bare.z_Len_Info(), platform::OutOfBoundsException);
     EXPECT_EQ(c.GET_INFO(), c.DATA.mid(kBase + 402, 24));
     EXPECT_EQ(c.FXID(3), 0);
 }
@@ -217,6 +223,11 @@ TEST_F(StoredChain, TransferQueuesTheImageWithoutItsNameAndMirrorsIt)
     c.Spool_Object_USER(13);
     EXPECT_FALSE(store().FXXChain[13].OK());
     EXPECT_EQ(store().FXXChain[13].mDATA, c.DATA);
+    // The chain is queued before the store is reached: for an ID the store lacks the queuing
+    // stands and the record fails.
+    const std::size_t queued = Write_Module::SendSpool->Count();
+    EXPECT_THROW(c.Spool_Object_USER(8192), platform::OutOfBoundsException);
+    EXPECT_EQ(Write_Module::SendSpool->Count(), queued + 3);
     EXPECT_TRUE(c.PACK_Box(0).empty());
 
     Write_Module::SendSpool = std::make_unique<SpoolClass>();
@@ -328,6 +339,13 @@ TEST_F(StoredChain, SettingsAreStoredDecodedAndSent)
     ObjectModule::Cur_Chain = 34;
     c.PAR_SET_Chain(4, 9);
     EXPECT_EQ(baseByte(4), 9);
+    EXPECT_EQ(midi.sim.received().size(), count);
+    // An offset past the chain base lands where it falls in the image: stored, nothing sent.
+    ObjFXChainClass boxes;
+    boxes.CopyFrom(chainImage({10}));
+    ASSERT_GT(boxes.DATA.size(), kBase - 2 + 400);
+    boxes.PAR_SET_Chain(400, 7);
+    EXPECT_EQ(boxes.DATA.byte(kBase - 2 + 400), 7);
     EXPECT_EQ(midi.sim.received().size(), count);
 
     c.PAR_SET_Chain(25, 77);

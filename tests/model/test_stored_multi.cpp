@@ -48,6 +48,49 @@ TEST(StoredMulti, NewLayoutZoneWalk)
     EXPECT_EQ(m.GET_ZONE(0).size(), 261u);
 }
 
+// The walk's steps, each its own member: the sections of the new-layout zone above, one by one,
+// and the arpeggiator's pattern form with its five patterns.
+TEST(StoredMulti, EachSectionStepRecordsItsOffsetsAndGivesTheNextSection)
+{
+    ObjMultiClass m = multi(multiImage(3, 12, 1));
+    m.Version_Multi();
+    const struct {
+        const char* step;
+        int64_t (ObjMultiClass::*member)(int64_t, int64_t) const;
+        int64_t start, next;
+    } steps[] = {{"base", &ObjMultiClass::Calc_Zone_Base, 462, 497},
+                 {"controls", &ObjMultiClass::Calc_Zone_Controls, 497, 505},
+                 {"switches", &ObjMultiClass::Calc_Zone_Switches, 505, 513},
+                 {"drum pads", &ObjMultiClass::Calc_Zone_DrumPads, 513, 593},
+                 {"zone FX", &ObjMultiClass::Calc_Zone_FX, 593, 597},
+                 {"arpeggiator", &ObjMultiClass::Calc_Zone_ARP, 597, 667},
+                 {"riff", &ObjMultiClass::Calc_Zone_RIFF, 667, 711},
+                 {"program", &ObjMultiClass::Calc_Zone_Program, 711, 719},
+                 {"entry/exit", &ObjMultiClass::Calc_Zone_EntryExit, 719, 720}};
+    for (const auto& s : steps)
+        EXPECT_EQ((m.*s.member)(2, s.start), s.next) << s.step;
+    EXPECT_EQ(m.Ob_Zone_Status()[2], 464);
+    EXPECT_EQ(m.Ob_Zone_Vel_max()[2], 494);
+    EXPECT_EQ(m.Ob_Zone_Arp_Offset()[2], 598);
+    EXPECT_EQ(m.Ob_Zone_program()[2], 712);
+    EXPECT_EQ(m.Zone_EntryExit_Offset()[2], 719);
+    EXPECT_EQ(m.Zone_Offset()[2], 0) << "the steps record only their own sections";
+
+    // A pattern holding 3 in its first byte.
+    m.DATA.setByte(800, 3);
+    EXPECT_EQ(m.Calc_Pattern_0(0, 800), 809);
+    EXPECT_EQ(m.Calc_Pattern_1(0, 800), 809);
+    EXPECT_EQ(m.Calc_Pattern_2(0, 800), 807);
+    EXPECT_EQ(m.Calc_Pattern_3(0, 800), 806);
+    EXPECT_EQ(m.Calc_Pattern_4(0, 800), 807);
+    // Pattern form with every pattern's length byte 0: the patterns end at A + 78, the riff
+    // starts at A + 70.
+    m.DATA.setByte(597 + 42, 1);
+    EXPECT_EQ(m.Calc_Zone_ARP(1, 597), 597 + 70);
+    EXPECT_EQ(m.Ob_Zone_Arp_Len()[1], 77);
+    EXPECT_THROW(m.Calc_Zone_Base(17, 462), platform::OutOfBoundsException);
+}
+
 TEST(StoredMulti, VersionChoosesTheLayout)
 {
     struct Case {
@@ -248,11 +291,11 @@ TEST(StoredMulti, BaseAndZoneImportAndExport)
 
     // Blocks that do not hold a whole base, or no multi to take it: refused, nothing changed.
     const ByteBuffer before = target.DATA;
-    EXPECT_THROW(target.IMPORT_Base(block.mid(0, 40)), platform::FormatException);
-    EXPECT_THROW(target.IMPORT_Base(ByteBuffer::fromString("short")), platform::FormatException);
+    EXPECT_THROW(target.IMPORT_Base(block.mid(0, 40)), platform::OutOfBoundsException);
+    EXPECT_THROW(target.IMPORT_Base(ByteBuffer::fromString("short")), platform::OutOfBoundsException);
     EXPECT_EQ(target.DATA, before);
     ObjMultiClass empty;
-    EXPECT_THROW(empty.IMPORT_Base(block), platform::FormatException);
+    EXPECT_THROW(empty.IMPORT_Base(block), platform::OutOfBoundsException);
     EXPECT_TRUE(empty.DATA.empty());
     EXPECT_EQ(empty.EXPORT_Base().toString(), platform::bytesToString({0xF7}));
 
@@ -268,7 +311,7 @@ TEST(StoredMulti, BaseAndZoneImportAndExport)
     EXPECT_EQ(two.DATA.byte(722), 0x22);
     EXPECT_EQ(two.DATA.mid(723, 261), second);
     const ByteBuffer kept = two.DATA;
-    EXPECT_THROW(two.IMPORT_Zone(0, MIDI_codec_Module::Data_Pack(zone.mid(0, 200))), platform::FormatException);
+    EXPECT_THROW(two.IMPORT_Zone(0, MIDI_codec_Module::Data_Pack(zone.mid(0, 200))), platform::OutOfBoundsException);
     EXPECT_THROW(two.IMPORT_Zone(2, MIDI_codec_Module::Data_Pack(zone)), platform::OutOfBoundsException);
     EXPECT_EQ(two.DATA, kept);
 }
@@ -323,6 +366,16 @@ TEST(StoredMulti, SpoolingRedrawsTheMultiGridAndUserSpoolRecordsOnly)
     EXPECT_TRUE(Declaration_Module::MtnOBJ->Multi[4200].DATA.empty());
     EXPECT_EQ(Declaration_Module::MtnOBJ->Multi[4200].mDATA, m.DATA);
     EXPECT_EQ(Write_Module::SendSpool->DescriptionOf(1), "Multi: 4200 " + m.Name());
+    // The object is queued before the store is reached: without a store, or for an ID it lacks,
+    // the queuing stands and the record fails.
+    const std::size_t queued = Write_Module::SendSpool->Count();
+    EXPECT_THROW(m.Spool_Object_USER(8192), platform::OutOfBoundsException);
+    EXPECT_EQ(Write_Module::SendSpool->Count(), queued + 3);
+    ObjectRef<MtnClass> none;
+    swap(Declaration_Module::MtnOBJ, none);
+    EXPECT_THROW(m.Spool_Object_USER(4200), platform::NilObjectException);
+    EXPECT_EQ(Write_Module::SendSpool->Count(), queued + 6);
+    swap(Declaration_Module::MtnOBJ, none);
 
     std::vector<int64_t> strip;
     StoredObjectViews::views().zoneStrip = [&](int64_t k) { strip.push_back(k); };

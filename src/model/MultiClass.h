@@ -554,8 +554,9 @@ public:
 
     void Function_Duplicate_Zone(Int z);
     void Function_Delete_Zone(Int z);
-    // True when zone z was replaced by the block; a failure is told in a message box.
-    bool Function_Paste_Zone(Int z, platform::ByteBuffer block);
+    // True when zone z was replaced by the block, which takes zone z's channel. A block under 200
+    // bytes is left alone without a word; any other failure is told in a message box.
+    bool Function_Paste_Zone(Int z, platform::ByteBuffer& block);
     bool Function_Paste_Zone_From(Int id, Int source, Int z);
     Int FindUnusedZoneChannel();
     // Appends the block as a new last zone (its channel set to the last summary channel), sends it

@@ -16,6 +16,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 
 using platform::ByteBuffer;
@@ -117,6 +118,8 @@ void MultiClass::Function_Delete_Zone(Int z)
     // rebuilt from pieces of zones.
     if (!Calculate_Offsets())
         throw platform::FormatException("the zones of the multi cannot be measured");
+    // No turn of the event loop is given while the zones are cut: a timer a turn ran could store
+    // a zone between two pieces, and the image would be rebuilt from pieces of two images.
     ByteBuffer image = DATA.mid(0, Zone_Offset[0]);
     for (Int j = 0; j < n; ++j)
         if (j != z)
@@ -209,10 +212,13 @@ MultiClass::Int MultiClass::FindUnusedZoneChannel()
     std::array<bool, 17> used{};
     Calculate_Offsets();
     const Int n = read_ZONE_COUNT();
+    // The event loop has a turn after each zone (a long loop's: MIDI input waits until it ends).
+    platform::LongLoop loop;
     for (Int j = 0; j < n && j < kZoneTableSize; ++j) {
         Int c = read_ZONE_Common_Channel(j);
         if (c >= 0 && c <= 16) // a channel byte outside 1-16 uses no channel
             used[c] = true;
+        loop.yield();
     }
     for (Int c = 1; c <= 16; ++c)
         if (!used[c])

@@ -12,6 +12,7 @@
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -280,6 +281,13 @@ TEST_F(MultiZones, FreeChannel)
     EXPECT_EQ(m.FindUnusedZoneChannel(), 3);
     load(16);
     EXPECT_EQ(m.FindUnusedZoneChannel(), 1);
+
+    // The search gives the event loop a turn after each zone.
+    testsupport::EventLoopTurns turns;
+    platform::setYieldEnabled(true);
+    EXPECT_EQ(m.FindUnusedZoneChannel(), 1);
+    platform::setYieldEnabled(false);
+    EXPECT_GE(turns.count(), 16);
 }
 
 TEST_F(MultiZones, ViewsAreRefreshedOnlyWhileOpen)

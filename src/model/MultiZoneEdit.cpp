@@ -156,8 +156,9 @@ bool MultiClass::Function_Paste_Zone(Int z, ByteBuffer& block)
     if (block.size() < kMinPasteBlock)
         return false;
     // A zone past the one after the last would change nothing in the image and still send the
-    // instrument whatever its place in the zone tables points at.
-    if (z < 0 || z > n) {
+    // instrument whatever its place in the zone tables points at. (A zone below 0 fails at the
+    // channel's read, outside the zone tables.)
+    if (z > n) {
         platform::messageBox("The zone cannot be pasted: the multi has no zone " + std::to_string(z + 1) + ".");
         return false;
     }

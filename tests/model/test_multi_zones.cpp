@@ -220,6 +220,7 @@ TEST_F(MultiZones, FailedPastesSaySoAndChangeNothing)
     EXPECT_TRUE(testsupport::shownMessages().empty());
     EXPECT_FALSE(m.Function_Paste_Zone(1, notAZone)); // not one whole zone
     EXPECT_FALSE(m.Function_Paste_Zone(9, zone));
+    EXPECT_THROW(m.Function_Paste_Zone(-1, zone), platform::OutOfBoundsException);
     EXPECT_EQ(m.DATA, before);
     EXPECT_EQ(testsupport::shownMessages().size(), 2u);
     EXPECT_TRUE(sim.transport().sent().empty());

@@ -310,6 +310,8 @@ void MultiClass::Set_Base(const std::string& name, const ByteBuffer& block)
     if (static_cast<Int>(block.size()) < kLenBase)
         throw FormatException("multi base of " + std::to_string(block.size()) + " bytes: " +
                               std::to_string(kLenBase) + " expected (older multi format?)");
+    // A count past 16 names zones the tables cannot place: every zone past them would fail to
+    // be stored, shown or sent, and the multi would be taken as holding them.
     if (block.byte(kLenBase - 1) > kMaxZones)
         throw FormatException("multi base says " + std::to_string(block.byte(kLenBase - 1)) +
                               " zones: at most 16 are possible");
@@ -357,6 +359,8 @@ void MultiClass::Set_Zone(Int zone, const ByteBuffer& block)
     const Int n = read_ZONE_COUNT();
     if (zone > n)
         return;
+    // The instrument holds at most 16 zones: a 17th would be kept, saved and sent as a multi it
+    // cannot take.
     if (zone >= kMaxZones)
         throw FormatException("a multi holds at most 16 zones");
     if (DATA.size() < static_cast<std::size_t>(Offset_Zone_One()))
@@ -365,6 +369,8 @@ void MultiClass::Set_Zone(Int zone, const ByteBuffer& block)
         throw FormatException("zone block of " + std::to_string(block.size()) + " bytes measures " +
                               std::to_string(Measure_Zone(block)) + " bytes");
     // Zones past the first one that cannot be measured have not arrived (a receive in progress).
+    // No alert sounds for them here, nor after the store: while a multi is received its count
+    // names zones not yet there, and the alert would sound for every zone that arrives.
     const Int present = measureZones(false) ? n : std::min(Zones_Measured, n);
     if (zone > present)
         throw FormatException("zone " + std::to_string(zone + 1) + " cannot be stored before zone " +

@@ -174,7 +174,7 @@ bool PasteZone(Int zone)
     if (Copy_Module::Copy_Zone.empty() || !Program_Banks_Module::MtnSET)
         return false;
     std::string problem;
-    const auto block = ZoneClipboard::decode(Copy_Module::Copy_Zone, &problem);
+    auto block = ZoneClipboard::decode(Copy_Module::Copy_Zone, &problem);
     if (!block) {
         platform::messageBox(problem + " Nothing was changed or sent.");
         return false;

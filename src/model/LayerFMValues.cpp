@@ -64,6 +64,8 @@ void LayerIntClass::FML_Update(Int channel, Int layer, Int control)
 void LayerIntClass::FML_Parameter_set(Int channel, Int layer, Int control, Int value, bool send)
 {
     FML_Value_set(layer, control, value);
+    // The edit marks the channel's program changed, as every other edit of it does: unmarked,
+    // leaving or quitting would not ask to save, and the FM edit would be lost unsaid.
     if (MtnProgClass* program = Program_Banks_Module::editBufferOf(channel);
         program && layer >= 0 && layer < Int(program->LAY_X.size()) && &program->LAY_X[std::size_t(layer)] == this)
         program->NoteEdit();

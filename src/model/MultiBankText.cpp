@@ -4,6 +4,7 @@
 #include "model/MultiClass.h"
 
 #include "midi/MIDI_codec_Module.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 
 #include <cstdio>
@@ -70,8 +71,9 @@ std::string MultiClass::Format_STP(Int number)
 {
     if (DATA.size() < 100)
         return {};
-    // An image whose base marks the older layout (or that never got a base) would be written as
-    // a text the editor refuses to read back: nothing is written for it.
+    // An image whose base marks the older layout (or that never got a base) is not written: its
+    // base, FX section and zones would be cut at this layout's offsets, so every section of the
+    // text would hold pieces of other sections (and the editor refuses to read it back).
     if (Is_Old_Layout(DATA))
         return {};
     const std::string n = digits(number, 4);
@@ -80,9 +82,12 @@ std::string MultiClass::Format_STP(Int number)
     out.append(kBaseOpen).append(PackBase()).append(kBaseClose);
     out.append(kFxOpen).append(PackFX()).append(kFxClose);
     const Int count = read_ZONE_COUNT();
+    // The event loop has a turn after each zone (a long loop's: MIDI input waits until it ends).
+    platform::LongLoop loop;
     for (Int i = 0; i < count; ++i) {
         const std::string z = digits(i, 3);
         out.append(kZoneOpen).append(z).append(PackZone(i)).append(kZoneClose).append(z);
+        loop.yield();
     }
     out.append(kClose).append(n);
     return out;

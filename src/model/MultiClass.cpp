@@ -111,6 +111,78 @@ void MultiClass::write_ZONE_COUNT(Int n)
 MultiClass::Int MultiClass::Calc_Zone_Controls_Item(Int pos) const { return controlsItem(DATA, pos); }
 MultiClass::Int MultiClass::Calc_Zone_Switches_Item(Int pos) const { return switchesItem(DATA, pos); }
 
+MultiClass::Int MultiClass::Calc_Zone_Base(Int, Int pos) { return pos + 35; }
+
+MultiClass::Int MultiClass::Calc_Zone_Controls(Int zone, Int pos)
+{
+    const std::size_t z = zi(zone);
+    Zone_Control_num[z] = countAt(DATA, pos + 5);
+    Zone_Offset_Controls[z] = pos;
+    Int r = pos + 8;
+    for (Int i = 0; i < Zone_Control_num[z]; ++i)
+        r = controlsItem(DATA, r);
+    return r;
+}
+
+MultiClass::Int MultiClass::Calc_Zone_Switches(Int zone, Int pos)
+{
+    const std::size_t z = zi(zone);
+    Zone_Switch_num[z] = countAt(DATA, pos + 5);
+    Int r = pos + 8;
+    Zone_Offset_Switches[z] = r;
+    for (Int i = 0; i < Zone_Switch_num[z]; ++i)
+        r = switchesItem(DATA, r);
+    return r;
+}
+
+MultiClass::Int MultiClass::Calc_Zone_DrumPads(Int zone, Int pos)
+{
+    Zone_Offset_Pads[zi(zone)] = pos;
+    Int r = pos;
+    for (int i = 0; i < 8; ++i)
+        r = drumPadItem(DATA, r);
+    return r;
+}
+
+MultiClass::Int MultiClass::Calc_Zone_FX(Int, Int pos) { return pos + 4; }
+
+MultiClass::Int MultiClass::Calc_Zone_ARP(Int zone, Int pos)
+{
+    Zone_Offset_Arp[zi(zone)] = pos + 1;
+    if (DATA.byte(pos + 42) != 1)
+        return arpEnd(DATA, pos);
+    // Step-sequence form: five step lists from pos + 52.
+    Int l = cCalc_Pattern_0(zone, pos + 52);
+    l = cCalc_Pattern_1(zone, l);
+    l = cCalc_Pattern_2(zone, l);
+    l = cCalc_Pattern_3(zone, l);
+    return cCalc_Pattern_4(zone, l) - 8;
+}
+
+MultiClass::Int MultiClass::cCalc_Pattern_0(Int, Int pos) const { return pos + 6 + DATA.byte(pos); }
+MultiClass::Int MultiClass::cCalc_Pattern_1(Int, Int pos) const { return pos + 6 + DATA.byte(pos); }
+MultiClass::Int MultiClass::cCalc_Pattern_2(Int, Int pos) const { return pos + 4 + DATA.byte(pos); }
+MultiClass::Int MultiClass::cCalc_Pattern_3(Int, Int pos) const { return pos + 6; }
+MultiClass::Int MultiClass::cCalc_Pattern_4(Int, Int pos) const { return pos + 4 + DATA.byte(pos); }
+
+MultiClass::Int MultiClass::Calc_Zone_RIFF(Int zone, Int pos)
+{
+    Zone_Riff_Offset[zi(zone)] = pos;
+    return pos + 44;
+}
+
+MultiClass::Int MultiClass::Calc_Zone_Program(Int zone, Int pos)
+{
+    Zone_Offset_ProgramGroup[zi(zone)] = pos + 1;
+    return pos + 8;
+}
+
+MultiClass::Int MultiClass::Calc_Zone_EntryExit(Int zone, Int pos)
+{
+    Zone_EntryExit_Offset[zi(zone)] = pos;
+    return pos + 1 + 4 * static_cast<Int>(DATA.int16(pos));
+}
+
 MultiClass::ZonePositions MultiClass::walkZone(const ByteBuffer& b, Int pos)
 {
     ZonePositions z;
@@ -157,24 +229,31 @@ bool MultiClass::measureZones(bool alert)
             return true;
         }
         Int n = read_ZONE_COUNT();
+        // No turn of the event loop is given inside the walk: a timer or a window that a turn
+        // ran would read (or write through) position tables half computed, at other zones' bytes.
         for (Int z = 0; z < n; ++z) {
             std::size_t i = zi(z);
-            ZonePositions p = walkZone(DATA, pos);
-            Zone_Offset[i] = O_Zone_Base[i] = p.base;
-            O_Zone_Controls[i] = Zone_Offset_Controls[i] = p.controls;
-            Zone_Control_num[i] = p.controlCount;
-            O_Zone_Switches[i] = p.switches;
-            Zone_Switch_num[i] = p.switchCount;
-            Zone_Offset_Switches[i] = p.switches + 8;
-            O_Zone_DrumPads[i] = Zone_Offset_Pads[i] = p.pads;
-            O_Zone_FX[i] = p.fx;
-            O_Zone_ARP[i] = p.arp;
-            Zone_Offset_Arp[i] = p.arp + 1;
-            O_Zone_RIFF[i] = Zone_Riff_Offset[i] = p.riff;
-            O_Zone_Program[i] = p.program;
-            Zone_Offset_ProgramGroup[i] = p.program + 1;
-            O_Zone_EntryExit[i] = Zone_EntryExit_Offset[i] = p.entryExit;
-            pos = p.end;
+            // The zone is checked whole first (it must end inside the image, after its own
+            // entry/exit list); the block steps then enter its positions.
+            walkZone(DATA, pos);
+            Zone_Offset[i] = O_Zone_Base[i] = pos;
+            const Int c = Calc_Zone_Base(z, pos);
+            O_Zone_Controls[i] = c;
+            const Int s = Calc_Zone_Controls(z, c);
+            O_Zone_Switches[i] = s;
+            const Int d = Calc_Zone_Switches(z, s);
+            O_Zone_DrumPads[i] = d;
+            const Int f = Calc_Zone_DrumPads(z, d);
+            O_Zone_FX[i] = f;
+            const Int a = Calc_Zone_FX(z, f);
+            O_Zone_ARP[i] = a;
+            const Int r = Calc_Zone_ARP(z, a);
+            O_Zone_RIFF[i] = r;
+            const Int g = Calc_Zone_RIFF(z, r);
+            O_Zone_Program[i] = g;
+            const Int x = Calc_Zone_Program(z, g);
+            O_Zone_EntryExit[i] = x;
+            pos = Calc_Zone_EntryExit(z, x) + 3;
             Zone_Length[i] = pos - Zone_Offset[i];
             Zones_Measured = z + 1;
         }
@@ -231,6 +310,8 @@ void MultiClass::Set_Base(const std::string& name, const ByteBuffer& block)
     if (static_cast<Int>(block.size()) < kLenBase)
         throw FormatException("multi base of " + std::to_string(block.size()) + " bytes: " +
                               std::to_string(kLenBase) + " expected (older multi format?)");
+    // A count past 16 names zones the tables cannot place: every zone past them would fail to
+    // be stored, shown or sent, and the multi would be taken as holding them.
     if (block.byte(kLenBase - 1) > kMaxZones)
         throw FormatException("multi base says " + std::to_string(block.byte(kLenBase - 1)) +
                               " zones: at most 16 are possible");
@@ -278,6 +359,8 @@ void MultiClass::Set_Zone(Int zone, const ByteBuffer& block)
     const Int n = read_ZONE_COUNT();
     if (zone > n)
         return;
+    // The instrument holds at most 16 zones: a 17th would be kept, saved and sent as a multi it
+    // cannot take.
     if (zone >= kMaxZones)
         throw FormatException("a multi holds at most 16 zones");
     if (DATA.size() < static_cast<std::size_t>(Offset_Zone_One()))
@@ -286,6 +369,8 @@ void MultiClass::Set_Zone(Int zone, const ByteBuffer& block)
         throw FormatException("zone block of " + std::to_string(block.size()) + " bytes measures " +
                               std::to_string(Measure_Zone(block)) + " bytes");
     // Zones past the first one that cannot be measured have not arrived (a receive in progress).
+    // No alert sounds for them here, nor after the store: while a multi is received its count
+    // names zones not yet there, and the alert would sound for every zone that arrives.
     const Int present = measureZones(false) ? n : std::min(Zones_Measured, n);
     if (zone > present)
         throw FormatException("zone " + std::to_string(zone + 1) + " cannot be stored before zone " +

@@ -100,6 +100,26 @@ public:
     // The record and extent steps of the position computation.
     Int Calc_Zone_Controls_Item(Int pos) const;
     Int Calc_Zone_Switches_Item(Int pos) const;
+    // The block steps of the position computation, in the zone's order: each takes its block's
+    // position in the image and returns the next block's, entering its own table entries of the
+    // zone (the controller list its count and position, the switch list its count and first
+    // record, the pads, arpeggiator, riff, program group and entry/exit lists their positions).
+    Int Calc_Zone_Base(Int zone, Int pos);
+    Int Calc_Zone_Controls(Int zone, Int pos);
+    Int Calc_Zone_Switches(Int zone, Int pos);
+    Int Calc_Zone_DrumPads(Int zone, Int pos);
+    Int Calc_Zone_FX(Int zone, Int pos);
+    Int Calc_Zone_ARP(Int zone, Int pos);
+    Int Calc_Zone_RIFF(Int zone, Int pos);
+    Int Calc_Zone_Program(Int zone, Int pos);
+    // Returns the entry/exit list's end E (the zone's last two bytes follow it).
+    Int Calc_Zone_EntryExit(Int zone, Int pos);
+    // The five step lists of a step-sequence arpeggiator block, each from its list position.
+    Int cCalc_Pattern_0(Int zone, Int pos) const;
+    Int cCalc_Pattern_1(Int zone, Int pos) const;
+    Int cCalc_Pattern_2(Int zone, Int pos) const;
+    Int cCalc_Pattern_3(Int zone, Int pos) const;
+    Int cCalc_Pattern_4(Int zone, Int pos) const;
 
     // Bytes a zone block measures by the zone layout rules (its blocks walked from its first
     // byte). Raises FormatException or OutOfBoundsException when the block cannot be measured.
@@ -554,8 +574,9 @@ public:
 
     void Function_Duplicate_Zone(Int z);
     void Function_Delete_Zone(Int z);
-    // True when zone z was replaced by the block; a failure is told in a message box.
-    bool Function_Paste_Zone(Int z, platform::ByteBuffer block);
+    // True when zone z was replaced by the block, which takes zone z's channel. A block under 200
+    // bytes is left alone without a word; any other failure is told in a message box.
+    bool Function_Paste_Zone(Int z, platform::ByteBuffer& block);
     bool Function_Paste_Zone_From(Int id, Int source, Int z);
     Int FindUnusedZoneChannel();
     // Appends the block as a new last zone (its channel set to the last summary channel), sends it

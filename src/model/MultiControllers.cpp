@@ -90,6 +90,8 @@ SWITCH_FIELD(Trigger, 53, 1)
 SWITCH_FIELD(Do, 54, 1)
 #undef SWITCH_FIELD
 
+// Keys 1 to 8 only: the record bytes on either side of the keys are the velocity and the trigger,
+// so a key outside 0-7 would read another field as a key, or write over it.
 MultiClass::Int MultiClass::read_ZONE_Switch_Key(Int z, Int i, Int key)
 {
     if (key < 0 || key > 7)

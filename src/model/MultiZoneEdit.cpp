@@ -16,6 +16,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 
 using platform::ByteBuffer;
@@ -81,14 +82,18 @@ void moveZoneBuffersUp(MultiClass::Int z, MultiClass::Int n)
 void MultiClass::Function_Duplicate_Zone(Int z)
 {
     const Int n = read_ZONE_COUNT();
+    // A multi holding more than 16 zones has no room either: going on would make a 17th zone
+    // current and then fail past the zone tables.
     if (n >= kMaxZones) {
         platform::messageBox("More zones cannot be added");
         return;
     }
-    checkExisting(z, n);
     if (views() && Declaration_Module::Setup_Win)
         views()->setupDisplayCon(-1);
+    // A zone the multi does not hold fails here (it would append bytes that are no zone).
     const ByteBuffer copy = GET_ZONE(z);
+    // The new zone becomes current only once it is there: made current first, a failed append
+    // would leave the current zone naming a zone the multi does not hold.
     Set_Zone(n, copy);
     Zone_Single_Pad[zi(n)] = Zone_Single_Pad[zi(z)];
     Zone_Switch_Extra[zi(n)] = Zone_Switch_Extra[zi(z)];
@@ -106,9 +111,15 @@ void MultiClass::Function_Delete_Zone(Int z)
         platform::messageBox("Zone " + std::to_string(z + 1) + " cannot be removed!");
         return;
     }
+    // A zone past the last would drop the last zone in its place, and tell the instrument to
+    // remove one it does not have.
     checkExisting(z, n);
+    // Zones that cannot be measured are not cut: cut at half-computed offsets, the image would be
+    // rebuilt from pieces of zones.
     if (!Calculate_Offsets())
         throw platform::FormatException("the zones of the multi cannot be measured");
+    // No turn of the event loop is given while the zones are cut: a timer a turn ran could store
+    // a zone between two pieces, and the image would be rebuilt from pieces of two images.
     ByteBuffer image = DATA.mid(0, Zone_Offset[0]);
     for (Int j = 0; j < n; ++j)
         if (j != z)
@@ -128,7 +139,10 @@ void MultiClass::Function_Delete_Zone(Int z)
     // that played there before into the buffer that moved up into its place.
     NRPN_Module::Send_TSA(0, kZoneCommand, 0, kRemove, z, 0, 0);
     moveZoneBuffersUp(z, n);
-    // The current zone stays where it was unless that zone is gone.
+    // The current zone stays where it was unless that zone is gone. Lowering it whenever the last
+    // zone goes would move the musician off the zone being edited when another was removed (and
+    // below zone 1 when that was zone 1); keeping it when it named the last zone would leave it
+    // naming a zone the multi no longer holds.
     if (Declaration_Module::CUR_CHANNEL >= n - 1)
         Declaration_Module::CUR_CHANNEL = n - 2;
     if (views() && Declaration_Module::Setup_Win)
@@ -136,22 +150,25 @@ void MultiClass::Function_Delete_Zone(Int z)
     waitThenRequest(views(), "Deleting Zone " + std::to_string(z + 1) + " ...");
 }
 
-bool MultiClass::Function_Paste_Zone(Int z, ByteBuffer block)
+bool MultiClass::Function_Paste_Zone(Int z, ByteBuffer& block)
 {
     const Int n = read_ZONE_COUNT();
-    if (block.size() < kMinPasteBlock) {
-        platform::messageBox("The zone cannot be pasted: it holds no zone data.");
+    if (block.size() < kMinPasteBlock)
         return false;
-    }
-    if (z < 0 || z > n) {
+    // A zone past the one after the last would change nothing in the image and still send the
+    // instrument whatever its place in the zone tables points at. (A zone below 0 fails at the
+    // channel's read, outside the zone tables.)
+    if (z > n) {
         platform::messageBox("The zone cannot be pasted: the multi has no zone " + std::to_string(z + 1) + ".");
         return false;
     }
-    // The pasted zone keeps the channel of the zone it replaces.
+    // The pasted zone keeps the channel of the zone it replaces (the given block takes it). A zone
+    // appended after the last has none yet: its channel would be read from past the last zone.
     if (z < n)
         block.setByte(3, static_cast<int>(read_ZONE_Common_Channel(z)));
+    const ByteBuffer copy = block;
     try {
-        Set_Zone(z, block);
+        Set_Zone(z, copy);
     } catch (const platform::RuntimeException& e) {
         platform::messageBox(platform::afterColon("The zone cannot be pasted", e.what()) + ".");
         return false;
@@ -163,10 +180,8 @@ bool MultiClass::Function_Paste_Zone(Int z, ByteBuffer block)
 bool MultiClass::Function_Paste_Zone_From(Int id, Int source, Int z)
 {
     const ObjMultiClass& obj = Declaration_Module::MtnOBJ->Multi[id];
-    if (!obj.OK()) {
-        platform::messageBox("The zone cannot be pasted: multi " + std::to_string(id) + " holds no data.");
+    if (!obj.OK())
         return false;
-    }
     // The stored image is measured with this object's own layout, so the zone is cut exactly where
     // this object will measure it; an image of the older layout cannot be cut at these offsets.
     if (Is_Old_Layout(obj.DATA)) {
@@ -184,11 +199,12 @@ bool MultiClass::Function_Paste_Zone_From(Int id, Int source, Int z)
     } catch (const platform::RuntimeException&) {
         block = {};
     }
-    if (block.size() < kMinStoredZone) {
-        platform::messageBox("The zone cannot be pasted: multi " + std::to_string(id) + " has no zone " +
-                             std::to_string(source + 1) + ".");
+    if (block.size() < kMinStoredZone)
         return false;
-    }
+    if (z >= 0 && z < read_ZONE_COUNT())
+        block.setByte(3, static_cast<int>(read_ZONE_Common_Channel(z)));
+    // True only when the zone was pasted: a zone too short for the paste is not pasted, and a true
+    // would have the window say "Sending..." for a zone that never went.
     return Function_Paste_Zone(z, block);
 }
 
@@ -197,10 +213,13 @@ MultiClass::Int MultiClass::FindUnusedZoneChannel()
     std::array<bool, 17> used{};
     Calculate_Offsets();
     const Int n = read_ZONE_COUNT();
+    // The event loop has a turn after each zone (a long loop's: MIDI input waits until it ends).
+    platform::LongLoop loop;
     for (Int j = 0; j < n && j < kZoneTableSize; ++j) {
         Int c = read_ZONE_Common_Channel(j);
         if (c >= 0 && c <= 16) // a channel byte outside 1-16 uses no channel
             used[c] = true;
+        loop.yield();
     }
     for (Int c = 1; c <= 16; ++c)
         if (!used[c])

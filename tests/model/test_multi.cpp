@@ -104,6 +104,73 @@ TEST(MultiImage, RecordRulesAndArpeggiatorForms)
     }
 }
 
+// The block steps of the position computation, one by one on a zone of zero bytes: each returns
+// the next block's position and enters its own entries of the zone.
+TEST(MultiImage, BlockStepsReturnTheNextBlockAndEnterTheirEntries)
+{
+    MultiClass m;
+    m.DATA = ByteBuffer(462 + 600);
+    const Int p = 462;
+    EXPECT_EQ(m.Calc_Zone_Base(0, p), p + 35);
+    EXPECT_EQ(m.Calc_Zone_Controls(0, p + 35), p + 43);
+    EXPECT_EQ(m.Zone_Offset_Controls[0], p + 35);
+    EXPECT_EQ(m.Zone_Control_num[0], 0);
+    EXPECT_EQ(m.Calc_Zone_Switches(0, p + 43), p + 51);
+    EXPECT_EQ(m.Zone_Offset_Switches[0], p + 51);
+    EXPECT_EQ(m.Calc_Zone_DrumPads(0, p + 51), p + 131);
+    EXPECT_EQ(m.Zone_Offset_Pads[0], p + 51);
+    EXPECT_EQ(m.Calc_Zone_FX(0, p + 131), p + 135);
+    EXPECT_EQ(m.Calc_Zone_ARP(0, p + 135), p + 205);
+    EXPECT_EQ(m.Zone_Offset_Arp[0], p + 136);
+    EXPECT_EQ(m.Calc_Zone_RIFF(0, p + 205), p + 249);
+    EXPECT_EQ(m.Zone_Riff_Offset[0], p + 205);
+    EXPECT_EQ(m.Calc_Zone_Program(0, p + 249), p + 257);
+    EXPECT_EQ(m.Zone_Offset_ProgramGroup[0], p + 250);
+    EXPECT_EQ(m.Calc_Zone_EntryExit(0, p + 257), p + 258);
+    EXPECT_EQ(m.Zone_EntryExit_Offset[0], p + 257);
+
+    // The step lists of a step-sequence block: 6, 6, 4, 6 (its count byte unused) and 4 bytes
+    // plus each list's count.
+    m.DATA.setByte(p + 200, 3);
+    EXPECT_EQ(m.cCalc_Pattern_0(0, p + 200), p + 209);
+    EXPECT_EQ(m.cCalc_Pattern_1(0, p + 200), p + 209);
+    EXPECT_EQ(m.cCalc_Pattern_2(0, p + 200), p + 207);
+    EXPECT_EQ(m.cCalc_Pattern_3(0, p + 200), p + 206);
+    EXPECT_EQ(m.cCalc_Pattern_4(0, p + 200), p + 207);
+}
+
+// The computation over an image measures each zone as the zone rules measure its block alone.
+TEST(MultiImage, ComputedZonesMeasureAsTheirBlocks)
+{
+    const std::vector<std::vector<std::pair<Int, int>>> zones = {
+        {{43, 1}, {46, 0xFF}},
+        {{51, 2}, {55, 0x7F}, {212, 0x80}},
+        {{135 + 42, 1}, {135 + 52, 3}, {135 + 61, 3}, {135 + 70, 3}, {135 + 83, 3}},
+        {{135 + 49, 1}, {135 + 52, 5}, {57, 3}},
+    };
+    MultiClass m;
+    ByteBuffer image(462);
+    image.setByte(67, int(zones.size()));
+    std::vector<Int> lengths;
+    for (const auto& bytes : zones) {
+        ByteBuffer zone(600);
+        for (auto [o, v] : bytes)
+            zone.setByte(o, v);
+        const Int length = MultiClass::Measure_Zone(zone);
+        lengths.push_back(length);
+        image.append(zone.mid(0, std::size_t(length)));
+    }
+    m.DATA = image;
+    ASSERT_TRUE(m.Calculate_Offsets());
+    Int at = 462;
+    for (std::size_t z = 0; z < zones.size(); ++z) {
+        EXPECT_EQ(m.Zone_Offset[z], at) << z;
+        EXPECT_EQ(m.Zone_Length[z], lengths[z]) << z;
+        at += lengths[z];
+    }
+    EXPECT_EQ(at, Int(image.size()));
+}
+
 TEST(MultiImage, CorruptZoneCountStopsAtTheTables)
 {
     MultiClass m;

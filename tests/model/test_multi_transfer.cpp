@@ -327,6 +327,17 @@ TEST_F(MultiTransfer, BankTextChunk)
     EXPECT_EQ(all.substr(at), "<Set**Dat*0012");
 }
 
+// Writing the chunk gives the event loop a turn after each zone.
+TEST_F(MultiTransfer, BankTextChunkYieldsAfterEachZone)
+{
+    testsupport::EventLoopTurns turns;
+    platform::setYieldEnabled(true);
+    const std::string text = m.Format_STP(0);
+    platform::setYieldEnabled(false);
+    ASSERT_FALSE(text.empty());
+    EXPECT_GE(turns.count(), 3) << "one turn for each of the three zones";
+}
+
 TEST_F(MultiTransfer, BankTextRoundTripIsExact)
 {
     const std::string text = m.Format_STP(7);

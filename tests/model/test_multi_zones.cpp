@@ -12,6 +12,7 @@
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -201,11 +202,9 @@ TEST_F(MultiZones, PasteKeepsTheChannelAndTheOtherZones)
     ByteBuffer block = multitest::makeZone(9, {true, true}, {false}, 1, 0x77).buffer();
     ASSERT_GE(block.size(), 200u);
     EXPECT_TRUE(m.Function_Paste_Zone(0, block));
-    EXPECT_EQ(block.byte(3), 9); // the caller's block is left as it was
+    EXPECT_EQ(block.byte(3), 1); // the caller's block takes the zone's channel
     const auto after = allZones();
-    ByteBuffer expected = block;
-    expected.setByte(3, 1);
-    EXPECT_EQ(after[0], expected);
+    EXPECT_EQ(after[0], block);
     for (int z = 1; z < 5; ++z)
         EXPECT_EQ(after[z], before[z]);
     EXPECT_EQ(sent(), "sysex");
@@ -216,11 +215,14 @@ TEST_F(MultiZones, FailedPastesSaySoAndChangeNothing)
 {
     load(5);
     const ByteBuffer before = m.DATA;
-    EXPECT_FALSE(m.Function_Paste_Zone(1, ByteBuffer(199)));
-    EXPECT_FALSE(m.Function_Paste_Zone(1, ByteBuffer(400))); // not one whole zone
-    EXPECT_FALSE(m.Function_Paste_Zone(9, multitest::makeZone(1, {}, {}).buffer()));
+    ByteBuffer tooShort(199), notAZone(400), zone = multitest::makeZone(1, {}, {}).buffer();
+    EXPECT_FALSE(m.Function_Paste_Zone(1, tooShort)); // left alone without a word
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+    EXPECT_FALSE(m.Function_Paste_Zone(1, notAZone)); // not one whole zone
+    EXPECT_FALSE(m.Function_Paste_Zone(9, zone));
+    EXPECT_THROW(m.Function_Paste_Zone(-1, zone), platform::OutOfBoundsException);
     EXPECT_EQ(m.DATA, before);
-    EXPECT_EQ(testsupport::shownMessages().size(), 3u);
+    EXPECT_EQ(testsupport::shownMessages().size(), 2u);
     EXPECT_TRUE(sim.transport().sent().empty());
 }
 
@@ -236,11 +238,12 @@ TEST_F(MultiZones, PasteFromAStoredMulti)
     Declaration_Module::MtnOBJ->Multi[41].DATA = old;
 
     const auto before = allZones();
-    EXPECT_FALSE(m.Function_Paste_Zone_From(39, 0, 2)); // empty slot
+    EXPECT_FALSE(m.Function_Paste_Zone_From(39, 0, 2)); // empty slot, without a word
+    EXPECT_FALSE(m.Function_Paste_Zone_From(40, 7, 2)); // no such zone, without a word
+    EXPECT_TRUE(testsupport::shownMessages().empty());
     EXPECT_FALSE(m.Function_Paste_Zone_From(41, 1, 2)); // older layout
-    EXPECT_FALSE(m.Function_Paste_Zone_From(40, 7, 2)); // no such zone
     EXPECT_EQ(allZones(), before);
-    EXPECT_EQ(testsupport::shownMessages().size(), 3u);
+    EXPECT_EQ(testsupport::shownMessages().size(), 1u);
 
     EXPECT_TRUE(m.Function_Paste_Zone_From(40, 1, 2));
     ByteBuffer expected = source[1].buffer();
@@ -279,6 +282,13 @@ TEST_F(MultiZones, FreeChannel)
     EXPECT_EQ(m.FindUnusedZoneChannel(), 3);
     load(16);
     EXPECT_EQ(m.FindUnusedZoneChannel(), 1);
+
+    // The search gives the event loop a turn after each zone.
+    testsupport::EventLoopTurns turns;
+    platform::setYieldEnabled(true);
+    EXPECT_EQ(m.FindUnusedZoneChannel(), 1);
+    platform::setYieldEnabled(false);
+    EXPECT_GE(turns.count(), 16);
 }
 
 TEST_F(MultiZones, ViewsAreRefreshedOnlyWhileOpen)

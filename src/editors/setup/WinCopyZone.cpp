@@ -229,7 +229,8 @@ void WinCopyZone::paste(Int k)
     }
     MultiClass& m = Program_Banks_Module::MtnSET();
     const Int zone = D::CUR_CHANNEL;
-    // The model says why a paste cannot be made; nothing was pasted or sent then.
+    // Nothing was pasted or sent then: the model says why where the multi or zone is unfit, and an
+    // empty slot or a missing zone is left without its word.
     if (!m.Function_Paste_Zone_From(FromPN, k, zone)) {
         setStatus(QStringLiteral("Not pasted."), true);
         return;

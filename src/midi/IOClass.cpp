@@ -292,6 +292,8 @@ void IOClass::startRun(Int type, Int first, Int last, Int offset, Int length, In
     RecBlock.clear();
     Repeats = 0;
     Misfits = 0;
+    // A run whose first ID lies past its last sets no negative maximum: the bar would take it as
+    // its minimum too, and keep it, so a later run's progress would be drawn against it.
     if (Controls_ON && PBar)
         PBar->setMaximum(int(std::max<Int>(0, Range_Hi - Range_Lo)));
     Action_Type = action;

@@ -252,6 +252,10 @@ void SpoolSetup_ALL_obj(MtnClass& store, QProgressBar* bar, bool onlyIfChanged)
                                                              std::to_string(p) + ", outside the store's IDs 0-8191");
                     if (store.Program[p].OK()) {
                         queue.add(store.Program[p], p, onlyIfChanged);
+                        // The program list is redrawn after each zone's program, queued or not
+                        // (and once more after the send, when the store has taken what the
+                        // instrument confirmed).
+                        StoredProgramViews::current()->redrawProgramGrid();
                         spoolDependents(store, store.Program[p], onlyIfChanged, walk, queue);
                     }
                     walk.step();

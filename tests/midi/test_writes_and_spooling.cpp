@@ -286,8 +286,18 @@ TEST_F(Writes, DependencyWalksQueueEachMentionAndFailOnAnIdOutsideTheStore)
     StoredProgramViews::install(&redraws);
     MtnClass empty;
     Write_Module::SpoolProgram_ALL_obj(empty, nullptr, true);
-    StoredProgramViews::install(nullptr);
     EXPECT_EQ(redraws.count, 1);
+    // The setup walk redraws it after each zone entry whose program holds an image, queued or
+    // not (a multi of three zones, two of them on program 5, one on a program the store lacks).
+    redraws.count = 0;
+    MtnClass zones;
+    zones.Program[5] = loaded.Program[5];
+    zones.Multi[3].CopyFrom(testsupport::multiImage("Z", {5, 6, 5}));
+    store().Program[5] = loaded.Program[5];
+    store().FXXChain[100] = loaded.FXXChain[100];
+    Write_Module::SpoolSetup_ALL_obj(zones, nullptr, true);
+    StoredProgramViews::install(nullptr);
+    EXPECT_EQ(redraws.count, 2);
 
     struct Case {
         const char* what;

@@ -322,6 +322,8 @@ bool LoadTo_Single_Alg_Edit(int64_t channel, int64_t layer, bool ask, const std:
 
 bool LoadTo_Bank_Alg_File(bool ask, const std::string& path)
 {
+    // A file refused (no bank markers, damaged: said by the load) asks nothing: the question
+    // would offer to transmit algorithms that were not loaded, and read as if the file had been.
     if (!LoadTo_Bank_Obj(1, Declaration_Module::MtnOBJ(), ask, path))
         return false;
     if ((Declaration_Module::ALG_Win > 0 || Declaration_Module::ALGBank_Win > 0) && bankLoadHooks.redrawAlgorithmLists)

@@ -370,7 +370,7 @@ void storeBank(MtnClass& store, const CheckedBank& bank, const std::shared_ptr<c
     });
 }
 
-bool loadBank(MtnClass& store, int typeCode, std::string_view text, ChunkSearch search)
+bool loadBank(MtnClass& store, int typeCode, std::string_view text, ChunkSearch search, platform::LongLoop* loop)
 {
     std::optional<BankLayout> layout = bankLayout(typeCode);
     // A bank may come without its markers (a data file, or one bank cut out of an all-data text).
@@ -385,7 +385,7 @@ bool loadBank(MtnClass& store, int typeCode, std::string_view text, ChunkSearch 
     }
     // Every object is checked before any is stored, so a refused file changes nothing.
     CheckedBank bank;
-    if (!checkBank(typeCode, text, bank, search, nullptr, IdRange::OfKind, searched))
+    if (!checkBank(typeCode, text, bank, search, loop, IdRange::OfKind, searched))
         return false;
     storeBank(store, bank);
     LastLoadError.clear();

@@ -28,8 +28,9 @@ extern std::string LastLoadError;
 extern std::function<void(int typeCode)> repaintList;
 
 // The bank of typeCode in text (a whole file or the bank alone, with or without its markers).
+// With a loop, the event loop has a turn for every ID of the kind as the check passes it.
 bool loadBank(MtnClass& store, int typeCode, std::string_view text,
-              ChunkSearch search = ChunkSearch::RestartAfterMiss);
+              ChunkSearch search = ChunkSearch::RestartAfterMiss, platform::LongLoop* loop = nullptr);
 // The same from a file's text the store may keep: where the images fill most of it, each image of
 // kSharedImage bytes or more is read where it stands (platform/ByteBuffer.h) instead of copied,
 // and the text is freed with the last of them.

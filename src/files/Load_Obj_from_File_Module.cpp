@@ -2,6 +2,7 @@
 
 #include "files/BankLoad.h"
 #include "tables/Mtn_File_Module.h"
+#include "platform/EventLoop.h"
 
 namespace Load_Obj_from_File_Module {
 
@@ -12,7 +13,9 @@ using namespace Mtn_File_Module;
 namespace {
 bool loadAll(MtnClass& store, int typeCode, bool repaint)
 {
-    bool ok = loadBank(store, typeCode, LoadedDATA);
+    // The event loop has a turn after every ID of the kind, as every long loop gives.
+    platform::LongLoop loop;
+    bool ok = loadBank(store, typeCode, LoadedDATA, ChunkSearch::RestartAfterMiss, loop.accepted() ? &loop : nullptr);
     if (ok && repaint && repaintList)
         repaintList(typeCode);
     return ok;

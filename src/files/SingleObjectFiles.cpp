@@ -15,8 +15,10 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 
+#include <array>
 #include <cstdio>
 
 namespace Mtn_File_Module {
@@ -222,9 +224,18 @@ std::string S_Format_mTn_AlgFun(const std::string& alg, const FunctionRecord& a,
                                 const FunctionRecord& c, const FunctionRecord& d)
 {
     std::string text = std::string(kAlgOpen) + "0000" + alg + kAlgClose + "0000" + kAlgFnOpen;
-    for (const FunctionRecord* record : {&a, &b, &c, &d})
-        for (int64_t entry : *record)
-            text.push_back(static_cast<char>(entry & 0xFF)); // a negative amount keeps its two's complement
+    // The event loop has a turn after each entry index (all four records take it in turn).
+    std::array<std::string, 4> records;
+    platform::LongLoop loop;
+    for (std::size_t i = 0; i < kRecordSize; ++i) {
+        const FunctionRecord* from[] = {&a, &b, &c, &d};
+        for (std::size_t k = 0; k < 4; ++k)
+            records[k].push_back(static_cast<char>((*from[k])[i] & 0xFF)); // a negative amount keeps its two's complement
+        if (loop.accepted())
+            loop.yield();
+    }
+    for (const std::string& record : records)
+        text += record;
     text += kAlgFnClose;
     return text;
 }
@@ -277,17 +288,31 @@ bool LoadTo_Single_Alg_Edit(int64_t channel, int64_t layer, bool ask, const std:
 {
     if (!validChannelAndLayer(channel, layer) || !readInto(2, ask, path))
         return false;
-    if (!isAlgorithmFile(Xel_FileM_Module::FILEMANData)) {
+    // A file that is not a whole algorithm text is refused, changing nothing. Loaded, a file
+    // without its algorithm chunk (damaged, or of another kind) would put its records, or zeros
+    // for missing ones, into the layer's modulation settings and send the layer's old algorithm
+    // again: the load would look done while the file's algorithm was lost. An algorithm chunk
+    // of another length would go to the instrument as a malformed algorithm dump.
+    const std::string& text = Xel_FileM_Module::FILEMANData;
+    if (!isAlgorithmFile(text)) {
         refuseFile("The file is not an algorithm file of this editor", {{kAlgOpen, kAlgClose}, {kAlgFnOpen, kAlgFnClose}},
-                   Xel_FileM_Module::FILEMANData);
+                   text);
         return false;
     }
-    AlgorithmFile file = U_Format_Mtn_AlgFun(Xel_FileM_Module::FILEMANData);
+    AlgorithmFile file = U_Format_Mtn_AlgFun(text);
     auto l = static_cast<std::size_t>(layer);
-    ModToVP_module::Mod_A_Box[l] = file.a;
-    ModToVP_module::Mod_B_Box[l] = file.b;
-    ModToVP_module::Mod_C_Box[l] = file.c;
-    ModToVP_module::Mod_D_Box[l] = file.d;
+    // Entry by entry, A, B, C and D, with a turn of the event loop after each index.
+    {
+        platform::LongLoop loop;
+        for (std::size_t i = 0; i < kRecordSize; ++i) {
+            ModToVP_module::Mod_A_Box[l][i] = file.a[i];
+            ModToVP_module::Mod_B_Box[l][i] = file.b[i];
+            ModToVP_module::Mod_C_Box[l][i] = file.c[i];
+            ModToVP_module::Mod_D_Box[l][i] = file.d[i];
+            if (loop.accepted())
+                loop.yield();
+        }
+    }
     if (editSendHooks.sendEditAlg)
         editSendHooks.sendEditAlg(channel, layer, file.alg, 1, true);
     if (editSendHooks.sendEditLayer)
@@ -297,6 +322,8 @@ bool LoadTo_Single_Alg_Edit(int64_t channel, int64_t layer, bool ask, const std:
 
 bool LoadTo_Bank_Alg_File(bool ask, const std::string& path)
 {
+    // A file refused (no bank markers, damaged: said by the load) asks nothing: the question
+    // would offer to transmit algorithms that were not loaded, and read as if the file had been.
     if (!LoadTo_Bank_Obj(1, Declaration_Module::MtnOBJ(), ask, path))
         return false;
     if ((Declaration_Module::ALG_Win > 0 || Declaration_Module::ALGBank_Win > 0) && bankLoadHooks.redrawAlgorithmLists)

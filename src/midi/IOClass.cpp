@@ -292,6 +292,8 @@ void IOClass::startRun(Int type, Int first, Int last, Int offset, Int length, In
     RecBlock.clear();
     Repeats = 0;
     Misfits = 0;
+    // A run whose first ID lies past its last sets no negative maximum: the bar would take it as
+    // its minimum too, and keep it, so a later run's progress would be drawn against it.
     if (Controls_ON && PBar)
         PBar->setMaximum(int(std::max<Int>(0, Range_Hi - Range_Lo)));
     Action_Type = action;
@@ -480,6 +482,7 @@ void IOClass::Resp_Info(const platform::ByteBuffer& b)
             return;
         }
         MES = Get_Opened_Obj(0, std::min(Ob_Len, chunkIn()));
+        // The first read is watched too: a lost reply would otherwise hold the run for ever.
         RepeatReqest();
         status("Receiving... " + fourDigits(id) + "  " + oName[std::size_t(id)]);
         progress(id - Range_Lo);
@@ -489,6 +492,7 @@ void IOClass::Resp_Info(const platform::ByteBuffer& b)
         set_OBJ_id(id + 1);
         MES = Open_Object(Ob_Type, cur_ID);
         if (Receive_ON) {
+            // Watched like every other open: a silent instrument would hold the names run for ever.
             RepeatReqest();
             status("Receiving... " + fourDigits(id) + "  " + oName[std::size_t(id)]);
             progress(id - Range_Lo);
@@ -518,10 +522,17 @@ void IOClass::Receive_Load(const platform::ByteBuffer& b)
     platform::ByteBuffer chunk = MIDI_codec_Module::Data_Unpack(packed);
 
     if (Int(chunk.size()) + 2 <= size) {
-        // The chunk came short of its own size field: a damaged reply is not stored.
+        // The chunk came short of its own size field: a damaged reply is not stored, of any kind
+        // (stored, a short object would stand in the store as if whole). The message names the
+        // object that came short, not the next ID a bank run goes on to, and it is shown before
+        // the run goes on: shown after, the next damaged reply would raise a second box inside
+        // the first one's loop.
         const std::string text = oName[std::size_t(id)] + "exp Len " + std::to_string(size) + " rec size: " +
                                  std::to_string(chunk.size());
         status(text);
+        // The compare window is shown the image the store keeps in its place.
+        if (Declaration_Module::MtnOBJ && MtnClass::HasType(type))
+            MonitorTap::objectStored(type, id, Declaration_Module::MtnOBJ->ObjectOf(type, id).DATA);
         RecBlock.clear();
         Expected_Size = 0;
         if (Action_Type == kOneObject)

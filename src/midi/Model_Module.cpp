@@ -1,5 +1,6 @@
 #include "midi/Model_Module.h"
 
+#include "midi/DumpReq_Module.h"
 #include "midi/MIDI_Module.h"
 
 namespace Model_Module {
@@ -16,7 +17,8 @@ std::string Dump_Print(int64_t id, int64_t type, int64_t slot, int64_t part, int
                        int64_t mode)
 {
     std::string m = MIDI_Module::SYSEX_HEADER();
-    for (int64_t v : {type, id / 128, id % 128, slot, part, sub, mode})
+    // The ID split as every builder of the dump message splits it.
+    for (int64_t v : {type, DumpReq_Module::GET_BANK_N(id), DumpReq_Module::GET_PROG_N(id), slot, part, sub, mode})
         m.push_back(static_cast<char>(v));
     return m + data;
 }

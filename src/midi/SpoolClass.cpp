@@ -210,6 +210,9 @@ void SpoolClass::Send()
     commitConfirmed();
     if (list_.AllSent()) {
         // The last message is acknowledged too; what waited on that runs once the spool is done.
+        // The spool ends here, on the last acknowledgement, not when the last message goes out:
+        // ended there, a last message the instrument refuses would be told as sent, and the store
+        // would take an object the instrument never stored.
         std::vector<std::function<void()>> then = std::move(whenConfirmed_);
         whenConfirmed_.clear();
         waitingOnConfirm_.clear();
@@ -393,6 +396,12 @@ bool answers(const std::string& reply, const std::string& sent)
 
 bool SpoolClass::MtnERRORMESS(const std::string& bufferText)
 {
+    // The reply's fields up to its mode byte (bytes 4 to 10 of the receive buffer) are read
+    // whatever the spool does with them: a text that ends before the mode byte fails.
+    constexpr std::size_t kModeAt = 10;
+    if (bufferText.size() <= kModeAt)
+        throw platform::OutOfBoundsException("the error reply ends at byte " + std::to_string(bufferText.size()) +
+                                             ", before its mode byte");
     if (running_) {
         const std::string text = FIFOClass::errorReplyText(bufferText);
         const std::size_t sent = list_.Pointer();

@@ -42,12 +42,13 @@ platform::ByteBuffer IPVP_Header(const platform::ByteBuffer& block);
 
 // Every bulk send below queues through StoredObject::Spool_Confirmed: the editor's store takes an
 // object's image only when the instrument has confirmed it, so a stopped or failed transfer
-// changes nothing and sending again sends again. Each object goes at most once per send, and
-// "only if changed" means, for every kind, that an object equal to the editor's object of that
-// kind and ID is not queued. The range, whole-store and dependency sends write FX chains and
+// changes nothing and sending again sends again. "Only if changed" means, for every kind, that an
+// object equal to the editor's object of that kind and ID, or already queued by the same send, is
+// not queued; without it a dependency walk queues an object at every mention. The range, whole-store and dependency sends write FX chains and
 // algorithms flagged ROM (equal to the built-in ones) like any other object; only the send of
 // user objects leaves ROM objects out. After a send that queued programs or multis, the main
-// window's program list or multi list repaints once.
+// window's program list or multi list repaints once; after the program walk with dependencies the
+// program list repaints once whatever it queued.
 //
 // Puts a new spool in SendSpool, queues the write of every object of the store's array of the
 // object type code with an ID from first to last (objects without data add nothing), then starts
@@ -80,7 +81,9 @@ void Spool_ALL(MtnClass& store, bool onlyIfChanged);
 void Spool_USER_ALL(MtnClass& store);
 
 // Multis with their zone programs, and programs, each with its FX chains and user algorithms
-// (above 1024), in ascending ID order; the bar (may be null) shows the ID visited.
+// (above 1024), in ascending ID order; the bar (may be null) shows the ID visited. A zone program
+// or a layer algorithm outside the store's IDs 0-8191 raises OutOfBoundsException there: the
+// spool is not started and the bar stays shown.
 void SpoolSetup_ALL_obj(MtnClass& store, QProgressBar* bar, bool onlyIfChanged);
 void SpoolProgram_ALL_obj(MtnClass& store, QProgressBar* bar, bool onlyIfChanged);
 // The same walks as listings: "SET 0001 name", "PRG 0005 name", "FXC 0100 name" and

@@ -41,9 +41,11 @@ void startFilled(Int mode)
 
 bool inStore(Int id) { return id >= 0 && id < MtnClass::kSlots; }
 
-// One send's queue: each object goes in at most once (the store takes an image only when the
-// instrument confirms it, so a chain shared by two programs would otherwise go twice), through
-// StoredObject::Spool_Confirmed. The built-in flag (ROM) is not consulted: a chain or algorithm
+// One send's queue, through StoredObject::Spool_Confirmed. With "only if changed" each object
+// goes in at most once: a later mention finds the object already queued, as it would find it
+// equal in the editor's store had the store taken it at once (the store takes an image only when
+// the instrument confirms it, so a chain shared by two programs would otherwise go twice).
+// Without it every mention queues the object again. The built-in flag (ROM) is not consulted: a chain or algorithm
 // equal to one of the instrument's own is written like any other (an equal copy changes nothing,
 // and a refused write is reported and leaves the editor's store as it was); "only if changed"
 // alone keeps back what the editor already holds. The send of user objects leaves built-in
@@ -55,7 +57,7 @@ public:
         if (!object.OK())
             return false;
         const Int type = object.Kind().typeCode;
-        if (!seen_.insert({type, id}).second)
+        if (!seen_.insert({type, id}).second && onlyIfChanged)
             return false;
         const bool queued = object.Spool_Confirmed(id, onlyIfChanged);
         if (queued && type == ObjProgramClass::kKind.typeCode)
@@ -123,8 +125,10 @@ void spoolDependents(MtnClass& store, const ObjProgramClass& program, bool onlyI
         walk.step();
     }
     for (Int a : program.Get_ObjDep_PrgAlg()) {
-        if (inStore(a))
-            queue.add(store.Alg[a], a, onlyIfChanged);
+        if (!inStore(a))
+            throw platform::OutOfBoundsException("a layer names algorithm " + std::to_string(a) +
+                                                 ", outside the store's IDs 0-8191");
+        queue.add(store.Alg[a], a, onlyIfChanged);
         walk.step();
     }
 }
@@ -240,10 +244,18 @@ void SpoolSetup_ALL_obj(MtnClass& store, QProgressBar* bar, bool onlyIfChanged)
             ObjMultiClass& multi = store.Multi[k];
             if (multi.OK()) {
                 queue.add(multi, k, onlyIfChanged);
-                // A zone naming a program outside the store (damaged data) is skipped.
+                // A zone naming a program outside the store ends the walk with that failure:
+                // nothing is sent.
                 for (Int p : multi.Get_ObjDep_Setup()) {
-                    if (inStore(p) && store.Program[p].OK()) {
+                    if (!inStore(p))
+                        throw platform::OutOfBoundsException("multi " + std::to_string(k) + " names program " +
+                                                             std::to_string(p) + ", outside the store's IDs 0-8191");
+                    if (store.Program[p].OK()) {
                         queue.add(store.Program[p], p, onlyIfChanged);
+                        // The program list is redrawn after each zone's program, queued or not
+                        // (and once more after the send, when the store has taken what the
+                        // instrument confirmed).
+                        StoredProgramViews::current()->redrawProgramGrid();
                         spoolDependents(store, store.Program[p], onlyIfChanged, walk, queue);
                     }
                     walk.step();
@@ -278,7 +290,10 @@ void SpoolProgram_ALL_obj(MtnClass& store, QProgressBar* bar, bool onlyIfChanged
     }
     show(bar, false);
     startFilled(0);
-    redrawLists(queue);
+    // The program list is redrawn once after the walk, queued programs or not; after the send,
+    // as the store takes the programs as the instrument confirms them (redrawn before, it would
+    // name what the store held before).
+    StoredProgramViews::current()->redrawProgramGrid();
 }
 
 std::vector<std::string> DisplayProgram_ALL_obj(const MtnClass& store, QProgressBar* bar)

@@ -84,6 +84,8 @@ public:
     // True when a volume/pan reply holds every channel's record.
     static bool VolpComplete(const std::string& reply);
     void UnpackVolp();
+    // Does nothing; nothing calls it.
+    void Untitled1() {}
     // The caption of channel button c for program p ("01:  " + number + "   " + name).
     std::string channelCaption(int channel, Int program) const;
 
@@ -202,6 +204,8 @@ public:
     void w_MASTER_MIDI_Vor_XmitTransport(Int v);
     Int r_MASTER_MIDI_Vor_XmitVelocityMap() const;
     void w_MASTER_MIDI_Vor_XmitVelocityMap(Int v);
+    // Takes a value and does nothing; nothing calls it.
+    void e_XmitVelocityMap(Int) {}
 
     // ---- POWER, TEMPO, EDIT ----
     Int r_MASTER_POWER_PowerOfftime() const;

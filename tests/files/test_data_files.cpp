@@ -204,6 +204,32 @@ TEST_F(DataFiles, IntonationTablesEndAtTableOneHundredAndThirtyTwo)
     EXPECT_EQ(loaded.Song[8191].DATA, source.Song[8191].DATA);
 }
 
+// The store loaders of a bank text give the event loop a turn for every ID of their kind (1 to
+// 8191; intonation tables 1 to 132), whether the text holds a chunk for it or not.
+TEST_F(DataFiles, TheStoreLoadersGiveATurnForEveryIdOfTheirKind)
+{
+    MtnClass source;
+    source.Song[5].CopyFrom(platform::ByteBuffer::fromString("Song" + std::string(200, 's')));
+    struct Case {
+        int typeCode;
+        bool (*load)(MtnClass&);
+        int ids;
+    };
+    for (const Case& c : {Case{kTypeSong, &Load_Obj_from_File_Module::LoadTo_Song_All, 8191},
+                          Case{kTypePatInt, &Load_Obj_from_File_Module::LoadTo_Pat_Int_All, 132}}) {
+        SCOPED_TRACE(c.typeCode);
+        Load_Obj_from_File_Module::LoadedDATA = bankText(source, c.typeCode);
+        MtnClass loaded;
+        testsupport::EventLoopTurns turns;
+        platform::setYieldEnabled(true);
+        const bool ok = c.load(loaded);
+        platform::setYieldEnabled(false);
+        EXPECT_TRUE(ok) << Mtn_File_Module::LastLoadError;
+        EXPECT_GE(turns.count(), c.ids);
+        EXPECT_LT(turns.count(), c.ids + 50);
+    }
+}
+
 TEST_F(DataFiles, StartUpLoadReadsWhatTheQuitSaveWrote)
 {
     Declaration_Module::MtnOBJ.reset(filledStore());

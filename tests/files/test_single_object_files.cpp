@@ -14,6 +14,7 @@
 #include "files/Xel_FileM_Module.h"
 #include "model/MtnProgClass.h"
 #include "platform/FileDialogs.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
 #include "support/TestEnvironment.h"
@@ -135,6 +136,29 @@ TEST_F(SingleFiles, AlgorithmFileIntoALayer)
     EXPECT_EQ(ModToVP_module::Mod_A_Box, before);
     EXPECT_EQ(sentAlg.size(), 1u);
     EXPECT_EQ(testsupport::shownMessages().size(), 4u);
+}
+
+// Writing and loading an algorithm file give the event loop a turn after each of the 15 entry
+// indexes of the function records.
+TEST_F(SingleFiles, AlgorithmRecordLoopsGiveATurnAfterEachIndex)
+{
+    FunctionRecord a = record(1);
+    a[14] = 60;
+    const std::string whole = S_Format_mTn_AlgFun(algData(), a, record(2), record(3), record(4));
+    std::string path = folders.app() + "/R.vorlan_ag";
+    ASSERT_TRUE(platform::writeWholeFile(path, whole));
+    for (bool load : {false, true}) {
+        SCOPED_TRACE(load);
+        testsupport::EventLoopTurns turns;
+        platform::setYieldEnabled(true);
+        if (load)
+            EXPECT_TRUE(LoadTo_Single_Alg_Edit(1, 4, false, path));
+        else
+            EXPECT_EQ(S_Format_mTn_AlgFun(algData(), a, record(2), record(3), record(4)), whole);
+        platform::setYieldEnabled(false);
+        EXPECT_GE(turns.count(), 15);
+    }
+    EXPECT_EQ(ModToVP_module::Mod_A_Box[4][14], 60);
 }
 
 TEST_F(SingleFiles, AlgorithmBankLoadAsksToTransmitOnlyWithTheBankWindowOpen)

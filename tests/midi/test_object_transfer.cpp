@@ -7,6 +7,7 @@
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
 #include "midi/InstrumentPresence.h"
+#include "midi/MonitorTap.h"
 #include "midi/SpoolClass.h"
 #include "editors/midi/M_BAR_PN.h"
 #include "midi/ObjectModule.h"
@@ -169,6 +170,28 @@ TEST_F(ObjectTransfer, AReplyShortOfItsSizeFieldIsToldOnlyFromThreeBytesOn)
                 << shownMessages()[0];
     }
     sim->transferSizeFieldExtra = 0;
+}
+
+// A program, multi or FX chain kept out of the store by a short reply is still shown to the
+// compare window, as the image the store keeps in its place; one that is stored, as stored.
+TEST_F(ObjectTransfer, TheCompareWindowSeesAProgramKeptOutByAShortReply)
+{
+    std::vector<std::pair<int64_t, ByteBuffer>> seen;
+    MonitorTap::objectReceived = [&](int64_t type, int64_t id, const ByteBuffer& image) {
+        if (type == 138)
+            seen.push_back({id, image});
+    };
+    const ByteBuffer held = image("Held", 200, 5);
+    store().Program[1200].DATA = held;
+    sim->transferObjects[{138, 1200}] = {"Sent", bodyOf(image("Sent", 1500, 3))};
+    sim->transferSizeFieldExtra = 3;
+    M_BAR_PN::instance().ShowRecR(506, -1, 0, 0, 1200);
+    sim->transferSizeFieldExtra = 0;
+    MonitorTap::objectReceived = nullptr;
+    EXPECT_EQ(store().Program[1200].DATA, held);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].first, 1200);
+    EXPECT_EQ(seen[0].second, held);
 }
 
 TEST_F(ObjectTransfer, BytesAReplyBringsBeyondTheAnnouncedSizeAreNotStoredAlgorithmsIncluded)

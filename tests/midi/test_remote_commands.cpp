@@ -191,6 +191,37 @@ TEST_F(Commands, SpoolStartOnEmptyOrUnknownModeAndSendOnANeverStartedSpool)
     EXPECT_TRUE(sent().empty());
 }
 
+// The spool reads an error reply's fields up to its mode byte (byte 10 of the receive buffer),
+// running or not: a text that ends before it fails, and a whole one is shown as the error line.
+TEST_F(Commands, TheSpoolsErrorLineNeedsTheReplyUpToItsModeByte)
+{
+    for (std::size_t n : {0u, 5u, 10u}) {
+        SCOPED_TRACE(n);
+        SpoolClass idle;
+        EXPECT_THROW(idle.MtnERRORMESS(std::string(n, '\x02')), platform::OutOfBoundsException);
+    }
+    std::string shown;
+    bool threw = false;
+    QTimer::singleShot(0, [&] {
+        try {
+            Write_Module::SendSpool->MtnERRORMESS(std::string(9, '\x01'));
+        } catch (const platform::OutOfBoundsException&) {
+            threw = true;
+        }
+        // Type 2, ID 4097, slot 32, part 0, sub 0, mode 35: no message of the spool's.
+        Write_Module::SendSpool->MtnERRORMESS(std::string(4, '\0') + bytesToString({2, 32, 1, 32, 0, 0, 35}));
+        shown = Write_Module::SendSpool->StatusText();
+        Write_Module::SendSpool->Finish();
+    });
+    Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    for (int i = 0; i < 2; ++i)
+        Write_Module::SendSpool->Add(item(i), "x");
+    sim->setSilent(true);
+    Write_Module::SendSpool->Start(1);
+    EXPECT_TRUE(threw);
+    EXPECT_EQ(shown, "Error  ID#4097 D: 2 M: 32 S: 0 I: 0 F: 35");
+}
+
 TEST_F(Commands, RemoteCommandsHaveTheirBytes)
 {
     Declaration_Module::CUR_CHANNEL = 5;

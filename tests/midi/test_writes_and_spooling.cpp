@@ -21,6 +21,8 @@
 #include <QApplication>
 #include <QProgressBar>
 
+#include <functional>
+
 using platform::ByteBuffer;
 using platform::bytesToString;
 using testsupport::shownMessages;
@@ -252,5 +254,83 @@ TEST_F(Writes, DependencyListingsYieldAfterEveryIdAndEveryDependency)
         platform::setYieldEnabled(false);
         EXPECT_EQ(lines.size(), c.setups ? 17u : 1u);
         EXPECT_GE(turns.count(), 8191 + c.dependencies) << (c.setups ? "setups" : "programs");
+    }
+}
+
+// The dependency walks: an object named twice is queued at each mention unless "only if changed"
+// keeps back what is already queued; a zone program or a layer algorithm outside the store's IDs
+// ends the walk with that failure, before anything is sent, leaving the bar shown.
+TEST_F(Writes, DependencyWalksQueueEachMentionAndFailOnAnIdOutsideTheStore)
+{
+    MtnClass loaded;
+    // Program 5 names chain 100 as its insert chain and in its layer.
+    loaded.Program[5].CopyFrom(testsupport::programImage("Pad", 100, 0, 0, {{1, 100, 0}}));
+    loaded.FXXChain[100].CopyFrom(image("Chain", 80));
+    for (bool onlyIfChanged : {true, false}) {
+        SCOPED_TRACE(onlyIfChanged);
+        store().Program[5].CopyFrom(ByteBuffer());
+        store().FXXChain[100].CopyFrom(ByteBuffer());
+        sim->transport().clearSent();
+        Write_Module::SpoolProgram_ALL_obj(loaded, nullptr, onlyIfChanged);
+        std::vector<std::pair<int, int>> expected{{138, 5}, {156, 100}};
+        if (!onlyIfChanged)
+            expected.push_back({156, 100});
+        EXPECT_EQ(prepared(), expected);
+    }
+
+    // The program walk redraws the program list once at its end, also when it queued nothing.
+    struct Redraws : StoredProgramViews {
+        int count = 0;
+        void redrawProgramGrid() override { ++count; }
+    } redraws;
+    StoredProgramViews::install(&redraws);
+    MtnClass empty;
+    Write_Module::SpoolProgram_ALL_obj(empty, nullptr, true);
+    EXPECT_EQ(redraws.count, 1);
+    // The setup walk redraws it after each zone entry whose program holds an image, queued or
+    // not (a multi of three zones, two of them on program 5, one on a program the store lacks).
+    redraws.count = 0;
+    MtnClass zones;
+    zones.Program[5] = loaded.Program[5];
+    zones.Multi[3].CopyFrom(testsupport::multiImage("Z", {5, 6, 5}));
+    store().Program[5] = loaded.Program[5];
+    store().FXXChain[100] = loaded.FXXChain[100];
+    Write_Module::SpoolSetup_ALL_obj(zones, nullptr, true);
+    StoredProgramViews::install(nullptr);
+    EXPECT_EQ(redraws.count, 2);
+
+    struct Case {
+        const char* what;
+        std::function<void(MtnClass&)> fill;
+        bool setups;
+    };
+    const std::vector<Case> cases = {
+        {"a zone program past 8191",
+         [](MtnClass& s) {
+             ObjMultiClass& m = s.Multi[2];
+             m.CopyFrom(testsupport::multiImage("M", {5, 5}));
+             m.Get_ObjDep_Setup(); // its zones found: the table of their program fields filled
+             m.DATA.setUInt16(std::size_t(m.Ob_Zone_program()[1]), 9000);
+             ASSERT_EQ(m.Get_ObjDep_Setup(), (std::vector<int64_t>{5, 9000}));
+         },
+         true},
+        {"a layer algorithm past 8191",
+         [](MtnClass& s) { s.Program[7].CopyFrom(testsupport::programImage("Alg", 0, 0, 0, {{0, 0, 9000}})); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MtnClass damaged;
+        damaged.Program[5] = loaded.Program[5];
+        c.fill(damaged);
+        store().Program[5].CopyFrom(ByteBuffer());
+        sim->transport().clearSent();
+        QProgressBar bar;
+        bar.setMaximum(8192);
+        if (c.setups)
+            EXPECT_THROW(Write_Module::SpoolSetup_ALL_obj(damaged, &bar, true), platform::OutOfBoundsException);
+        else
+            EXPECT_THROW(Write_Module::SpoolProgram_ALL_obj(damaged, &bar, true), platform::OutOfBoundsException);
+        EXPECT_TRUE(sent().empty());
+        EXPECT_TRUE(bar.isVisible());
     }
 }

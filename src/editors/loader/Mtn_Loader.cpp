@@ -13,6 +13,7 @@
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
 #include "tables/ObjectLoaderMenu.h"
 
 #include <QAction>
@@ -130,10 +131,19 @@ void Mtn_Loader::AddMenuHandlers()
     using namespace Write_Module;
     // Every send needs the instrument: off line it is refused at once in one line, before the
     // sweep over the IDs (a sweep that found nothing to queue would otherwise say nothing at all).
-    auto send = [](std::function<void()> spool) -> std::function<bool()> {
-        return [spool = std::move(spool)] {
-            if (!InstrumentPresence::refuseOffLine("sending to the instrument"))
+    // A send whose walk meets an ID outside the store (a zone program or a layer algorithm past
+    // 8191 in damaged data) ends there, before anything is sent: said in one box naming it.
+    auto send = [this](std::function<void()> spool) -> std::function<bool()> {
+        return [this, spool = std::move(spool)] {
+            if (InstrumentPresence::refuseOffLine("sending to the instrument"))
+                return true;
+            try {
                 spool();
+            } catch (const platform::OutOfBoundsException& e) {
+                if (pbAR)
+                    pbAR->setVisible(false);
+                platform::messageBox(std::string("Nothing was sent: ") + e.what() + ".");
+            }
             return true;
         };
     };

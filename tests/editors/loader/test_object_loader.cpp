@@ -580,6 +580,27 @@ TEST_F(ObjectLoader, TheCommandsNoMenuOffersSendPatternsAndTablesOverTheirOwnIdR
     }
 }
 
+// A multi of the loaded data whose zone names a program past 8191: its send with dependencies
+// sends nothing and says so in one box naming the multi and the program.
+TEST_F(ObjectLoader, ASendWithDependenciesMeetingAnIdPastTheStoreSendsNothingAndSaysSo)
+{
+    openWith(path, SelectLoadALL::kCustom);
+    Mtn_Loader& w = Mtn_Loader::instance();
+    MtnClass& store = w.MtnPrgC->MtnmOBJ();
+    ObjMultiClass& multi = store.Multi[1];
+    multi.CopyFrom(testsupport::multiImage("Damaged", {1}));
+    multi.Get_ObjDep_Setup(); // its zones found: the table of their program fields filled
+    multi.DATA.setUInt16(std::size_t(multi.Ob_Zone_program()[0]), 9000);
+    auto& sim = editor.sim();
+    sim.transferObjects.clear();
+    testsupport::shownMessages().clear();
+    ASSERT_TRUE(w.runMenuCommand("MIDISendSetup_wdo"));
+    EXPECT_TRUE(sim.transferObjects.empty());
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0],
+              "Nothing was sent: multi 1 names program 9000, outside the store's IDs 0-8191.");
+}
+
 TEST_F(ObjectLoader, TheMenuBarHoldsItsCommandsAndTheSaveSaysWhatItSaves)
 {
     openWith(path, SelectLoadALL::kCustom);

@@ -220,6 +220,30 @@ TEST_F(ControlPicturesTest, BrushedMetalIsOneStripAcrossNeighbours)
     }
 }
 
+// A picture takes any size a picture can have, also one past the largest control; a size none
+// can have and a missing brushed-metal picture stop the set-up, the place stored.
+TEST_F(ControlPicturesTest, ThePictureTakesAnySizeAndStopsWhereNoneCanBeMade)
+{
+    QvrVirPRGCont big;
+    big.InitBounds(0, 0, 9000, 2, true, 1);
+    EXPECT_EQ(big.ImageQ.size(), QSize(9000, 2));
+    for (const auto& [w, h] : {std::pair<int64_t, int64_t>{0, 40}, {80, -1}, {int64_t(1) << 33, 40}}) {
+        QvrVirPRGCont c;
+        EXPECT_THROW(c.InitBounds(7, 9, w, h, true, 0), platform::RuntimeException) << w << " x " << h;
+        EXPECT_EQ(c.Left, 7);
+        EXPECT_EQ(c.width, w);
+        EXPECT_EQ(c.Height, h);
+        EXPECT_TRUE(c.ImageQ.isNull());
+        EXPECT_EQ(c.ScaleWN, 0.0f);
+    }
+    ControlPictures::setMissing("BlackBrushedAluminum.png", true);
+    QvrVirPRGCont metal;
+    EXPECT_THROW(metal.InitBounds(100, 0, 50, 40, true, 2), platform::NilObjectException);
+    ControlPictures::setMissing("BlackBrushedAluminum.png", false);
+    EXPECT_EQ(metal.Left, 100);
+    EXPECT_EQ(metal.BackStyle, 2);
+}
+
 TEST_F(ControlPicturesTest, ValueFieldBevelFramesTheDisplay)
 {
     QvrVirPRGCont c;

@@ -365,6 +365,22 @@ TEST_F(ParameterMessages, CommandMessagesAndTheirListing)
     Send_TSA_test(0, 1, 0, 3, 2, 0, 0);
     Send_TSA_test(0, 1, 0, 3, 2, 0, 0);
     EXPECT_EQ(TSAORAMA::instance().LB()->count(), 18);
+
+    // A command with a field it cannot carry goes not at all, not in part: nothing is sent or
+    // listed and the address cache stays.
+    const Int fields[][7] = {{16, 1, 0, 3, 2, 0, 0},   {0, 128, 0, 3, 2, 0, 0}, {0, 1, -1, 3, 2, 0, 0},
+                             {0, 1, 0, 128, 2, 0, 0}, {0, 1, 0, 3, 8192, 0, 0}, {0, 1, 0, 3, 2, -8193, 0},
+                             {0, 1, 0, 3, 2, 0, 8192}};
+    Send_NRPN_Any(0, 2, 1, 9, 4, 2, 0);
+    sent();
+    for (const auto& f : fields) {
+        Send_TSA(f[0], f[1], f[2], f[3], f[4], f[5], f[6]);
+        Send_TSA_test(f[0], f[1], f[2], f[3], f[4], f[5], f[6]);
+        EXPECT_EQ(sent(), "") << f[0] << " " << f[1] << " " << f[2] << " " << f[3] << " " << f[4];
+        EXPECT_TRUE(TSA_Rows(f[0], f[1], f[2], f[3], f[4], f[5], f[6]).empty());
+    }
+    EXPECT_EQ(TSAORAMA::instance().LB()->count(), 18);
+    EXPECT_EQ(NRPN_2, 1);
 }
 
 TEST_F(ParameterMessages, EditBufferSendersReadTheChannelsProgram)

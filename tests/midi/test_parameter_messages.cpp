@@ -158,6 +158,10 @@ TEST(LayerAddressTable, AddressesEnvelopeRuleAndGaps)
     for (int n : {13, 85, 133, 134, 290, 291, 292, 293, 302, 395, 512})
         EXPECT_EQ(NR_LAY_S[n] + NR_LAY_P[n], 0) << n;
 
+    // The direct sender takes the numbers of the tables only.
+    EXPECT_THROW(Send_NRPN_Lay_Ped(0, 1, kLayerTableSize, 1), platform::OutOfBoundsException);
+    EXPECT_THROW(Send_NRPN_Lay_Ped(0, 1, -1, 1), platform::OutOfBoundsException);
+
     EXPECT_TRUE(Exception_Env(9, 2, 14));
     EXPECT_TRUE(Exception_Env(9, 1, 2));
     for (auto [s, i, p] : {std::tuple{9, 3, 2}, {9, 0, 0}, {9, 1, 16}, {8, 0, 2}})

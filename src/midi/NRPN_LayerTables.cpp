@@ -178,7 +178,8 @@ bool Send_NRPN_Layer_Data(Int channel, Int layer, Int number, Int value, std::sp
     if (!LayerSetNRPN)
         Set_Layer_NRPN();
     if (number < 0 || number >= kLayerTableSize)
-        return false;
+        throw platform::OutOfBoundsException("layer parameter number " + std::to_string(number) +
+                                             " outside the address tables");
     const bool pedal = (number >= 22 && number <= 27) || (!organ && (number == 12 || number == 18 || number == 21));
     if (pedal) {
         Send_NRPN_Lay_Ped(channel, layer, number, value);

@@ -210,6 +210,12 @@ TEST_F(ParameterMessages, LayerSendersPackRebuildAndConvert)
     EXPECT_FALSE(Send_NRPN_Layer_Data(0, 1, 302, 5, t, image, false));
     EXPECT_FALSE(Send_NRPN_Layer_Data(0, 1, 133, 5, t, image, false));
     EXPECT_EQ(sent(), "");
+    // A number outside the address tables is the caller's fault, also for organ programs.
+    for (const bool organ : {false, true})
+        for (const Int number : {Int(-1), Int(kLayerTableSize)})
+            EXPECT_THROW(Send_NRPN_Layer_Data(0, 1, number, 5, t, image, organ), platform::OutOfBoundsException)
+                << number;
+    EXPECT_EQ(sent(), "");
 
     // Organ programs: enable limits carry image bytes, pitch adds the timbre shift back, no
     // envelope rule, and the bend-mode switch joins the packed "Stereo" value.

@@ -260,6 +260,15 @@ TEST_F(ParameterMessages, ProgramCommonMessages)
     EXPECT_EQ(send(95, 1), tail(5, 1, 0, 64, 91));
     E[103] = 0;
     EXPECT_EQ(send(103, 0), tail(1, 0, 27, 64, 1));
+    E[105] = 1;
+    EXPECT_EQ(send(105, 1), tail(1, 0, 26, 64, 0));
+    // The two inverted switches know only their two positions.
+    for (const Int n : {103, 105})
+        for (const Int v : {-1, 2}) {
+            E[size_t(n)] = v;
+            EXPECT_THROW(send(n, v), platform::OutOfBoundsException) << n << " " << v;
+            E[size_t(n)] = 0;
+        }
     E[100] = 3;
     EXPECT_EQ(send(100, 0), tail(1, 0, 2, 64, 3));
     EXPECT_EQ(send(6, 1), tail(0, 0, 1, 64, 1));

@@ -295,7 +295,9 @@ TEST_F(ParameterMessages, OrganMessages)
     }
     for (int n : {0, 1, 26, 27, 39, 71, 86, 88, 150})
         EXPECT_FALSE(Send_NRPN_Zuv(0, n, 1)) << n;
-    EXPECT_FALSE(Send_NRPN_Zuv(0, 151, 1));
+    // A number outside the tables is the caller's fault.
+    EXPECT_THROW(Send_NRPN_Zuv(0, 151, 1), platform::OutOfBoundsException);
+    EXPECT_THROW(Send_NRPN_Zuv(0, -1, 1), platform::OutOfBoundsException);
     EXPECT_EQ(sent(), "");
     // Once filled, the table is read as it stands: a later call does not write it again.
     NR_Zuv_P[28] = 7;

@@ -194,6 +194,51 @@ TEST_F(ControlPicturesTest, DrawbarStandsOutByItsValue)
     EXPECT_EQ(qAlpha(shadow.pixel(5, 13)), 0);
 }
 
+// The drawbar and the meter stop with the nil-object failure where a picture they draw with or
+// into is missing; the shadow takes any size a picture can have.
+TEST_F(ControlPicturesTest, PictureEffectsStopWhereAPictureIsMissing)
+{
+    QvrVirPRGCont none;
+    none.CntType = 77;
+    none.xIndex = 72;
+    EXPECT_THROW(none.PaintDrawBar(), platform::NilObjectException);
+    EXPECT_THROW(none.Indic_SliderBlmV(), platform::NilObjectException);
+
+    auto bar = make(drawbarRow(0, 0, 72));
+    ControlPictures::setMissing("Drawbar_Brown.bmp", true);
+    bar->ImageQ.fill(Qt::white);
+    EXPECT_THROW(bar->PaintDrawBar(), platform::NilObjectException);
+    ControlPictures::setMissing("Drawbar_Brown.bmp", false);
+    // The background is filled, without bar and shadow (the shadow darkens the top rows).
+    EXPECT_EQ(bar->ImageQ.pixelColor(5, 0), QColor(0x16, 0x16, 0x16));
+    EXPECT_EQ(bar->ImageQ.pixelColor(20, 100), QColor(0x16, 0x16, 0x16));
+
+    auto meter = make(vSliderRow(701));
+    ControlPictures::setMissing("led_indicator.bmp", true);
+    EXPECT_THROW(meter->Indic_SliderBlmV(), platform::NilObjectException);
+    ControlPictures::setMissing("led_indicator.bmp", false);
+
+    EXPECT_EQ(bar->f_AddShadow(5000, 18, 150, 10, 18).size(), QSize(5000, 18));
+    EXPECT_TRUE(bar->f_AddShadow(0, 18, 150, 10, 18).isNull());
+    EXPECT_TRUE(bar->f_AddShadow(40, int64_t(1) << 32, 150, 10, 18).isNull());
+}
+
+// The meter lights every segment up to the picture's top, however many there are.
+TEST_F(ControlPicturesTest, MeterLightsEverySegmentThatFallsInThePicture)
+{
+    QvrVirPRGCont tall;
+    tall.InitBounds(0, 0, 80, 900, true, 0);
+    tall.KnLeft = 0;
+    tall.KnTop = 700;
+    tall.ImageQ.fill(Qt::black);
+    tall.mValue = 12 * 80;
+    tall.Indic_SliderBlmV();
+    const QImage& lit = ControlPictures::picture("led_indic_on.bmp");
+    // Segment 70 stands at 700 + 116 - 770 = 46.
+    const QPoint inLit(2, 3);
+    EXPECT_EQ(tall.ImageQ.pixel(QPoint(42, 46) + inLit), lit.pixel(inLit));
+}
+
 TEST_F(ControlPicturesTest, MeterLightsOneSegmentPerTwelveSteps)
 {
     auto s = make(vSliderRow(701));

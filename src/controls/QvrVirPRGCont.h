@@ -55,10 +55,9 @@ public:
     Int CapLeft = 0;
     QImage LabP;               // the value-field background
     Int KnTop = 0;
-    // The number of the shared value-field surface (Visual_Par_Module::ContrLabSurf) that
-    // vertical sliders and drawbars without bevel, and horizontal sliders without bevel, put
-    // under their value text. (The value at a press that starts a drag, which the same field
-    // once also held, is PressValue.)
+    // Knob and value box: the value at the press that starts a drag. Sliders and drawbars
+    // without bevel: the number of the shared value-field surface (Visual_Par_Module::ContrLabSurf)
+    // they put under their value text.
     Int BackValue = 0;
     Int nValue = 0;            // the value last drawn by a refresh; -999: draw whatever comes
     // (ControlSettings) Domain: value-text kind 0, 1, 5, 99, -1; ParamType: 567 a control-source
@@ -100,8 +99,6 @@ public:
     Int NRPN_l = 0;
     bool popmode_modal = false;
     Int iValue = -3;
-    // The value at the press that starts a knob (vertical mode) or value-box drag.
-    Int PressValue = 0;
 
     // ---- overridable operations, in the class's order ------------------------------------------
     virtual void SetMinMax(Int min, Int max);

@@ -5,6 +5,7 @@
 #include "model/Win_Manage_Module.h"
 #include "controls/ControlDrawing.h"
 #include "controls/ControlLog.h"
+#include "platform/Exceptions.h"
 
 #include <QCursor>
 #include <QPainter>
@@ -35,12 +36,11 @@ bool QvrVirPRGCont::EH_MouseDown(Int channel, Int layer, Int x, Int y, bool cont
     Cur_X = x;
     Cur_Y = y;
     const bool needsLab = CntType == 0 || CntType == 2 || CntType == 5;
-    if (needsLab && LabP.isNull()) {
-        // The value field was never built (no look preset ran): nothing to press on.
-        logLine("press on control " + std::to_string(xIndex) + " \"" + caption +
-                "\" without a value field (no look preset); ignored");
-        return false;
-    }
+    if (needsLab && LabP.isNull())
+        // The value field was never built (no look preset ran): the press stops here, the host's
+        // event with it; the press position stays.
+        throw platform::NilObjectException("press on control " + std::to_string(xIndex) + " \"" + caption +
+                                           "\" without a value field (no look preset)");
     switch (CntType) {
     case 0:
         if (Align == 0) {
@@ -56,7 +56,7 @@ bool QvrVirPRGCont::EH_MouseDown(Int channel, Int layer, Int x, Int y, bool cont
         const bool inField = x >= KnLeft && x <= KnLeft + labWidth(LabP) && (Align == 1 ? x > KnLeft : y > KnTop);
         if (!inField)
             return false;
-        PressValue = mValue;
+        BackValue = mValue;
         KnobIndex = x;
         return true;
     }
@@ -67,7 +67,7 @@ bool QvrVirPRGCont::EH_MouseDown(Int channel, Int layer, Int x, Int y, bool cont
         if (mode == 1)
             return true;
         if (mode == 0) {
-            PressValue = mValue;
+            BackValue = mValue;
             sValue = y;
             return true;
         }
@@ -122,7 +122,7 @@ void QvrVirPRGCont::EH_MouseDrag(Int channel, Int layer, Int x, Int y)
         if (mode != 0)
             return;
         const Int d = (Max - Min < 91 && Max < 15) ? 15 : ((Max - Min < 91 && Max < 60) ? 2 : 1);
-        v = PressValue - truncToInt(static_cast<double>(y - Cur_Y) / d) + truncToInt(static_cast<double>(x - Cur_X) / d);
+        v = BackValue - truncToInt(static_cast<double>(y - Cur_Y) / d) + truncToInt(static_cast<double>(x - Cur_X) / d);
         v = std::clamp(v, std::min(Min, Max), std::max(Min, Max));
         if (v == mValue)
             return;
@@ -144,7 +144,7 @@ void QvrVirPRGCont::EH_MouseDrag(Int channel, Int layer, Int x, Int y)
             return;
         Cur_X = 10000;
         Cur_Y = 10000;
-        v = PressValue + (x - KnobIndex);
+        v = BackValue + (x - KnobIndex);
         break;
     default: return;
     }
@@ -220,7 +220,8 @@ bool QvrVirPRGCont::EH_MouseWheel(Int channel, Int layer, Int /*x*/, Int /*y*/, 
     if (ParamType == 567)
         return true;
     // The preference says which way the value the musician sees goes: a control that shows its
-    // maximum minus what it holds steps what it holds the other way.
+    // maximum minus what it holds (a drawbar) steps what it holds the other way. Stepped by what
+    // it holds, "Scroll Down to Increase values" would lower the number the drawbar shows.
     const Int p = Win_Manage_Module::Pref_Control[0] * (showsMaxMinusValue() ? -1 : 1);
     if (delta < 0)
         Increment(channel, layer, -p);
@@ -265,7 +266,9 @@ void QvrVirPRGCont::InFocus()
             Speech_Module::Talk(caption + " " + ValueLabel);
     }
     // The frame itself is drawn by the host over the picture (paintFocusFrame), so it is whole
-    // and lies only where this control has the focus.
+    // and lies only where this control has the focus: drawn into the picture, which every host
+    // showing the control copies, it would mark the control focused in a window where it is not,
+    // and a refresh of the value would wipe it while the focus stays.
 }
 
 void QvrVirPRGCont::paintFocusFrame(QPainter& painter, const QvrVirPRGCont& control)

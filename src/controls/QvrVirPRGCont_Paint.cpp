@@ -236,8 +236,16 @@ void QvrVirPRGCont::SetCaption(const std::string& text)
 
 QImage QvrVirPRGCont::f_AddShadow(Int w64, Int h64, Int startGrey, Int steps, Int greyStep)
 {
-    const int w = static_cast<int>(std::clamp<int64_t>(w64, 1, 4096));
-    const int h = static_cast<int>(std::clamp<int64_t>(h64, 1, 4096));
+    // A size no picture can have (none, or beyond memory) makes an empty shadow. One beyond a
+    // picture's coordinates does too: cut down to them it would wrap round to another size.
+    constexpr int64_t kCoordinates = std::numeric_limits<int>::max();
+    if (w64 <= 0 || h64 <= 0 || w64 > kCoordinates || h64 > kCoordinates)
+        return QImage();
+    const int w = static_cast<int>(w64);
+    const int h = static_cast<int>(h64);
+    QImage img(w, h, QImage::Format_ARGB32);
+    if (img.isNull())
+        return img;
     // Black whose opacity is 255 minus the mask grey, row by row.
     std::vector<int> grey(static_cast<size_t>(h), static_cast<int>(std::clamp<int64_t>(startGrey, 0, 255)));
     int64_t g = startGrey;
@@ -247,7 +255,6 @@ QImage QvrVirPRGCont::f_AddShadow(Int w64, Int h64, Int startGrey, Int steps, In
             if (r >= 0 && r < h)
                 grey[static_cast<size_t>(r)] = static_cast<int>(std::clamp<int64_t>(g, 0, 255));
     }
-    QImage img(w, h, QImage::Format_ARGB32);
     for (int y = 0; y < h; ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < w; ++x)
@@ -258,8 +265,8 @@ QImage QvrVirPRGCont::f_AddShadow(Int w64, Int h64, Int startGrey, Int steps, In
 
 void QvrVirPRGCont::PaintDrawBar()
 {
-    if (!haveImage("drawbar"))
-        return;
+    if (ImageQ.isNull())
+        throw platform::NilObjectException("the drawbar " + std::to_string(xIndex) + " has no picture");
     PicturePainter draw(ImageQ, redrawPainter_);
     QPainter& p = draw.painter();
     p.fillRect(QRect(0, 0, icoord(width), icoord(Height)), QColor(0x16, 0x16, 0x16));
@@ -279,10 +286,9 @@ void QvrVirPRGCont::PaintDrawBar()
         file = "Drawbar_Black.bmp";
     if (file) {
         const QImage& bar = ControlPictures::picture(file);
-        if (bar.isNull()) {
-            logLine(std::string("drawbar picture missing: ") + file);
-            return;
-        }
+        // The background stays filled, without bar and shadow.
+        if (bar.isNull())
+            throw platform::NilObjectException(std::string("the drawbar picture ") + file + " cannot be opened");
         p.drawImage(QPointF(6, coord(y)), bar);
     }
     p.drawImage(QPointF(0, 0), f_AddShadow(width, 18, 150, 10, 18));
@@ -290,6 +296,10 @@ void QvrVirPRGCont::PaintDrawBar()
 
 void QvrVirPRGCont::SetParamGlass(const QImage& background)
 {
+    // A control not laid out yet has no picture to take the glass: the shared layer controls are
+    // described when a layer page or an organ program is first shown, and the organ window's
+    // panels glaze theirs also before that. Stopping here would leave the window unopened; the
+    // control takes its glass when its page lays it out.
     if (!haveImage("glass"))
         return;
     if (background.isNull()) {
@@ -306,20 +316,28 @@ void QvrVirPRGCont::SetParamGlass(const QImage& background)
 
 void QvrVirPRGCont::Indic_SliderBlmV()
 {
-    if (!haveImage("meter"))
-        return;
+    if (ImageQ.isNull())
+        throw platform::NilObjectException("the meter of control " + std::to_string(xIndex) + " has no picture");
     const QImage& column = ControlPictures::picture("led_indicator.bmp");
-    const QImage& lit = ControlPictures::picture("led_indic_on.bmp");
-    if (column.isNull() || lit.isNull()) {
-        logLine("meter pictures missing for control " + std::to_string(xIndex));
-        return;
-    }
+    if (column.isNull())
+        throw platform::NilObjectException("the meter picture led_indicator.bmp cannot be opened");
     PicturePainter draw(ImageQ, redrawPainter_);
     QPainter& p = draw.painter();
     p.drawImage(QPointF(coord(KnLeft + 41), coord(KnTop)), column);
     const int64_t n = truncToInt(static_cast<double>(mValue) / 12.0);
-    for (int64_t i = 0; i <= n && i < 64; ++i)
-        p.drawImage(QPointF(coord(KnLeft + 42), coord(KnTop + 116 - 11 * i)), lit);
+    if (n < 0)
+        return;
+    const QImage& lit = ControlPictures::picture("led_indic_on.bmp");
+    if (lit.isNull())
+        throw platform::NilObjectException("the meter picture led_indic_on.bmp cannot be opened");
+    // The segments climb 11 pixels each: from the first that lies wholly above the picture on,
+    // every further one does too, and nothing more would show.
+    for (int64_t i = 0; i <= n; ++i) {
+        const int64_t top = KnTop + 116 - 11 * i;
+        if (top + lit.height() <= 0)
+            break;
+        p.drawImage(QPointF(coord(KnLeft + 42), coord(top)), lit);
+    }
 }
 
 void QvrVirPRGCont::Indic_SliderDrvV()

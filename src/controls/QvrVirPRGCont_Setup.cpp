@@ -8,11 +8,13 @@
 #include "controls/ColourScheme.h"
 #include "controls/Visual_Par_Module.h"
 #include "model/Global_Module.h"
+#include "platform/Exceptions.h"
 #include "midi/NRPN_Module.h"
 #include "tables/FXM_Exceptions_Module.h"
 
 #include <QPainter>
 
+#include <limits>
 #include <optional>
 
 using namespace controls;
@@ -58,27 +60,28 @@ bool QvrVirPRGCont::haveImage(const char* where) const
 void QvrVirPRGCont::InitBounds(Int left, Int top, Int w, Int h, bool visible, Int backStyle)
 {
     storeBounds(left, top, w, h, visible, backStyle);
-    if (w <= 0 || h <= 0 || w > 8192 || h > 8192) {
-        logLine("InitBounds: " + describe(*this) + " has no drawable size " + std::to_string(w) + " x " +
-                std::to_string(h));
+    // A size no picture can have (none, beyond a picture's coordinates, beyond memory) stops the
+    // call with the place stored and no picture: cut down to a picture's coordinates it would
+    // wrap round to another size.
+    constexpr int64_t kCoordinates = std::numeric_limits<int>::max();
+    if (w > 0 && h > 0 && w <= kCoordinates && h <= kCoordinates)
+        ImageQ = QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32_Premultiplied);
+    else
         ImageQ = QImage();
-        newGround();
-        ScaleWN = 1.0f;
-        return;
-    }
-    ImageQ = QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32_Premultiplied);
-    ImageQ.fill(Qt::transparent);
     newGround();
+    if (ImageQ.isNull())
+        throw platform::RuntimeException("the picture of " + describe(*this) + " cannot be made at " +
+                                         std::to_string(w) + " x " + std::to_string(h));
+    ImageQ.fill(Qt::transparent);
     if (backStyle == 1) {
         ImageQ.fill(rgb(Global_Module::GetColor_EDIT()));
     } else if (backStyle == 2) {
         const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
-        if (metal.isNull()) {
-            logLine("InitBounds: brushed-metal picture missing for " + describe(*this));
-        } else {
-            QPainter p(&ImageQ);
-            p.drawImage(QPointF(0, 0), metal, QRectF(coord(left), 0, coord(w), coord(h)));
-        }
+        if (metal.isNull())
+            throw platform::NilObjectException("the brushed-metal picture for " + describe(*this) +
+                                               " cannot be opened");
+        QPainter p(&ImageQ);
+        p.drawImage(QPointF(0, 0), metal, QRectF(coord(left), 0, coord(w), coord(h)));
     }
     ScaleWN = 1.0f;
 }

@@ -18,15 +18,11 @@ void QvrVirPRGCont::SetMinMax(Int min, Int max)
     Min = min;
     Max = max;
     Offset = width / 2 - ValueLabWidth / 2;
-    // travel: the pixels the slider's handle can move; none (or less) leaves Range 0, and the
-    // pointer conversions and thumbs then stay at the range's ends instead of dividing by it.
+    // travel: the pixels the slider's handle can move. A size that leaves none makes Range
+    // infinite or undefined (and a negative travel a negative Range): the pointer conversions
+    // then give meaningless values, which the drag clamps into the range and the integer
+    // conversions hold finite.
     auto scale = [&](Int travel) {
-        if (travel <= 0) {
-            logLine("control " + std::to_string(xIndex) + " \"" + caption + "\": no slider travel (" +
-                    std::to_string(travel) + " px); it cannot be dragged");
-            Range = 0.0f;
-            return;
-        }
         Range = static_cast<float>(static_cast<double>(Max - Min) / static_cast<double>(travel));
     };
     switch (CntType) {
@@ -117,7 +113,8 @@ void QvrVirPRGCont::FindNext(Int channel, Int layer, Int /*value*/, Int step)
 {
     // The search lets pending paints and timers run between candidates; while it runs, a second
     // wheel or key step on this control is refused (Increment tests searching_), so no nested
-    // search writes mValue under this one.
+    // search writes mValue under this one: its report would come first and this older search's
+    // after it, putting back the value the later step had left.
     searching_ = true;
     platform::LongLoop loop;
     Int d = mValue;

@@ -16,7 +16,12 @@ struct CommandCC {
     Int data;
 };
 
-// The nine control changes in wire order, or nothing when a field cannot be carried.
+// The nine control changes in wire order, or nothing when a field cannot be carried. A command
+// goes whole or not at all: a channel past 15 would make its status another kind of message (a
+// program change from 16 on), and a field past its range a data byte the controller sender
+// refuses, so the instrument would take the rest of the command with the controller it missed
+// still holding the last command's value, another command than the one meant (a zone deleted for
+// a layer duplicated).
 bool buildCommand(Int channel, Int domain, Int subDomain, Int action, Int arg1, Int arg2, Int arg3,
                   std::array<CommandCC, 9>& out)
 {

@@ -1,6 +1,10 @@
 // The layer parameter address table: layer parameter number -> (segment, index, parameter).
 #include "midi/NRPN_Module.h"
 
+#include "platform/Exceptions.h"
+
+#include <string>
+
 namespace NRPN_Module {
 
 std::array<Int, kLayerTableSize> NR_LAY_S{}, NR_LAY_I{}, NR_LAY_P{};
@@ -148,8 +152,10 @@ Halves EncodeLayerValue(Int segment, Int index, Int parameter, Int v, bool envel
 
 void Send_NRPN_Lay_Ped(Int channel, Int layer, Int number, Int value)
 {
+    // The tables cover the layer parameter numbers; one outside them is the caller's fault.
     if (number < 0 || number >= kLayerTableSize)
-        return;
+        throw platform::OutOfBoundsException("layer parameter number " + std::to_string(number) +
+                                             " outside the address tables");
     Int v = value;
     if (number == 12) {
         if (value == 0)
@@ -172,7 +178,8 @@ bool Send_NRPN_Layer_Data(Int channel, Int layer, Int number, Int value, std::sp
     if (!LayerSetNRPN)
         Set_Layer_NRPN();
     if (number < 0 || number >= kLayerTableSize)
-        return false;
+        throw platform::OutOfBoundsException("layer parameter number " + std::to_string(number) +
+                                             " outside the address tables");
     const bool pedal = (number >= 22 && number <= 27) || (!organ && (number == 12 || number == 18 || number == 21));
     if (pedal) {
         Send_NRPN_Lay_Ped(channel, layer, number, value);

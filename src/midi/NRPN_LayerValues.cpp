@@ -9,6 +9,8 @@ namespace NRPN_Module {
 namespace {
 
 Int at(std::span<const Int> t, Int n) { return n >= 0 && n < static_cast<Int>(t.size()) ? t[n] : 0; }
+// A layer whose image has not come yet (made by the editor, not read) has no bytes to keep: its
+// packed value takes none, so the edit still reaches the instrument rather than stopping unsent.
 Int imageByte(const platform::ByteBuffer& image, std::size_t k) { return k < image.size() ? image.byte(k) : 0; }
 Int minus256AboveMax(Int v) { return v > 127 ? v - 256 : v; }
 

@@ -1,6 +1,10 @@
 // Organ parameter messages (class 3) and the organ address table.
 #include "midi/NRPN_Module.h"
 
+#include "platform/Exceptions.h"
+
+#include <string>
+
 namespace NRPN_Module {
 
 std::array<Int, kOrganTableSize> NR_Zuv_S{}, NR_Zuv_I{}, NR_Zuv_P{};
@@ -41,8 +45,10 @@ bool Send_NRPN_Zuv(Int channel, Int number, Int value)
 {
     if (!ZuvSetNRPN)
         Set_Zuv_NRPN();
+    // The tables cover the organ parameter numbers; one outside them is the caller's fault.
     if (number < 0 || number >= kOrganTableSize)
-        return false;
+        throw platform::OutOfBoundsException("organ parameter number " + std::to_string(number) +
+                                             " outside the address tables");
     const Int s = NR_Zuv_S[number], i = NR_Zuv_I[number], p = NR_Zuv_P[number];
     if (s + p == 0)
         return false;

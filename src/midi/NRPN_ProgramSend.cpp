@@ -2,6 +2,9 @@
 #include "midi/NRPN_Module.h"
 
 #include "platform/ByteBuffer.h"
+#include "platform/Exceptions.h"
+
+#include <string>
 
 namespace NRPN_Module {
 
@@ -41,7 +44,19 @@ constexpr CommonRow kCommonRows[] = {
 };
 
 Int at(std::span<const Int> E, Int n) { return n >= 0 && n < static_cast<Int>(E.size()) ? E[n] : 0; }
+// A program whose common image has not come yet (made by the editor, not read) has no bits to
+// keep: the combined value takes none, so the edit still reaches the instrument rather than
+// stopping unsent.
 Int imageByte(const platform::ByteBuffer& b, std::size_t k) { return k < b.size() ? b.byte(k) : 0; }
+
+// "Legato Play" and "Attack" go out inverted: the table holds the two switch positions only.
+Int inverted(Int v)
+{
+    static constexpr Int kInversion[] = {1, 0};
+    if (v < 0 || v > 1)
+        throw platform::OutOfBoundsException("switch value " + std::to_string(v) + " outside the inversion table");
+    return kInversion[v];
+}
 
 } // namespace
 
@@ -69,9 +84,9 @@ bool Send_NRPN_Prg_Data(Int channel, Int address1, Int number, Int value, std::s
     case 107: sent = (imageByte(commonImage, 107) & ~Int(1)) + at(E, 107); break;
     case 100: lookup = 36; sent = at(E, 100); break;
     case 102: lookup = 1102; sent = at(E, 102); break;
-    case 103: lookup = 1103; sent = 1 - at(E, 103); break;
+    case 103: lookup = 1103; sent = inverted(at(E, 103)); break;
     case 104: lookup = 1104; sent = at(E, 104); break;
-    case 105: lookup = 1105; sent = 1 - at(E, 105); break;
+    case 105: lookup = 1105; sent = inverted(at(E, 105)); break;
     case 199: lookup = 1199; sent = at(E, 199); break;
     default: break;
     }

@@ -411,13 +411,21 @@ TEST_F(ControlDisplay, ValueTextRefreshesFromTheStoreAndReturnsTheText)
 
 TEST_F(ControlDisplay, UnsetFieldsAreLoggedNotFatalAndAMissingPictureRaises)
 {
-    // A panel, slider and value box without a value field (no look preset ran) ignore a press.
-    QvrVirPRGCont bare;
-    bare.InitBounds(0, 0, 80, 40, true, 0);
-    bare.InitParams(5, "x", 709, 0, 10, -1, 0, 0, 0, 1, 0);
-    bare.CntType = 5;
-    EXPECT_FALSE(bare.EH_MouseDown(0, 0, 10, 20));
-    EXPECT_TRUE(logged("without a value field"));
+    // A press on a panel, slider or value box without a value field (no look preset ran) stops
+    // with the nil-object failure, the press position kept; other kinds need none.
+    for (const int64_t kind : {0, 2, 5, 3}) {
+        QvrVirPRGCont bare;
+        bare.InitBounds(0, 0, 80, 40, true, 0);
+        bare.InitParams(5, "x", 709, 0, 10, -1, 0, 0, 0, 1, 0);
+        bare.CntType = kind;
+        if (kind == 3) {
+            EXPECT_NO_THROW(bare.EH_MouseDown(0, 0, 10, 20));
+            continue;
+        }
+        EXPECT_THROW(bare.EH_MouseDown(0, 0, 10, 20), platform::NilObjectException) << kind;
+        EXPECT_EQ(bare.Cur_X, 10) << kind;
+        EXPECT_EQ(bare.Cur_Y, 20) << kind;
+    }
     // A surface number outside the shared array.
     auto v = make(vSliderRow(709));
     v->HasBevel = false;

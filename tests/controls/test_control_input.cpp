@@ -153,6 +153,18 @@ TEST_F(ControlInput, ValueBoxOpensThePopUpOnAClickAndDragsOneValuePerPixel)
     drive.release(box, 200, 20);
     EXPECT_EQ(page->calls.back().route, Route::PCMN_Par_MouseUp);
     EXPECT_EQ(popups.size(), 1u);
+    // The press keeps the value it started from in BackValue, as a knob's does.
+    ASSERT_EQ(box.mValue, 48);
+    drive.press(box, 20, 20);
+    EXPECT_EQ(box.BackValue, 48);
+    drive.release(box, 21, 20);
+    auto row = knobRow(709, 100, 20);
+    row.index = 77;
+    QvrVirPRGCont& knob = add(row);
+    knob.mValue = 30;
+    drive.press(knob, 40, 40);
+    EXPECT_EQ(knob.BackValue, 30);
+    drive.release(knob, 40, 40);
 }
 
 TEST_F(ControlInput, PanelAsksForItsMenuFromTheValueFieldAndNeverTakesTheMouse)

@@ -194,6 +194,51 @@ TEST_F(ControlPicturesTest, DrawbarStandsOutByItsValue)
     EXPECT_EQ(qAlpha(shadow.pixel(5, 13)), 0);
 }
 
+// The drawbar and the meter stop with the nil-object failure where a picture they draw with or
+// into is missing; the shadow takes any size a picture can have.
+TEST_F(ControlPicturesTest, PictureEffectsStopWhereAPictureIsMissing)
+{
+    QvrVirPRGCont none;
+    none.CntType = 77;
+    none.xIndex = 72;
+    EXPECT_THROW(none.PaintDrawBar(), platform::NilObjectException);
+    EXPECT_THROW(none.Indic_SliderBlmV(), platform::NilObjectException);
+
+    auto bar = make(drawbarRow(0, 0, 72));
+    ControlPictures::setMissing("Drawbar_Brown.bmp", true);
+    bar->ImageQ.fill(Qt::white);
+    EXPECT_THROW(bar->PaintDrawBar(), platform::NilObjectException);
+    ControlPictures::setMissing("Drawbar_Brown.bmp", false);
+    // The background is filled, without bar and shadow (the shadow darkens the top rows).
+    EXPECT_EQ(bar->ImageQ.pixelColor(5, 0), QColor(0x16, 0x16, 0x16));
+    EXPECT_EQ(bar->ImageQ.pixelColor(20, 100), QColor(0x16, 0x16, 0x16));
+
+    auto meter = make(vSliderRow(701));
+    ControlPictures::setMissing("led_indicator.bmp", true);
+    EXPECT_THROW(meter->Indic_SliderBlmV(), platform::NilObjectException);
+    ControlPictures::setMissing("led_indicator.bmp", false);
+
+    EXPECT_EQ(bar->f_AddShadow(5000, 18, 150, 10, 18).size(), QSize(5000, 18));
+    EXPECT_TRUE(bar->f_AddShadow(0, 18, 150, 10, 18).isNull());
+    EXPECT_TRUE(bar->f_AddShadow(40, int64_t(1) << 32, 150, 10, 18).isNull());
+}
+
+// The meter lights every segment up to the picture's top, however many there are.
+TEST_F(ControlPicturesTest, MeterLightsEverySegmentThatFallsInThePicture)
+{
+    QvrVirPRGCont tall;
+    tall.InitBounds(0, 0, 80, 900, true, 0);
+    tall.KnLeft = 0;
+    tall.KnTop = 700;
+    tall.ImageQ.fill(Qt::black);
+    tall.mValue = 12 * 80;
+    tall.Indic_SliderBlmV();
+    const QImage& lit = ControlPictures::picture("led_indic_on.bmp");
+    // Segment 70 stands at 700 + 116 - 770 = 46.
+    const QPoint inLit(2, 3);
+    EXPECT_EQ(tall.ImageQ.pixel(QPoint(42, 46) + inLit), lit.pixel(inLit));
+}
+
 TEST_F(ControlPicturesTest, MeterLightsOneSegmentPerTwelveSteps)
 {
     auto s = make(vSliderRow(701));
@@ -218,6 +263,30 @@ TEST_F(ControlPicturesTest, BrushedMetalIsOneStripAcrossNeighbours)
         EXPECT_EQ(a.ImageQ.pixel(49, y), metal.pixel(149, y));
         EXPECT_EQ(b.ImageQ.pixel(0, y), metal.pixel(150, y));
     }
+}
+
+// A picture takes any size a picture can have, also one past the largest control; a size none
+// can have and a missing brushed-metal picture stop the set-up, the place stored.
+TEST_F(ControlPicturesTest, ThePictureTakesAnySizeAndStopsWhereNoneCanBeMade)
+{
+    QvrVirPRGCont big;
+    big.InitBounds(0, 0, 9000, 2, true, 1);
+    EXPECT_EQ(big.ImageQ.size(), QSize(9000, 2));
+    for (const auto& [w, h] : {std::pair<int64_t, int64_t>{0, 40}, {80, -1}, {int64_t(1) << 33, 40}}) {
+        QvrVirPRGCont c;
+        EXPECT_THROW(c.InitBounds(7, 9, w, h, true, 0), platform::RuntimeException) << w << " x " << h;
+        EXPECT_EQ(c.Left, 7);
+        EXPECT_EQ(c.width, w);
+        EXPECT_EQ(c.Height, h);
+        EXPECT_TRUE(c.ImageQ.isNull());
+        EXPECT_EQ(c.ScaleWN, 0.0f);
+    }
+    ControlPictures::setMissing("BlackBrushedAluminum.png", true);
+    QvrVirPRGCont metal;
+    EXPECT_THROW(metal.InitBounds(100, 0, 50, 40, true, 2), platform::NilObjectException);
+    ControlPictures::setMissing("BlackBrushedAluminum.png", false);
+    EXPECT_EQ(metal.Left, 100);
+    EXPECT_EQ(metal.BackStyle, 2);
 }
 
 TEST_F(ControlPicturesTest, ValueFieldBevelFramesTheDisplay)

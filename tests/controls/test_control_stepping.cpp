@@ -3,6 +3,7 @@
 #include "ControlTestBench.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace testsupport;
 using controls::Route;
@@ -53,12 +54,19 @@ TEST_F(ControlStepping, SetMinMaxDerivesTheDragGeometryOfEachKind)
     EXPECT_FLOAT_EQ(k->Range, 20.0f);
 }
 
-TEST_F(ControlStepping, NoSliderTravelGivesARangeOfZeroAndConversionsStayInRange)
+TEST_F(ControlStepping, NoSliderTravelGivesAnUnboundedRangeAndADragStaysInRange)
 {
-    // A track too short to move the handle: no division by zero or by a negative travel.
+    // A track too short to move the handle: the division by its travel is made as it is, an
+    // infinite or negative Range; the conversions give meaningless but finite values and a drag
+    // stays in the range.
     struct Case {
         int64_t kind, height, sliderSize;
-    } cases[] = {{4, 56, 0}, {4, 30, 0}, {77, 46, 0}, {2, 0, 38}, {2, 0, 10}};
+        float range;
+    } cases[] = {{4, 56, 0, std::numeric_limits<float>::infinity()},
+                 {4, 30, 0, 127.0f / -26.0f},
+                 {77, 46, 0, std::numeric_limits<float>::infinity()},
+                 {2, 0, 38, std::numeric_limits<float>::infinity()},
+                 {2, 0, 10, 127.0f / -28.0f}};
     for (const auto& c : cases) {
         auto s = bare(709, 1, 0, 127);
         s->CntType = c.kind;
@@ -66,12 +74,23 @@ TEST_F(ControlStepping, NoSliderTravelGivesARangeOfZeroAndConversionsStayInRange
         s->KnTop = 14;
         s->SliderSize = c.sliderSize;
         s->SetMinMax(0, 127);
-        EXPECT_EQ(s->Range, 0.0f) << c.kind;
-        EXPECT_EQ(s->GetValueV(50), 127);
-        EXPECT_EQ(s->GetValueH(50), 0);
-        EXPECT_TRUE(std::isfinite(s->Range));
+        EXPECT_FLOAT_EQ(s->Range, c.range) << c.kind << " " << c.height;
+        (void)s->GetValueV(50);
+        (void)s->GetValueH(50);
+        s->DragON = true;
+        s->Cur_Y = 0;
+        s->EH_MouseDrag(0, 0, 50, 50);
+        EXPECT_GE(s->mValue, 0) << c.kind;
+        EXPECT_LE(s->mValue, 127) << c.kind;
     }
-    EXPECT_TRUE(logged("no slider travel"));
+    // No span over no travel: undefined.
+    auto flat = bare(709, 1, 0, 0);
+    flat->CntType = 4;
+    flat->Height = 56;
+    flat->KnTop = 14;
+    flat->SetMinMax(5, 5);
+    EXPECT_TRUE(std::isnan(flat->Range));
+    EXPECT_EQ(flat->GetValueV(7), 5);
 }
 
 TEST_F(ControlStepping, KnobBearingTurnsClockwiseOver290Degrees)

@@ -377,8 +377,8 @@ TEST_F(PadsControl, AKnobDraggedUpRaisesTheVelocityMode)
     EXPECT_EQ(knob.mValue, 9);
     EXPECT_EQ(tail(sent()), (Strings{"B3 72 23", "B3 76 40", "B3 77 09"}));
     expectBothHold(287, 9);
-    // The press value is the knob's own: the value-surface number stays what the look gave it.
-    EXPECT_EQ(knob.BackValue, 0);
+    // The press keeps the value it started from in BackValue (a knob takes no value surface).
+    EXPECT_EQ(knob.BackValue, -1);
 }
 
 TEST_F(PadsControl, SlidersFollowTheirThumbs)

@@ -158,6 +158,10 @@ TEST(LayerAddressTable, AddressesEnvelopeRuleAndGaps)
     for (int n : {13, 85, 133, 134, 290, 291, 292, 293, 302, 395, 512})
         EXPECT_EQ(NR_LAY_S[n] + NR_LAY_P[n], 0) << n;
 
+    // The direct sender takes the numbers of the tables only.
+    EXPECT_THROW(Send_NRPN_Lay_Ped(0, 1, kLayerTableSize, 1), platform::OutOfBoundsException);
+    EXPECT_THROW(Send_NRPN_Lay_Ped(0, 1, -1, 1), platform::OutOfBoundsException);
+
     EXPECT_TRUE(Exception_Env(9, 2, 14));
     EXPECT_TRUE(Exception_Env(9, 1, 2));
     for (auto [s, i, p] : {std::tuple{9, 3, 2}, {9, 0, 0}, {9, 1, 16}, {8, 0, 2}})
@@ -206,6 +210,12 @@ TEST_F(ParameterMessages, LayerSendersPackRebuildAndConvert)
     EXPECT_FALSE(Send_NRPN_Layer_Data(0, 1, 302, 5, t, image, false));
     EXPECT_FALSE(Send_NRPN_Layer_Data(0, 1, 133, 5, t, image, false));
     EXPECT_EQ(sent(), "");
+    // A number outside the address tables is the caller's fault, also for organ programs.
+    for (const bool organ : {false, true})
+        for (const Int number : {Int(-1), Int(kLayerTableSize)})
+            EXPECT_THROW(Send_NRPN_Layer_Data(0, 1, number, 5, t, image, organ), platform::OutOfBoundsException)
+                << number;
+    EXPECT_EQ(sent(), "");
 
     // Organ programs: enable limits carry image bytes, pitch adds the timbre shift back, no
     // envelope rule, and the bend-mode switch joins the packed "Stereo" value.
@@ -250,6 +260,15 @@ TEST_F(ParameterMessages, ProgramCommonMessages)
     EXPECT_EQ(send(95, 1), tail(5, 1, 0, 64, 91));
     E[103] = 0;
     EXPECT_EQ(send(103, 0), tail(1, 0, 27, 64, 1));
+    E[105] = 1;
+    EXPECT_EQ(send(105, 1), tail(1, 0, 26, 64, 0));
+    // The two inverted switches know only their two positions.
+    for (const Int n : {103, 105})
+        for (const Int v : {-1, 2}) {
+            E[size_t(n)] = v;
+            EXPECT_THROW(send(n, v), platform::OutOfBoundsException) << n << " " << v;
+            E[size_t(n)] = 0;
+        }
     E[100] = 3;
     EXPECT_EQ(send(100, 0), tail(1, 0, 2, 64, 3));
     EXPECT_EQ(send(6, 1), tail(0, 0, 1, 64, 1));
@@ -276,7 +295,9 @@ TEST_F(ParameterMessages, OrganMessages)
     }
     for (int n : {0, 1, 26, 27, 39, 71, 86, 88, 150})
         EXPECT_FALSE(Send_NRPN_Zuv(0, n, 1)) << n;
-    EXPECT_FALSE(Send_NRPN_Zuv(0, 151, 1));
+    // A number outside the tables is the caller's fault.
+    EXPECT_THROW(Send_NRPN_Zuv(0, 151, 1), platform::OutOfBoundsException);
+    EXPECT_THROW(Send_NRPN_Zuv(0, -1, 1), platform::OutOfBoundsException);
     EXPECT_EQ(sent(), "");
     // Once filled, the table is read as it stands: a later call does not write it again.
     NR_Zuv_P[28] = 7;
@@ -365,6 +386,22 @@ TEST_F(ParameterMessages, CommandMessagesAndTheirListing)
     Send_TSA_test(0, 1, 0, 3, 2, 0, 0);
     Send_TSA_test(0, 1, 0, 3, 2, 0, 0);
     EXPECT_EQ(TSAORAMA::instance().LB()->count(), 18);
+
+    // A command with a field it cannot carry goes not at all, not in part: nothing is sent or
+    // listed and the address cache stays.
+    const Int fields[][7] = {{16, 1, 0, 3, 2, 0, 0},   {0, 128, 0, 3, 2, 0, 0}, {0, 1, -1, 3, 2, 0, 0},
+                             {0, 1, 0, 128, 2, 0, 0}, {0, 1, 0, 3, 8192, 0, 0}, {0, 1, 0, 3, 2, -8193, 0},
+                             {0, 1, 0, 3, 2, 0, 8192}};
+    Send_NRPN_Any(0, 2, 1, 9, 4, 2, 0);
+    sent();
+    for (const auto& f : fields) {
+        Send_TSA(f[0], f[1], f[2], f[3], f[4], f[5], f[6]);
+        Send_TSA_test(f[0], f[1], f[2], f[3], f[4], f[5], f[6]);
+        EXPECT_EQ(sent(), "") << f[0] << " " << f[1] << " " << f[2] << " " << f[3] << " " << f[4];
+        EXPECT_TRUE(TSA_Rows(f[0], f[1], f[2], f[3], f[4], f[5], f[6]).empty());
+    }
+    EXPECT_EQ(TSAORAMA::instance().LB()->count(), 18);
+    EXPECT_EQ(NRPN_2, 1);
 }
 
 TEST_F(ParameterMessages, EditBufferSendersReadTheChannelsProgram)

@@ -180,14 +180,12 @@ LAYR::LAYR() : QWidget(nullptr)
         return b;
     };
     // In creation order (also the stacking order).
-    butCT_[0] = makeButton(0, "Keymaps", kPageLeft[0], 85, 80);
-    for (int i = 0; i < 4; ++i) {
-        butL_[i] = makeButton(i, kMenuCaptions[i], kMenuLeft[i], 15, kMenuWidth[i]);
-        butL_[i]->onClick = [this](LayerBarButton& b) { ButL_Click(b); };
-    }
-    butCT_[1] = makeButton(1, "Output", kPageLeft[1], 85, 80);
-    butCT_[2] = makeButton(2, "Amp Envelope", kPageLeft[2], 85, 80);
-    butCT_[3] = makeButton(3, "Envelope 2-3", kPageLeft[3], 85, 80);
+    butCT_[0] = makeMember(ButtonSet::CT, 0);
+    for (int i = 0; i < 4; ++i)
+        butL_[i] = makeMember(ButtonSet::L, i);
+    butCT_[1] = makeMember(ButtonSet::CT, 1);
+    butCT_[2] = makeMember(ButtonSet::CT, 2);
+    butCT_[3] = makeMember(ButtonSet::CT, 3);
 
     KeyZone = new KeyZoneClass(LRC_BAR);
     KeyZone->setObjectName("KeyZone");
@@ -211,17 +209,18 @@ LAYR::LAYR() : QWidget(nullptr)
         if (QvrVirPRGCont* c = New_ProgramModule::QVRLAY(107))
             c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, high);
     };
-    // The capture button stands over the strip's right end, one pixel past the strip's own
-    // width: it is the bar's child, so the strip does not cut it.
-    auto* capture = new LayerBarButton(LRC_BAR, 0, "KEYS");
+    // The capture button lies on the strip, at its right end (window 829, 20): it moves and hides
+    // with the strip.
+    auto* capture = new LayerBarButton(KeyZone, 0, "KEYS");
+    capture->setObjectName("ButK");
     capture->setFontSize(8);
-    capture->move(onBar(829, 20));
+    capture->move(829 - 258, 20 - 15);
     capture->resize(26, 13);
     capture->setClickOnAnyRelease(true);
     capture->onClick = [this](LayerBarButton&) { openKeyCapture(); };
     ButK = capture;
 
-    butCT_[5] = makeButton(5, "DSP Cntr/Mod", kPageLeft[5], 85, 80);
+    butCT_[5] = makeMember(ButtonSet::CT, 5);
 
     // The mute and solo LEDs, as the layer mixer and the arrangement window have them.
     MuteL = new LEDClass(LRC_BAR);
@@ -246,6 +245,8 @@ LAYR::LAYR() : QWidget(nullptr)
     SwLayer->CommandType = 1;
     SwLayer->Align = 1;
     SwLayer->ValueLabWidth = 80;
+    // The one control of the window that takes the keyboard focus.
+    SwLayer->setFocusPolicy(Qt::StrongFocus);
     SwLayer->ValueChanged = [](Int v) {
         if (hooks().editLayer)
             platform::guardEvent("layer chooser", [v] { hooks().editLayer(D::CUR_CHANNEL, v); });
@@ -274,14 +275,10 @@ LAYR::LAYR() : QWidget(nullptr)
             RenameMe();
     };
 
-    butCT_[4] = makeButton(4, "ASR and LFO", kPageLeft[4], 85, 80);
-    for (int i = 0; i < 3; ++i) {
-        butF_[i] = makeButton(i, "FM Oper", kFunctionLeft[i], 85, 80);
-        butF_[i]->onClick = [this](LayerBarButton& b) { ButF_Click(b); };
-    }
+    butCT_[4] = makeMember(ButtonSet::CT, 4);
+    for (int i = 0; i < 3; ++i)
+        butF_[i] = makeMember(ButtonSet::F, i);
     butF_[2]->hide();
-    for (auto* b : butCT_)
-        b->onClick = [this](LayerBarButton& self) { ButCT_Click(self); };
 
     quiron_L = makeContainer(this, quironCaption_, "quiron_L");
     quiron_L->setGeometry(2, 112, 1024, 497);
@@ -364,6 +361,41 @@ void LAYR::Event_Open()
     ShowQuiron();
     quironCaption_->setText("Layer pages: KEYMAPS");
 }
+
+LayerBarButton* LAYR::makeMember(ButtonSet set, int index)
+{
+    // Design captions and rectangles (window coordinates) of the three sets' members.
+    static const char* const kPageDesign[] = {"Keymaps",     "Output",      "Amp Envelope",
+                                              "Envelope 2-3", "ASR and LFO", "DSP Cntr/Mod"};
+    const char* caption = nullptr;
+    const char* name = nullptr;
+    int left = 0, top = 85, width = 80;
+    switch (set) {
+    case ButtonSet::CT: caption = kPageDesign[index], name = "ButCT", left = kPageLeft[index]; break;
+    case ButtonSet::L:
+        caption = kMenuCaptions[index], name = "ButL", left = kMenuLeft[index], top = 15, width = kMenuWidth[index];
+        break;
+    case ButtonSet::F: caption = "FM Oper", name = "ButF", left = kFunctionLeft[index]; break;
+    }
+    auto* b = new LayerBarButton(LRC_BAR, index, caption);
+    b->setObjectName(name);
+    b->move(onBar(left, top));
+    b->resize(width, 20);
+    b->setTextColor(QColor(0xEE, 0xEE, 0xEE));
+    // The set's handlers.
+    b->onEnter = [](LayerBarButton& self) { self.setTextColor(kHover); };
+    b->onExit = [](LayerBarButton& self) { self.setTextColor(kIdle); };
+    switch (set) {
+    case ButtonSet::CT: b->onClick = [this](LayerBarButton& self) { ButCT_Click(self); }; break;
+    case ButtonSet::L: b->onClick = [this](LayerBarButton& self) { ButL_Click(self); }; break;
+    case ButtonSet::F: b->onClick = [this](LayerBarButton& self) { ButF_Click(self); }; break;
+    }
+    return b;
+}
+
+LayerBarButton* LAYR::newButCT() { return makeMember(ButtonSet::CT, 0); }
+LayerBarButton* LAYR::newButL() { return makeMember(ButtonSet::L, 0); }
+LayerBarButton* LAYR::newButF() { return makeMember(ButtonSet::F, 0); }
 
 LayerBarButton* LAYR::ButCT(Int i) const { return i >= 0 && i < 6 ? butCT_[static_cast<std::size_t>(i)] : nullptr; }
 LayerBarButton* LAYR::ButL(Int i) const { return i >= 0 && i < 4 ? butL_[static_cast<std::size_t>(i)] : nullptr; }

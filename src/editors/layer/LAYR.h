@@ -76,6 +76,12 @@ public:
     LayerBarButton* ButCT(Int index) const;
     LayerBarButton* ButL(Int index) const;
     LayerBarButton* ButF(Int index) const;
+    // A new member of a set as a copy of its member 0: member 0's design place, size and caption,
+    // the set's handlers, index 0, on the bar under the set's name. The set itself keeps its
+    // members (nothing of the editor makes more once the window is built).
+    LayerBarButton* newButCT();
+    LayerBarButton* newButL();
+    LayerBarButton* newButF();
 
     // The header bar: the velocity zone controls on the group skin, under the window's own
     // header controls.
@@ -137,6 +143,9 @@ private:
     void ButCT_Click(LayerBarButton& b);
     void ButF_Click(LayerBarButton& b);
     void ButL_Click(LayerBarButton& b);
+    enum class ButtonSet { CT, L, F };
+    // Makes member `index` of a set with its design properties and the set's handlers.
+    LayerBarButton* makeMember(ButtonSet set, int index);
     void setLook(bool fm);
     // The chooser: the current program's layers, the current layer named.
     void showChooser();

@@ -163,6 +163,51 @@ TEST_F(LayerWindow, TheBarControlsStandAtTheirWindowPlaces)
         EXPECT_EQ(inWindow(control), place) << control->objectName().toStdString();
 }
 
+// The capture button lies on the key strip and hides with it; of the window's controls only the
+// layer chooser takes the keyboard focus; a set's new member is a copy of its member 0.
+TEST_F(LayerWindow, TheBarsMakeUpCaptureButtonFocusAndSetCopies)
+{
+    load(2, Kind::Standard);
+    LAYR& w = open(0);
+    EXPECT_EQ(w.ButK->parentWidget(), w.KeyZone);
+    w.KeyZone->hide();
+    EXPECT_FALSE(w.ButK->isVisible());
+    w.KeyZone->show();
+    EXPECT_TRUE(w.ButK->isVisible());
+    EXPECT_NE(w.SwLayer->focusPolicy() & Qt::ClickFocus, 0);
+    for (const QWidget* c : std::initializer_list<const QWidget*>{w.ButK, w.MuteL, w.SoloL, w.LCD, w.KeyZone, w.ButL(0), w.ButCT(0), w.ButF(0)})
+        EXPECT_EQ(c->focusPolicy(), Qt::NoFocus) << c->objectName().toStdString();
+
+    std::vector<std::string> calls;
+    LAYR::hooks().popUpFile = [&](Int, Int, Int, Int) { calls.push_back("file"); };
+    LAYR::hooks().scrollPages = [&](int page, bool fm) { calls.push_back("scroll " + std::to_string(page) + (fm ? " fm" : "")); };
+    struct Copy {
+        LayerBarButton* made;
+        const char* name;
+        const char* caption;
+        QRect place;
+    } copies[] = {{w.newButCT(), "ButCT", "Keymaps", {183, 85, 80, 20}},
+                  {w.newButL(), "ButL", "File", {15, 15, 54, 20}},
+                  {w.newButF(), "ButF", "FM Oper", {663, 85, 80, 20}}};
+    for (const Copy& c : copies) {
+        ASSERT_NE(c.made, nullptr) << c.name;
+        EXPECT_EQ(c.made->index(), 0) << c.name;
+        EXPECT_EQ(c.made->objectName(), c.name);
+        EXPECT_EQ(c.made->caption(), c.caption) << c.name;
+        EXPECT_EQ(QRect(c.made->mapTo(&w, QPoint(0, 0)), c.made->size()), c.place) << c.name;
+        EXPECT_EQ(c.made->textColor(), QColor(0xEE, 0xEE, 0xEE)) << c.name;
+        click(c.made);
+    }
+    // The set's handlers: a page button scrolls to its page, a menu button opens its menu; a
+    // function button acts by its caption, and "FM Oper" is none of the five.
+    EXPECT_EQ(calls, (std::vector<std::string>{"scroll 0", "file"}));
+    // The sets keep their members.
+    EXPECT_EQ(w.ButCT(6), nullptr);
+    EXPECT_EQ(w.ButL(4), nullptr);
+    EXPECT_EQ(w.ButF(3), nullptr);
+    EXPECT_EQ(w.ButCT(0)->caption(), "KEYMAPS");
+}
+
 // The strip's row lies under the keyboard band (y 40 to 55); its ends are 35 pixels in plus the
 // key's mark. A drag of the low end is layer parameter 106, of the high end 107.
 TEST_F(LayerWindow, DraggingTheKeyStripEditsTheKeyZoneEverywhere)

@@ -477,6 +477,15 @@ std::string QvrVirPRGCont::ValueText(Int channel, Int layer)
         return v;
     };
     auto limit = [&](Limit l) { return page ? page->readLimit(l, channel, layer) : std::nullopt; };
+    // The layer cache is held by channel 0-15 and layer 0-32, the common and organ caches by
+    // channel: a channel or layer outside them raises before a range or value is touched.
+    const bool byChannel = DomainType == kLayer || DomainType == kOrganLayer || (DomainType == kCommon && Group != 470);
+    if (byChannel && (channel < 0 || channel > 15))
+        throw platform::OutOfBoundsException("ValueText: control " + std::to_string(xIndex) + " asked for channel " +
+                                             std::to_string(channel));
+    if (DomainType == kLayer && (layer < 0 || layer > 32))
+        throw platform::OutOfBoundsException("ValueText: control " + std::to_string(xIndex) + " asked for layer " +
+                                             std::to_string(layer));
     std::optional<Int> v;
     Int ch = channel, ly = layer;
     switch (DomainType) {

@@ -409,6 +409,21 @@ TEST_F(ControlDisplay, ValueTextRefreshesFromTheStoreAndReturnsTheText)
     info->ValueLabel = "stored";
     EXPECT_EQ(info->ValueText(0, 0), "stored");
 
+    // A channel or layer outside the caches raises before the range or the text changes.
+    page->limits[controls::Limit::PRG_LAY_MAX_278] = 31;
+    struct Case {
+        int64_t domainType, group, index, channel, layer;
+    };
+    for (const Case& k : {Case{709, 363, 278, 16, 0}, Case{709, 363, 278, -1, 0}, Case{709, 363, 278, 1, 33},
+                          Case{709, 363, 278, 1, -1}, Case{701, 0, 87, 16, 0}, Case{707, 0, 72, 16, 0}}) {
+        auto c = described(k.domainType, k.group, k.index, 3, 0);
+        c->ValueLabel = "before";
+        const int64_t max = c->Max;
+        EXPECT_THROW(c->ValueText(k.channel, k.layer), platform::OutOfBoundsException)
+            << k.domainType << " " << k.channel << "/" << k.layer;
+        EXPECT_EQ(c->ValueLabel, "before");
+        EXPECT_EQ(c->Max, max);
+    }
 }
 
 TEST_F(ControlDisplay, UnsetFieldsAreLoggedNotFatalAndAMissingPictureRaises)

@@ -89,17 +89,20 @@ void QvrVirPRGCont::SetValueCOM(Int channel)
     if (xIndex != 102 && xIndex != 104)
         return;
     ParameterDomain* page = controls::domain(DomainType);
-    auto show = [&](Int index, bool visible) {
-        QvrVirPRGCont* other = page ? page->control(index) : nullptr;
-        if (other)
-            other->Visible = visible;
-        else
-            logLine("mono/portamento rule: program-common control " + std::to_string(index) + " not available");
+    if (!page) {
+        logLine("mono/portamento rule: no page module for domain " + std::to_string(DomainType) + " yet");
+        return;
+    }
+    // The page module's common controls are all made at start-up: one it does not have raises.
+    auto other = [&](Int index) -> QvrVirPRGCont& {
+        QvrVirPRGCont* c = page->control(index);
+        if (!c)
+            throw platform::NilObjectException("mono/portamento rule: program-common control " +
+                                               std::to_string(index) + " does not exist");
+        return *c;
     };
-    auto valueOf = [&](Int index) -> Int {
-        QvrVirPRGCont* other = page ? page->control(index) : nullptr;
-        return other ? other->mValue : 0;
-    };
+    auto show = [&](Int index, bool visible) { other(index).Visible = visible; };
+    auto valueOf = [&](Int index) -> Int { return other(index).mValue; };
     if (xIndex == 102) {
         if (mValue == 0) {
             for (Int i : {103, 104, 105, 199, 38})

@@ -194,6 +194,12 @@ TEST_F(ControlDisplay, MonoAndPortamentoShowOnlyTheControlsThatApply)
     auto plain = described(701, 1, 102, 1, -1, 0, 0, 1);
     plain->SetValue(0, 0, 0);
     EXPECT_TRUE(deps[105]->Visible);
+    // A dependant the page does not have raises where the rule reaches it: those before it
+    // are already hidden.
+    page->lent.erase(199);
+    EXPECT_THROW(mono->SetValue(0, 0, 0), platform::NilObjectException);
+    EXPECT_FALSE(deps[105]->Visible);
+    EXPECT_TRUE(deps[38]->Visible);
 }
 
 TEST_F(ControlDisplay, ButtonFacesByDomainParameterAndValue)

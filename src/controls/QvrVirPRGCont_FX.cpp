@@ -64,9 +64,11 @@ void QvrVirPRGCont::SetParamFXC(Int algorithm, Int index)
     // before it hides them) gives an empty name and a 0..0 range.
     const FxParameter rec = record(algorithm, index).value_or(FxParameter{});
     caption = rec.name;
+    // The caption's font and colour are set on the picture whatever the kind: a control
+    // without one raises here, before its range is taken.
+    if (ImageQ.isNull())
+        throw platform::NilObjectException("FX caption: FX control " + std::to_string(xIndex) + " has no picture");
     if (CntType == 0 || CntType == 1 || CntType == 3 || CntType == 5 || CntType == 100) {
-        if (ImageQ.isNull())
-            throw platform::NilObjectException("FX caption: FX control " + std::to_string(xIndex) + " has no picture");
         PicturePainter draw(ImageQ, redrawPainter_);
         QPainter& p = draw.painter();
         p.setFont(controlFont(11));

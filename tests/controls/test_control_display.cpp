@@ -755,6 +755,12 @@ TEST_F(ControlDisplay, FxBoxSetUpTakesItsFieldsAndAPictureItCannotDrawRaises)
     QvrVirPRGCont sizeless;
     sizeless.InitFXR(0, 0, 0, 78);
     EXPECT_THROW(sizeless.InitializeFX(12, 0), platform::NilObjectException);
+    // Described without a picture, whatever its kind, before its range is taken.
+    QvrVirPRGCont unbounded;
+    unbounded.InitFXR(0, 0, 80, 78);
+    unbounded.CntType = 2;
+    EXPECT_THROW(unbounded.SetParamFXC(12, 0), platform::NilObjectException);
+    EXPECT_EQ(unbounded.Max, QvrVirPRGCont().Max);
     controls::setFxCatalogue(nullptr);
 }
 

@@ -20,7 +20,9 @@ using namespace controls;
 bool QvrVirPRGCont::refreshGate()
 {
     // A value below the range is still shown as it came (the thumb or knob at the end of its
-    // travel, the text of the value received), so the control never pretends nothing arrived.
+    // travel, the text of the value received), so the control never pretends nothing arrived:
+    // a refresh that stopped there would leave the value shown before on the control (after a
+    // program change, the other program's), a reading of something the instrument no longer holds.
     if (mValue < Min && mValue != nValue)
         logLine("control " + std::to_string(xIndex) + " \"" + caption + "\" received " + std::to_string(mValue) +
                 ", below its minimum " + std::to_string(Min));

@@ -11,6 +11,7 @@
 #include "model/Global_Module.h"
 #include "model/MasterClass.h"
 #include "controls/Visual_Par_Module.h"
+#include "platform/Exceptions.h"
 
 #include <QPainter>
 
@@ -19,7 +20,9 @@ using namespace controls;
 bool QvrVirPRGCont::refreshGate()
 {
     // A value below the range is still shown as it came (the thumb or knob at the end of its
-    // travel, the text of the value received), so the control never pretends nothing arrived.
+    // travel, the text of the value received), so the control never pretends nothing arrived:
+    // a refresh that stopped there would leave the value shown before on the control (after a
+    // program change, the other program's), a reading of something the instrument no longer holds.
     if (mValue < Min && mValue != nValue)
         logLine("control " + std::to_string(xIndex) + " \"" + caption + "\" received " + std::to_string(mValue) +
                 ", below its minimum " + std::to_string(Min));
@@ -88,17 +91,20 @@ void QvrVirPRGCont::SetValueCOM(Int channel)
     if (xIndex != 102 && xIndex != 104)
         return;
     ParameterDomain* page = controls::domain(DomainType);
-    auto show = [&](Int index, bool visible) {
-        QvrVirPRGCont* other = page ? page->control(index) : nullptr;
-        if (other)
-            other->Visible = visible;
-        else
-            logLine("mono/portamento rule: program-common control " + std::to_string(index) + " not available");
+    if (!page) {
+        logLine("mono/portamento rule: no page module for domain " + std::to_string(DomainType) + " yet");
+        return;
+    }
+    // The page module's common controls are all made at start-up: one it does not have raises.
+    auto other = [&](Int index) -> QvrVirPRGCont& {
+        QvrVirPRGCont* c = page->control(index);
+        if (!c)
+            throw platform::NilObjectException("mono/portamento rule: program-common control " +
+                                               std::to_string(index) + " does not exist");
+        return *c;
     };
-    auto valueOf = [&](Int index) -> Int {
-        QvrVirPRGCont* other = page ? page->control(index) : nullptr;
-        return other ? other->mValue : 0;
-    };
+    auto show = [&](Int index, bool visible) { other(index).Visible = visible; };
+    auto valueOf = [&](Int index) -> Int { return other(index).mValue; };
     if (xIndex == 102) {
         if (mValue == 0) {
             for (Int i : {103, 104, 105, 199, 38})
@@ -219,25 +225,19 @@ void QvrVirPRGCont::SetValueFXR()
     if (!refreshGate())
         return;
     if (FXMoD) {
-        if (!haveImage("FX modulation badge"))
-            return;
         const QImage& badge = ControlPictures::picture("FXModup.bmp");
-        if (badge.isNull()) {
-            logLine("FX modulation badge missing");
-            return;
-        }
+        if (badge.isNull())
+            throw platform::NilObjectException("the FX modulation badge of control " + std::to_string(xIndex) +
+                                               " cannot be opened");
+        if (ImageQ.isNull())
+            throw platform::NilObjectException("the FX modulation badge of control " + std::to_string(xIndex) +
+                                               " has no picture to go on");
         PicturePainter draw(ImageQ, redrawPainter_);
         QPainter& p = draw.painter();
         // The badge's corners are blended: it goes on the metal, never on the badge drawn for
         // the value before.
         layGround(p, QRect(QPoint(15, 27), badge.size()));
         p.drawImage(QPointF(15, 27), badge);
-        return;
-    }
-    if (CntType == 1) {
-        // A lamp shows on or off; it has no FX value text.
-        PaintLed();
-        ValueLabel = mValue > 0 ? "ON" : "OFF";
         return;
     }
     if (CntType == 3)
@@ -426,33 +426,34 @@ void QvrVirPRGCont::ValueLabSTP()
 
 void QvrVirPRGCont::ValueLabFXR()
 {
-    if (!haveImage("FX value text"))
+    // The knob and the value box are the FX box kinds with a value text; the modulated kind
+    // (100) shows its badge alone.
+    if (CntType != 3 && CntType != 5)
         return;
-    if (CntType == 0) {
-        // A panel shows its value on its field below the caption (Align 0) or at its right
-        // (Align 1), as the panels of the other domains do.
-        if (Align == 0 || Align == 1)
-            paintValueText(false, false);
-        return;
-    }
+    if (ImageQ.isNull())
+        throw platform::NilObjectException("FX value text: control " + std::to_string(xIndex) + " has no picture");
+    const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
+    if (CntType == 3 && metal.isNull())
+        throw platform::NilObjectException("FX value text: the rack's metal picture of control " +
+                                           std::to_string(xIndex) + " cannot be opened");
+    if (CntType == 5 && LabP.isNull())
+        throw platform::NilObjectException("FX value text: control " + std::to_string(xIndex) +
+                                           " has no value field");
     PicturePainter draw(ImageQ, redrawPainter_);
     QPainter& p = draw.painter();
     const QFont f = controlFont(LayParCntFontSize);
     if (CntType == 3) {
-        const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
-        if (!metal.isNull()) {
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawImage(QRectF(0, 63, coord(width), 15), metal, QRectF(coord(Left), 63, coord(width), 15));
-            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        }
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QRectF(0, 63, coord(width), 15), metal, QRectF(coord(Left), 63, coord(width), 15));
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p.setFont(f);
         p.setPen(rgb(LayParCntColor));
         drawTextAt(p, static_cast<double>(Offset + truncToInt((ValueLabWidth - 6.0 * byteLength(ValueLabel)) / 2.0)),
                    74, ValueLabel);
-    } else if (CntType == 5) {
+    } else {
         p.setFont(f);
         p.setPen(rgb(LayParCntColor));
-        mountBackground(p, static_cast<double>(KnLeft), static_cast<double>(KnTop + 2), "FX value box");
+        p.drawImage(QPointF(coord(KnLeft), coord(KnTop + 2)), LabP);
         drawTextAt(p, static_cast<double>(KnLeft + truncToInt((ValueLabWidth - textWidth(f, ValueLabel)) / 2.0)),
                    static_cast<double>(KnTop + 13), ValueLabel);
     }
@@ -481,6 +482,15 @@ std::string QvrVirPRGCont::ValueText(Int channel, Int layer)
         return v;
     };
     auto limit = [&](Limit l) { return page ? page->readLimit(l, channel, layer) : std::nullopt; };
+    // The layer cache is held by channel 0-15 and layer 0-32, the common and organ caches by
+    // channel: a channel or layer outside them raises before a range or value is touched.
+    const bool byChannel = DomainType == kLayer || DomainType == kOrganLayer || (DomainType == kCommon && Group != 470);
+    if (byChannel && (channel < 0 || channel > 15))
+        throw platform::OutOfBoundsException("ValueText: control " + std::to_string(xIndex) + " asked for channel " +
+                                             std::to_string(channel));
+    if (DomainType == kLayer && (layer < 0 || layer > 32))
+        throw platform::OutOfBoundsException("ValueText: control " + std::to_string(xIndex) + " asked for layer " +
+                                             std::to_string(layer));
     std::optional<Int> v;
     Int ch = channel, ly = layer;
     switch (DomainType) {

@@ -8,8 +8,12 @@
 #include "controls/ControlLog.h"
 #include "controls/ControlPictures.h"
 #include "controls/ColourScheme.h"
+#include "platform/Exceptions.h"
 
 #include <QPainter>
+
+#include <algorithm>
+#include <limits>
 
 using namespace controls;
 
@@ -23,6 +27,20 @@ std::optional<FxParameter> record(int64_t algorithm, int64_t index)
     }
     return catalogue->parameter(algorithm, index);
 }
+
+// The rack's brushed metal, which every FX box control draws its background from: a control
+// cannot be drawn without it, nor into a picture it does not have.
+const QImage& rackMetal(const QvrVirPRGCont& c, const char* where)
+{
+    const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
+    if (metal.isNull())
+        throw platform::NilObjectException(std::string(where) + ": the rack's metal picture of FX control " +
+                                           std::to_string(c.xIndex) + " cannot be opened");
+    if (c.ImageQ.isNull())
+        throw platform::NilObjectException(std::string(where) + ": FX control " + std::to_string(c.xIndex) +
+                                           " has no picture");
+    return metal;
+}
 } // namespace
 
 void QvrVirPRGCont::InitFXR(Int box, Int index, Int w, Int h)
@@ -35,8 +53,6 @@ void QvrVirPRGCont::InitFXR(Int box, Int index, Int w, Int h)
     DomainType = kFxBox;
     xIndex = index;
     LayParCntColor = 0xE8E8E8;
-    LayParCaptionColor = 0xCBCBCB;
-    LayParLabColor = Global_Module::GetColor_Label();
     LayParCntFontSize = valueFontSize();
 }
 
@@ -48,22 +64,22 @@ void QvrVirPRGCont::SetParamFXC(Int algorithm, Int index)
     // before it hides them) gives an empty name and a 0..0 range.
     const FxParameter rec = record(algorithm, index).value_or(FxParameter{});
     caption = rec.name;
-    if (haveImage("FX caption")) {
+    // The caption's font and colour are set on the picture whatever the kind: a control
+    // without one raises here, before its range is taken.
+    if (ImageQ.isNull())
+        throw platform::NilObjectException("FX caption: FX control " + std::to_string(xIndex) + " has no picture");
+    if (CntType == 0 || CntType == 1 || CntType == 3 || CntType == 5 || CntType == 100) {
         PicturePainter draw(ImageQ, redrawPainter_);
         QPainter& p = draw.painter();
         p.setFont(controlFont(11));
         p.setPen(QColor(0xE1, 0xAC, 0x48));
-        if (CntType == 0 || CntType == 1 || CntType == 5 || CntType == 100) {
-            drawTextAt(p, static_cast<double>(CapLeft), 8, caption);
-        } else if (CntType == 3) {
-            const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
-            if (!metal.isNull()) {
-                p.setCompositionMode(QPainter::CompositionMode_Source);
-                p.drawImage(QRectF(0, 0, coord(width), 15), metal, QRectF(coord(Left), 0, coord(width), 15));
-                p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            }
-            drawTextAt(p, static_cast<double>(CapLeft), 8, caption);
+        if (CntType == 3) {
+            const QImage& metal = rackMetal(*this, "FX caption");
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(QRectF(0, 0, coord(width), 15), metal, QRectF(coord(Left), 0, coord(width), 15));
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         }
+        drawTextAt(p, static_cast<double>(CapLeft), 8, caption);
     }
     Min = rec.min;
     Max = rec.max;
@@ -73,17 +89,15 @@ void QvrVirPRGCont::SetParamFXC(Int algorithm, Int index)
 
 void QvrVirPRGCont::InitializeFX(Int algorithm, Int index)
 {
-    if (width <= 0 || Height <= 0 || width > 8192 || Height > 8192) {
-        logLine("InitializeFX: FX control " + std::to_string(xIndex) + " has no drawable size");
-        return;
-    }
-    ImageQ = QImage(static_cast<int>(width), static_cast<int>(Height), QImage::Format_ARGB32_Premultiplied);
+    ImageQ = QImage(static_cast<int>(std::clamp<Int>(width, 0, std::numeric_limits<int>::max())),
+                    static_cast<int>(std::clamp<Int>(Height, 0, std::numeric_limits<int>::max())),
+                    QImage::Format_ARGB32_Premultiplied);
     // The picture's background is the rack's brushed metal; the knob stands on its own dark
     // patch (the control keeps the plain background style it was made with).
     ImageQ.fill(QColor(0x14, 0x16, 0x18));
     newGround();
-    const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
-    if (!metal.isNull()) {
+    {
+        const QImage& metal = rackMetal(*this, "FX control background");
         PicturePainter draw(ImageQ, redrawPainter_);
         QPainter& p = draw.painter();
         p.drawImage(QPointF(0, 0), metal, QRectF(coord(Left), 0, coord(width), coord(Height)));

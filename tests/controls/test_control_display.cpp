@@ -8,6 +8,7 @@
 #include "model/MasterClass.h"
 #include "controls/ColourScheme.h"
 #include "controls/ControlDrawing.h"
+#include "controls/ControlPictures.h"
 #include "controls/QvrVirFMCont.h"
 #include "support/PixelCompare.h"
 #include "platform/Exceptions.h"
@@ -193,6 +194,12 @@ TEST_F(ControlDisplay, MonoAndPortamentoShowOnlyTheControlsThatApply)
     auto plain = described(701, 1, 102, 1, -1, 0, 0, 1);
     plain->SetValue(0, 0, 0);
     EXPECT_TRUE(deps[105]->Visible);
+    // A dependant the page does not have raises where the rule reaches it: those before it
+    // are already hidden.
+    page->lent.erase(199);
+    EXPECT_THROW(mono->SetValue(0, 0, 0), platform::NilObjectException);
+    EXPECT_FALSE(deps[105]->Visible);
+    EXPECT_TRUE(deps[38]->Visible);
 }
 
 TEST_F(ControlDisplay, ButtonFacesByDomainParameterAndValue)
@@ -407,6 +414,22 @@ TEST_F(ControlDisplay, ValueTextRefreshesFromTheStoreAndReturnsTheText)
     auto info = described(799, 0, 250, 5, 1);
     info->ValueLabel = "stored";
     EXPECT_EQ(info->ValueText(0, 0), "stored");
+
+    // A channel or layer outside the caches raises before the range or the text changes.
+    page->limits[controls::Limit::PRG_LAY_MAX_278] = 31;
+    struct Case {
+        int64_t domainType, group, index, channel, layer;
+    };
+    for (const Case& k : {Case{709, 363, 278, 16, 0}, Case{709, 363, 278, -1, 0}, Case{709, 363, 278, 1, 33},
+                          Case{709, 363, 278, 1, -1}, Case{701, 0, 87, 16, 0}, Case{707, 0, 72, 16, 0}}) {
+        auto c = described(k.domainType, k.group, k.index, 3, 0);
+        c->ValueLabel = "before";
+        const int64_t max = c->Max;
+        EXPECT_THROW(c->ValueText(k.channel, k.layer), platform::OutOfBoundsException)
+            << k.domainType << " " << k.channel << "/" << k.layer;
+        EXPECT_EQ(c->ValueLabel, "before");
+        EXPECT_EQ(c->Max, max);
+    }
 }
 
 TEST_F(ControlDisplay, UnsetFieldsAreLoggedNotFatalAndAMissingPictureRaises)
@@ -663,58 +686,90 @@ TEST_F(ControlDisplay, FMSliderLooksOtherThanHestaDrawItsSliderOrNothing)
     }
 }
 
-// An FX box control of the panel kind draws its value text on its field: below the caption
-// (Align 0) or at its right edge (Align 1).
-TEST_F(ControlDisplay, FxBoxPanelsDrawTheirValueTextOnTheirField)
+// An FX box control draws a value text as a knob or a value box only: a control of that domain
+// set up as a panel (either alignment) or as a lamp takes the FX value text into ValueLabel and
+// draws nothing of it, and the lamp's refresh lays no lamp.
+TEST_F(ControlDisplay, FxBoxPanelsAndLampsKeepTheirFxTextAndDrawNone)
 {
-    for (int64_t align : {0, 1}) {
+    struct Case {
+        int64_t kind, align;
+    };
+    for (const Case& k : {Case{0, 0}, Case{0, 1}, Case{1, 0}}) {
         QvrVirPRGCont c;
         c.InitBounds(0, 0, 120, 32, true, 1);
-        c.InitParams(3, "cap", 705, 0, 127, 0, 5555, 0, 0, 1, 1111);
-        c.InitApear(0, 60, align, false, true, 0);
-        // The FX box domain has no look preset: the field and the colours as an FX box rack
-        // would give them.
+        c.InitParams(3, "cap", 705, k.kind == 1 ? -1 : 0, k.kind == 1 ? 1 : 127, 0, 5555, 0, 0, 1, 1111);
+        c.InitApear(k.kind, 60, k.align, false, true, 0);
+        c.Display_Type = 7;
+        c.Unit_type = 2;
+        // The FX box domain has no look preset: a field and colours as another domain's give them.
         c.DrawBevel(60, 18);
         c.LayParLabColor = Global_Module::GetColor_Label();
-        const QRect field = align == 0 ? QRect(0, 14, c.LabP.width(), c.LabP.height())
-                                       : QRect(120 - c.LabP.width(), 0, c.LabP.width(), c.LabP.height());
-        const QImage before = c.ImageQ.copy(field);
-        c.SetValue(0, 0, 5);
-        EXPECT_FALSE(c.ValueLabel.empty()) << align;
-        // The text colour (255, 216, 176) on the dark field: light, warm pixels.
-        int lettering = 0;
-        for (int y = field.top(); y <= field.bottom(); ++y)
-            for (int x = field.left(); x <= field.right(); ++x) {
-                const QColor p = c.ImageQ.pixelColor(x, y);
-                if (p.red() > 160 && p.red() > p.blue() + 30)
-                    ++lettering;
-            }
-        EXPECT_GT(lettering, 0) << "the text in the panel's text colour, Align " << align;
-        EXPECT_NE(c.ImageQ.copy(field), before) << align;
+        const QImage before = c.ImageQ.copy();
+        c.SetValue(0, 0, 1);
+        EXPECT_EQ(c.ValueLabel, controls::labels().Let_FX_VALUELAB(7, 2, 1)) << k.kind << "/" << k.align;
+        EXPECT_EQ(c.ImageQ, before) << k.kind << "/" << k.align;
     }
 }
 
-// A lamp of the FX box domain, or of the FX function domain outside the modulation and
-// layer-labelled groups, shows "ON" for a value above 0 and "OFF" otherwise.
+// A lamp of the FX function domain outside the modulation and layer-labelled groups shows "ON"
+// for a value above 0 and "OFF" otherwise.
 TEST_F(ControlDisplay, FxLampsShowOnOrOff)
 {
-    struct Case {
-        int64_t domainType, group;
-    };
-    for (const Case& k : {Case{705, 1}, Case{703, 1}}) {
-        QvrVirPRGCont c;
-        c.InitBounds(0, 0, 60, 32, true, 1);
-        c.InitParams(3, "cap", k.domainType, -1, 1, 0, 5555, 0, 0, k.group, 1111);
-        c.InitApear(1, 40, 0, false, true, 0);
-        const QImage off = c.ImageQ.copy();
-        c.SetValue(0, 0, 1);
-        EXPECT_EQ(c.ValueLabel, "ON") << k.domainType;
-        EXPECT_NE(c.ImageQ, off) << "the lamp is lit, domain " << k.domainType;
-        c.SetValue(0, 0, 0);
-        EXPECT_EQ(c.ValueLabel, "OFF") << k.domainType;
-        c.SetValue(0, 0, -1);
-        EXPECT_EQ(c.ValueLabel, "OFF") << k.domainType;
-    }
+    QvrVirPRGCont c;
+    c.InitBounds(0, 0, 60, 32, true, 1);
+    c.InitParams(3, "cap", 703, -1, 1, 0, 5555, 0, 0, 1, 1111);
+    c.InitApear(1, 40, 0, false, true, 0);
+    const QImage off = c.ImageQ.copy();
+    c.SetValue(0, 0, 1);
+    EXPECT_EQ(c.ValueLabel, "ON");
+    EXPECT_NE(c.ImageQ, off) << "the lamp is lit";
+    c.SetValue(0, 0, 0);
+    EXPECT_EQ(c.ValueLabel, "OFF");
+    c.SetValue(0, 0, -1);
+    EXPECT_EQ(c.ValueLabel, "OFF");
+}
+
+// InitFXR sets the box control's eight fields and nothing else (the caption and label colours
+// stay as they were); a description, a badge or a value text that cannot be drawn raises: the
+// rack's metal or the badge that cannot be opened, a control with no picture to draw into.
+TEST_F(ControlDisplay, FxBoxSetUpTakesItsFieldsAndAPictureItCannotDrawRaises)
+{
+    controls::setFxCatalogue(std::make_shared<FixedCatalogue>());
+    QvrVirPRGCont fx;
+    fx.LayParCaptionColor = 0x123456;
+    fx.LayParLabColor = 0x654321;
+    fx.InitFXR(3, 7, 80, 78);
+    EXPECT_EQ(fx.LayParCaptionColor, 0x123456u);
+    EXPECT_EQ(fx.LayParLabColor, 0x654321u);
+    EXPECT_EQ(fx.LayParCntColor, 0xE8E8E8u);
+    EXPECT_EQ(fx.Group, 1);
+    EXPECT_EQ(fx.BoxNo, 3);
+    EXPECT_EQ(fx.xIndex, 7);
+
+    ControlPictures::setMissing("BlackBrushedAluminum.png", true);
+    EXPECT_THROW(fx.InitializeFX(12, 0), platform::NilObjectException);
+    ControlPictures::setMissing("BlackBrushedAluminum.png", false);
+    fx.InitializeFX(12, 0);
+    ASSERT_EQ(fx.CntType, 3);
+    ControlPictures::setMissing("BlackBrushedAluminum.png", true);
+    EXPECT_THROW(fx.SetValue(0, 0, 50), platform::NilObjectException) << "the knob's text strip";
+    ControlPictures::setMissing("BlackBrushedAluminum.png", false);
+
+    fx.SetFXMOD(true);
+    ControlPictures::setMissing("FXModup.bmp", true);
+    EXPECT_THROW(fx.SetValue(0, 0, 40), platform::NilObjectException);
+    ControlPictures::clearMissing();
+
+    QvrVirPRGCont sizeless;
+    sizeless.InitFXR(0, 0, 0, 78);
+    EXPECT_THROW(sizeless.InitializeFX(12, 0), platform::NilObjectException);
+    // Described without a picture, whatever its kind, before its range is taken.
+    QvrVirPRGCont unbounded;
+    unbounded.InitFXR(0, 0, 80, 78);
+    unbounded.CntType = 2;
+    EXPECT_THROW(unbounded.SetParamFXC(12, 0), platform::NilObjectException);
+    EXPECT_EQ(unbounded.Max, QvrVirPRGCont().Max);
+    controls::setFxCatalogue(nullptr);
 }
 
 // Every look preset of an FM control gives the one FM look: the setup preset too places a panel's

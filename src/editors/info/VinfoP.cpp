@@ -209,10 +209,17 @@ void VinfoP::install()
         const VPTClass* m = modelOf(channel);
         return m ? m->organEntry(organParameter) : std::nullopt;
     };
+    // A channel outside 0-15, or one without its table, raises before anything is kept or sent.
     h.Send_NRPN_VPT = [](Int channel, Int control, Int value) {
+        if (channel < 0 || channel >= VP_Module::kChannels)
+            throw platform::OutOfBoundsException("info-page parameter " + std::to_string(control) + " for channel " +
+                                                 std::to_string(channel));
+        const VPTClass* m = modelOf(channel);
+        if (!m)
+            throw platform::NilObjectException("info-page parameter " + std::to_string(control) + ": channel " +
+                                               std::to_string(channel) + " has no info-page table");
         keepEntryValue(channel, control, value);
-        if (const VPTClass* m = modelOf(channel))
-            m->Send_NRPN_VPT(channel, control, value, 1);
+        m->Send_NRPN_VPT(channel, control, value, 1);
     };
     VPTClass::tableControlSink() = [](Int entry, Int value) {
         if (QvrVirPRGCont* c = valueControl(entry))

@@ -82,8 +82,10 @@ TEST_F(Pages, BoxControlsStandOnThePanelsGrid)
     EXPECT_EQ(c.xIndex, 0);
     EXPECT_FALSE(c.Visible);
     EXPECT_EQ(c.LayParCntColor, 0xE8E8E8u);
-    EXPECT_EQ(c.LayParCaptionColor, 0xCBCBCBu);
-    EXPECT_EQ(c.LayParLabColor, Global_Module::GetColor_Label());
+    // The set-up gives the value text's colour and size only: the caption and label colours
+    // stay a new control's (the description draws its caption in its own colour).
+    EXPECT_EQ(c.LayParCaptionColor, QvrVirPRGCont().LayParCaptionColor);
+    EXPECT_EQ(c.LayParLabColor, QvrVirPRGCont().LayParLabColor);
     const std::vector<std::array<Int, 3>> cells{{9, 908, 14},  {10, 28, 104}, {11, 28, 104}, {22, 908, 104},
                                                 {23, 28, 194}, {24, 28, 194}, {62, 28, 464}, {63, 28, 464},
                                                 {70, 588, 464}};

@@ -886,6 +886,22 @@ TEST_F(InfoPageWindow, TheTitleNamesTheStoredProgramItWasOpenedFor)
 }
 
 // An edit buffer without a program: nothing is sent, the window says so and closes.
+// An info-page control's value for a channel outside 0-15, or for a channel without its table,
+// raises before anything is kept or sent.
+TEST_F(InfoPageWindow, AnInfoPageValueForAChannelWithoutItsTableRaisesBeforeSending)
+{
+    QvrVirPRGCont& c = *New_ProgramModule::QVRCOM(201);
+    ASSERT_EQ(c.DomainType, 799);
+    const std::size_t before = sim().received().size();
+    EXPECT_THROW(c.CEXE_ValueChanged(16, 0, 201, 5), platform::OutOfBoundsException);
+    EXPECT_THROW(c.CEXE_ValueChanged(-1, 0, 201, 5), platform::OutOfBoundsException);
+    VP_Module::INFOVP[5].reset(nullptr);
+    EXPECT_THROW(c.CEXE_ValueChanged(5, 0, 201, 5), platform::NilObjectException);
+    VP_Module::Initialize_INFOVP();
+    EXPECT_TRUE(testsupport::settle());
+    EXPECT_EQ(sim().received().size(), before);
+}
+
 TEST_F(InfoPageWindow, AnEditBufferWithoutAProgramSendsNothing)
 {
     VinfoP& w = open();

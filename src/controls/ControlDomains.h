@@ -126,8 +126,9 @@ public:
     virtual ~ParameterDomain() = default;
     // Applies one routed call (store, send, refresh views; or open the menu/selector).
     virtual void route(QvrVirPRGCont& control, const RouteCall& call) = 0;
-    // The value a control stands for; nullopt when the store has no such entry (out of bounds,
-    // no edit object yet): the control then keeps its value and logs.
+    // The value a control stands for; nullopt when the store has no such entry (an index out of
+    // its bounds): the control's read then fails out of bounds. A store or edit object that is
+    // not there fails as a nil object here.
     virtual std::optional<Int> readValue(const QvrVirPRGCont&, const ValueQuery&) { return std::nullopt; }
     virtual std::optional<Int> readLimit(Limit, Int /*channel*/, Int /*layer*/) { return std::nullopt; }
     // Another control of the same page module by parameter number (the mono/portamento rules

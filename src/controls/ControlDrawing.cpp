@@ -1,5 +1,7 @@
 #include "controls/ControlDrawing.h"
 
+#include <limits>
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QStringDecoder>
@@ -28,9 +30,12 @@ QFont controlFont(int64_t size, bool bold)
 {
     // Made once per size and weight: a page asks for the same few fonts for every text it draws,
     // and a copy of a made font shares its data (which also lets fontKey know it at once).
-    const int px = static_cast<int>(std::clamp<int64_t>(size, 1, 200));
-    static QHash<int, QFont> made;
-    const int key = px * 2 + (bold ? 1 : 0);
+    // The size as given; only a size past the platform's int range is held at its end (taken
+    // modulo it, it would be another size, or none).
+    const int px = static_cast<int>(std::clamp<int64_t>(size, std::numeric_limits<int>::min(),
+                                                        std::numeric_limits<int>::max()));
+    static QHash<qint64, QFont> made;
+    const qint64 key = qint64(px) * 2 + (bold ? 1 : 0);
     if (auto it = made.constFind(key); it != made.constEnd())
         return *it;
     QFont f(QStringLiteral("Arial"));

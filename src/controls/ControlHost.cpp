@@ -241,6 +241,8 @@ const QImage* ControlHost::fetchPicture(QvrVirPRGCont* control)
         return nullptr;
     // Whole repaints also run outside event delivery (a page filled by a received program): one
     // control whose picture fails must not leave the rest of the page unpainted.
+    if (!valuesHeld())
+        return &control->ImageQ;
     const QImage* picture = nullptr;
     platform::guardEvent("control paint", [&] { picture = &control->f_ImageX(channel(), layer()); });
     return picture;

@@ -44,6 +44,10 @@ public:
     void setContext(Int channel, Int layer);
     virtual Int channel() const { return channel_; }
     virtual Int layer() const { return layer_; }
+    // False while the store the controls read has nothing for the shown context (a page of a
+    // zone the multi does not hold): the controls are then drawn as they stand, without asking
+    // for their values, whose reads would fail.
+    virtual bool valuesHeld() const { return true; }
 
     // The page's background picture, painted at (0, 0) under the controls.
     void setSkin(QImage skin);

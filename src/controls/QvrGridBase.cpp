@@ -400,12 +400,9 @@ bool QvrGridBase::Event_MouseDown(Int x, Int y, bool contextual, bool shift)
         return false;
     armDoubleClick(x, y);
     if (x < width() - 18) {
-        // Shift-click in a list that takes ranges extends the selection from the row chosen
-        // before to the row clicked; with nothing chosen before, the row clicked starts one.
-        if (MultiSelectON && Row >= 0 && Row < Rows)
-            RowSel = GetCurRow(y);
-        else
-            setRow(GetCurRow(y));
+        // The pressed row is both ends of the selection; with Shift held the drag that follows
+        // extends the range from it.
+        setRow(GetCurRow(y));
         PaintMe();
         if (MultiSelectON)
             return true;

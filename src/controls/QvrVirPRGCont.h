@@ -268,6 +268,8 @@ protected:
     bool layFieldAndText(QPainter& p, double fieldX, double fieldY, double x, double baseline);
     bool layStripAndText(QPainter& p, double x, double baseline);
     bool haveImage(const char* where) const;
+    // The control's picture, or the nil-object failure when its bounds were never set.
+    void needImage(const char* where) const;
     // Lays again in place what the picture showed there before any face was drawn on its ground
     // (the glass and caption), so a face with blended edges (an LED's lamp) lands on the same
     // pixels whatever the picture showed before: the first call for a place on a new ground

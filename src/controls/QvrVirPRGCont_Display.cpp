@@ -1,6 +1,7 @@
 // The refreshers of each domain (draw the face for a new value, work out its value text) and
 // the value-text painters, and the value-text query ValueText.
 #include "controls/QvrVirPRGCont.h"
+#include "platform/Exceptions.h"
 
 #include "controls/PicturePainter.h"
 
@@ -249,10 +250,9 @@ void QvrVirPRGCont::SetValueFXR()
 
 void QvrVirPRGCont::mountBackground(QPainter& p, double x, double y, const char* what)
 {
-    if (LabP.isNull()) {
-        logLine(std::string(what) + ": control " + std::to_string(xIndex) + " has no value field (LabP)");
-        return;
-    }
+    if (LabP.isNull())
+        throw platform::NilObjectException(std::string(what) + ": control " + std::to_string(xIndex) +
+                                           " has no value field (LabP)");
     p.drawImage(QPointF(coord(x), coord(y)), LabP);
 }
 
@@ -280,7 +280,10 @@ bool QvrVirPRGCont::layStripAndText(QPainter& p, double x, double baseline)
 void QvrVirPRGCont::drawKnobTextStrip(QPainter& p)
 {
     const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
-    if (BackStyle == 2 && !metal.isNull()) {
+    if (BackStyle == 2 && metal.isNull())
+        throw platform::NilObjectException("the brushed-metal picture under the value of control " +
+                                           std::to_string(xIndex) + " cannot be opened");
+    if (BackStyle == 2) {
         p.save();
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(QRectF(0, 63, coord(width), 15), metal, QRectF(coord(Left), 63, coord(width), 15));
@@ -292,8 +295,7 @@ void QvrVirPRGCont::drawKnobTextStrip(QPainter& p)
 
 void QvrVirPRGCont::paintValueText(bool layerPanels, bool setupKnob)
 {
-    if (!haveImage("value text"))
-        return;
+    needImage("value text");
     PicturePainter draw(ImageQ, redrawPainter_);
     QPainter& p = draw.painter();
     const double lw = LabP.isNull() ? 0.0 : LabP.width();
@@ -380,11 +382,15 @@ void QvrVirPRGCont::paintValueText(bool layerPanels, bool setupKnob)
             return;
         if (HasBevel) {
             mountBackground(p, (static_cast<double>(width) - lw) / 2.0, static_cast<double>(Height - 14), "slider");
-        } else if (const QImage* s = Visual_Par_Module::surface(BackValue)) {
-            p.drawImage(QPointF(0, coord(Height - 14)), *s);
         } else {
-            logLine("value surface " + std::to_string(BackValue) + " does not exist (control " +
-                    std::to_string(xIndex) + "); text drawn without it");
+            if (BackValue < 0 || BackValue >= static_cast<Int>(Visual_Par_Module::ContrLabSurf.size()))
+                throw platform::OutOfBoundsException("value surface " + std::to_string(BackValue) + " of control " +
+                                                     std::to_string(xIndex));
+            const QImage* s = Visual_Par_Module::surface(BackValue);
+            if (!s)
+                throw platform::NilObjectException("value surface " + std::to_string(BackValue) + " of control " +
+                                                   std::to_string(xIndex) + " has no picture");
+            p.drawImage(QPointF(0, coord(Height - 14)), *s);
         }
         drawTextAt(p, x, static_cast<double>(Height - 3), ValueLabel);
         return;

@@ -8,8 +8,11 @@
 #include "controls/ControlDrawing.h"
 #include "controls/ControlLog.h"
 #include "controls/ControlPictures.h"
+#include "platform/Exceptions.h"
 
 #include <QPainter>
+
+#include <algorithm>
 
 using namespace controls;
 
@@ -24,31 +27,38 @@ double thumbOffset(int64_t difference, float range)
     return coord(static_cast<double>(difference) / static_cast<double>(range));
 }
 
-bool picturesThere(std::initializer_list<const char*> names, int64_t index)
+// The shared pictures a look draws, in the order it draws them: the first one missing fails
+// as a nil object before the look is blitted (the work picture it was drawing goes unused).
+void needPictures(std::initializer_list<const char*> names, int64_t index)
 {
     for (const char* n : names)
-        if (ControlPictures::picture(n).isNull()) {
-            logLine(std::string("slider picture missing: ") + n + " (control " + std::to_string(index) + ")");
-            return false;
-        }
-    return true;
+        if (ControlPictures::picture(n).isNull())
+            throw platform::NilObjectException(std::string("slider picture missing: ") + n + " (control " +
+                                               std::to_string(index) + ")");
 }
+
+// A track longer than any picture can be: no work picture can be made for it, and its body
+// would be laid one tile per pixel of it (a 64-bit length keeps the window from answering for
+// as long as that takes). Refused with a line in the log.
+constexpr int64_t kLongestTrack = 8192;
 
 } // namespace
 
 void QvrVirPRGCont::PaintSlidV_Hesta()
 {
-    if (!haveImage("vertical slider"))
-        return;
-    if (SliderZone <= 0 || SliderZone > 8192) {
-        logLine("vertical slider " + std::to_string(xIndex) + " has no track (" + std::to_string(SliderZone) + " px)");
+    needImage("vertical slider");
+    if (SliderZone > kLongestTrack) {
+        logLine("vertical slider " + std::to_string(xIndex) + " has a track too long to draw (" +
+                std::to_string(SliderZone) + " px)");
         return;
     }
-    if (!picturesThere({"slidVP_T.bmp", "slidVP_C.bmp", "slidVP_B.bmp", "Zud_HestaTmb_V"}, xIndex))
-        return;
-    QImage work(36, static_cast<int>(SliderZone), QImage::Format_ARGB32_Premultiplied);
+    if (SliderZone >= 22)
+        needPictures({"slidVP_C.bmp"}, xIndex);
+    needPictures({"slidVP_T.bmp", "slidVP_B.bmp", "Zud_HestaTmb_V"}, xIndex);
+    // A track of no length makes an empty work picture: nothing of the body shows.
+    QImage work(36, static_cast<int>(std::max<int64_t>(SliderZone, 0)), QImage::Format_ARGB32_Premultiplied);
     work.fill(rgb(SliderColor));
-    {
+    if (!work.isNull()) {
         QPainter w(&work);
         const QImage& body = ControlPictures::picture("slidVP_C.bmp");
         for (int64_t y = 12; y <= SliderZone - 10; ++y)
@@ -58,7 +68,7 @@ void QvrVirPRGCont::PaintSlidV_Hesta()
         w.drawImage(QPointF(0, thumbOffset(Max - mValue, Range) + 1 + static_cast<double>(DownB)),
                     ControlPictures::picture("Zud_HestaTmb_V"));
     }
-    {
+    if (!work.isNull()) {
         PicturePainter draw(ImageQ, redrawPainter_);
         QPainter& p = draw.painter();
         p.drawImage(QPointF(coord(KnLeft), coord(KnTop)), work);
@@ -71,8 +81,7 @@ void QvrVirPRGCont::PaintSlidV_Hesta()
 
 void QvrVirPRGCont::Indic_SliderHestaV(Int /*sliderLength*/)
 {
-    if (!haveImage("tick scale"))
-        return;
+    needImage("tick scale");
     PicturePainter draw(ImageQ, redrawPainter_);
     QPainter& p = draw.painter();
     const QColor tick(0xBF, 0xBF, 0xBF);
@@ -105,16 +114,19 @@ void QvrVirPRGCont::Indic_SliderHestaV(Int /*sliderLength*/)
 
 void QvrVirPRGCont::PaintSlidH_Hesta()
 {
-    if (!haveImage("horizontal slider"))
-        return;
-    if (SliderZone <= 0 || SliderZone > 8192) {
-        logLine("horizontal slider " + std::to_string(xIndex) + " has no track (" + std::to_string(SliderZone) +
-                " px)");
+    needImage("horizontal slider");
+    if (SliderZone > kLongestTrack) {
+        logLine("horizontal slider " + std::to_string(xIndex) + " has a track too long to draw (" +
+                std::to_string(SliderZone) + " px)");
         return;
     }
-    if (!picturesThere({"slidHP_L.bmp", "slidHP_C.bmp", "slidHP_R.bmp", "Zud_HestaTmb_V"}, xIndex))
+    if (SliderZone >= 40)
+        needPictures({"slidHP_C.bmp"}, xIndex);
+    needPictures({"slidHP_L.bmp", "slidHP_R.bmp", "Zud_HestaTmb_V"}, xIndex);
+    // A track of no length makes an empty work picture: nothing of the slider shows.
+    QImage work(static_cast<int>(std::max<int64_t>(SliderZone, 0)), 19, QImage::Format_ARGB32_Premultiplied);
+    if (work.isNull())
         return;
-    QImage work(static_cast<int>(SliderZone), 19, QImage::Format_ARGB32_Premultiplied);
     work.fill(rgb(SliderColor));
     {
         QPainter w(&work);
@@ -134,18 +146,39 @@ void QvrVirPRGCont::PaintSlidH_Hesta()
 
 void QvrVirPRGCont::PaintKnob_Hesta()
 {
-    if (!haveImage("knob"))
-        return;
     Range = static_cast<float>(Max - Min);
     // No span (Max equal to Min): the knob rests at its start.
     const float angle = AddedFun_Module::knobAngle(mValue, Min, Max);
     KnobIndex = truncToInt(static_cast<double>(angle) / 5.3);
     KnLeft = (width - 46) / 2;
+    needImage("knob");
     PicturePainter draw(ImageQ, redrawPainter_);
     QPainter& p = draw.painter();
     // The knob's box takes the metal at the box's own place in the picture (KnLeft, 14), not at
     // the control's place on the page: every knob of the same width stands on the same patch.
     const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
+    // The pictures in the order the knob is drawn: stamp, skin (on the metal), shadow. The first
+    // one missing fails as a nil object, what was drawn before it staying.
+    const QImage& stamp = ControlPictures::picture("Knob_Lumo_Stamp.png");
+    const QRectF box(coord(KnLeft), 14, 50, 54);
+    auto missing = [&](const char* what) {
+        return platform::NilObjectException(std::string("knob picture missing: ") + what + " (control " +
+                                            std::to_string(xIndex) + ")");
+    };
+    if (stamp.isNull())
+        throw missing("Knob_Lumo_Stamp.png");
+    if (BackStyle == 2 && metal.isNull()) {
+        p.drawImage(box.topLeft(), stamp);
+        throw missing("BlackBrushedAluminum.png");
+    }
+    if (ControlPictures::picture("Knob_Shadow").isNull()) {
+        p.drawImage(box.topLeft(), stamp);
+        if (BackStyle == 2)
+            p.drawImage(box, metal, box);
+        else
+            p.fillRect(box, QColor(20, 22, 24));
+        throw missing("Knob_Shadow");
+    }
     AddedFun_Module::paintKnob(p, KnobType, KnLeft, angle, BackStyle == 2 ? metal : QImage(),
                                QRectF(coord(KnLeft), 14, 50, 54));
 }

@@ -10,6 +10,7 @@
 #include "model/Global_Module.h"
 #include "platform/Exceptions.h"
 #include "midi/NRPN_Module.h"
+#include "platform/Exceptions.h"
 #include "tables/FXM_Exceptions_Module.h"
 
 #include <QPainter>
@@ -27,24 +28,32 @@ std::string describe(const QvrVirPRGCont& c)
            std::to_string(c.DomainType) + ")";
 }
 
-std::optional<int64_t> readFrom(const QvrVirPRGCont& c, const ValueQuery& q)
+// The value behind a control. A domain without its page module fails as a nil object; a cache
+// entry the store does not have (an index past its bounds) fails out of bounds. Either leaves
+// the control's value and range as they were and goes to the caller.
+int64_t readFrom(const QvrVirPRGCont& c, const ValueQuery& q)
 {
     ParameterDomain* d = controls::domain(c.DomainType);
-    if (!d) {
-        logLine("no page module for " + describe(c) + "; its value is not read");
-        return std::nullopt;
-    }
+    if (!d)
+        throw platform::NilObjectException("no page module for " + describe(c) + ": its value cannot be read");
     auto v = d->readValue(c, q);
     if (!v)
-        logLine("no stored value for " + describe(c) + " (channel " + std::to_string(q.channel) + ", layer " +
-                std::to_string(q.layer) + ")");
-    return v;
+        throw platform::OutOfBoundsException("no stored value for " + describe(c) + " (channel " +
+                                             std::to_string(q.channel) + ", layer " + std::to_string(q.layer) +
+                                             ", entry " + std::to_string(q.index) + ")");
+    return *v;
 }
 
-std::optional<int64_t> limitOf(const QvrVirPRGCont& c, Limit limit, int64_t channel, int64_t layer)
+int64_t limitOf(const QvrVirPRGCont& c, Limit limit, int64_t channel, int64_t layer)
 {
     ParameterDomain* d = controls::domain(c.DomainType);
-    return d ? d->readLimit(limit, channel, layer) : std::nullopt;
+    if (!d)
+        throw platform::NilObjectException("no page module for " + describe(c) + ": its limits cannot be read");
+    auto v = d->readLimit(limit, channel, layer);
+    if (!v)
+        throw platform::OutOfBoundsException("no limit for " + describe(c) + " (channel " + std::to_string(channel) +
+                                             ", layer " + std::to_string(layer) + ")");
+    return *v;
 }
 
 } // namespace
@@ -55,6 +64,13 @@ bool QvrVirPRGCont::haveImage(const char* where) const
         return true;
     logLine(std::string(where) + ": " + describe(*this) + " has no picture yet (InitBounds not called)");
     return false;
+}
+
+void QvrVirPRGCont::needImage(const char* where) const
+{
+    if (ImageQ.isNull())
+        throw platform::NilObjectException(std::string(where) + ": " + describe(*this) +
+                                           " has no picture (its bounds were never set)");
 }
 
 void QvrVirPRGCont::InitBounds(Int left, Int top, Int w, Int h, bool visible, Int backStyle)
@@ -171,15 +187,15 @@ QvrVirPRGCont::Int QvrVirPRGCont::getValue(Int channel, Int layer)
     q.index = xIndex;
     q.group = Group;
     auto withRange = [&](Limit lo, Limit hi) {
-        auto mn = limitOf(*this, lo, channel, layer);
-        auto mx = limitOf(*this, hi, channel, layer);
-        if (mn && mx && (*mn != Min || *mx != Max))
-            SetMinMax(*mn, *mx);
+        const int64_t mn = limitOf(*this, lo, channel, layer);
+        const int64_t mx = limitOf(*this, hi, channel, layer);
+        if (mn != Min || mx != Max)
+            SetMinMax(mn, mx);
     };
     auto withMax = [&](Limit hi, bool fromZero) {
-        auto mx = limitOf(*this, hi, channel, layer);
-        if (mx && *mx != Max)
-            SetMinMax(fromZero ? 0 : Min, *mx);
+        const int64_t mx = limitOf(*this, hi, channel, layer);
+        if (mx != Max)
+            SetMinMax(fromZero ? 0 : Min, mx);
     };
     Int refreshChannel = channel, refreshLayer = layer;
     switch (DomainType) {
@@ -232,10 +248,8 @@ QvrVirPRGCont::Int QvrVirPRGCont::getValue(Int channel, Int layer)
     case kSetup: q.source = Group == 470 ? Source::ARP_VAL : Source::Setup; break;
     default: return mValue;
     }
-    auto v = readFrom(*this, q);
-    if (!v)
-        return mValue;
-    SetValue(refreshChannel, refreshLayer, *v);
+    const int64_t v = readFrom(*this, q);
+    SetValue(refreshChannel, refreshLayer, v);
     return mValue;
 }
 
@@ -247,10 +261,7 @@ void QvrVirPRGCont::SetLayPedValue(Int channel, Int layer)
         q.channel = channel;
         q.layer = layer;
         q.index = xIndex;
-        auto v = readFrom(*this, q);
-        if (!v)
-            return;
-        mValue = *v;
+        mValue = readFrom(*this, q);
     }
     if (DomainType == kLayer)
         SetValueLAY(channel, layer);

@@ -161,6 +161,17 @@ void SeqClass::ResizeMe(Int w, Int h)
     update();
 }
 
+void SeqClass::UpdateMe(const platform::ByteBuffer&)
+{
+    {
+        platform::LongLoop loop;
+        for (Int s = 0; s < NumOfSteps; ++s)
+            if (loop.accepted())
+                loop.yield();
+    }
+    SetStepNum(NumOfSteps);
+}
+
 Int SeqClass::visibleColumns() const { return SpaceH > 0 ? toInt(double(width()) / double(SpaceH)) : 0; }
 
 void SeqClass::SetStepNum(Int n)

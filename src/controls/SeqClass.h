@@ -54,8 +54,9 @@ public:
     void set_VEL(Int step, Int v) { store(kVel, step, v); }
     void set_DUR(Int step, Int v) { store(kDur, step, v); }
     void set_BEAT(Int step, Int v) { store(kBeat, step, v); }
-    // Reads nothing of the block: the step count again, as SetStepNum(NumOfSteps).
-    void UpdateMe(const platform::ByteBuffer&) { SetStepNum(NumOfSteps); }
+    // Reads nothing of the block: a turn of the event loop for each step, then the step count
+    // again, as SetStepNum(NumOfSteps).
+    void UpdateMe(const platform::ByteBuffer& block);
     // A press on a box of the top bar: reads whether the box is on and does nothing else.
     void BOX_Action(Int i);
     void ScaleMe(float scale) { ScaleX = scale; }

@@ -50,13 +50,15 @@ constexpr Geometry diagram()
     return g;
 }
 
-// The list thumbnail: 110 x 22, boxes 7 high on rows 9 to 15. Its upper bridge lines (rows 5, 3
-// and 1) lie above the boxes and its lower ones (19, 21, 20) below them, all inside the picture,
-// so a wire that passes a box stays in sight.
+// The list thumbnail: 110 x 22, boxes 7 high on rows 9 to 15. Its bridge lines are its look:
+// block 1's upper one runs on the boxes' last row (15) and block 2's on the A line (10), so the
+// boxes drawn last cover them and they show only between boxes; block 3's upper one runs on
+// row 1; the lower ones run on rows 19 and 21 (the picture's last row) and block 3's on row 23,
+// below the picture.
 constexpr Geometry thumbnail()
 {
     Geometry g;
-    g.LineTop = {7, 5, 10, 12, 14, 19, 17, 3, 1, 21, 20};
+    g.LineTop = {7, 15, 10, 12, 14, 19, 17, 10, 1, 21, 23};
     g.LineLeft = {0, 3, 10, 13, 30, 32, 33, 36, 38, 0, 0};
     g.Spacer = 25;
     g.LineWidth = 1;

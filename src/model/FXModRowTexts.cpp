@@ -8,6 +8,7 @@
 #include "tables/LayerValueTexts.h"
 #include "tables/NumberTexts.h"
 #include "model/PlatformValueTexts.h"
+#include "platform/Exceptions.h"
 
 namespace FX_Fun_Module {
 
@@ -20,16 +21,19 @@ constexpr int64_t kDelayAdjustLastSent = 156;
 // The exception code of the adjust cell of a semitone-stepped frequency: it sends whole hertz.
 constexpr int64_t kFrequencyAdjustCode = 22;
 
-// The name of box number box of the FX chain being edited; empty where there is no such chain
-// or box.
+// The name of box number box of the FX chain being edited. A chain index outside the edit
+// objects or a box outside the name table fails out of bounds, a chain without its edit object
+// as a nil object: the caller gets the failure, not a name-less box.
 std::string editedBoxName(int64_t box)
 {
     const int64_t chain = ObjectModule::Cur_Chain;
     if (chain < 0 || chain >= Declaration_Module::kFXChainSlots)
-        return {};
+        throw platform::OutOfBoundsException("FX chain edit object " + std::to_string(chain));
     const FXChainClass* edited = Declaration_Module::MtnChain[static_cast<std::size_t>(chain)].get();
-    if (!edited || box < 0 || box >= static_cast<int64_t>(edited->FXBOXNAME.size()))
-        return {};
+    if (!edited)
+        throw platform::NilObjectException("FX chain " + std::to_string(chain) + " has no edit object");
+    if (box < 0 || box >= static_cast<int64_t>(edited->FXBOXNAME.size()))
+        throw platform::OutOfBoundsException("box " + std::to_string(box) + " of the FX chain's box names");
     return edited->FXBOXNAME[static_cast<std::size_t>(box)];
 }
 

@@ -40,6 +40,8 @@ std::string slice(const std::string& text, int64_t at, int64_t width)
     return text.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(width));
 }
 
+// 0 past the text's end: an algorithm the bundled files do not reach reads as empty, not as a
+// failure, so the FX page of a box that names it still opens (see the header).
 int64_t byteAt(const std::string& text, int64_t at)
 {
     if (at < 0 || at >= static_cast<int64_t>(text.size()))
@@ -149,6 +151,8 @@ void FX_Alg_Class::LoadTo_FX_Algs_Params()
 
 const std::string* FX_Alg_Class::block(int64_t n) const
 {
+    // No block (an algorithm from 1001 to 2560, or one outside the table) is an empty block for
+    // every parameter query: failing here would keep the box's FX page from opening.
     if (n < 0 || n > kLastSlot)
         return nullptr;
     const auto& entry = FXAPar[static_cast<std::size_t>(n)];

@@ -13,8 +13,11 @@
 // sign rule as the minimum), 32-41 reserved.
 //
 // Algorithm numbers and parameter indices count from 0. Nothing here raises: a file that is
-// missing or too short gives empty texts and 0, and LoadReport() / missingData() say what is
-// missing, so an FX page can show what there is and tell the user the rest.
+// missing or too short, an algorithm past the files, one from 1001 to 2560 (no block) and one
+// outside 0-2560 give empty texts and 0, and LoadReport() / missingData() say what is missing,
+// so an FX page can show what there is and tell the user the rest. Raised, an out-of-range read
+// would stop every FX page whose box names an algorithm the bundled catalogue lacks from opening
+// at all: the box could then not be seen or edited, though the instrument plays it.
 #include <cstdint>
 #include <memory>
 #include <string>

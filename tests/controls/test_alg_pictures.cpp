@@ -565,6 +565,25 @@ TEST(AlgThumbnail, FourBoxesAndTheirStubs)
     EXPECT_EQ(rgbAt(gg, 33, 18), 0x0B0B0Bu);
 }
 
+TEST(AlgThumbnail, BridgeLinesRunOnTheirRowsAndTheBoxesCoverWhatPassesThem)
+{
+    AlgSmControl sm;
+    EXPECT_EQ(sm.LineTop, (std::array<Int, 11>{7, 15, 10, 12, 14, 19, 17, 10, 1, 21, 23}));
+    // Block 3 over block 2 from block 1: the upper bridge runs on the boxes' last row, so box 2
+    // (drawn last) covers it with its frame and it shows only between the boxes.
+    AlgWiring::AlgFields f;
+    f.ConnectIN[2][0] = 2;
+    setFields(sm, f);
+    const Pieces got = paintRecorded(sm, [&] { sm.SetAlg(); });
+    const Pieces bridge{H(32, 15, 28, 1)};
+    EXPECT_NE(std::search(got.begin(), got.end(), bridge.begin(), bridge.end()), got.end()) << text(got);
+    EXPECT_EQ(rgbAt(sm.GG, 34, 15), 0xFFFFFFu);
+    EXPECT_EQ(rgbAt(sm.GG, 57, 15), 0xFFFFFFu);
+    EXPECT_EQ(rgbAt(sm.GG, 45, 15), 0x000000u);
+    for (int y = 2; y < 7; ++y) // nothing runs above the boxes between the lines of rows 1 and 7
+        EXPECT_EQ(rgbAt(sm.GG, 45, y), 0x0B0B0Bu) << y;
+}
+
 TEST(AlgThumbnail, Block4FromTheInputsDrawsItsPipesOnTheRows)
 {
     AlgSmControl sm;

@@ -432,7 +432,7 @@ TEST_F(ControlDisplay, ValueTextRefreshesFromTheStoreAndReturnsTheText)
     }
 }
 
-TEST_F(ControlDisplay, UnsetFieldsAreLoggedNotFatalAndAMissingPictureRaises)
+TEST_F(ControlDisplay, UnsetFieldsAreLoggedAndMissingPicturesSurfacesAndValueFieldsRaise)
 {
     // A press on a panel, slider or value box without a value field (no look preset ran) stops
     // with the nil-object failure, the press position kept; other kinds need none.
@@ -449,23 +449,63 @@ TEST_F(ControlDisplay, UnsetFieldsAreLoggedNotFatalAndAMissingPictureRaises)
         EXPECT_EQ(bare.Cur_X, 10) << kind;
         EXPECT_EQ(bare.Cur_Y, 20) << kind;
     }
-    // A surface number outside the shared array.
+    // A surface number outside the shared array fails out of bounds, an empty surface as a nil
+    // object; the text stays stored.
     auto v = make(vSliderRow(709));
     v->HasBevel = false;
     v->BackValue = 42;
-    v->SetValue(0, 0, 5);
+    EXPECT_THROW(v->SetValue(0, 0, 5), platform::OutOfBoundsException);
     EXPECT_EQ(v->ValueLabel, "5");
-    EXPECT_TRUE(logged("value surface 42 does not exist"));
-    // A missing picture raises at its first use, leaving what was drawn.
-    ControlPictures::setMissing("iLed_Oval_White_ON.png", true);
-    auto led = make(ledRow(709));
-    EXPECT_THROW(led->SetValue(0, 0, 1), platform::NilObjectException);
+    v->BackValue = 1;
+    EXPECT_THROW(v->SetValue(0, 0, 6), platform::NilObjectException);
+    EXPECT_EQ(v->ValueLabel, "6");
+    // A value box without its value field.
+    auto box = make(valueBoxRow(709));
+    box->LabP = QImage();
+    EXPECT_THROW(box->SetValue(0, 0, 7), platform::NilObjectException);
+    // A knob's text strip on the metal without the metal picture (no bevel).
+    auto strip = make(knobRow(709));
+    strip->BackStyle = 2;
+    ASSERT_FALSE(strip->HasBevel);
+    ControlPictures::setMissing("BlackBrushedAluminum.png", true);
+    EXPECT_THROW(strip->ValueLab("12"), platform::NilObjectException);
+    ControlPictures::setMissing("BlackBrushedAluminum.png", false);
+    // The pictures the looks draw: each one missing fails at its use.
+    struct Case {
+        const char* picture;
+        ControlRow row;
+    };
+    for (const Case& c : {Case{"iLed_Oval_White_ON.png", ledRow(709)}, Case{"slidVP_T.bmp", vSliderRow(709)},
+                          Case{"slidVP_C.bmp", vSliderRow(709)}, Case{"slidHP_R.bmp", hSliderRow(709)},
+                          Case{"Zud_HestaTmb_V", hSliderRow(709)}, Case{"Knob_Lumo_Stamp.png", knobRow(709)},
+                          Case{"Knob_Shadow", knobRow(709)}}) {
+        SCOPED_TRACE(c.picture);
+        auto ctl = make(c.row);
+        ControlPictures::setMissing(c.picture, true);
+        EXPECT_THROW(ctl->SetValue(0, 0, 1), platform::NilObjectException);
+        ControlPictures::setMissing(c.picture, false);
+    }
     // A control that never got a picture.
     QvrVirPRGCont nothing;
     nothing.CntType = 3;
-    nothing.Repaint();
-    nothing.SetValue(0, 0, 1);
-    EXPECT_TRUE(logged("has no picture yet"));
+    EXPECT_THROW(nothing.Repaint(), platform::NilObjectException);
+}
+
+// A slider whose track has no length draws an empty body: nothing fails and nothing is logged.
+TEST_F(ControlDisplay, ASliderWithoutATrackDrawsNothingOfItsBody)
+{
+    auto h = make(hSliderRow(709));
+    h->SliderZone = 0;
+    const QImage before = h->ImageQ.copy();
+    controls::clearLog();
+    h->PaintSlidH_Hesta();
+    EXPECT_EQ(h->ImageQ, before);
+    EXPECT_FALSE(logged("track"));
+    auto v = make(vSliderRow(709));
+    v->SliderZone = -5;
+    controls::clearLog();
+    v->PaintSlidV_Hesta(); // the tick scale is still drawn beside it
+    EXPECT_FALSE(logged("track"));
 }
 
 TEST_F(ControlDisplay, ADrawbarDrawsItsValueTextInTheLayerDomainOnly)
@@ -785,5 +825,14 @@ TEST_F(ControlDisplay, FMSetupPresetGivesTheFMLook)
         control.InitSTP();
         SCOPED_TRACE("kind " + std::to_string(kind));
         EXPECT_EQ(control.CapLeft, -15); // trunc(41 - 5.5 * 13) div 2
+    }
+}
+
+// A look's text size is taken as it is given, large ones too.
+TEST(ControlFonts, ALooksTextSizeIsTakenAsGiven)
+{
+    for (int64_t size : {9, 11, 200, 240, 300}) {
+        EXPECT_EQ(controls::controlFont(size).pixelSize(), size) << size;
+        EXPECT_EQ(controls::controlFont(size, true).pixelSize(), size) << size;
     }
 }

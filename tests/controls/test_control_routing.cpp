@@ -3,6 +3,8 @@
 // the control's own parameter message, byte for byte on the MIDI output.
 #include "ControlTestBench.h"
 
+#include "platform/Exceptions.h"
+
 #include "controls/QvrVirFXMCont.h"
 
 #include "midi/MIDI_Module.h"
@@ -163,14 +165,15 @@ TEST_F(ControlRouting, ShowMenuOpensAtTheValueFieldOfTheRightEdge)
     EXPECT_EQ(page->calls[0].args.dy, 14 - 5);
 }
 
-TEST_F(ControlRouting, ADomainNotBuiltYetLogsAndDoesNothing)
+TEST_F(ControlRouting, ADomainNotBuiltYetLogsAndDoesNothingAndItsValueCannotBeRead)
 {
     controls::setDomain(711, nullptr);
     auto ctl = control(711, 31, 6);
     ctl->mValue = 4;
     ctl->CEXE_ValueChanged(0, 0, 6, 5);
     EXPECT_TRUE(logged("no page module for domain 711"));
-    EXPECT_EQ(ctl->getValue(0, 0), 4);
+    EXPECT_THROW(ctl->getValue(0, 0), platform::NilObjectException);
+    EXPECT_EQ(ctl->mValue, 4);
     EXPECT_TRUE(page->calls.empty());
     // Codes the control does not know: stored only, nothing routed or logged as a failure.
     auto other = control(901, 0, 1);
@@ -248,12 +251,15 @@ TEST_F(ControlRouting, PedalParametersComeFromTheEditBuffer)
     EXPECT_EQ(pedal->ValueLabel, "1");
 }
 
-TEST_F(ControlRouting, MissingStoreEntryKeepsTheValueAndLogs)
+TEST_F(ControlRouting, AMissingStoreEntryFailsAndKeepsTheValueAndRange)
 {
     auto layer = control(709, 10, 40);
     layer->mValue = 12;
-    EXPECT_EQ(layer->getValue(15, 32), 12);
-    EXPECT_TRUE(logged("no stored value"));
+    const int64_t min = layer->Min, max = layer->Max;
+    EXPECT_THROW(layer->getValue(15, 32), platform::OutOfBoundsException);
+    EXPECT_EQ(layer->mValue, 12);
+    EXPECT_EQ(layer->Min, min);
+    EXPECT_EQ(layer->Max, max);
 }
 
 TEST_F(ControlRouting, PictureRequestRepaintsOnlyWhenTheValueChanged)

@@ -9,6 +9,7 @@
 #include "model/FXModRowCaches.h"
 #include "model/MacModule.h"
 #include "model/Win_Manage_Module.h"
+#include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -246,13 +247,13 @@ TEST_F(FXModCell, KeysAreUsedAndTheArrowsStepOnlyWhileAKeyTargetIsSet)
 
 TEST_F(FXModCell, ARefreshThatCouldNotDrawIsDoneAgainAndAValueBelowTheRangeReplacesTheStaleText)
 {
-    // A cell whose look preset has not run yet has no value label: nothing is drawn, nothing
-    // recorded as shown.
+    // A cell whose look preset has not run yet has no value field: its text fails to draw,
+    // and nothing is recorded as shown.
     QvrVirFXMCont c;
     c.InitBounds(16, 24, 180, 24, true, 2);
     c.InitParams(0, "", controls::kFxModulation, -1, 3, 0, 5555, 0, 501, 7, 1111);
     New_FXModule::QVR_FXM[0] = 2;
-    c.f_ImageX(0, 0);
+    EXPECT_THROW(c.f_ImageX(0, 0), platform::NilObjectException);
     EXPECT_EQ(c.nValue, -999);
     c.InitApear(0, 180, 1, true, true, 0);
     c.f_ImageX(0, 0);

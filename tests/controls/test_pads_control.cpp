@@ -18,6 +18,7 @@
 #include "model/Win_Manage_Module.h"
 #include "platform/ByteBuffer.h"
 #include "platform/EventLoop.h"
+#include "platform/Exceptions.h"
 #include "support/HostDriver.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
@@ -515,17 +516,17 @@ TEST_F(PadsControl, OutsideThePadsGroupsNoTextNoMessageAndAnEmptyMenuItemPerValu
 TEST_F(PadsControl, SurfaceNumbersAndFaceValuesOutsideTheirTablesDrawNothingAndBreakNothing)
 {
     // A vertical slider without a bevel puts value surface BackValue under its text: an empty
-    // entry and a number past the table are told and skipped.
+    // entry and a number past the table fail the text's drawing, which the host drops and logs.
     PadRow v = velocityBox(9, 0);
     v.kind = 4;
     v.width = 60;
     v.height = 200;
     QvrCont& slider = add(v);
     for (Int surface : {Int(5), Int(60), Int(-1)}) {
-        controls::clearLog();
         slider.BackValue = surface;
+        const int dropped = platform::droppedFailureCount();
         host.repaintControl(&slider);
-        EXPECT_TRUE(logged("value surface " + std::to_string(surface) + " does not exist")) << surface;
+        EXPECT_EQ(platform::droppedFailureCount(), dropped + 1) << surface;
     }
     // A button holding a value its face table has no word for keeps its last word.
     QvrCont& button = add(threeStateButton());

@@ -207,6 +207,7 @@ TEST_F(PaintCaches, AWholeRedrawDrawsAsItsStepsDoAlone)
     // (An LED and a button draw their face in the value's refresh, before the redraw.)
     const ControlRow rows[] = {knobRow(709), vSliderRow(709), hSliderRow(709), valueBoxRow(709), panelRow(709),
                                drawbarRow()};
+    page->limits[controls::Limit::PRG_Zuv_MAX_8] = 8; // the organ's drawbar limit, as its cache holds it
     for (const ControlRow& row : rows) {
         SCOPED_TRACE(row.cntType);
         auto whole = make(row), steps = make(row);
@@ -378,6 +379,10 @@ TEST_F(PaintCaches, APictureShowsItsValueAsAFreshControlShowsItWhateverItShowedB
             }
     };
     std::vector<std::string> differing;
+    // The limit caches as they hold the ranges of the drawbars and of layer button 2.
+    page->limits[controls::Limit::PRG_Zuv_MAX_8] = 8;
+    page->limits[controls::Limit::PRG_LAY_MIN_2] = 0;
+    page->limits[controls::Limit::PRG_LAY_MAX_2] = 1;
     for (int64_t domain : {701, 703, 707, 709, 711, 713}) {
         std::vector<ControlRow> rows = {knobRow(domain, 137, 60), vSliderRow(domain, 211, 40),
                                         hSliderRow(domain, 33, 90),  ledRow(domain, 301, 77),

@@ -660,6 +660,24 @@ TEST_F(ArpSteps, TheValueMenuHasAnItemPerValueWithATurnAfterEach)
     EXPECT_EQ(items, 3u);
 }
 
+// Updating the grid from a block reads nothing of it: a turn of the event loop for each step,
+// then the step count applied again.
+TEST_F(ArpSteps, UpdatingTheGridGivesATurnForEachStepAndAppliesTheStepCountAgain)
+{
+    SeqClass& g = grid();
+    g.SetStepNum(40);
+    const Int vel = g.value(SeqClass::kVel, 7);
+    std::vector<Int> counts;
+    auto saved = g.Changed_StepNum;
+    g.Changed_StepNum = [&](Int n) { counts.push_back(n); };
+    const int turns = testsupport::turnsDuring([&] { g.UpdateMe(platform::ByteBuffer(64)); });
+    g.Changed_StepNum = saved;
+    EXPECT_GE(turns, 10) << "a turn for each of the 40 steps";
+    EXPECT_EQ(counts, std::vector<Int>{40});
+    EXPECT_EQ(g.NumOfSteps, 40);
+    EXPECT_EQ(g.value(SeqClass::kVel, 7), vel);
+}
+
 // Laying the grid out afresh clears every step's values, with a turn of the event loop after
 // each step.
 TEST_F(ArpSteps, LayingTheGridOutClearsEveryStepWithATurnAfterEach)

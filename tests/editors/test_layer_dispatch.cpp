@@ -17,15 +17,24 @@ class LayerDispatch : public Bench {};
 
 } // namespace
 
-TEST_F(LayerDispatch, SustainPedalGoesToThePedalTableAndIsAppliedOnce)
+TEST_F(LayerDispatch, SustainPedalGoesToThePedalTableSendsItsPedalMessageAndIsApplied)
 {
     D::LAYR_Win = true;
     PRG_LAY[0][0][22] = 2;
+    NRPN_Module::Set_Layer_NRPN();
+    const auto pedalMessage = sentBy([] { NRPN_Module::Send_NRPN_Lay_Ped(0, 0, 22, 3); });
+    ASSERT_FALSE(pedalMessage.empty());
+    // As at the start of a run: no layer message has filled the address tables yet.
+    NRPN_Module::LayerSetNRPN = false;
+    NRPN_Module::NR_LAY_S.fill(0);
+    NRPN_Module::NR_LAY_I.fill(0);
+    NRPN_Module::NR_LAY_P.fill(0);
+    NRPN_Module::Reset_NRPNs();
     layerControl(22).PutValue(0, 0, 3);
     EXPECT_EQ(program(0).LAY_X[0].PED_VALUE[22], 3);
     EXPECT_EQ(PRG_LAY[0][0][22], 2); // the pedal control shows the pedal table
+    EXPECT_EQ(sent(), pedalMessage);  // then the apply routine, which sends it again
     EXPECT_EQ(starting("LAY "), std::vector<std::string>{"LAY 0/0/22=3"});
-    EXPECT_TRUE(sent().empty()); // its message is the apply routine's alone
     EXPECT_EQ(count("layer window L22"), 1);
 }
 

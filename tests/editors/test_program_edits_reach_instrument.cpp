@@ -80,18 +80,30 @@ TEST_F(EditsReachInstrument, LayerLevel)
     EXPECT_EQ(starting("LAY ").size(), 1u);
 }
 
-TEST_F(EditsReachInstrument, SustainPedalSendsOneMessage)
+TEST_F(EditsReachInstrument, SustainPedalSendsItsMessageAndAgainThroughTheApplyRoutine)
 {
     D::LAYR_Win = true;
     D::CUR_LAYER = 1;
     host.setContext(3, 1);
     program(3).LAY_X[1].PED_VALUE[22] = 0;
-    wheel(layerControl(22), -1);
-    EXPECT_EQ(program(3).LAY_X[1].PED_VALUE[22], 1);
-    ASSERT_EQ(sim.parameterMessages.size(), 1u);
-    EXPECT_EQ(sim.parameterMessages[0].channel, 3);
-    EXPECT_EQ(sim.parameterMessages[0].value, 1);
-    EXPECT_EQ(count("layer window L22"), 1);
+    // As at the start of a run, whatever ran before: no layer message has filled the address
+    // tables yet. The first sustain edit sends as many messages as any later one.
+    NRPN_Module::LayerSetNRPN = false;
+    NRPN_Module::NR_LAY_S.fill(0);
+    NRPN_Module::NR_LAY_I.fill(0);
+    NRPN_Module::NR_LAY_P.fill(0);
+    for (int value : {1, 2}) {
+        SCOPED_TRACE(value);
+        sim.parameterMessages.clear();
+        wheel(layerControl(22), -1);
+        EXPECT_EQ(program(3).LAY_X[1].PED_VALUE[22], value);
+        ASSERT_EQ(sim.parameterMessages.size(), 2u);
+        for (const auto& m : sim.parameterMessages) {
+            EXPECT_EQ(m.channel, 3);
+            EXPECT_EQ(m.value, value);
+        }
+    }
+    EXPECT_EQ(count("layer window L22"), 2);
 }
 
 TEST_F(EditsReachInstrument, CommonBendRange)

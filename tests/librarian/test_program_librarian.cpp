@@ -721,17 +721,20 @@ TEST_F(ProgramLibrarian, ANewLibraryAsksWhenTheLibraryHoldsProgramsAndNotWhenItI
     EXPECT_EQ(L::TotalPrograms(), 0);
 }
 
-TEST_F(ProgramLibrarian, TheArrowFilesBankProgramsUnderTheirOwnCategoriesAndShiftClickExtendsTheSelection)
+TEST_F(ProgramLibrarian, TheArrowFilesBankProgramsUnderTheirOwnCategoriesAndAShiftDragChoosesTheRange)
 {
     showUserBank();
     click(w->CatN[9], QPoint(5, 5));
     ASSERT_EQ(L::Cur_LPrgCat, 9);
-    // A click on the first user program, a shift-click on the third: three programs chosen.
+    // A click on the first user program, then a shift-click on the third: the pressed row is
+    // both ends of the selection (the row chosen before is let go), and no program is chosen.
     click(w->PRGGrid, rowAt(*w->PRGGrid, 0));
     controltest::click(w->PRGGrid, rowAt(*w->PRGGrid, 2), Qt::LeftButton, Qt::ShiftModifier);
-    EXPECT_EQ(w->PRGGrid->Selected(), (std::vector<int64_t>{4096, 4097, 4098}));
-    // A further shift-click moves the end of the range; the first row stays where it began.
-    controltest::click(w->PRGGrid, rowAt(*w->PRGGrid, 3), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(w->PRGGrid->Selected(), (std::vector<int64_t>{4098}));
+    // A shift press on the first row dragged to the fourth chooses the four programs.
+    controltest::press(w->PRGGrid, rowAt(*w->PRGGrid, 0), Qt::LeftButton, Qt::ShiftModifier);
+    controltest::drag(w->PRGGrid, rowAt(*w->PRGGrid, 3), Qt::ShiftModifier);
+    controltest::release(w->PRGGrid, rowAt(*w->PRGGrid, 3));
     EXPECT_EQ(w->PRGGrid->Selected(), (std::vector<int64_t>{4096, 4097, 4098, 4099}));
     click(w->MoveToLibBut, QPoint(10, 40));
     // Each goes into the category its own image names (3 and 4), not the shown one; a second

@@ -89,6 +89,9 @@
 #include <vector>
 
 namespace {
+// A box panel the chain editor shows: visible and in the rack's view. The window parks the boxes
+// outside its window of five above the rack (y < 0), where a box's data can make one visible.
+[[maybe_unused]] bool inView(const QWidget& rack) { return rack.isVisible() && rack.y() >= 0; }
 // The layer window on screen: made hidden (the "Globals" switch) or hidden for an organ program it
 // is open all the same, but a musician sees no window there.
 [[maybe_unused]] bool layerWindowShown() { return LAYR::isOpen() && LAYR::existing()->isVisible(); }
@@ -382,7 +385,7 @@ std::string chainEditorProblem()
                shown(chain->ChainName()) + "\") has " + std::to_string(boxes);
     for (Int b = 0; b < boxes && b < 16; ++b) {
         FXRackCon* rack = w->FXRack[std::size_t(b)];
-        if (!rack || !rack->isVisible())
+        if (!rack || !inView(*rack))
             continue;
         (void)drawnAsSeen(*rack);
         for (QvrVirPRGCont* c : rack->controls()) {
@@ -417,7 +420,7 @@ std::string chainEditorProblem()
     for (int b = 0; b < theirBoxes && b < 16; ++b) {
         const auto box = theirs.boxes.find(b);
         FXRackCon* rack = w->FXRack[std::size_t(b)];
-        if (box == theirs.boxes.end() || box->second.size() < 6 || !rack || !rack->isVisible())
+        if (box == theirs.boxes.end() || box->second.size() < 6 || !rack || !inView(*rack))
             continue;
         const auto off = offsets.find(box->second.uint16(2));
         const std::size_t first = off == offsets.end() ? 0 : std::size_t(off->second);
@@ -463,7 +466,7 @@ void workInChainEditor(RandomMusician& m, FXWin& w, std::vector<std::string>& sa
     pumpUntil(received, 30000);
     std::vector<std::pair<FXRackCon*, QvrVirPRGCont*>> controls;
     for (Int b = 0; b < w.ChainMap->NoOfFX && b < 16; ++b)
-        if (FXRackCon* rack = w.FXRack[std::size_t(b)]; rack && rack->isVisible())
+        if (FXRackCon* rack = w.FXRack[std::size_t(b)]; rack && inView(*rack))
             for (QvrVirPRGCont* c : rack->controls())
                 if (c && c->Visible && c->width > 4 && c->Height > 4 && c->Left >= 0 && c->Top >= 0 &&
                     c->Left + c->width <= rack->width() && c->Top + c->Height <= rack->height())
@@ -782,7 +785,7 @@ bool chooseFromTheMenuOf(Button_Class& button, Int tag)
 // Whether box `box` of the chain editor is there and shown.
 bool boxShown(const FXWin& w, Int box)
 {
-    return box < w.ChainMap->NoOfFX && w.FXRack[std::size_t(box)] && w.FXRack[std::size_t(box)]->isVisible();
+    return box < w.ChainMap->NoOfFX && w.FXRack[std::size_t(box)] && inView(*w.FXRack[std::size_t(box)]);
 }
 
 // The Write dialog answered with Write, then closed.

@@ -12,6 +12,8 @@
 #include "tables/LayerValueTexts.h"
 #include "model/PlatformValueTexts.h"
 
+#include "platform/Exceptions.h"
+
 #include <gtest/gtest.h>
 
 using FX_Module::Let_FX_VALUELAB;
@@ -151,10 +153,16 @@ TEST_F(FXModRowTexts, BoxColumnNamesTheBoxOfTheEditedChain)
     EXPECT_EQ(Let_FXMOD_VALUELAB(0, kModBox, 0, 0, -1, 0), "NONE");
     EXPECT_EQ(Let_FXMOD_VALUELAB(0, kModBox, 0, 0, 0, 0), "Box 1:   Warm Plate");
     EXPECT_EQ(Let_FXMOD_VALUELAB(0, kModBox, 0, 0, 15, 0), "Box 16:   Tape Echo");
-    // Outside the chain's box names, or with no chain being edited: the number part only.
-    EXPECT_EQ(Let_FXMOD_VALUELAB(0, kModBox, 0, 0, 40, 0), "Box 41:   ");
+    // A box outside the chain's box names, a chain index outside the edit objects and a chain
+    // without its edit object reach the caller as failures.
+    EXPECT_THROW(Let_FXMOD_VALUELAB(0, kModBox, 0, 0, 40, 0), platform::OutOfBoundsException);
+    EXPECT_THROW(Let_FXMOD_VALUELAB(0, kModBox, 0, 0, -2, 0), platform::OutOfBoundsException);
     ObjectModule::Cur_Chain = 9999;
-    EXPECT_EQ(Let_FXMOD_VALUELAB(0, kModBox, 0, 0, 0, 0), "Box 1:   ");
+    EXPECT_THROW(Let_FXMOD_VALUELAB(0, kModBox, 0, 0, 0, 0), platform::OutOfBoundsException);
+    Declaration_Module::MtnChain[5].clear();
+    ObjectModule::Cur_Chain = 5;
+    EXPECT_THROW(Let_FXMOD_VALUELAB(0, kModBox, 0, 0, 0, 0), platform::NilObjectException);
+    EXPECT_EQ(Let_FXMOD_VALUELAB(0, kModBox, 0, 0, -1, 0), "NONE");
 }
 
 TEST_F(FXModRowTexts, ColumnsChooseTheirSource)

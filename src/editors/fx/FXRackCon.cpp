@@ -349,9 +349,10 @@ void FXRackCon::Select_FX(Int algorithm, Int count, const std::string& category)
     std::snprintf(number, sizeof number, "%04lld", static_cast<long long>(algorithm));
     const std::string name = FXALGModule::FX_Alg_Obj ? FXALGModule::FX_Alg_Obj->algName(algorithm) : std::string();
     LCD->SetCaption(1, category + " " + number + " " + name, 0, 0);
-    // Which rack panels show is the window's business (its window of five boxes).
-    if (MoreON)
-        show();
+    // The panel is made visible. The chain window parks the boxes outside its window of five
+    // above the rack's top (y < 0), so a parked box shown here stays out of view until the rack
+    // scrolls to it.
+    show();
     repaintAll();
 }
 

@@ -39,6 +39,10 @@ void checkChannelLayer(Int channel, Int layer)
 {
     if (channel < 0 || channel > 15)
         throw platform::OutOfBoundsException("MIDI channel " + std::to_string(channel));
+    // The program keeps a 33rd layer object (32), but the instrument's layers, the strip's tiles
+    // and the mixer's and arrangement's rows run 0-31: an edit of layer 32 would reach the tile
+    // and rows past their last entry after the value was stored, and go to the instrument as a
+    // message for a layer it does not have. So layer 32 is refused before anything changes.
     if (layer < 0 || layer >= MtnProgClass::kMaxLayers)
         throw platform::OutOfBoundsException("layer " + std::to_string(layer));
 }

@@ -8,6 +8,7 @@
 #include "controls/QvrVirPRGCont.h"
 #include "editors/select/SetupSel.h"
 #include "editors/program/ProgramPageHooks.h"
+#include "platform/Exceptions.h"
 #include "midi/DumpReq_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MasterClass.h"
@@ -43,8 +44,10 @@ public:
     }
     std::optional<Int> readValue(const QvrVirPRGCont&, const controls::ValueQuery& q) override
     {
-        if (q.source != controls::Source::Master || !Declaration_Module::MtnMASTER)
+        if (q.source != controls::Source::Master)
             return std::nullopt;
+        if (!Declaration_Module::MtnMASTER)
+            throw platform::NilObjectException("no master object: the global settings cannot be read");
         return Declaration_Module::MtnMASTER->read_Master(q.index);
     }
     QvrVirPRGCont* control(Int index) override { return MSTPAR(index); }

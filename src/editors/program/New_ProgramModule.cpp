@@ -180,7 +180,10 @@ public:
         case controls::Source::LayerPedal: {
             // The pedal controls show the edit buffer's pedal table, which the dispatch writes.
             const auto& program = Program_Banks_Module::MtnEDIT[ch];
-            if (!program || q.layer < 0 || q.layer >= MtnProgClass::kLayerSlots || q.index < 22 || q.index > 27)
+            if (!program)
+                throw platform::NilObjectException("the edit buffer of channel " + std::to_string(q.channel) +
+                                                   " holds no program: its pedal values cannot be read");
+            if (q.layer < 0 || q.layer >= MtnProgClass::kLayerSlots || q.index < 22 || q.index > 27)
                 return std::nullopt;
             return program->LAY_X[static_cast<size_t>(q.layer)].PED_VALUE[static_cast<size_t>(q.index)];
         }

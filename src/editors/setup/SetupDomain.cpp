@@ -44,13 +44,12 @@ public:
         if (q.source == controls::Source::ARP_VAL)
             if (auto* arp = controls::domain(controls::kArpeggiatorGroup))
                 return arp->readValue(c, q);
-        if (q.source != controls::Source::Setup || !Program_Banks_Module::MtnSET)
+        if (q.source != controls::Source::Setup)
             return std::nullopt;
-        try {
-            return Program_Banks_Module::MtnSET->r_MULTI_PAR_VALUE(q.group, q.layer, q.index);
-        } catch (const platform::RuntimeException&) {
-            return std::nullopt; // a zone the multi's tables do not have
-        }
+        if (!Program_Banks_Module::MtnSET)
+            throw platform::NilObjectException("no setup object: the setup's values cannot be read");
+        // A zone the multi's tables do not have fails there, to the caller.
+        return Program_Banks_Module::MtnSET->r_MULTI_PAR_VALUE(q.group, q.layer, q.index);
     }
 
     QvrVirPRGCont* control(Int index) override { return MLT_MFX.at(index); }

@@ -113,6 +113,13 @@ SetupZoneCon::~SetupZoneCon() { releaseControls(); }
 
 Int SetupZoneCon::layer() const { return current(); }
 
+bool SetupZoneCon::valuesHeld() const
+{
+    // Before a multi came (off line) or with fewer zones than the shown one, every zone control's
+    // read would fail at every repaint of the window.
+    return multiThere() && Program_Banks_Module::MtnSET->zoneHeld(current());
+}
+
 void SetupZoneCon::RestoreMe()
 {
     setGeometry(110, 55, kWidth, kHeight);

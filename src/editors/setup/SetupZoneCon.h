@@ -68,6 +68,8 @@ public:
 
 protected:
     Int layer() const override;
+    // The shown zone's values are there only while the multi holds that zone.
+    bool valuesHeld() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -116,12 +116,14 @@ TEST_F(ChainEditor, OpeningLaysOutTheChainTheInstrumentHolds)
     EXPECT_EQ(D::FXWin_Win, 1);
     EXPECT_EQ(countCommands(0x12), 1);
     EXPECT_EQ(w.LCD->Caption[0], "Big Hall");
-    // Five boxes at a pitch of 103, the sixth parked; the scroll bar shows for six.
+    // Five boxes at a pitch of 103, the sixth parked above the rack, out of view; its box's data
+    // made its panel visible all the same. The scroll bar shows for six.
     for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(w.FXRack[std::size_t(i)]->isVisible()) << i;
         EXPECT_EQ(w.FXRack[std::size_t(i)]->y(), 103 * i);
     }
-    EXPECT_FALSE(w.FXRack[5]->isVisible());
+    EXPECT_TRUE(w.FXRack[5]->isVisible());
+    EXPECT_LT(w.FXRack[5]->y() + w.FXRack[5]->height(), 0);
     EXPECT_TRUE(w.ScrollMe->isVisible());
     // The window's rack list holds the rack's slots in slot order, each on its own box.
     EXPECT_EQ(w.FXRack[8], w.FXBC->FXRack08());

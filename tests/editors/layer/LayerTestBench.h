@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,37 @@ public:
             return;
         New_ProgramModule::PRG_LAY_SET(call.channel, call.layer, call.param, call.value);
         Layer_Module::LAY_Parameter(call.channel, call.layer, call.param, call.value);
+    }
+    // The layer controls show the layer cache and, for the pedals, the edit buffer's pedal table,
+    // as the program pages' module reads them; its limit caches bound the dependent ranges.
+    std::optional<Int> readValue(const QvrVirPRGCont&, const controls::ValueQuery& q) override
+    {
+        namespace P = New_ProgramModule;
+        if (q.channel < 0 || q.channel >= P::kChannels || q.layer < 0 || q.layer >= P::kCacheLayers || q.index < 0)
+            return std::nullopt;
+        const auto ch = static_cast<std::size_t>(q.channel), l = static_cast<std::size_t>(q.layer);
+        if (q.source == controls::Source::PRG_LAY && q.index < P::kLayerSlots)
+            return P::PRG_LAY[ch][l][static_cast<std::size_t>(q.index)];
+        if (q.source == controls::Source::LayerPedal && q.index >= 22 && q.index <= 27 &&
+            Program_Banks_Module::MtnEDIT[ch])
+            return Program_Banks_Module::MtnEDIT[ch]->LAY_X[l].PED_VALUE[static_cast<std::size_t>(q.index)];
+        return std::nullopt;
+    }
+    std::optional<Int> readLimit(controls::Limit limit, Int channel, Int layer) override
+    {
+        namespace P = New_ProgramModule;
+        if (channel < 0 || channel >= P::kChannels || layer < 0 || layer >= P::kCacheLayers)
+            return std::nullopt;
+        const auto ch = static_cast<std::size_t>(channel), l = static_cast<std::size_t>(layer);
+        switch (limit) {
+        case controls::Limit::PRG_LAY_MIN_2: return P::PRG_LAY_MIN_2[ch][l];
+        case controls::Limit::PRG_LAY_MAX_2: return P::PRG_LAY_MAX_2[ch][l];
+        case controls::Limit::PRG_LAY_MIN_218: return P::PRG_LAY_MIN_218[ch][l];
+        case controls::Limit::PRG_LAY_MAX_218: return P::PRG_LAY_MAX_218[ch][l];
+        case controls::Limit::PRG_LAY_MAX_278: return P::PRG_LAY_MAX_278[ch][l];
+        case controls::Limit::PRG_LAY_MAX_279: return P::PRG_LAY_MAX_279[ch][l];
+        default: return std::nullopt;
+        }
     }
 };
 

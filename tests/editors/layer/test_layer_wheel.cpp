@@ -92,11 +92,9 @@ TEST_F(LayerWheel, AwayFromTheUserRaisesTheValueUnderThePointer)
     ASSERT_NE(c, nullptr);
     const Int p = c->xIndex;
     program(2).LAY_X[0].SetParameter(p, (c->Min + c->Max) / 2);
-    // This bench's layer domain keeps no value cache: the control shows what it was given.
-    c->mValue = (c->Min + c->Max) / 2;
+    // The layer cache the control shows holds the layer's value, as a received layer leaves it.
+    New_ProgramModule::PRG_LAY[2][0][static_cast<std::size_t>(p)] = (c->Min + c->Max) / 2;
     w.UpdateLR();
-    // The bench's layer domain keeps no value cache: the control is shown the layer's value.
-    c->SetValue(2, 0, (c->Min + c->Max) / 2);
     const Int before = program(2).LAY_X[0].lprm(p);
     const QPoint at = page.mapTo(&w, QPoint(int(c->Left + c->width / 2), int(c->Top + c->Height / 2)));
     EXPECT_EQ(wheel(w, at, 1), &page); // the page keeps the turn it stepped a control with

@@ -71,13 +71,24 @@ void storeZone(FIFOClass::Int zone, const std::string& data)
 
 // The edit multi's base came from the instrument outside a whole-multi receive. Over content not
 // known it starts a read: the multi is the instrument's once its FX section and every zone the
-// base counts have come too (ContentOrigin). ask: the rest is asked for here (a transfer window
-// that receives the multi asks part after part itself).
-void baseRead(bool ask)
+// base counts have come too (ContentOrigin). Over known content that the base contradicts (the
+// instrument plays another multi than the one the editor put there, or another version of it)
+// the editor's multi is no longer what the instrument holds: it is read the same way. Left known,
+// the multi window's own read on opening (the base and the current zone) left the other zones
+// as the editor's copy held them, or missing where that copy had fewer: the multi was half the
+// instrument's, its zones' programs could not be told, and the zone edits made on it were lost
+// at multi mode's return. ask: the rest is asked for here (a transfer window that receives the
+// multi asks part after part itself). baseChanged: the base taken differs from the one held.
+void baseRead(bool ask, bool baseChanged)
 {
     MultiClass& s = editedSetup();
-    if (s.Origin.known())
+    if (s.Origin.known() && !baseChanged)
         return;
+    if (s.Origin.known()) {
+        s.Origin.forget();
+        if (s.views())
+            s.views()->setupOriginChanged();
+    }
     const FIFOClass::Int zones = std::clamp<FIFOClass::Int>(s.read_ZONE_COUNT(), 0, MultiClass::kMaxZones);
     s.Origin.readBegun(MultiClass::kOriginFirstZone + int(zones));
     s.Origin.partRead(MultiClass::kOriginBase);
@@ -134,9 +145,14 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
             return;
         if (predates(part, sub))
             return;
-        take();
-        if (!hold)
-            baseRead(true);
+        {
+            const MultiClass& before = setup();
+            const platform::ByteBuffer held = before.DATA;
+            const std::string name = before.Name();
+            take();
+            if (!hold)
+                baseRead(true, !(editedSetup().DATA == held) || editedSetup().Name() != name);
+        }
         if (hold) {
             if (PBAR) {
                 PBAR->setMaximum(int(setup().read_ZONE_COUNT() + 2));
@@ -290,7 +306,7 @@ void FIFOClass::ReceiveFUN_Multi(const platform::ByteBuffer& buffer, Int slot, I
             return;
         DumpReq_Module::setupReplyPredatesEdit(part, sub, false);
         Receive_Edit_Setup_Base(data);
-        baseRead(false);
+        baseRead(false, false);
         ReceiveFUN_Multi_Base(buffer, slot, type, part, sub, mode);
         break;
     case 1:
@@ -346,8 +362,11 @@ void FIFOClass::Receive_Edit_Setup_Zone(Int zone, const std::string& data)
     storeZone(zone, data);
     tellZoneReceived(zone, data.size());
     // The instrument's zone plays another program than the edit multi gave it (its panel chose
-    // it): that program comes into the zone's buffer, as when the multi comes whole.
-    if (played >= 0 && zoneProgram(zone) != played)
+    // it), or the zone completes a multi read in parts whose zones the edit multi did not hold
+    // (its zones could not be told until the last came): the programs come into the zones'
+    // buffers, as when the multi comes whole. Left out, a zone the editor's copy lacked kept
+    // program mode's channel's program in its buffer while the zone played its own.
+    if (const Int now = zoneProgram(zone); now >= 0 && now != played)
         ReceiveHooks::editMultiTaken();
 }
 

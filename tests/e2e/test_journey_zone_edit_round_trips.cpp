@@ -10,6 +10,7 @@
 #include "model/MtnClass.h"
 #include "model/MultiClass.h"
 #include "model/MtnProgClass.h"
+#include "model/ContentOrigin.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Notice.h"
@@ -30,15 +31,11 @@ using Int = int64_t;
 
 namespace {
 
-// A zone's program edit on a received multi comes back at every return to multi mode, whether it
-// was made before the first trip to program mode or after one (the instrument's channel list,
-// answered after a return, names MIDI channels, not the zones).
-class ZoneEditThroughRoundTrips : public ::testing::TestWithParam<int> {};
-
-TEST_P(ZoneEditThroughRoundTrips, ComesBackAtEachReturn)
+// The editor on the simulated instrument, whose edit multi is "Stage Set" (zones 1-3 on programs
+// 1, 2 and 3), while program mode's channels 1 and 2 play programs 2 and 3 and the instrument's
+// channel list says so.
+void stageSetOnTheInstrument(testsupport::EditorOnSimulator& editor)
 {
-    const int tripsBeforeEdit = GetParam();
-    testsupport::EditorOnSimulator editor;
     D::CUR_CHANNEL = 0;
     editor.start();
     ASSERT_TRUE(editor.identify());
@@ -56,19 +53,36 @@ TEST_P(ZoneEditThroughRoundTrips, ComesBackAtEachReturn)
     ASSERT_TRUE(TMAIN_Module::Select_Program(0, 2));
     ASSERT_TRUE(TMAIN_Module::Select_Program(1, 3));
     ASSERT_TRUE(testsupport::settle());
-    // The instrument's channels play program mode's programs, and its channel list says so.
     sim.channelPrograms[0] = 2;
     sim.channelPrograms[1] = 3;
+}
+
+// Mode > PROGRAM, then the main window's MULTI button, each waited out.
+void roundTrip()
+{
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "ModePROGRAM"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }, 30000));
+    ASSERT_TRUE(testsupport::settle());
+    testsupport::clickButton(*TMAIN::instance().BankCnt->ButMLT);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }, 30000));
+    ASSERT_TRUE(testsupport::settle());
+}
+
+// A zone's program edit on a received multi comes back at every return to multi mode, whether it
+// was made before the first trip to program mode or after one (the instrument's channel list,
+// answered after a return, names MIDI channels, not the zones).
+class ZoneEditThroughRoundTrips : public ::testing::TestWithParam<int> {};
+
+TEST_P(ZoneEditThroughRoundTrips, ComesBackAtEachReturn)
+{
+    const int tripsBeforeEdit = GetParam();
+    testsupport::EditorOnSimulator editor;
+    stageSetOnTheInstrument(editor);
+    if (HasFatalFailure())
+        return;
+    auto& sim = editor.sim();
     testsupport::openMultiWindowReceived(*App::instance().menuBar(), 3, 1);
     MultiClass& multi = Program_Banks_Module::MtnSET();
-    auto roundTrip = [&] {
-        ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "ModePROGRAM"));
-        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }, 30000));
-        ASSERT_TRUE(testsupport::settle());
-        testsupport::clickButton(*TMAIN::instance().BankCnt->ButMLT);
-        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }, 30000));
-        ASSERT_TRUE(testsupport::settle());
-    };
     for (int trip = 0; trip < tripsBeforeEdit; ++trip)
         roundTrip();
     // Each zone plays its program of the multi.
@@ -93,5 +107,59 @@ TEST_P(ZoneEditThroughRoundTrips, ComesBackAtEachReturn)
 }
 
 INSTANTIATE_TEST_SUITE_P(EditedBeforeOrAfterAReturn, ZoneEditThroughRoundTrips, ::testing::Values(0, 1));
+
+// Multi mode entered by the Mode menu on the store's multi, while the instrument plays its own edit
+// multi; the multi window, opened with no receive of the musician's, reads the instrument's multi
+// by itself (its base and the current zone). The base names another multi than the editor's copy:
+// the rest of the instrument's multi is read too, the zones' buffers take the zones' programs,
+// and a zone edit made in the layer window comes back, with the instrument's multi, at the return.
+TEST(ZoneEditOnAMultiTheWindowReadItself, ComesBackAtMultiModesReturn)
+{
+    testsupport::EditorOnSimulator editor;
+    stageSetOnTheInstrument(editor);
+    if (HasFatalFailure())
+        return;
+    auto& sim = editor.sim();
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "ModeSETUP"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }, 30000));
+    ASSERT_TRUE(testsupport::settle());
+    MultiClass& multi = Program_Banks_Module::MtnSET();
+    ASSERT_NE(multi.Name(), "Stage Set");
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModeSETUPEDIT", "SETUPEDITZones"));
+    // The read finishes: the multi is the instrument's, whole.
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return multi.Origin.source() == ContentOrigin::Source::Read; }));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }, 30000));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(multi.Name(), "Stage Set");
+    EXPECT_TRUE(multi.Calculate_Offsets());
+    EXPECT_EQ(multi.read_ZONE_COUNT(), 3);
+    for (std::size_t z = 0; z < 3; ++z) {
+        EXPECT_TRUE(multi.zoneHeld(Int(z))) << z;
+        if (multi.zoneHeld(Int(z)))
+            EXPECT_EQ(multi.read_ZONE_Common_Program(Int(z)), Int(z + 1)) << z;
+        EXPECT_EQ(D::CUR_Prg[z], Int(z + 1)) << z;
+        EXPECT_EQ(Program_Banks_Module::MtnEDIT[z]().ProgramName(),
+                  D::MtnOBJ->Program[z + 1].Name()) << z;
+    }
+    D::CUR_LAYER = 0;
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(testsupport::settle());
+    QWidget* layer = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle().startsWith("Layer"))
+            layer = w;
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->windowTitle().startsWith("Layer 1 - Zone 1: 1 ")) << layer->windowTitle().toStdString();
+    const Int pan = testsupport::turnPanOneUp();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(Program_Banks_Module::MtnEDIT[0]().UnsavedEdits);
+    ASSERT_EQ(testsupport::panOfLayerOne(sim.editPrograms[0]), pan);
+    roundTrip();
+    EXPECT_EQ(multi.Name(), "Stage Set");
+    EXPECT_EQ(D::CUR_Prg[0], 1);
+    EXPECT_TRUE(Program_Banks_Module::MtnEDIT[0]().UnsavedEdits);
+    EXPECT_EQ(testsupport::panOfLayerOne(sim.editPrograms[0]), pan);
+    testsupport::EditorOnSimulator::closeWindows();
+}
 
 } // namespace

@@ -1047,6 +1047,14 @@ TEST_F(SinglePartRoads, ALateAnswerNeverReplacesWhatWasEditedAfterItWasAskedFor)
         m.Unpack_Zone(zone, MIDI_codec_Module::Data_Pack(image).toString());
     };
     const std::vector<SinglePartRoad> roads{
+        // The zone first: the other multi's base, taken, reads the rest of that multi (its zone 2
+        // among them), after which the zone's answer would change nothing.
+        {"a zone", {11, 0, 2, 1}, [] { DumpReq_Module::ASK_SETUP_ZONE(0, 1); },
+         [&] {
+             editZone(1);
+             NRPN_Module::Send_NRPN_Any(0, 5, 1, 0, 0, 1, 3);
+         },
+         [&] { return m.PackZone(1); }},
         {"the multi's common part", {11, 0, 0, 0}, [] { DumpReq_Module::ASK_SETUP_BASE(0); },
          [&] {
              ByteBuffer image = MIDI_codec_Module::Data_Unpack(ByteBuffer::fromString(m.PackBase()));
@@ -1055,12 +1063,6 @@ TEST_F(SinglePartRoads, ALateAnswerNeverReplacesWhatWasEditedAfterItWasAskedFor)
              NRPN_Module::Send_NRPN_Any(0, 4, 0, 0, 0, 1, 3);
          },
          [&] { return m.PackBase(); }},
-        {"a zone", {11, 0, 2, 1}, [] { DumpReq_Module::ASK_SETUP_ZONE(0, 1); },
-         [&] {
-             editZone(1);
-             NRPN_Module::Send_NRPN_Any(0, 5, 1, 0, 0, 1, 3);
-         },
-         [&] { return m.PackZone(1); }},
         {"a box of the chain being edited", {13, 0, 16, kChain},
          [&] { DumpReq_Module::ASK_FX_CHAINBOX(0, 0, 0, kChain); },
          [&] {

@@ -963,9 +963,10 @@ TEST(MultiMenus, AValueMenuTellsBank999FromNoChoice)
 }
 
 // The edit multi loaded from the list holds fewer zones than the instrument's base announces:
-// the zone buttons offer five, the image holds four. Zone 5's button shows nothing of a zone that
-// is not there (no position of an earlier, longer image is read), asks for it, and shows it when
-// it arrives.
+// the zone buttons offer five, the image holds four. The base, another than the editor's, reads
+// the rest of the instrument's multi; while zone 5's answer is still on its way, zone 5's button
+// shows nothing of a zone that is not there (no position of an earlier, longer image is read),
+// and the zone, asked for, is shown when it arrives.
 TEST_F(MultiWindow, AZoneTheImageDoesNotHoldYetIsAskedForAndShownWhenItArrives)
 {
     {
@@ -977,16 +978,20 @@ TEST_F(MultiWindow, AZoneTheImageDoesNotHoldYetIsAskedForAndShownWhenItArrives)
         m.write_ZONE_Common_Key_Zone_High(4, 70);
         sim().objects[{11, 0}] = m.DATA;
     }
+    sim().holdBack(sim().editMultiZoneDump(4));
+    const int asked = requests(2, 4);
     SetupWin& w = openFromMultiList();
     ASSERT_EQ(multi().read_ZONE_COUNT(), 5);
     ASSERT_FALSE(multi().zoneHeld(4));
     EXPECT_TRUE(w.ButZ(4)->isVisible());
     const int failures = platform::droppedFailureCount();
-    const int asked = requests(2, 4);
+    // Asked for by the read (the button asks nothing more while that request is on its way).
     clickButton(*w.ButZ(4));
     EXPECT_EQ(D::CUR_CHANNEL, 4);
     EXPECT_EQ(platform::droppedFailureCount(), failures) << "the zone button raised";
     EXPECT_TRUE(testsupport::pumpUntil([&] { return requests(2, 4) > asked; }, 30000));
+    sim().holdBack({});
+    sim().releaseHeld();
     ASSERT_TRUE(testsupport::pumpUntil([] { return multi().zoneHeld(4); }, 30000));
     EXPECT_EQ(multi().read_ZONE_Common_Channel(4), 5);
     EXPECT_EQ(w.ZonePanel->ZoneKey->mValueL, 40) << "the strip shows zone 5";
@@ -1275,6 +1280,15 @@ TEST_F(MultiWindow, TheZoneButtonsGiveATurnEachAndTheRibbonPageTakesTheZone)
 // current; a zone past the multi's count changes nothing.
 TEST_F(MultiWindow, DisplayingAZoneFillsTheZoneStripWithThatZone)
 {
+    {
+        // The instrument's zone 2 plays keys 40 to 70, zone 1 another range.
+        MultiClass m;
+        m.DATA = sim().objects[{11, 0}];
+        ASSERT_TRUE(m.Calculate_Offsets());
+        m.write_ZONE_Common_Key_Zone_Low(1, 40);
+        m.write_ZONE_Common_Key_Zone_High(1, 70);
+        sim().objects[{11, 0}] = m.DATA;
+    }
     SetupWin& w = openFromMultiList();
     ASSERT_EQ(D::CUR_CHANNEL, 0);
     ASSERT_GE(multi().read_ZONE_COUNT(), 2);

@@ -51,13 +51,22 @@ void waitThenRequest(MultiViews* views, const std::string& text)
 // way: when zone z of n goes, the zones after it take their buffers up with them (the program
 // each plays, its edits and what the windows show of it). The removed zone's buffer goes to the
 // place the last zone left, no longer marked edited: no zone plays it, and back in program mode
-// that channel gets its own program again.
+// that channel gets its own program again. The last zone removed moves no buffer, and its own,
+// left where no zone plays now, gives up its edit the same way: left marked, it was named as an
+// edit of a zone the multi no longer has, and leaving multi mode dropped it unsaid (no zone kept
+// it for the return), so a return that brought the zone back (the multi's changes discarded)
+// found it unedited.
 void moveZoneBuffersUp(MultiClass::Int z, MultiClass::Int n)
 {
     namespace D = Declaration_Module;
-    if (Win_Manage_Module::Mtn_Mode != 1 || z < 0 || n > 16 || z >= n - 1)
+    if (Win_Manage_Module::Mtn_Mode != 1 || z < 0 || n > 16 || z >= n)
         return;
     auto& buffers = Program_Banks_Module::MtnEDIT;
+    if (z == n - 1) {
+        if (auto& gone = buffers[std::size_t(z)])
+            gone->UnsavedEdits = false;
+        return;
+    }
     for (MultiClass::Int j = z; j < n - 1; ++j) {
         const auto a = std::size_t(j), b = std::size_t(j + 1);
         swap(buffers[a], buffers[b]);

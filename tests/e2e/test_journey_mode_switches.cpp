@@ -1622,3 +1622,27 @@ TEST_F(ProgramModesEditThroughZoneWork, AnEditCarriedIntoAZoneThatMovesUpIsTheCh
     EXPECT_TRUE(editBuffer(1).UnsavedEdits);
     EXPECT_EQ(editBuffer(1).CMN_E[std::size_t(kOutGain)], channelGain) << "channel 2's own edit";
 }
+
+// Off line: MULTI, zone 1 duplicated (zone 5, the last), its program's Out Gain turned in Program
+// Common, then zone 5 removed: its edit goes with it, as the removed zone's edit does where zones
+// move up. (Left marked in place 5, which no zone plays, it was taken for a zone's edit, and
+// leaving multi mode dropped it without a word: no zone kept it for the return.)
+TEST_F(ProgramModesEditThroughZoneWork, TheLastZoneRemovedTakesItsEditWithIt)
+{
+    start(false, true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(toMode(1));
+    recordQuestions();
+    ASSERT_NO_FATAL_FAILURE(zoneEdit("Duplicate Zone 1"));
+    ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_COUNT(), 5);
+    ASSERT_NO_FATAL_FAILURE(selectZone(4));
+    ASSERT_NO_FATAL_FAILURE(openProgramCommon());
+    turnOutGain(2);
+    ASSERT_TRUE(editBuffer(4).UnsavedEdits);
+
+    ASSERT_NO_FATAL_FAILURE(zoneEdit("Remove Zone 5"));
+    ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_COUNT(), 4);
+    EXPECT_FALSE(editBuffer(4).UnsavedEdits) << "place 5, which no zone plays, holds the removed zone's edit";
+    EXPECT_EQ(D::CUR_CHANNEL, 3);
+    EXPECT_TRUE(asked.empty()) << asked.front();
+}

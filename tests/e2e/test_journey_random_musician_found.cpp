@@ -1036,7 +1036,9 @@ const Found kFound[] = {
     // program under (its row named nothing), then MIDI > Receive Data > Programs 4100-4102 brought
     // "Received 2" under 4101: the store held it, but zone 3's row went on naming nothing (mended:
     // a program received under an ID a zone of the edit multi names draws the zone rows again;
-    // OnLineViews.TheZoneRowsNameTheProgramAReceiveBringsUnderTheirZonesID).
+    // OnLineViews.TheZoneRowsNameTheProgramAReceiveBringsUnderTheirZonesID). Since the last zone
+    // removed gives up its edit, the zone duplicated into its place plays its own program, and the
+    // steps on the edit it once showed there are not done.
     {"AZoneRowAfterAReceiveUnderTheIDItNames", true,
      {"EDIT:", "close a window: 0", "switch mode:", "switch mode:", "(not done) a block's function:",
       "(not done) the algorithm bank:", "(not done) write from the replace question:",
@@ -1097,15 +1099,15 @@ const Found kFound[] = {
       "(not done) the algorithm window:", "(not done) a Program Common button:", "wheel on a control: 48 46 442",
       "(not done) the key map selector:", "wheel on a control: 98 1 80", "from the menu bar: 9 893",
       "(not done) a block's function:", "(not done) the algorithm window:", "switch channel or zone: 1",
-      "duplicate a zone:", "(not done) go from organ to organ:", "the algorithm bank: 2 88",
+      "duplicate a zone:", "(not done) go from organ to organ:", "(not done) the algorithm bank: 2 88",
       "drag on a control: 91 64 62", "wheel on a control: 88 60 66", "EDIT:", "(not done) the FX chain selector:",
       "(not done) open a part of the program: 0", "(not done) the FX chain selector:", "EDIT:",
       "drag between the librarian's lists: 3 0 8", "(not done) the FX chain selector:", "open a window: 2",
       "(not done) go from organ to organ:", "close a window by its close box: 3", "switch channel or zone: 4",
-      "the key map selector: 0 2 1 47", "(not done) open a part of the program: 2",
+      "(not done) the key map selector: 0 2 1 47", "(not done) open a part of the program: 2",
       "(not done) pick from the main list:", "drag between the librarian's lists: 3 0 20",
       "(not done) open a part of the program: 3", "drag on a control: 34 49 845",
-      "(not done) drag between the librarian's lists: 1", "switch channel or zone: 2", "the quit question:",
+      "switch channel or zone: 2", "the quit question:",
       "step the zone's program: 45", "(not done) the algorithm bank:", "(not done) the algorithm bank:",
       "(not done) edit the arpeggiator, pads or sequencer:", "a receive: 0"},
      true},
@@ -11080,6 +11082,15 @@ const Found kFound[] = {
         "edit in the open arpeggiator window: 3 99 97",
         "(not done) the algorithm window:",
         "write to a destination: 0 3 61 78 14 2 19 12 9"},
+     true},
+    // On the instrument (seed 835699): zone 1 duplicated and the multi written with its five zones,
+    // the new last zone's program edited in the layer window, then zone 5 removed; PROGRAM (the
+    // multi's changes discarded) and MULTI again: zone 5 was back on its program unedited, though
+    // its edit had stayed marked after the removal and no question had let it go (mended: the last
+    // zone removed gives up its edit with it, as any removed zone does).
+    {"TheLastZoneRemovedWithAnEditAndTheMultisChangesDiscarded", true,
+     {"switch mode:", "EDIT:", "duplicate a zone:", "write to a destination: 1 2 30 3 11 7 30 5", "open a window: 1",
+      "drag Pan 1:", "close a window: 0", "remove a zone:", "switch mode: | Discard", "switch mode:"},
      true},
 };
 

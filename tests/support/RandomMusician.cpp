@@ -2575,8 +2575,13 @@ bool m_sameProgram(RandomMusician::Parts was, RandomMusician::Parts now, bool by
 
 void RandomMusician::zonesMovedUp(Int zone, Int count)
 {
-    if (zone < 0 || count > Int(held_.size()) || zone >= count - 1)
+    if (zone < 0 || count > Int(held_.size()) || zone >= count)
         return;
+    // The last zone removed moves none up: its own edit, where no zone plays now, may go.
+    if (zone == count - 1) {
+        editMayGo(zone);
+        return;
+    }
     auto up = [&](auto& v) { std::rotate(v.begin() + zone, v.begin() + zone + 1, v.begin() + count); };
     up(held_);
     up(heldOrgan);

@@ -309,7 +309,8 @@ public:
     // the instrument could bring the layer back): that edit's message is looked for among those sent.
     void layerEditedAtOnce(int64_t channel) { layerEdited_ = channel; }
     // Zone `zone` of `count` was removed: what the checks keep of each zone's buffer moves up
-    // with it, and the removed zone's edit (now in place count - 1, which no zone plays) may go.
+    // with it, and the removed zone's edit (now in place count - 1, which no zone plays) may go
+    // (the last zone's too, which moves nowhere).
     void zonesMovedUp(int64_t zone, int64_t count);
     // A modal window the action opened: looked at by check (its failure is the action's) and
     // closed as its close button does.

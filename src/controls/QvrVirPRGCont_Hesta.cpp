@@ -1,6 +1,7 @@
 // The slider and knob looks: a vertical fader with its tick scale (or meter), a horizontal
 // fader, and a filmstrip knob whose pointer follows the value over 290 degrees.
 #include "controls/QvrVirPRGCont.h"
+#include "platform/Exceptions.h"
 
 #include "controls/PicturePainter.h"
 
@@ -24,13 +25,13 @@ double thumbOffset(int64_t difference, float range)
     return coord(static_cast<double>(difference) / static_cast<double>(range));
 }
 
+// A slider picture that cannot be read raises (NilObjectException) before the strip is drawn.
 bool picturesThere(std::initializer_list<const char*> names, int64_t index)
 {
     for (const char* n : names)
-        if (ControlPictures::picture(n).isNull()) {
-            logLine(std::string("slider picture missing: ") + n + " (control " + std::to_string(index) + ")");
-            return false;
-        }
+        if (ControlPictures::picture(n).isNull())
+            throw platform::NilObjectException(std::string("slider picture missing: ") + n + " (control " +
+                                               std::to_string(index) + ")");
     return true;
 }
 

@@ -355,16 +355,18 @@ void QvrVirPRGCont::Indic_SliderDrvV()
 
 void QvrVirPRGCont::PicUp()
 {
-    if (!haveImage("button face") || !hasFacesFor(DomainType))
+    // A control without its picture, or a face picture that cannot be read, raises
+    // (NilObjectException) before anything is drawn; a state without a face draws nothing.
+    if (ImageQ.isNull())
+        throw platform::NilObjectException("button face: control " + std::to_string(xIndex) + " has no picture (InitBounds not called)");
+    if (!hasFacesFor(DomainType))
         return;
     const char* word = faceWord(DomainType, xIndex, mValue);
     if (!word)
         return;
     const QImage& face = ControlPictures::picture(std::string("Com") + word + "up.bmp");
-    if (face.isNull()) {
-        logLine(std::string("button face missing: Com") + word + "up.bmp");
-        return;
-    }
+    if (face.isNull())
+        throw platform::NilObjectException(std::string("button face missing: Com") + word + "up.bmp");
     PicturePainter draw(ImageQ, redrawPainter_);
     QPainter& p = draw.painter();
     p.drawImage(QPointF(0, 0), face);
@@ -374,16 +376,18 @@ void QvrVirPRGCont::PicUp()
 
 void QvrVirPRGCont::PicDn()
 {
-    if (!haveImage("button face") || !hasFacesFor(DomainType))
+    // A control without its picture, or a face picture that cannot be read, raises
+    // (NilObjectException) before anything is drawn; a state without a face draws nothing.
+    if (ImageQ.isNull())
+        throw platform::NilObjectException("button face: control " + std::to_string(xIndex) + " has no picture (InitBounds not called)");
+    if (!hasFacesFor(DomainType))
         return;
     const char* word = faceWord(DomainType, xIndex, mValue);
     if (!word)
         return;
     const QImage& face = ControlPictures::picture(std::string("Com") + word + "dn.bmp");
-    if (face.isNull()) {
-        logLine(std::string("button face missing: Com") + word + "dn.bmp");
-        return;
-    }
+    if (face.isNull())
+        throw platform::NilObjectException(std::string("button face missing: Com") + word + "dn.bmp");
     PicturePainter draw(ImageQ, redrawPainter_);
     QPainter& p = draw.painter();
     p.drawImage(QPointF(0, 0), face);

@@ -6,6 +6,7 @@
 #include "controls/ControlPictures.h"
 #include "controls/PopupMenu.h"
 #include "controls/QvrCont.h"
+#include "platform/Exceptions.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/NRPN_Module.h"
 #include "midi/Speech_Module.h"
@@ -170,6 +171,19 @@ protected:
     std::optional<int64_t> choice;
 };
 
+// A dragged value is held at Max first, then at Min: in a range whose ends are crossed the
+// drag always lands on Min.
+TEST_F(PadsControl, ADragHoldsTheValueAtMaxThenAtMin)
+{
+    QvrCont& key = add(keyBox(5, 3));
+    key.Min = 62;
+    key.Max = 61;
+    drive.press(key, 40, 8);
+    drive.drag(key, 39, 8);
+    EXPECT_EQ(key.mValue, 62);
+    drive.release(key, 39, 8);
+}
+
 TEST_F(PadsControl, AKeyBoxDraggedSendsEachNewValueAndBothBlocksFollow)
 {
     QvrCont& key = add(keyBox(5, 3));
@@ -238,6 +252,21 @@ TEST_F(PadsControl, AVelocityTakesTheWheelOneStepPerNotch)
     expectBothHold(185, 101);
 }
 
+// Increase steps by the wheel preference whatever the parameter type.
+TEST_F(PadsControl, IncreaseStepsByTheWheelPreferenceWhateverTheParameterType)
+{
+    QvrCont& velocity = add(velocityBox(13, 3));
+    velocity.ParamType = 567;
+    velocity.Increase(kChannel, 0, -3);
+    EXPECT_EQ(velocity.mValue, 99);
+    velocity.Increase(kChannel, 0, 0);
+    EXPECT_EQ(velocity.mValue, 99);
+    Win_Manage_Module::Pref_Control[0] = -1;
+    velocity.Increase(kChannel, 0, -1);
+    EXPECT_EQ(velocity.mValue, 100);
+    Win_Manage_Module::Pref_Control[0] = 1;
+}
+
 TEST_F(PadsControl, ArrowKeysStepAndReturnDoesNothing)
 {
     QvrCont& velocity = add(velocityBox(13, 3));
@@ -281,6 +310,24 @@ TEST_F(PadsControl, WithoutAPopupTheValueBoxOffersItsValueMenu)
     EXPECT_EQ(menus[0].children[61].caption, "C 4");
     EXPECT_EQ(menus[0].children[62].caption, "C# 4");
     expectBothHold(57, 61);
+}
+
+// The value menu is shown whatever the range holds, and the chosen item's number is applied.
+TEST_F(PadsControl, TheValueMenuIsShownForAnEmptyRangeAndTheChoiceIsApplied)
+{
+    QvrCont& key = add(keyBox(5, 3));
+    key.Min = 5;
+    key.Max = 4;
+    key.Show_Menu(0, 0);
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_TRUE(menus[0].children.empty());
+    key.Min = -1;
+    key.Max = 127;
+    menus.clear();
+    choice = 0;
+    key.Show_Menu(0, 0);
+    ASSERT_EQ(menus.size(), 1u);
+    expectBothHold(57, 0);
 }
 
 TEST_F(PadsControl, ACommonSettingOpensItsValueMenuOnTheValueLabelOnly)
@@ -433,6 +480,37 @@ TEST_F(PadsControl, AButtonStepsThroughItsFacesAndSendsEachStep)
     drive.release(button, 80, 5);
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(button.ValueLabel, "Auto");
+}
+
+// A slider picture that cannot be read raises before the strip reaches the control's picture.
+TEST_F(PadsControl, ASliderPictureThatCannotBeReadRaisesAndLeavesThePicture)
+{
+    QvrCont slider;
+    slider.InitBounds(0, 0, 200, 60, true, 0);
+    slider.InitParams(8, "Velocity ", 0, 1, 127, 0, 5555, 0, 106, 457, 0);
+    slider.SliderZone = 100;
+    const QImage before = slider.ImageQ.copy();
+    for (const char* missing : {"slidHP_C.bmp", "slidVP_B.bmp"}) {
+        ControlPictures::setMissing(missing, true);
+        if (missing[4] == 'H')
+            EXPECT_THROW(slider.PaintSlidH_Hesta(), platform::NilObjectException) << missing;
+        else
+            EXPECT_THROW(slider.PaintSlidV_Hesta(), platform::NilObjectException) << missing;
+        ControlPictures::setMissing(missing, false);
+        EXPECT_EQ(slider.ImageQ, before) << missing;
+    }
+}
+
+// A button without its picture cannot draw a face: both faces raise and the value text stays.
+TEST_F(PadsControl, AButtonWithoutItsPictureRaisesOnItsFaces)
+{
+    QvrCont button;
+    button.InitParams(2, "Pads Control", 701, 0, 2, 1, 5555, 0, 103, 456, 0);
+    button.CntType = 11;
+    button.ValueLabel = "kept";
+    EXPECT_THROW(button.PicUp(), platform::NilObjectException);
+    EXPECT_THROW(button.PicDn(), platform::NilObjectException);
+    EXPECT_EQ(button.ValueLabel, "kept");
 }
 
 TEST_F(PadsControl, ValuesTheRangeDoesNotHoldAreNotLoaded)
@@ -629,6 +707,22 @@ TEST_F(PadsControl, TheLookPresetPlacesFieldAndCaptionByKindWidthAndCaptionBytes
     // A value box without bevel has a black field.
     const QvrCont& box = add(keyBox(0, 0));
     EXPECT_EQ(box.LabP.pixelColor(20, 7), QColor(0, 0, 0));
+
+    // Without its picture a control takes the colours and text size, and the layout raises.
+    QvrCont bare;
+    bare.InitParams(0, "Key 1", 0, -1, 127, 0, 5555, 0, 107, 457, 0);
+    bare.KnLeft = 7;
+    EXPECT_THROW(bare.InitApear(5, 40, 1, false, true, 100), platform::NilObjectException);
+    EXPECT_EQ(bare.LayParCaptionColor, 0xCBCBCBu);
+    EXPECT_EQ(bare.KnLeft, 7);
+    // A horizontal slider without bevel on a surface number that has none raises, places unset.
+    QvrCont slider;
+    slider.InitBounds(0, 0, 200, 24, true, 0);
+    slider.InitParams(0, "Key 1", 0, 0, 127, 0, 5555, 0, 107, 457, 0);
+    slider.BackValue = 9999;
+    slider.KnLeft = 7;
+    EXPECT_THROW(slider.InitApear(2, 40, 0, false, true, 100), platform::OutOfBoundsException);
+    EXPECT_EQ(slider.KnLeft, 7);
 }
 
 // The host's picture of a pads control repaints only the control's value look: a slider's body

@@ -355,15 +355,15 @@ void QvrVirPRGCont::Indic_SliderDrvV()
 
 void QvrVirPRGCont::PicUp()
 {
-    // A control without its picture, or a face picture that cannot be read, raises
-    // (NilObjectException) before anything is drawn; a state without a face draws nothing.
-    if (ImageQ.isNull())
-        throw platform::NilObjectException("button face: control " + std::to_string(xIndex) + " has no picture (InitBounds not called)");
+    // A state without a face draws nothing; for a state with one, a control without its picture
+    // or a face picture that cannot be read raises (NilObjectException) before anything is drawn.
     if (!hasFacesFor(DomainType))
         return;
     const char* word = faceWord(DomainType, xIndex, mValue);
     if (!word)
         return;
+    if (ImageQ.isNull())
+        throw platform::NilObjectException("button face: control " + std::to_string(xIndex) + " has no picture (InitBounds not called)");
     const QImage& face = ControlPictures::picture(std::string("Com") + word + "up.bmp");
     if (face.isNull())
         throw platform::NilObjectException(std::string("button face missing: Com") + word + "up.bmp");
@@ -376,15 +376,15 @@ void QvrVirPRGCont::PicUp()
 
 void QvrVirPRGCont::PicDn()
 {
-    // A control without its picture, or a face picture that cannot be read, raises
-    // (NilObjectException) before anything is drawn; a state without a face draws nothing.
-    if (ImageQ.isNull())
-        throw platform::NilObjectException("button face: control " + std::to_string(xIndex) + " has no picture (InitBounds not called)");
+    // A state without a face draws nothing; for a state with one, a control without its picture
+    // or a face picture that cannot be read raises (NilObjectException) before anything is drawn.
     if (!hasFacesFor(DomainType))
         return;
     const char* word = faceWord(DomainType, xIndex, mValue);
     if (!word)
         return;
+    if (ImageQ.isNull())
+        throw platform::NilObjectException("button face: control " + std::to_string(xIndex) + " has no picture (InitBounds not called)");
     const QImage& face = ControlPictures::picture(std::string("Com") + word + "dn.bmp");
     if (face.isNull())
         throw platform::NilObjectException(std::string("button face missing: Com") + word + "dn.bmp");

@@ -513,6 +513,27 @@ TEST_F(PadsControl, AButtonWithoutItsPictureRaisesOnItsFaces)
     EXPECT_EQ(button.ValueLabel, "kept");
 }
 
+// A state without a face stops before the control's picture is looked at: a control without its
+// picture draws nothing for it, raises nothing and keeps its value text (every pads-section
+// control, domain 711 or 0, is such a state whatever its value).
+TEST_F(PadsControl, AStateWithoutAFaceNeedsNoPicture)
+{
+    const struct {
+        Int domainType, index, value;
+    } cases[] = {{711, 2, 0}, {0, 2, 1}, {701, 2, 3}, {709, 275, 2}, {701, 999, 0}, {711, 275, 0}};
+    for (const auto& c : cases) {
+        QvrCont button;
+        button.InitParams(c.index, "Pads Control", c.domainType, 0, 2, 1, 5555, 0, 103, 456, 0);
+        button.CntType = 11;
+        button.mValue = c.value;
+        button.ValueLabel = "kept";
+        EXPECT_NO_THROW(button.PicUp()) << c.domainType << "/" << c.index << "/" << c.value;
+        EXPECT_NO_THROW(button.PicDn()) << c.domainType << "/" << c.index << "/" << c.value;
+        EXPECT_EQ(button.ValueLabel, "kept") << c.domainType << "/" << c.index << "/" << c.value;
+        EXPECT_TRUE(button.ImageQ.isNull());
+    }
+}
+
 TEST_F(PadsControl, ValuesTheRangeDoesNotHoldAreNotLoaded)
 {
     buffer().DAT_PAD.setByte(57, 129); // -127

@@ -267,18 +267,32 @@ TEST_F(PadsControl, IncreaseStepsByTheWheelPreferenceWhateverTheParameterType)
     Win_Manage_Module::Pref_Control[0] = 1;
 }
 
+// The keys as a host that gives its controls focus hands them on: the arrows step by one, Return
+// and Enter do nothing, and every key is taken.
 TEST_F(PadsControl, ArrowKeysStepAndReturnDoesNothing)
 {
     QvrCont& velocity = add(velocityBox(13, 3));
-    drive.hover(velocity, 60, 8);
-    drive.key(Qt::Key_Up);
-    drive.key(Qt::Key_Up);
-    drive.key(Qt::Key_Left);
-    drive.key(Qt::Key_Return);
-    drive.key(Qt::Key_Enter);
+    ASSERT_FALSE(controls::ACT_READY);
+    for (char key : {char(30), char(30), char(28), char(13), char(3)})
+        EXPECT_TRUE(velocity.EH_KeyDown(kChannel, 0, std::string(1, key))) << int(key);
     EXPECT_EQ(velocity.mValue, 101);
     EXPECT_EQ(tail(sent()), (Strings{"B3 72 32", "B3 76 40", "B3 77 65"}));
     expectBothHold(185, 101);
+}
+
+// The pads panels give no control the keys: a pointer moving over a pads control leaves the key
+// target as it was, and the arrows typed then pass to the panel.
+TEST_F(PadsControl, APointerOverAPadsControlDoesNotMakeItTheKeyTarget)
+{
+    QvrCont& velocity = add(velocityBox(13, 3));
+    drive.hover(velocity, 60, 8);
+    EXPECT_EQ(controls::QVRACT, nullptr);
+    EXPECT_FALSE(controls::ACT_READY);
+    drive.key(Qt::Key_Up);
+    drive.key(Qt::Key_Left);
+    EXPECT_EQ(velocity.mValue, 100);
+    EXPECT_TRUE(sent().empty());
+    expectBothHold(185, 100);
 }
 
 TEST_F(PadsControl, AValueBoxClickedWithoutMovingAsksForThePopupWhichAppliesTheChoice)
@@ -568,9 +582,9 @@ TEST_F(PadsControl, WithoutAPadsPartTheEditIsRefusedAndNothingIsSent)
         ASSERT_EQ(InstrumentPresence::offLine(), c.offLine);
         sent();
         testsupport::shownMessages().clear();
-        drive.hover(velocity, 60, 8);
-        drive.key(Qt::Key_Up); // 0 + 1 = 1, the range's bottom
-        drive.key(Qt::Key_Up);
+        // The arrows as a host that gives focus hands them on: 0 + 1 = 1, the range's bottom.
+        velocity.EH_KeyDown(kChannel, 0, std::string(1, char(30)));
+        velocity.EH_KeyDown(kChannel, 0, std::string(1, char(30)));
         drive.press(velocity, 40, 8);
         drive.drag(velocity, 45, 8);
         drive.release(velocity, 45, 8);

@@ -306,17 +306,21 @@ void QvrVirPRGCont::SetParamGlass(const QImage& background)
 
 void QvrVirPRGCont::Indic_SliderBlmV()
 {
-    if (!haveImage("meter"))
-        return;
+    // A control without its picture, or a meter picture that cannot be read, raises
+    // (NilObjectException) at the step that needs it; what was drawn before stays.
+    if (ImageQ.isNull())
+        throw platform::NilObjectException("the meter of control " + std::to_string(xIndex) + " has no picture");
     const QImage& column = ControlPictures::picture("led_indicator.bmp");
-    const QImage& lit = ControlPictures::picture("led_indic_on.bmp");
-    if (column.isNull() || lit.isNull()) {
-        logLine("meter pictures missing for control " + std::to_string(xIndex));
-        return;
-    }
+    if (column.isNull())
+        throw platform::NilObjectException("meter picture missing: led_indicator.bmp (control " + std::to_string(xIndex) +
+                                           ")");
     PicturePainter draw(ImageQ, redrawPainter_);
     QPainter& p = draw.painter();
     p.drawImage(QPointF(coord(KnLeft + 41), coord(KnTop)), column);
+    const QImage& lit = ControlPictures::picture("led_indic_on.bmp");
+    if (lit.isNull())
+        throw platform::NilObjectException("meter picture missing: led_indic_on.bmp (control " + std::to_string(xIndex) +
+                                           ")");
     const int64_t n = truncToInt(static_cast<double>(mValue) / 12.0);
     for (int64_t i = 0; i <= n && i < 64; ++i)
         p.drawImage(QPointF(coord(KnLeft + 42), coord(KnTop + 116 - 11 * i)), lit);
@@ -324,8 +328,9 @@ void QvrVirPRGCont::Indic_SliderBlmV()
 
 void QvrVirPRGCont::Indic_SliderDrvV()
 {
-    if (!haveImage("dot scale"))
-        return;
+    // A control without its picture raises (NilObjectException) before anything is drawn.
+    if (ImageQ.isNull())
+        throw platform::NilObjectException("the dot scale of control " + std::to_string(xIndex) + " has no picture");
     PicturePainter draw(ImageQ, redrawPainter_);
     QPainter& p = draw.painter();
     p.setRenderHint(QPainter::Antialiasing);

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         model.Parameter_Value(row);
     }
     for (int64_t n = 0; n <= 100; ++n)
-        if (auto entry = model.organEntry(n); entry && (*entry < 0 || *entry > 100))
+        if (const int64_t entry = model.organEntry(n); entry < 0 || entry > 100)
             __builtin_trap();
     VPTClass copy;
     try {

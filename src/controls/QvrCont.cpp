@@ -126,11 +126,23 @@ bool QvrCont::EH_MouseDown(Int channel, Int layer, Int x, Int y, bool contextual
 
 bool QvrCont::EH_KeyDown(Int channel, Int layer, const std::string& key)
 {
-    // Enter and Return do nothing here; the arrows step as everywhere.
-    if (!key.empty() && (key[0] == 3 || key[0] == 13))
+    // The keys a host that gives focus hands on: the left and down arrows step down by one, the
+    // right and up arrows up by one; Enter, Return and every other key do nothing. Every key is
+    // taken.
+    if (key.empty())
         return true;
-    return QvrVirPRGCont::EH_KeyDown(channel, layer, key);
+    switch (static_cast<unsigned char>(key[0])) {
+    case 28:
+    case 31: Increment(channel, layer, -1); break;
+    case 29:
+    case 30: Increment(channel, layer, 1); break;
+    default: break;
+    }
+    return true;
 }
+
+// A pointer moving over a pads control does nothing: the pads panels give no control the keys.
+void QvrCont::EH_MouseMove(Int, Int, Int, Int) {}
 
 void QvrCont::CEXE_ValueChanged(Int, Int, Int, Int value) { Value_Changed(value, true); }
 

@@ -74,7 +74,12 @@ public:
     std::string ValueText(Int channel, Int layer) override;
     bool EH_MouseDown(Int channel, Int layer, Int x, Int y, bool contextual = false) override;
     bool EH_KeyDown(Int channel, Int layer, const std::string& key) override;
+    void EH_MouseMove(Int channel, Int layer, Int x, Int y) override;
     void Increment(Int channel, Int layer, Int step) override;
+    // One step by the wheel-direction preference: down for a negative delta, up for a positive
+    // one, nothing for 0; whatever the parameter type (only the wheel itself passes over the
+    // source selectors).
+    void Increase(Int channel, Int layer, Int delta);
     void CEXE_ValueChanged(Int channel, Int layer, Int param, Int value) override;
     void CEXE_ValueChanging(Int channel, Int layer, Int param, Int value) override;
     void CEXE_Show_Menu(Int channel, Int layer, Int param, Int value, Int dx, Int dy) override;

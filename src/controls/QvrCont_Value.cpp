@@ -1,6 +1,7 @@
 // The pads control's value path: the pads block of the current channel's edit buffer, the pads
 // parameter message, the value texts, the value menu and the program selector.
 #include "controls/QvrCont.h"
+#include "model/Win_Manage_Module.h"
 
 #include "controls/ControlLog.h"
 #include "controls/PopupMenu.h"
@@ -85,6 +86,15 @@ void QvrCont::Increment(Int, Int, Int step)
     Value_Changed(v, true);
 }
 
+void QvrCont::Increase(Int channel, Int layer, Int delta)
+{
+    const Int s = Win_Manage_Module::Pref_Control[0];
+    if (delta < 0)
+        Increment(channel, layer, -s);
+    else if (delta > 0)
+        Increment(channel, layer, s);
+}
+
 bool QvrCont::storeInEditBuffer(Int value)
 {
     MtnProgClass* buffer = editBuffer();
@@ -141,12 +151,11 @@ void QvrCont::Show_Menu(Int screenX, Int screenY)
 {
     // One item per value of the range, in order, a value without a text as an empty item.
     MenuTree::Node menu;
+    // A range that holds no value shows an empty menu.
     for (Int v = Min; v <= Max; ++v)
         menu.add(MenuTree::Node::leaf(getLabel(v), v));
-    if (menu.children.empty())
-        return;
     const auto chosen = PopupMenu::choose(menu, screenX, screenY);
-    if (!chosen || *chosen < Min || *chosen > Max)
+    if (!chosen)
         return;
     Value_Changed(*chosen, true);
 }

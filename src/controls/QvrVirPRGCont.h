@@ -157,6 +157,8 @@ public:
     Int GetValueV(Int y) const;
     Int GetValueH(Int x) const;
     Int GetValueK(Int x, Int y) const;
+    // A dragged value held in the range: above Max becomes Max, then below Min becomes Min.
+    Int atMaxThenMin(Int v) const;
     // input
     virtual void CEXE_PopCnt(Int channel, Int layer, Int param, Int value);
     void InFocus();

@@ -1,6 +1,7 @@
 // The slider and knob looks: a vertical fader with its tick scale (or meter), a horizontal
 // fader, and a filmstrip knob whose pointer follows the value over 290 degrees.
 #include "controls/QvrVirPRGCont.h"
+#include "platform/Exceptions.h"
 
 #include "controls/PicturePainter.h"
 

@@ -100,6 +100,16 @@ bool QvrVirPRGCont::EH_MouseDown(Int channel, Int layer, Int x, Int y, bool cont
     }
 }
 
+// A dragged value: above Max becomes Max, then below Min becomes Min.
+QvrVirPRGCont::Int QvrVirPRGCont::atMaxThenMin(Int v) const
+{
+    if (v > Max)
+        v = Max;
+    if (v < Min)
+        v = Min;
+    return v;
+}
+
 void QvrVirPRGCont::EH_MouseDrag(Int channel, Int layer, Int x, Int y)
 {
     x -= Left;
@@ -111,7 +121,7 @@ void QvrVirPRGCont::EH_MouseDrag(Int channel, Int layer, Int x, Int y)
             return;
         const Int mode = Win_Manage_Module::Pref_Control[2];
         if (mode == 1) {
-            v = std::clamp(GetValueK(x, y) + Min, std::min(Min, Max), std::max(Min, Max));
+            v = atMaxThenMin(GetValueK(x, y) + Min);
             const double half = (static_cast<double>(Max) + static_cast<double>(Min)) / 2.0;
             if (nValue == Max && static_cast<double>(v) < half)
                 return;
@@ -123,7 +133,7 @@ void QvrVirPRGCont::EH_MouseDrag(Int channel, Int layer, Int x, Int y)
             return;
         const Int d = (Max - Min < 91 && Max < 15) ? 15 : ((Max - Min < 91 && Max < 60) ? 2 : 1);
         v = BackValue - truncToInt(static_cast<double>(y - Cur_Y) / d) + truncToInt(static_cast<double>(x - Cur_X) / d);
-        v = std::clamp(v, std::min(Min, Max), std::max(Min, Max));
+        v = atMaxThenMin(v);
         if (v == mValue)
             return;
         break;
@@ -148,7 +158,7 @@ void QvrVirPRGCont::EH_MouseDrag(Int channel, Int layer, Int x, Int y)
         break;
     default: return;
     }
-    v = std::clamp(v, std::min(Min, Max), std::max(Min, Max));
+    v = atMaxThenMin(v);
     if (v == nValue)
         return;
     mValue = v;

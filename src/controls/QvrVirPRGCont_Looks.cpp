@@ -1,6 +1,7 @@
 // The look presets of the domains: colours, value-text size, the value field, and where the
 // kind's graphic and the caption sit inside the control's picture.
 #include "controls/QvrVirPRGCont.h"
+#include "platform/Exceptions.h"
 
 #include "controls/ControlDrawing.h"
 #include "controls/ControlLog.h"
@@ -23,8 +24,11 @@ void QvrVirPRGCont::standardPreset(bool setupCaption)
     LayParLabColor = Global_Module::GetColor_Label();
     LayParCaptionColor = 0xCBCBCB;
     LayParCntFontSize = valueFontSize();
-    if (!haveImage("look preset"))
-        return;
+    // Without its picture (InitBounds not called) the control takes its colours and text size
+    // only, and the layout raises (NilObjectException).
+    if (ImageQ.isNull())
+        throw platform::NilObjectException("look preset: control " + std::to_string(xIndex) + " \"" + caption +
+                                           "\" has no picture (InitBounds not called)");
     const Int W = width, V = ValueLabWidth, S = SliderSize, N = byteLength(caption);
     // The setup preset centres value-text and value-box captions on their measured width, in
     // the size a fresh picture's graphics hold (the caption size, 11).
@@ -54,13 +58,14 @@ void QvrVirPRGCont::standardPreset(bool setupCaption)
         } else {
             LabP = QImage(static_cast<int>(std::clamp<Int>(V, 1, 4096)), 14, QImage::Format_ARGB32_Premultiplied);
             LabP.fill(Qt::transparent);
-            if (const QImage* s = Visual_Par_Module::surface(BackValue)) {
-                QPainter p(&LabP);
-                p.drawImage(0, 0, *s);
-            } else {
-                logLine("value surface " + std::to_string(BackValue) + " does not exist (control " +
-                        std::to_string(xIndex) + "); the value field stays empty");
-            }
+            // A surface number without a surface raises (OutOfBoundsException) with the new field
+            // undrawn and the places not set.
+            const QImage* surface = Visual_Par_Module::surface(BackValue);
+            if (!surface)
+                throw platform::OutOfBoundsException("value surface " + std::to_string(BackValue) +
+                                                     " does not exist (control " + std::to_string(xIndex) + ")");
+            QPainter p(&LabP);
+            p.drawImage(0, 0, *surface);
         }
         KnLeft = W - S;
         if (Align == 0)
@@ -79,6 +84,8 @@ void QvrVirPRGCont::standardPreset(bool setupCaption)
         break;
     case 4:
     case 77:
+        // The range first, and again once the top is set, which the travel depends on.
+        SetMinMax(Min, Max);
         KnLeft = (W - 36) / 2;
         KnTop = 14;
         SetMinMax(Min, Max);

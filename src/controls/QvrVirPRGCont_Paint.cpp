@@ -316,6 +316,8 @@ void QvrVirPRGCont::SetParamGlass(const QImage& background)
 
 void QvrVirPRGCont::Indic_SliderBlmV()
 {
+    // A control without its picture, or a meter picture that cannot be read, raises
+    // (NilObjectException) at the step that needs it; what was drawn before stays.
     if (ImageQ.isNull())
         throw platform::NilObjectException("the meter of control " + std::to_string(xIndex) + " has no picture");
     const QImage& column = ControlPictures::picture("led_indicator.bmp");
@@ -342,8 +344,9 @@ void QvrVirPRGCont::Indic_SliderBlmV()
 
 void QvrVirPRGCont::Indic_SliderDrvV()
 {
-    if (!haveImage("dot scale"))
-        return;
+    // A control without its picture raises (NilObjectException) before anything is drawn.
+    if (ImageQ.isNull())
+        throw platform::NilObjectException("the dot scale of control " + std::to_string(xIndex) + " has no picture");
     PicturePainter draw(ImageQ, redrawPainter_);
     QPainter& p = draw.painter();
     p.setRenderHint(QPainter::Antialiasing);
@@ -373,16 +376,18 @@ void QvrVirPRGCont::Indic_SliderDrvV()
 
 void QvrVirPRGCont::PicUp()
 {
-    if (!haveImage("button face") || !hasFacesFor(DomainType))
+    // A state without a face draws nothing; for a state with one, a control without its picture
+    // or a face picture that cannot be read raises (NilObjectException) before anything is drawn.
+    if (!hasFacesFor(DomainType))
         return;
     const char* word = faceWord(DomainType, xIndex, mValue);
     if (!word)
         return;
+    if (ImageQ.isNull())
+        throw platform::NilObjectException("button face: control " + std::to_string(xIndex) + " has no picture (InitBounds not called)");
     const QImage& face = ControlPictures::picture(std::string("Com") + word + "up.bmp");
-    if (face.isNull()) {
-        logLine(std::string("button face missing: Com") + word + "up.bmp");
-        return;
-    }
+    if (face.isNull())
+        throw platform::NilObjectException(std::string("button face missing: Com") + word + "up.bmp");
     PicturePainter draw(ImageQ, redrawPainter_);
     QPainter& p = draw.painter();
     p.drawImage(QPointF(0, 0), face);
@@ -392,16 +397,18 @@ void QvrVirPRGCont::PicUp()
 
 void QvrVirPRGCont::PicDn()
 {
-    if (!haveImage("button face") || !hasFacesFor(DomainType))
+    // A state without a face draws nothing; for a state with one, a control without its picture
+    // or a face picture that cannot be read raises (NilObjectException) before anything is drawn.
+    if (!hasFacesFor(DomainType))
         return;
     const char* word = faceWord(DomainType, xIndex, mValue);
     if (!word)
         return;
+    if (ImageQ.isNull())
+        throw platform::NilObjectException("button face: control " + std::to_string(xIndex) + " has no picture (InitBounds not called)");
     const QImage& face = ControlPictures::picture(std::string("Com") + word + "dn.bmp");
-    if (face.isNull()) {
-        logLine(std::string("button face missing: Com") + word + "dn.bmp");
-        return;
-    }
+    if (face.isNull())
+        throw platform::NilObjectException(std::string("button face missing: Com") + word + "dn.bmp");
     PicturePainter draw(ImageQ, redrawPainter_);
     QPainter& p = draw.painter();
     p.drawImage(QPointF(0, 0), face);

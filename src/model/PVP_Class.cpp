@@ -59,7 +59,9 @@ void PVP_Class::Description_Infos()
 
 void PVP_Class::Description_PRG(Int row)
 {
-    if (!program_ || row < 0 || row >= kRows)
+    if (row < 0 || row >= kRows)
+        throw platform::OutOfBoundsException("info page row " + std::to_string(row));
+    if (!program_)
         return;
     for (Int k = 0; k < Item_Count_IP; ++k) {
         if (program_->VP_ip_Cnt_No(k) != vp_control_id[row])
@@ -72,14 +74,24 @@ void PVP_Class::Description_PRG(Int row)
 
 void PVP_Class::Description_FX(Int chain, Int row, Int kind)
 {
-    if (chain < 1 || chain > kChainIds || row < 0 || row >= kRows || !Declaration_Module::MtnOBJ)
+    if (chain < 1)
         return;
+    if (chain > kChainIds)
+        throw platform::OutOfBoundsException("FX chain " + std::to_string(chain));
+    if (row < 0 || row >= kRows)
+        throw platform::OutOfBoundsException("info page row " + std::to_string(row));
+    if (!Declaration_Module::MtnOBJ)
+        throw platform::NilObjectException("no object store for FX chain " + std::to_string(chain));
     ObjFXChainClass& fx = Declaration_Module::MtnOBJ->FXXChain[static_cast<std::size_t>(chain)];
     if (fx.DATA.size() < kShortestChain)
         return;
+    // A damaged chain adds nothing and the building goes on: failing here would leave the rows
+    // after this one showing the descriptions of the program shown before.
     try {
         const Int count = std::clamp<Int>(fx.VP_Item_Count_FX(), 0, kRows);
-        // Each chain's count and version go to its own fields.
+        // Each chain's count and version go to its own fields: written into the insert chain's,
+        // as every chain once did, the info page whose view this is (the debug window fills it)
+        // would read its insert chain's entries by the aux 2 chain's count.
         Int* counts[] = {&Item_Count_FX_ins, &Item_Count_FX_aux1, &Item_Count_FX_aux2};
         Int* versions[] = {&Version_FX_ins, &Version_FX_aux1, &Version_FX_aux2};
         const int which = kind == 4 ? 0 : (kind == 2 ? 1 : 2);
@@ -94,7 +106,6 @@ void PVP_Class::Description_FX(Int chain, Int row, Int kind)
             join(vp_DescriptionLg[row], text);
         }
     } catch (const platform::FormatException&) {
-        // A damaged chain adds nothing.
     }
 }
 

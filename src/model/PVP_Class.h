@@ -43,16 +43,22 @@ public:
     Int Subsystem_ins = 0;
 
     // Fills the view from a stored program (nullptr changes nothing) and builds the descriptions.
-    // Counts are limited to the rows the view holds; a chain ID outside 1..8191 adds nothing.
+    // Counts are limited to the rows the view holds: a count past them would have every reader of
+    // the rows (the info page, the look-ups below) index past the arrays.
     void Set_Program(const ObjProgramClass* program);
+    // The same, for a program handed over as it is.
+    void Set_ProgramPN(const ObjProgramClass* program) { Set_Program(program); }
     // Rebuilds the descriptions of rows 0..MostCount-1. The program's own info texts are there only
     // while Set_Program runs (the view keeps no reference to a program it may outlive); called
     // on its own it adds the FX info texts alone.
     void Description_Infos();
-    // Adds the program's info texts that name the row's control to the row's descriptions.
+    // Adds the program's info texts that name the row's control to the row's descriptions. A row
+    // outside 0-256 raises (OutOfBoundsException).
     void Description_PRG(Int row);
     // Adds the FX info texts of one chain (kind 4 insert, 2 aux 1, 3 aux 2) to the row's
-    // descriptions; the short one only where the row belongs to that chain's subsystem.
+    // descriptions; the short one only where the row belongs to that chain's subsystem. A chain
+    // below 1 adds nothing; one above 8191 or a row outside 0-256 raises (OutOfBoundsException),
+    // and so does a missing object store (NilObjectException).
     void Description_FX(Int chain, Int row, Int kind);
     // The short and long descriptions of the first row below MostCount that answers to the MIDI
     // controller number; the empty text when none does.

@@ -638,7 +638,9 @@ void VPTClass::Set_Zuv_Map()
 {
     for (const OrganRow& r : kOrganRows)
         Zuv_Control[static_cast<std::size_t>(r.parameter)] = r.defaultEntry;
-    // Entries above 100 have no value control to carry an organ parameter.
+    // Entries above 100 have no value control to carry an organ parameter: mapped to one, the
+    // parameter's edits would reach no control and never go out, and received values would be
+    // read from a control that does not exist.
     const Int count = std::min<Int>(clampCount(PVP.Item_Count_VP), kTableControls);
     for (Int i = 0; i < count; ++i)
         for (const OrganRow& r : kOrganRows)
@@ -646,10 +648,10 @@ void VPTClass::Set_Zuv_Map()
                 Zuv_Control[static_cast<std::size_t>(r.parameter)] = i;
 }
 
-std::optional<Int> VPTClass::organEntry(Int organParameter) const
+Int VPTClass::organEntry(Int organParameter) const
 {
-    for (const OrganRow& r : kOrganRows)
-        if (r.parameter == organParameter)
-            return Zuv_Control[static_cast<std::size_t>(organParameter)];
-    return std::nullopt;
+    // Element n of the map for every organ parameter: those no table entry carries keep 0.
+    if (organParameter < 0 || organParameter >= kOrganMap)
+        throw platform::OutOfBoundsException("organ control map " + std::to_string(organParameter));
+    return Zuv_Control[static_cast<std::size_t>(organParameter)];
 }

@@ -152,8 +152,9 @@ public:
 
     // ---- Organ control map ----
     void Set_Zuv_Map();
-    // The table entry carrying organ parameter n, for the eighteen mapped ones; nullopt otherwise.
-    std::optional<Int> organEntry(Int organParameter) const;
+    // Element n (0-100) of the organ control map: the table entry carrying organ parameter n (0 for
+    // a parameter no entry can carry); a number outside the map raises (OutOfBoundsException).
+    Int organEntry(Int organParameter) const;
 
     // ---- The value controls 200..300 that mirror table entries 0..100 ----
     // Installed by the program pages; unset, decoding sets no control.

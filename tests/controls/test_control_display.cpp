@@ -537,6 +537,39 @@ TEST_F(ControlDisplay, SetupKnobTextDoesNotPileUpOverThePreviousText)
             ASSERT_EQ(knob->ImageQ.pixel(x, y), fresh->ImageQ.pixel(x, y)) << x << "," << y;
 }
 
+// The vertical slider's LED meter and dotted scale need the control's picture: a control that
+// never got one, or whose bounds gave it none, raises before anything is drawn. A meter picture
+// that cannot be read raises at its step: the dark column stays drawn when a lit LED is missing.
+TEST_F(ControlDisplay, TheMeterAndTheDotScaleRaiseWithoutTheirPictures)
+{
+    using Indicator = void (*)(QvrVirPRGCont&);
+    const struct {
+        const char* what;
+        Indicator draw;
+    } indicators[] = {{"meter", [](QvrVirPRGCont& c) { c.Indic_SliderBlmV(); }},
+                      {"dot scale", [](QvrVirPRGCont& c) { c.Indic_SliderDrvV(); }}};
+    for (bool bounded : {false, true})
+        for (const auto& i : indicators) {
+            QvrVirPRGCont c;
+            if (bounded)
+                c.InitBounds(0, 0, 0, 40, true, 0); // no drawable size: no picture
+            c.SliderZone = 100;
+            c.mValue = 50;
+            ASSERT_TRUE(c.ImageQ.isNull());
+            EXPECT_THROW(i.draw(c), platform::NilObjectException) << i.what << (bounded ? ", bounded" : "");
+            EXPECT_TRUE(c.ImageQ.isNull()) << i.what;
+        }
+    for (const char* missing : {"led_indicator.bmp", "led_indic_on.bmp"}) {
+        SCOPED_TRACE(missing);
+        auto meter = make(vSliderRow(709));
+        const QImage before = meter->ImageQ.copy();
+        ControlPictures::setMissing(missing, true);
+        EXPECT_THROW(meter->Indic_SliderBlmV(), platform::NilObjectException);
+        ControlPictures::setMissing(missing, false);
+        EXPECT_EQ(meter->ImageQ == before, std::string(missing) == "led_indicator.bmp");
+    }
+}
+
 namespace {
 
 // The left edge of the first caption pixel in the rows above the caption's baseline, -1 for none.

@@ -6,6 +6,7 @@
 #include "controls/ControlPictures.h"
 #include "controls/PopupMenu.h"
 #include "controls/QvrCont.h"
+#include "platform/Exceptions.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/NRPN_Module.h"
 #include "midi/Speech_Module.h"
@@ -171,6 +172,19 @@ protected:
     std::optional<int64_t> choice;
 };
 
+// A dragged value is held at Max first, then at Min: in a range whose ends are crossed the
+// drag always lands on Min.
+TEST_F(PadsControl, ADragHoldsTheValueAtMaxThenAtMin)
+{
+    QvrCont& key = add(keyBox(5, 3));
+    key.Min = 62;
+    key.Max = 61;
+    drive.press(key, 40, 8);
+    drive.drag(key, 39, 8);
+    EXPECT_EQ(key.mValue, 62);
+    drive.release(key, 39, 8);
+}
+
 TEST_F(PadsControl, AKeyBoxDraggedSendsEachNewValueAndBothBlocksFollow)
 {
     QvrCont& key = add(keyBox(5, 3));
@@ -239,18 +253,47 @@ TEST_F(PadsControl, AVelocityTakesTheWheelOneStepPerNotch)
     expectBothHold(185, 101);
 }
 
+// Increase steps by the wheel preference whatever the parameter type.
+TEST_F(PadsControl, IncreaseStepsByTheWheelPreferenceWhateverTheParameterType)
+{
+    QvrCont& velocity = add(velocityBox(13, 3));
+    velocity.ParamType = 567;
+    velocity.Increase(kChannel, 0, -3);
+    EXPECT_EQ(velocity.mValue, 99);
+    velocity.Increase(kChannel, 0, 0);
+    EXPECT_EQ(velocity.mValue, 99);
+    Win_Manage_Module::Pref_Control[0] = -1;
+    velocity.Increase(kChannel, 0, -1);
+    EXPECT_EQ(velocity.mValue, 100);
+    Win_Manage_Module::Pref_Control[0] = 1;
+}
+
+// The keys as a host that gives its controls focus hands them on: the arrows step by one, Return
+// and Enter do nothing, and every key is taken.
 TEST_F(PadsControl, ArrowKeysStepAndReturnDoesNothing)
 {
     QvrCont& velocity = add(velocityBox(13, 3));
-    drive.hover(velocity, 60, 8);
-    drive.key(Qt::Key_Up);
-    drive.key(Qt::Key_Up);
-    drive.key(Qt::Key_Left);
-    drive.key(Qt::Key_Return);
-    drive.key(Qt::Key_Enter);
+    ASSERT_FALSE(controls::ACT_READY);
+    for (char key : {char(30), char(30), char(28), char(13), char(3)})
+        EXPECT_TRUE(velocity.EH_KeyDown(kChannel, 0, std::string(1, key))) << int(key);
     EXPECT_EQ(velocity.mValue, 101);
     EXPECT_EQ(tail(sent()), (Strings{"B3 72 32", "B3 76 40", "B3 77 65"}));
     expectBothHold(185, 101);
+}
+
+// The pads panels give no control the keys: a pointer moving over a pads control leaves the key
+// target as it was, and the arrows typed then pass to the panel.
+TEST_F(PadsControl, APointerOverAPadsControlDoesNotMakeItTheKeyTarget)
+{
+    QvrCont& velocity = add(velocityBox(13, 3));
+    drive.hover(velocity, 60, 8);
+    EXPECT_EQ(controls::QVRACT, nullptr);
+    EXPECT_FALSE(controls::ACT_READY);
+    drive.key(Qt::Key_Up);
+    drive.key(Qt::Key_Left);
+    EXPECT_EQ(velocity.mValue, 100);
+    EXPECT_TRUE(sent().empty());
+    expectBothHold(185, 100);
 }
 
 TEST_F(PadsControl, AValueBoxClickedWithoutMovingAsksForThePopupWhichAppliesTheChoice)
@@ -282,6 +325,24 @@ TEST_F(PadsControl, WithoutAPopupTheValueBoxOffersItsValueMenu)
     EXPECT_EQ(menus[0].children[61].caption, "C 4");
     EXPECT_EQ(menus[0].children[62].caption, "C# 4");
     expectBothHold(57, 61);
+}
+
+// The value menu is shown whatever the range holds, and the chosen item's number is applied.
+TEST_F(PadsControl, TheValueMenuIsShownForAnEmptyRangeAndTheChoiceIsApplied)
+{
+    QvrCont& key = add(keyBox(5, 3));
+    key.Min = 5;
+    key.Max = 4;
+    key.Show_Menu(0, 0);
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_TRUE(menus[0].children.empty());
+    key.Min = -1;
+    key.Max = 127;
+    menus.clear();
+    choice = 0;
+    key.Show_Menu(0, 0);
+    ASSERT_EQ(menus.size(), 1u);
+    expectBothHold(57, 0);
 }
 
 TEST_F(PadsControl, ACommonSettingOpensItsValueMenuOnTheValueLabelOnly)
@@ -436,6 +497,58 @@ TEST_F(PadsControl, AButtonStepsThroughItsFacesAndSendsEachStep)
     EXPECT_EQ(button.ValueLabel, "Auto");
 }
 
+// A slider picture that cannot be read raises before the strip reaches the control's picture.
+TEST_F(PadsControl, ASliderPictureThatCannotBeReadRaisesAndLeavesThePicture)
+{
+    QvrCont slider;
+    slider.InitBounds(0, 0, 200, 60, true, 0);
+    slider.InitParams(8, "Velocity ", 0, 1, 127, 0, 5555, 0, 106, 457, 0);
+    slider.SliderZone = 100;
+    const QImage before = slider.ImageQ.copy();
+    for (const char* missing : {"slidHP_C.bmp", "slidVP_B.bmp"}) {
+        ControlPictures::setMissing(missing, true);
+        if (missing[4] == 'H')
+            EXPECT_THROW(slider.PaintSlidH_Hesta(), platform::NilObjectException) << missing;
+        else
+            EXPECT_THROW(slider.PaintSlidV_Hesta(), platform::NilObjectException) << missing;
+        ControlPictures::setMissing(missing, false);
+        EXPECT_EQ(slider.ImageQ, before) << missing;
+    }
+}
+
+// A button without its picture cannot draw a face: both faces raise and the value text stays.
+TEST_F(PadsControl, AButtonWithoutItsPictureRaisesOnItsFaces)
+{
+    QvrCont button;
+    button.InitParams(2, "Pads Control", 701, 0, 2, 1, 5555, 0, 103, 456, 0);
+    button.CntType = 11;
+    button.ValueLabel = "kept";
+    EXPECT_THROW(button.PicUp(), platform::NilObjectException);
+    EXPECT_THROW(button.PicDn(), platform::NilObjectException);
+    EXPECT_EQ(button.ValueLabel, "kept");
+}
+
+// A state without a face stops before the control's picture is looked at: a control without its
+// picture draws nothing for it, raises nothing and keeps its value text (every pads-section
+// control, domain 711 or 0, is such a state whatever its value).
+TEST_F(PadsControl, AStateWithoutAFaceNeedsNoPicture)
+{
+    const struct {
+        Int domainType, index, value;
+    } cases[] = {{711, 2, 0}, {0, 2, 1}, {701, 2, 3}, {709, 275, 2}, {701, 999, 0}, {711, 275, 0}};
+    for (const auto& c : cases) {
+        QvrCont button;
+        button.InitParams(c.index, "Pads Control", c.domainType, 0, 2, 1, 5555, 0, 103, 456, 0);
+        button.CntType = 11;
+        button.mValue = c.value;
+        button.ValueLabel = "kept";
+        EXPECT_NO_THROW(button.PicUp()) << c.domainType << "/" << c.index << "/" << c.value;
+        EXPECT_NO_THROW(button.PicDn()) << c.domainType << "/" << c.index << "/" << c.value;
+        EXPECT_EQ(button.ValueLabel, "kept") << c.domainType << "/" << c.index << "/" << c.value;
+        EXPECT_TRUE(button.ImageQ.isNull());
+    }
+}
+
 TEST_F(PadsControl, ValuesTheRangeDoesNotHoldAreNotLoaded)
 {
     buffer().DAT_PAD.setByte(57, 129); // -127
@@ -470,9 +583,9 @@ TEST_F(PadsControl, WithoutAPadsPartTheEditIsRefusedAndNothingIsSent)
         ASSERT_EQ(InstrumentPresence::offLine(), c.offLine);
         sent();
         testsupport::shownMessages().clear();
-        drive.hover(velocity, 60, 8);
-        drive.key(Qt::Key_Up); // 0 + 1 = 1, the range's bottom
-        drive.key(Qt::Key_Up);
+        // The arrows as a host that gives focus hands them on: 0 + 1 = 1, the range's bottom.
+        velocity.EH_KeyDown(kChannel, 0, std::string(1, char(30)));
+        velocity.EH_KeyDown(kChannel, 0, std::string(1, char(30)));
         drive.press(velocity, 40, 8);
         drive.drag(velocity, 45, 8);
         drive.release(velocity, 45, 8);
@@ -630,6 +743,22 @@ TEST_F(PadsControl, TheLookPresetPlacesFieldAndCaptionByKindWidthAndCaptionBytes
     // A value box without bevel has a black field.
     const QvrCont& box = add(keyBox(0, 0));
     EXPECT_EQ(box.LabP.pixelColor(20, 7), QColor(0, 0, 0));
+
+    // Without its picture a control takes the colours and text size, and the layout raises.
+    QvrCont bare;
+    bare.InitParams(0, "Key 1", 0, -1, 127, 0, 5555, 0, 107, 457, 0);
+    bare.KnLeft = 7;
+    EXPECT_THROW(bare.InitApear(5, 40, 1, false, true, 100), platform::NilObjectException);
+    EXPECT_EQ(bare.LayParCaptionColor, 0xCBCBCBu);
+    EXPECT_EQ(bare.KnLeft, 7);
+    // A horizontal slider without bevel on a surface number that has none raises, places unset.
+    QvrCont slider;
+    slider.InitBounds(0, 0, 200, 24, true, 0);
+    slider.InitParams(0, "Key 1", 0, 0, 127, 0, 5555, 0, 107, 457, 0);
+    slider.BackValue = 9999;
+    slider.KnLeft = 7;
+    EXPECT_THROW(slider.InitApear(2, 40, 0, false, true, 100), platform::OutOfBoundsException);
+    EXPECT_EQ(slider.KnLeft, 7);
 }
 
 // The host's picture of a pads control repaints only the control's value look: a slider's body

@@ -1151,6 +1151,8 @@ const Found kFound[] = {
     // channels they chose; and zone 2, which held channel 2's carried edit, is edited first (zone 2
     // chosen, the layer window opened, a wheel on Insert FX, the window closed, zone 1 chosen again)
     // so that the pick on its mixer strip asks and writes as it did.)
+    // (Recorded again once the organ window made its controls in its form's order: each wheel or
+    // drag on a control of its pages draws that control at its place in the new order.)
     {"AnAnswerFromBeforeAPasteLeavesThePastedOrganPart", true,
      {"a Program Common button: 7 110", "close a window: 0", "(not done) the algorithm bank:",
       "(not done) the FX chain selector:", "open a window: 1", "the program or multi loader:", "drag Pan 1:", "EDIT:",
@@ -1182,7 +1184,7 @@ const Found kFound[] = {
       "(not done) the algorithm bank:", "the quit question:", "(not done) drag Pan 1:",
       "write to a destination: 2 2 28 33 3 6 57 3", "(not done) go from layer to layer:",
       "write to a destination: 1 1 21 0 5 84 6", "(not done) write from the replace question:",
-      "(not done) the algorithm bank:", "(not done) the key map selector:", "drag on a control: 22 57 637",
+      "(not done) the algorithm bank:", "(not done) the key map selector:", "drag on a control: 42 57 637",
       "pick on a mixer strip: 3 3", "(not done) the algorithm window:", "(not done) the algorithm bank:",
       "close a window: 1", "(not done) edit in the open arpeggiator window:",
       "(not done) open a part of the program: 4", "(not done) the algorithm window:", "(not done) a key map row:",
@@ -3144,6 +3146,8 @@ const Found kFound[] = {
     // Seed 970185, on the instrument, with the instrument away: a stored program renamed while away in
     // program mode, then MULTI; at the return in multi mode the rename named no channel of program
     // mode, whose channels then played the program under its old name, 153 actions.
+    // (Recorded again once the organ window made its controls in its form's order: each wheel or
+    // drag on a control of its pages draws that control at its place in the new order.)
     {"ARenameMadeWhileAwayThenMultiModeReachesProgramModesChannels", true,
      {"the library list: 2 0", "rename a program two channels play: 8 88 4", "pick from the main list: 0",
       "the instrument goes away: 0 0", "the quit question:", "drag between the librarian's lists: 0",
@@ -3163,7 +3167,7 @@ const Found kFound[] = {
       "the program or multi loader:", "the FX chain selector: 19 6", "a key: 3 562",
       "edit in the open arpeggiator window: 0 84 65 0 0 95 0 44 33", "(not done) a chain read cut short:",
       "pick from the librarian: 5 | Discard", "go from organ to organ:",
-      "(not done) a program change on the instrument:", "wheel on a control: 144 96 666",
+      "(not done) a program change on the instrument:", "wheel on a control: 31 96 666",
       "go from organ to organ: 3", "(not done) the algorithm window:", "(not done) pick on the zone display:",
       "switch mode:", "open a window: 2", "edit the global settings: 1 1 0 2 1 1 0", "the library list: 1 0",
       "(not done) wheel on a control:", "close a window: 1", "(not done) pick on the zone display:",
@@ -3319,6 +3323,8 @@ const Found kFound[] = {
       "open a window: 0", "(not done) the algorithm bank:", "edit the global settings: 0 2 0 1",
       "(not done) the algorithm bank:", "the instrument comes back:"},
      true, "instrumentAway"},
+    // (Recorded again once the organ window made its controls in its form's order: each wheel or
+    // drag on a control of its pages draws that control at its place in the new order.)
     {"AnEditWhileTheQuestionOverAPanelChangeIsComingIsNotSentToTheProgramPlayed", true,
      {"(not done) pick from the librarian: 6", "(not done) drag Pan 1:", "switch mode:",
       "copy and paste in the channel mixer: 3 2 0 4 3", "pick from the librarian: 5 | Cancel", "close a window: 0",
@@ -3338,7 +3344,7 @@ const Found kFound[] = {
       "a late answer over an edit of the same part:", "(not done) the algorithm window:",
       "(not done) the instrument goes away:", "(not done) open a window: 3", "(not done) the FX chain selector:",
       "(not done) write from the replace question:", "(not done) pick on the zone display:",
-      "wheel on a control: 5 55 116", "(not done) step the zone's program:", "(not done) the instrument comes back:",
+      "wheel on a control: 37 55 116", "(not done) step the zone's program:", "(not done) the instrument comes back:",
       "close a window: 1", "(not done) open a part of the program: 3", "(not done) the key map selector:",
       "(not done) the instrument comes back:", "(not done) the FX chain selector:",
       "a late answer over an edit of the same part:", "the main window to the front:", "EDIT:",
@@ -3348,8 +3354,8 @@ const Found kFound[] = {
       "(not done) the FX chain selector:", "(not done) step the zone's program:",
       "the instrument's answers come late: 11 2 441 3", "go from organ to organ:",
       "(not done) the key map selector:", "write to a destination: 1 0 26 59 85 1 45 22 4",
-      "(not done) the instrument goes away:", "wheel on a control: 140 28 860",
-      "the instrument's answers come late: 2 2 64 94 26", "a program change on the instrument: 1 84 10 3",
+      "(not done) the instrument goes away:", "wheel on a control: 27 28 860",
+      "the instrument's answers come late: 2 2 118 94 26", "a program change on the instrument: 1 84 10 3",
       "(not done) the instrument comes back:", "EDIT:", "open a window: 0",
       "(not done) open a part of the program: 2", "(not done) the algorithm window:",
       "(not done) the key map selector:", "(not done) pick on the zone display:", "switch mode:",
@@ -3568,6 +3574,8 @@ const Found kFound[] = {
       "switch channel or zone: 3", "copy and paste in the channel mixer: 1 1 0 0 3 | Discard", "switch mode:",
       "switch channel or zone: 3"},
      true},
+    // (Recorded again once the organ window made its controls in its form's order: each wheel or
+    // drag on a control of its pages draws that control at its place in the new order.)
     {"ADiscardAfterTheInstrumentPutAChannelOnANamesakeTakesItsLayers", true,
      {"a receive: 0", "copy and paste in the channel mixer: 1 0 19 2 0 0 5", "(not done) the algorithm bank:",
       "from the menu bar: 0 241", "edit the arpeggiator, pads or sequencer: 1 70 16 20",
@@ -3610,14 +3618,14 @@ const Found kFound[] = {
       "(not done) edit the arpeggiator, pads or sequencer:", "(not done) pick from the librarian: 6",
       "(not done) drag Pan 1:", "close a window: 2", "(not done) edit in the open arpeggiator window:",
       "close a window by a key: 0 90", "(not done) the instrument comes back:",
-      "a late answer over an edit of the same part:", "wheel on a control: 6 75 456",
-      "(not done) step the zone's program:", "wheel on a control: 43 33 974",
+      "a late answer over an edit of the same part:", "wheel on a control: 38 75 456",
+      "(not done) step the zone's program:", "wheel on a control: 90 33 974",
       "(not done) edit the arpeggiator, pads or sequencer:", "(not done) the FX chain selector:",
       "(not done) edit in the open arpeggiator window:", "write from the replace question: 3 3 68 21 9 53 1 | Write",
       "open a part of the program: 4", "a program change on the instrument: 1 84 12 6",
       "drag between the librarian's lists: 0", "go from organ to organ: 1",
       "write to a destination: 1 0 89 37 6 98 8", "(not done) edit the arpeggiator, pads or sequencer:",
-      "drag on a control: 107 73 738", "close a window by a key: 1 0",
+      "drag on a control: 68 73 738", "close a window by a key: 1 0",
       "write from the replace question: 5 3 93 14 1 9 6 6 | Write", "switch channel or zone: 11",
       "drag on a control: 73 65 418", "switch channel or zone: 12 | Discard"},
      true},
@@ -3725,6 +3733,8 @@ const Found kFound[] = {
     // (In multi mode zone 1 no longer holds channel 1's edit carried from program mode: the pick on
     // its mixer strip, whose question was answered Write and whose dialog was cancelled, so that it
     // changed nothing then, is left out.)
+    // (Recorded again once the organ window made its controls in its form's order: each wheel or
+    // drag on a control of its pages draws that control at its place in the new order.)
     {"AnAnswerWithoutThePartAnswersItsRequest_OnTheInstrument", true,
      {"go from layer to layer:", "open the arpeggiator window:", "(not done) the instrument comes back:",
       "write to a destination: 2 0 17 24 0 21 69 8", "edit the arpeggiator, pads or sequencer: 0 6 19 75",
@@ -3736,7 +3746,7 @@ const Found kFound[] = {
       "rename a program two channels play: 14 57", "switch mode:", "(not done) a program change on the instrument:",
       "(not done) a late answer over an edit of the same part: 69", "go from organ to organ: 0",
       "(not done) the algorithm bank:", "a zone's edit given up across modes:", "(not done) pick from the main list:",
-      "wheel on a control: 33 62 653", "(not done) pick from the main list:", "(not done) the FX chain selector:",
+      "wheel on a control: 53 62 653", "(not done) pick from the main list:", "(not done) the FX chain selector:",
       "open a window: 4", "(not done) a program change on the instrument on a channel not shown:",
       "pick from the librarian: 0", "duplicate a zone:",
       "a late answer over an edit of the same part: 18 9 2 38 | Discard",
@@ -3745,7 +3755,7 @@ const Found kFound[] = {
       "a program change on the instrument on a channel not shown: 0 6 5", "pick from the main list: 0 0 68 | Write",
       "wheel on a control: 9 51 827", "a program change on the instrument on a channel not shown: 1 10 9",
       "go from organ to organ: 4", "a late answer over an edit of the same part:", "open a window: 0",
-      "the library list: 1 0", "(not done) write from the replace question:", "drag on a control: 129 55 107",
+      "the library list: 1 0", "(not done) write from the replace question:", "drag on a control: 11 55 107",
       "pick on a mixer strip: 2 4", "pick on a mixer strip: 3 14", "pick on a mixer strip: 2 11",
       "close a window by a key: 1 57", "close a window by a key: 0 15", "switch channel or zone: 15",
       "(not done) the instrument goes away:", "(not done) wheel on a control:",
@@ -4510,6 +4520,8 @@ const Found kFound[] = {
     // Discard as the pick then went; steps on the windows the old answers left are not done, steps
     // that did nothing then are left out, and a wheel goes to Program Common's controls. The keyboard
     // change and the late answer over the Pitch Bend Range edit end the path as they did.)
+    // (Recorded again once the organ window made its controls in its form's order: each wheel or
+    // drag on a control of its pages draws that control at its place in the new order.)
     {"AKeyboardChangeDiscardedThenALateAnswerOverAPitchBendRangeEdit", true,
      {"the instrument refuses: 3 2", "close a window by a key: 1 21", "the FX chain selector: 41 41 3 81",
       "(not done) the instrument comes back:", "a chain read cut short: 57 6 69", "EDIT:",
@@ -4573,7 +4585,7 @@ const Found kFound[] = {
       "(not done) the key map selector:", "the pads page:", "go from organ to organ: 2",
       "a late answer over an edit of the same part:", "(not done) a block's function:",
       "(not done) go from layer to layer:", "open a window: 4", "open a window: 2", "(not done) drag Pan 1:",
-      "the instrument's answers come late: 2 2 54 81 702", "(not done) the algorithm bank:",
+      "the instrument's answers come late: 2 2 101 81 702", "(not done) the algorithm bank:",
       "rename a program two channels play: 4 74", "switch channel or zone: 10",
       "(not done) write from the replace question:", "close a window by a key: 2 12", "switch channel or zone: 6",
       "(not done) the key map selector:", "go from layer to layer:", "the algorithm bank: 3 84",
@@ -4830,6 +4842,8 @@ const Found kFound[] = {
      true},
     // (Now that the zones hold their own programs in multi mode, a write that could not be done then
     // and can be done now is left out.)
+    // (Recorded again once the organ window made its controls in its form's order: each wheel or
+    // drag on a control of its pages draws that control at its place in the new order.)
     {"AnEditWhileTheWriteWaitsForItsAnswerStaysMarkedEdited", true,
      {"a late answer over an edit of the same part: 2", "EDIT:", "(not done) step the zone's program:",
       "(not done) the instrument comes back:", "switch mode:", "(not done) open a part of the program: 2",
@@ -4843,14 +4857,14 @@ const Found kFound[] = {
       "drag between the librarian's lists: 0", "(not done) edit the arpeggiator, pads or sequencer:",
       "(not done) the key map selector:", "drag on a control: 0 27 661", "EDIT:", "close a window by a key: 1 69",
       "the instrument's answers come late: 7 2", "(not done) drag Pan 1:", "open the arpeggiator window:",
-      "the main window to the front:", "the library list: 2 0", "a key: 4 90", "wheel on a control: 16 97 175",
-      "the library list: 0 12", "wheel on a control: 5 65 88", "the program or multi loader:", "switch mode:",
+      "the main window to the front:", "the library list: 2 0", "a key: 4 90", "wheel on a control: 81 97 175",
+      "the library list: 0 12", "wheel on a control: 37 65 88", "the program or multi loader:", "switch mode:",
       "(not done) pick on the zone display:", "the instrument's answers come late: 9 0",
       "drag between the librarian's lists: 1 15", "edit the global settings: 97 0 2 0 2",
-      "open the arpeggiator window:", "(not done) a key map row:", "wheel on a control: 1 57 607",
+      "open the arpeggiator window:", "(not done) a key map row:", "wheel on a control: 33 57 607",
       "(not done) a chain read cut short:", "(not done) the algorithm bank:", "the main window to the front:",
       "(not done) the FX chain selector:", "pick on a mixer strip: 3 10", "(not done) a Program Common button:",
-      "wheel on a control: 106 83 34", "switch channel or zone: 10", "(not done) open a part of the program: 3",
+      "wheel on a control: 67 83 34", "switch channel or zone: 10", "(not done) open a part of the program: 3",
       "close a window by a key: 1 38", "(not done) the key map selector:",
       "a late answer over an edit of the same part: 14", "a program change on the instrument: 0 60 0 4",
       "(not done) the key map selector:", "drag between the librarian's lists: 3 0 20",
@@ -4869,7 +4883,7 @@ const Found kFound[] = {
       "the library list: 2 0", "(not done) a key map row:", "(not done) edit in the open arpeggiator window:",
       "(not done) pick from the main list:", "a late answer over an edit of the same part: 10",
       "rename a program: 2 0 10 0", "(not done) edit the arpeggiator, pads or sequencer:", "the library list: 2 0",
-      "a late answer over an edit of the same part:", "drag on a control: 93 52 150",
+      "a late answer over an edit of the same part:", "drag on a control: 111 52 150",
       "rename a program two channels play: 3 31 8", "the library list: 0 14", "open the arpeggiator window:",
       "the instrument's answers come late: 11 12 668 0 83 3 0 1 38 12"},
      true},
@@ -6157,6 +6171,8 @@ const Found kFound[] = {
     // keyboard then puts channel 2 on another program; the musician keeps the edit (Write, its
     // dialog cancelled, off line). Off line the arpeggiator window says nothing of the arpeggiator
     // came; at the return the instrument's answer leaves the kept edit, and the line rightly stays.
+    // (Recorded again once the organ window made its controls in its form's order: each wheel or
+    // drag on a control of its pages draws that control at its place in the new order.)
     {"TheArpeggiatorWindowOfAKeptEditSaysNothingCameAtTheReturn",
      true,
      {
@@ -6235,7 +6251,7 @@ const Found kFound[] = {
         "wheel on a control: 6 61 855",
         "go from organ to organ: 1",
         "close a window by a key: 3 66",
-        "wheel on a control: 120 85 678",
+        "wheel on a control: 7 85 678",
         "(not done) write from the replace question:",
         "(not done) edit in the open arpeggiator window:",
         "switch channel or zone: 14",
@@ -7197,6 +7213,8 @@ const Found kFound[] = {
     // program under no stored ID, sent whole. The channel still counted as playing the keyboard's
     // program: chosen and edited, its question's Discard took that program, while the instrument
     // played the pasted one.
+    // (Recorded again once the organ window made its controls in its form's order: each wheel or
+    // drag on a control of its pages draws that control at its place in the new order.)
     {"AProgramPastedWholeOnAChannelTheKeyboardMovedIsWhatItPlaysAfter",
      true,
      {
@@ -7276,7 +7294,7 @@ const Found kFound[] = {
         "the object loader: 0",
         "pick on a mixer strip: 0 10",
         "(not done) the FX chain selector:",
-        "wheel on a control: 93 92 734",
+        "wheel on a control: 111 92 734",
         "a late answer over an edit of the same part:",
         "(not done) the multi written over zone edits: 32",
         "(not done) edit the arpeggiator, pads or sequencer:",
@@ -7401,7 +7419,7 @@ const Found kFound[] = {
         "open a window: 0",
         "(not done) the FX chain selector:",
         "pick from the librarian: 5",
-        "drag on a control: 7 47 943",
+        "drag on a control: 39 47 943",
         "pick from the librarian: 3",
         "the library list: 2 0",
         "(not done) the algorithm window:",
@@ -7605,6 +7623,8 @@ const Found kFound[] = {
     // Edit > Write opens its dialog now (a stray Escape drawn), and two multi writes over zone edits,
     // the first of which stopped at once then, play through (draws for the zones now shown). The
     // panel's change of channel 4, the mixer's read and MULTI play as they did.)
+    // (Recorded again once the organ window made its controls in its form's order: each wheel or
+    // drag on a control of its pages draws that control at its place in the new order.)
     {"AZoneBufferHoldingANamesakeOfItsProgramTakesTheProgramOnEnteringMultiMode", true,
      {"open the arpeggiator window:", "go from organ to organ: 3", "switch channel or zone: 10",
       "(not done) drag Pan 1:", "copy and paste in the channel mixer: 0 1 10", "the library list: 1 0",
@@ -7619,7 +7639,7 @@ const Found kFound[] = {
       "write to a destination: 1 1 74 29 10 25 32 2", "switch mode:",
       "(not done) edit in the open arpeggiator window:", "(not done) wheel on a control:",
       "(not done) rename a program: 3", "(not done) wheel on a control:", "close a window by a key: 0 85",
-      "go from organ to organ: 2", "(not done) the algorithm window:", "wheel on a control: 53 75 220",
+      "go from organ to organ: 2", "(not done) the algorithm window:", "wheel on a control: 100 75 220",
       "pick from the main list: 2", "(not done) the FX chain selector:", "(not done) drag Pan 1:",
       "the library list: 1 0", "(not done) duplicate a zone:", "switch channel or zone: 10",
       "(not done) step the zone's program:", "switch mode:", "close a window by a key: 0 27",
@@ -8770,6 +8790,8 @@ const Found kFound[] = {
     // place 4 by a zone's removal, it was edited there, and back in program mode channel 5 took the
     // stored program, its edit taken for one given up in multi mode (seed 441808, recorded again
     // on the mended editor: the question no longer comes, and the path goes on from there).
+    // (Recorded again once the organ window made its controls in its form's order: each wheel or
+    // drag on a control of its pages draws that control at its place in the new order.)
     {"ProgramModesEditWhereNoZonePlaysComesBackAfterTheZonesWork", false,
      {
         "close a window: 0",
@@ -8802,10 +8824,10 @@ const Found kFound[] = {
         "(not done) the instrument's answers come late:",
         "go from organ to organ: 0",
         "pick on a mixer strip: 0 3",
-        "wheel on a control: 35 53 860",
+        "wheel on a control: 55 53 860",
         "open a window: 4",
-        "drag on a control: 138 92 870",
-        "wheel on a control: 21 74 699",
+        "drag on a control: 25 92 870",
+        "wheel on a control: 86 74 699",
         "(not done) a block's function:",
         "copy and paste in the channel mixer: 1 3 | Cancel",
         "open a window: 1",
@@ -8953,7 +8975,7 @@ const Found kFound[] = {
         "drag between the librarian's lists: 0",
         "from the menu bar: 4 694",
         "(not done) drag Pan 1:",
-        "drag on a control: 118 10 372",
+        "drag on a control: 5 10 372",
         "(not done) pick on the zone display:",
         "from the menu bar: 0 189",
         "rename a program two channels play: 5",
@@ -9911,6 +9933,8 @@ const Found kFound[] = {
     // with the multi discarded, then MULTI, where zone 4 plays Init Organ too. The buffer passed
     // for the stored program on its name, common part and layers, and zone 4 kept an organ part
     // the instrument's zone does not play.
+    // (Recorded again once the organ window made its controls in its form's order: each wheel or
+    // drag on a control of its pages draws that control at its place in the new order.)
     {"AZoneOnTheOrganProgramItsChannelHeldTakesTheStoredOrganPart", true,
      {
         "pick from the librarian: 3",
@@ -9956,11 +9980,11 @@ const Found kFound[] = {
         "the library list: 2 0",
         "copy and paste in the channel mixer: 0 2 0",
         "open the arpeggiator window:",
-        "wheel on a control: 27 24 861",
+        "wheel on a control: 47 24 861",
         "open a window: 3",
         "copy and paste in the channel mixer: 1 1 | Write",
         "pick on a mixer strip: 1 2",
-        "drag on a control: 30 45 161",
+        "drag on a control: 50 45 161",
         "the multi written over zone edits:",
         "drag between the librarian's lists: 0",
         "switch mode: | Stay in Multi Mode",
@@ -9968,7 +9992,7 @@ const Found kFound[] = {
         "copy and paste in the channel mixer: 0 0 3",
         "switch mode: | Stay in Multi Mode",
         "close a window by its close box: 2",
-        "wheel on a control: 117 24 282",
+        "wheel on a control: 4 24 282",
         "pick on a mixer strip: 2 2",
         "switch channel or zone: 3",
         "duplicate a zone:",
@@ -9998,7 +10022,7 @@ const Found kFound[] = {
         "drag on a control: 109 1 954",
         "the instrument's answers come late: 9 1 | Discard",
         "open the arpeggiator window:",
-        "a program change on the instrument while its question is up: 23 46 397 7 4 3 4 | Cancel",
+        "a program change on the instrument while its question is up: 43 46 397 7 4 3 4 | Cancel",
         "close a window by its close box: 0",
         "switch channel or zone: 1",
         "close a window: 0",
@@ -10012,7 +10036,7 @@ const Found kFound[] = {
         "the library list: 1 0",
         "from the menu bar: 8 100",
         "go from organ to organ: 1",
-        "drag on a control: 69 30 619",
+        "drag on a control: 123 30 619",
         "open the arpeggiator window:",
         "rename a program two channels play: 6",
         "a receive: 0",
@@ -10047,10 +10071,10 @@ const Found kFound[] = {
         "go from organ to organ:",
         "open the arpeggiator window:",
         "close a window: 2",
-        "wheel on a control: 70 90 13",
+        "wheel on a control: 124 90 13",
         "EDIT:",
         "the library list: 1 0",
-        "wheel on a control: 29 44 609",
+        "wheel on a control: 49 44 609",
         "drag between the librarian's lists: 1 4",
         "switch mode:",
         "switch channel or zone: 4",
@@ -10066,10 +10090,10 @@ const Found kFound[] = {
         "the instrument goes away: 0 1 4 4",
         "the program or multi loader:",
         "copy and paste in the channel mixer: 2 2 | Discard, Cancel",
-        "drag on a control: 113 19 203",
+        "drag on a control: 74 19 203",
         "go from organ to organ: 1",
         "open a window: 0",
-        "the instrument's answers come late: 4 2 2 113 28 326",
+        "the instrument's answers come late: 4 2 2 74 28 326",
         "pick on the zone display: 6 0 87 | Write",
         "step the zone's program: 38",
         "wheel on a control: 91 38 223",
@@ -10089,6 +10113,8 @@ const Found kFound[] = {
     // back to program mode and on to multi mode again; back in program mode at last, the musician
     // still counted channel 2 as edited, though the editor had let the written edit go at the
     // first return.
+    // (Recorded again once the organ window made its controls in its form's order: each wheel or
+    // drag on a control of its pages draws that control at its place in the new order.)
     {"AnEditCarriedIntoAZoneAndWrittenThereIsNoLongerTheChannels", true,
      {
         "(not done) a block's function:",
@@ -10183,7 +10209,7 @@ const Found kFound[] = {
         "copy and paste in the channel mixer: 0 9 15 | Cancel",
         "(not done) edit in the open arpeggiator window:",
         "go from organ to organ: 0",
-        "a program change on the instrument while its question is up: 16 66 352 6 10 1 1 | Write",
+        "a program change on the instrument while its question is up: 81 66 352 6 10 1 1 | Write",
         "the library list: 1 0",
         "(not done) a command of the FX chain editor off line:",
         "(not done) the key map selector:",
@@ -10224,7 +10250,7 @@ const Found kFound[] = {
         "the program or multi loader:",
         "EDIT:",
         "pick from the librarian: 5 | Discard",
-        "a program change on the instrument while its question is up: 116 35 95 1 6 2 | Discard",
+        "a program change on the instrument while its question is up: 3 35 95 1 6 2 | Discard",
         "(not done) the instrument goes away:",
         "(not done) the algorithm bank:",
         "(not done) wheel on a control:",
@@ -10256,7 +10282,7 @@ const Found kFound[] = {
         "open a window: 2",
         "close a window: 0",
         "switch channel or zone: 10",
-        "a program change on the instrument while its question is up: 120 87 403",
+        "a program change on the instrument while its question is up: 7 87 403",
         "rename a program two channels play: 9 15 62",
         "(not done) edit in the open arpeggiator window:",
         "(not done) the algorithm window:",
@@ -10473,6 +10499,8 @@ const Found kFound[] = {
      true},
     // A zone switched on ("Active") and the multi written: the instrument's copy of the edit
     // multi kept the zone's old status, so the multi it stored differed from the one edited.
+    // (Recorded again once the organ window made its controls in its form's order: each wheel or
+    // drag on a control of its pages draws that control at its place in the new order.)
     {"AZoneSwitchedOnIsInTheMultiWritten_AwayAndBack", true,
      {"a late answer over an edit of the same part: 12 7 33", "(not done) the algorithm bank:", "close a window: 0",
       "(not done) a command of the FX chain editor off line:", "(not done) a zone's edit given up across modes: 64",
@@ -10482,7 +10510,7 @@ const Found kFound[] = {
       "open the arpeggiator window:", "drag between the librarian's lists: 0",
       "(not done) a late answer over an edit of the same part:", "open a window: 0", "close a window: 1",
       "pick on a mixer strip: 2 6", "open a window: 2", "(not done) edit the arpeggiator, pads or sequencer:",
-      "wheel on a control: 143 19 194", "(not done) open a part of the program: 3", "the quit question:",
+      "wheel on a control: 30 19 194", "(not done) open a part of the program: 3", "the quit question:",
       "close a window: 1", "the instrument comes back:",
       "write from the replace question: 3 3 15 90 15 2 51 3 | Write", "(not done) a block's function:",
       "a mode switch with zone edits on program mode's channels: 0 84 3 17 666",
@@ -10501,7 +10529,7 @@ const Found kFound[] = {
       "(not done) a block's function:", "(not done) drag Pan 1:", "drag between the librarian's lists: 3 1 16",
       "(not done) the algorithm bank:", "(not done) the FX chain selector:",
       "a late answer over an edit of the same part: 14", "open the arpeggiator window:",
-      "wheel on a control: 128 15 699", "(not done) the multi written over zone edits: 57",
+      "wheel on a control: 10 15 699", "(not done) the multi written over zone edits: 57",
       "pick from the librarian: 4 | Cancel", "a program change on the instrument: 1 93 2 2",
       "switch channel or zone: 3", "a mode switch with zone edits on program mode's channels: 34 58 8 32 524",
       "(not done) pick from the main list:", "the FX chain selector: 36 54 1",
@@ -10535,7 +10563,7 @@ const Found kFound[] = {
       "switch channel or zone: 2", "(not done) a late answer over an edit of the same part:",
       "the instrument goes away at a whole send:", "(not done) open a part of the program: 4",
       "(not done) a late answer over an edit of the same part:", "(not done) drag Pan 1:",
-      "(not done) pick from the main list:", "wheel on a control: 135 79 279", "EDIT:",
+      "(not done) pick from the main list:", "wheel on a control: 22 79 279", "EDIT:",
       "(not done) the key map selector:", "close a window: 2", "pick from the librarian: 2 | Discard",
       "(not done) a block's function:", "the library list: 2 0",
       "(not done) a late algorithm answer of the channel left:", "a key: 2 826",
@@ -10551,9 +10579,9 @@ const Found kFound[] = {
       "close a window by a key: 2 99", "EDIT:", "(not done) a program change on the instrument:",
       "(not done) the instrument's answers come late:", "the instrument goes away at a whole send:",
       "edit the global settings: 1 2 1 2 2 0 2 | Discard", "a key: 2 953", "(not done) wheel on a control:",
-      "a mode switch with zone edits on program mode's channels: 2 41 44 87 274", "(not done) a block's function:",
+      "a mode switch with zone edits on program mode's channels: 2 41 91 87 274", "(not done) a block's function:",
       "(not done) go from layer to layer:", "(not done) an FX chain write whose read back is cut:",
-      "open the arpeggiator window:", "wheel on a control: 59 93 380", "open a part of the program: 4",
+      "open the arpeggiator window:", "wheel on a control: 113 93 380", "open a part of the program: 4",
       "the main window to the front:", "(not done) duplicate a zone:", "open a window: 1",
       "(not done) a late algorithm answer of the channel left:", "switch mode:",
       "(not done) the instrument's answers come late:",
@@ -10565,7 +10593,7 @@ const Found kFound[] = {
       "pick from the main list: 6 | Cancel", "rename a program: 1 0 54 | Write", "(not done) the pads page:",
       "(not done) open a part of the program: 2", "(not done) the multi written over zone edits: 44",
       "a late answer over an edit of the same part: 5", "(not done) the key map selector:",
-      "a program change on the instrument while its question is up: 73 91 429",
+      "a program change on the instrument while its question is up: 127 91 429",
       "(not done) a window minimised or behind, brought back by its opener:",
       "the instrument goes away at a whole send: 0", "go from layer to layer:",
       "(not done) the instrument comes back:", "open a window: 1", "the algorithm bank: 10 3",

@@ -323,9 +323,9 @@ TEST_F(CommonDispatch, AGlobalsSwitchWithNoWindowMakesEachWindowHiddenAndSetsItU
         EXPECT_FALSE(w.isVisible());
         EXPECT_FALSE(D::ZuvWin_win);
         EXPECT_EQ(w.GLASR->isVisibleTo(&w), g);
-        EXPECT_EQ(w.ASRCap[2]->isVisibleTo(&w), !g);
+        EXPECT_EQ(w.ASRCap(2)->isVisibleTo(&w), !g);
         EXPECT_EQ(w.GLLFO->isVisibleTo(&w), g);
-        EXPECT_EQ(w.EnvASR[1]->AltCol, g);
+        EXPECT_EQ(w.EnvASR(1)->AltCol, g);
         EXPECT_EQ(w.LRC_Fun->ST(1)->text().toStdString(), g ? "GLB FUN 2" : "FUNCTION 2");
         EXPECT_EQ(w.LRC_Fun->ST(3)->text().toStdString(), g ? "GLB FUN 4" : "FUNCTION 4");
     }
@@ -335,7 +335,7 @@ TEST_F(CommonDispatch, AGlobalsSwitchWithNoWindowMakesEachWindowHiddenAndSetsItU
     ZuvWin& organ = ZuvWin::instance();
     organ.show();
     EXPECT_TRUE(organ.GLASR->isVisible());
-    EXPECT_FALSE(organ.ASRCap[2]->isVisible());
+    EXPECT_FALSE(organ.ASRCap(2)->isVisible());
     EXPECT_EQ(organ.LRC_Fun->ST(1)->text().toStdString(), "GLB FUN 2");
 }
 

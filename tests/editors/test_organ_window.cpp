@@ -7,6 +7,8 @@
 #include "controls/EnvASRClass.h"
 #include "controls/Graphics_Module.h"
 #include "controls/LscrollClass.h"
+#include "controls/MoonPanelClass.h"
+#include "platform/Timer.h"
 #include "editors/organ/OrganPanels.h"
 #include "editors/organ/ZuvWin.h"
 #include "editors/program/Program_Menu_Module.h"
@@ -32,6 +34,8 @@
 #include "tables/LayerBoundsModule.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <QPointer>
 #include <QKeyEvent>
@@ -153,6 +157,8 @@ struct MiscLog {
     struct Control {
         std::vector<std::string>* log = nullptr;
         std::string name;
+        bool BlockDragSend = false;
+        int KnobType = 0;
         void InitBounds(int, int, int, int, bool, int) { log->push_back("B" + name); }
         void InitParams(int, const std::string&, int, int, int, int, int, int, int, int) { log->push_back("P" + name); }
         void InitApear(int, int, int, bool, bool, int) { log->push_back("L" + name); }
@@ -192,6 +198,75 @@ TEST(OrganMiscDescriptors, RowsComeInThePanelsOrderThenThePedalRowsInPasses)
     EXPECT_THROW(B::describeMisc(gapOrgan, gapLayer), platform::NilObjectException);
     EXPECT_EQ(gapLog, (std::vector<std::string>{"Bz68", "Bz69", "Bz70", "Bz87", "Pz69", "Pz70"}));
     EXPECT_TRUE(gapLayer.controls.empty());
+}
+
+// The EQ knobs get every rectangle (the bands' order), then every set of parameters, then every
+// look; the drawbar panel's drawbars and knobs come whole, one by one with a turn after each, the
+// knobs with their deferred send, then its two settings in three passes.
+TEST(OrganEqAndDrawbarDescriptors, EqInPassesDrawbarsAndKnobsWholeWithATurnEach)
+{
+    std::vector<std::string> log;
+    MiscLog organ{&log, 'z'};
+    B::describeEq(organ);
+    std::vector<std::string> expected;
+    for (int i : {28, 29, 64, 30, 31, 32, 33, 34, 35, 36, 37, 65})
+        expected.push_back("Bz" + std::to_string(i));
+    for (const char* pass : {"P", "L"})
+        for (int i : {28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 64, 65})
+            expected.push_back(std::string(pass) + "z" + std::to_string(i));
+    EXPECT_EQ(log, expected);
+
+    log.clear();
+    MiscLog bars{&log, 'z'};
+    B::describeDrawBars(bars, [&] { log.push_back("turn"); });
+    expected.clear();
+    for (int first : {72, 14})
+        for (int i = first; i < first + 9; ++i)
+            for (const char* step : {"B", "P", "L", "turn"})
+                expected.push_back(std::strcmp(step, "turn") == 0 ? std::string("turn") : step + std::string("z") + std::to_string(i));
+    for (const char* step : {"Bz7", "Bz8", "Pz7", "Pz8", "Lz7", "Lz8"})
+        expected.push_back(step);
+    EXPECT_EQ(log, expected);
+    for (int i = 14; i <= 22; ++i)
+        EXPECT_TRUE(bars.controls[i].BlockDragSend) << i;
+    EXPECT_FALSE(bars.controls[72].BlockDragSend);
+
+    // The third knob missing: the two before it are whole, their sends deferred.
+    std::vector<std::string> gapLog;
+    MiscLog gap{&gapLog, 'z'};
+    gap.missing.insert(16);
+    EXPECT_THROW(B::describeDrawBars(gap, [] {}), platform::NilObjectException);
+    EXPECT_TRUE(gap.controls[14].BlockDragSend);
+    EXPECT_TRUE(gap.controls[15].BlockDragSend);
+    EXPECT_EQ(gap.controls.count(7), 0u);
+}
+
+// The shared controls' organ layout on the tone-wheel and output panels: single rows whole, the
+// others in three passes across their sets, in the panels' order; the output knobs' faces last.
+TEST(OrganToneWheelAndOutputDescriptors, RowsComeWholeOrInPassesInThePanelsOrder)
+{
+    std::vector<std::string> log;
+    MiscLog organ{&log, 'z'}, common{&log, 'c'}, layer{&log, 'l'};
+    B::describeToneWheel(organ, common, layer);
+    const std::vector<std::string> tone = {
+        "Bz3",  "Pz3",  "Lz3",  "Bc100", "Pc100", "Lc100", "Bl0",  "Bz85", "Bl2",  "Bz13", "Bz23", "Bz25",
+        "Pl0",  "Pz85", "Pl2",  "Pz13",  "Pz23",  "Pz25",  "Ll0",  "Lz85", "Ll2",  "Lz13", "Lz23", "Lz25",
+        "Bc37", "Bc53", "Pc37", "Pc53",  "Lc37",  "Lc53"};
+    EXPECT_EQ(log, tone);
+    log.clear();
+    B::describeOutput(common, layer);
+    const std::vector<std::string> output = {"Bl76", "Pl76", "Ll76", "Bc55", "Bc57", "Bc58",
+                                             "Pc55", "Pc57", "Pc58", "Lc55", "Lc57", "Lc58"};
+    EXPECT_EQ(log, output);
+    EXPECT_EQ(common.controls[55].KnobType, 1);
+    EXPECT_EQ(common.controls[58].KnobType, 2);
+
+    // The key map's layer control missing: only the two single rows are set.
+    std::vector<std::string> gapLog;
+    MiscLog gapOrgan{&gapLog, 'z'}, gapCommon{&gapLog, 'c'}, gapLayer{&gapLog, 'l'};
+    gapLayer.missing.insert(0);
+    EXPECT_THROW(B::describeToneWheel(gapOrgan, gapCommon, gapLayer), platform::NilObjectException);
+    EXPECT_EQ(gapLog, (std::vector<std::string>{"Bz3", "Pz3", "Lz3", "Bc100", "Pc100", "Lc100"}));
 }
 
 // The percussion and key-click panel's 29 controls get every rectangle, then every set of
@@ -347,6 +422,31 @@ TEST_F(OrganWindow, PercussionAndOutputPanelsHostTheirListsAndHitStrictlyAndTheO
     EXPECT_EQ(w.ZvC_Percus->x(), 4);
     EXPECT_EQ(w.ZvC_Percus->size(), QSize(1004, 350));
 
+    // Its two single refreshes: by number (shown controls only), and by number for its own group
+    // only; the whole refresh goes through the second, control by control.
+    w.show();
+    QApplication::processEvents();
+    w.ArrControls(3);
+    organpanels::ZvC_PercCon& perc = *w.ZvC_Percus;
+    perc.DisplayMe();
+    int drawn = perc.drawings();
+    perc.DisplayMe();
+    EXPECT_EQ(perc.drawings(), drawn + 29);
+    QvrVirPRGCont& volume = organControl(41);
+    volume.Group = 250;
+    drawn = perc.drawings();
+    perc.Par_SetValueK(41);
+    EXPECT_EQ(perc.drawings(), drawn) << "another group's control";
+    perc.Par_SetValue(41);
+    EXPECT_EQ(perc.drawings(), drawn + 1);
+    volume.Group = 253;
+    volume.Visible = false;
+    perc.Par_SetValue(41);
+    EXPECT_EQ(perc.drawings(), drawn + 1) << "a hidden control";
+    volume.Visible = true;
+    EXPECT_THROW(perc.Par_SetValue(5000), platform::NilObjectException);
+    w.ArrControls(0);
+
     // The output panel: the layer's level and three program-common controls, edges excluded.
     organpanels::ZvC_OutputCon& out = *w.ZvC_Output;
     EXPECT_EQ(out.geometry(), QRect(4, 387, 260, 280));
@@ -359,6 +459,20 @@ TEST_F(OrganWindow, PercussionAndOutputPanelsHostTheirListsAndHitStrictlyAndTheO
     EXPECT_EQ(out.controlAt(QPoint(105, 61)), &commonControl(55));
     EXPECT_EQ(out.controlAt(QPoint(117, 151)), &commonControl(57));
     EXPECT_EQ(out.controlAt(QPoint(165, 61)), &commonControl(58));
+    // The hit test's first pass looks at every listed number in the layer set: the layer editor's
+    // control 55 (a page of that editor, right of this panel) is found there by its number.
+    QvrVirPRGCont& layerGain = layerControl(55);
+    ASSERT_TRUE(layerGain.Visible);
+    ASSERT_GT(layerGain.Left, 260);
+    EXPECT_EQ(out.FindControl(layerGain.Left + 1, layerGain.Top + 1), 55);
+    // The layer level's refresh: 76 only.
+    w.show();
+    QApplication::processEvents();
+    drawn = out.drawings();
+    out.Par_SetValueLL(55);
+    EXPECT_EQ(out.drawings(), drawn);
+    out.Par_SetValueLL(76);
+    EXPECT_EQ(out.drawings(), drawn + 1);
 
     // A hidden control of the output panel is still drawn, but no point finds it.
     QvrVirPRGCont& gain = commonControl(55);
@@ -485,6 +599,8 @@ TEST_F(OrganWindow, TheDspPageDrawsItsHiddenControlsAndFramesNoPressedOne)
     EXPECT_EQ(dsp.FindControl(place.x() + 1, place.y() + 1), -1);
     depth.Visible = true;
     dsp.DisplayMe();
+    // A single refresh names its control by number: a number without a control raises.
+    EXPECT_THROW(dsp.Par_SetValueLL(5000), platform::NilObjectException);
 
     QvrVirPRGCont& keyTrack = layerControl(210);
     testsupport::HostDriver drive(dsp);
@@ -640,7 +756,7 @@ TEST_F(OrganWindow, TheGlobalsSwitchPutsEveryPageOnTheSetItNamesAtOnce)
     EXPECT_TRUE(w.LRC_LFO2->showsProgramSet());
     EXPECT_FALSE(w.GLASR->isHidden());
     EXPECT_FALSE(w.GLLFO->isHidden());
-    EXPECT_TRUE(w.ASRCap[2]->isHidden());
+    EXPECT_TRUE(w.ASRCap(2)->isHidden());
     // The ASR badge reads "GLB:" where "ASR 2" stood, the LFO badge "GLOBAL": over black, each
     // shows the ink of a badge of its own text and not the other's.
     auto ink = [](QWidget* badge) {
@@ -662,7 +778,7 @@ TEST_F(OrganWindow, TheGlobalsSwitchPutsEveryPageOnTheSetItNamesAtOnce)
     EXPECT_NE(ink(w.GLLFO), ink(w.GLASR));
     // The second envelope now edits the program-level ASR.
     PRG_COM[1][64] = 0;
-    w.EnvASR[1]->ValueChangedX(2, 40);
+    w.EnvASR(1)->ValueChangedX(2, 40);
     EXPECT_EQ(PRG_COM[1][64], 40);
     program(1).GlobalsON = false;
     PRGGLB_SET_K();
@@ -670,9 +786,9 @@ TEST_F(OrganWindow, TheGlobalsSwitchPutsEveryPageOnTheSetItNamesAtOnce)
     EXPECT_FALSE(w.LRC_ASRP->showsProgramSet());
     EXPECT_TRUE(w.GLASR->isHidden());
     PRG_LAY[1][0][94] = 0;
-    w.EnvASR[1]->ValueChangedX(2, 30);
+    w.EnvASR(1)->ValueChangedX(2, 30);
     EXPECT_EQ(PRG_LAY[1][0][94], 30);
-    w.EnvASR[0]->ValueChangedX(3, 25);
+    w.EnvASR(0)->ValueChangedX(3, 25);
     EXPECT_EQ(PRG_LAY[1][0][90], 25);
 }
 
@@ -695,6 +811,13 @@ TEST_F(OrganWindow, LiveModeShowsTheRailWhereTheDrawbarsStood)
     PRG_Zuv[1][7] = 0;
     w.Par_SetValueK(7);
     EXPECT_EQ(w.ZvC_DrawBar->backBuffer().pixel(inside), drawn);
+    // Showing a drawbar draws it with its current value, also when it was shown already.
+    PRG_Zuv[1][72] = 8;
+    w.ZvC_DrawBar->Par_SetVisibleK(72, true);
+    const QImage shown = w.ZvC_DrawBar->backBuffer();
+    EXPECT_NE(shown.pixel(inside), drawn);
+    w.ZvC_DrawBar->DisplayMe();
+    EXPECT_EQ(w.ZvC_DrawBar->backBuffer(), shown);
 }
 
 TEST_F(OrganWindow, ADrawbarControllerOnAnUnknownScaleStoresNothingAndRepaintsTheHeldValue)
@@ -762,6 +885,52 @@ TEST_F(OrganWindow, PageButtonsAndTheNameDisplay)
     // The category slots do nothing.
     ctl::click(*w.LCD, 150, 30);
     EXPECT_FALSE(box.isVisible());
+}
+
+TEST_F(OrganWindow, TheFormMakesItsControlsInItsOrderAndItsSetsAnswerOnlyTheirMembers)
+{
+    ZuvWin& w = ZuvWin::instance();
+    // The window's own controls in the order they were made (later ones lie above earlier ones).
+    const std::vector<QObject*> form = {w.MoonC1,     w.LRC_ASRP,    w.LRC_LFO2,  w.LRC_LFO1,  w.LRC_Fun,
+                                        w.ZvC_ToneWh, w.CMN_FX,      w.ButCT(7),  w.ButSG(2),  w.ZvC_ModWin,
+                                        w.ZvC_EQ,     w.ZvC_DrawBar, w.ZvC_Misc,  w.TimCC,     w.ParTimer,
+                                        w.ScrollMe,   w.ZvC_Percus,  w.ZvC_Output};
+    auto madeIn = [](QObject* parent, const std::vector<QObject*>& wanted) {
+        std::vector<QObject*> made;
+        for (QObject* c : parent->children())
+            if (std::find(wanted.begin(), wanted.end(), c) != wanted.end())
+                made.push_back(c);
+        return made;
+    };
+    EXPECT_EQ(madeIn(&w, form), form);
+    const std::vector<QObject*> bar = {w.ButCT(4), w.ButCT(3), w.ButCT(0), w.ButCT(2), w.ButF(1),
+                                       w.ButF(0),  w.ButF(5),  w.ButF(6),  w.LCD,      w.ButCT(5),
+                                       w.ButCT(6), w.ButCT(1), w.ButARP};
+    EXPECT_EQ(madeIn(w.MoonC1, bar), bar);
+    const std::vector<QObject*> asr = {w.EnvASR(0), w.EnvASR(1), w.GLASR, w.ASRCap(1), w.ASRCap(2)};
+    EXPECT_EQ(madeIn(w.LRC_ASRP, asr), asr);
+    // The sets answer their members only.
+    for (Int index : {-1, 2})
+        EXPECT_EQ(w.EnvASR(index), nullptr) << index;
+    for (Int index : {-1, 0, 3})
+        EXPECT_EQ(w.ASRCap(index), nullptr) << index;
+    // "Perc / KeyC" is a page button like the others, only out of view: not hidden, in the
+    // scheme's look, and its click brings the first row back.
+    Button_Class* perc = w.ButCT(7);
+    ASSERT_NE(perc, nullptr);
+    EXPECT_FALSE(perc->isHidden());
+    EXPECT_EQ(perc->geometry(), QRect(443, -55, 79, 20));
+    EXPECT_EQ(perc->TextColor, QColor(0xFF, 0xFF, 0xFF));
+    EXPECT_TRUE(w.ButSG(2)->isHidden());
+    w.ArrControls(5);
+    ASSERT_TRUE(perc->Click);
+    perc->Click();
+    EXPECT_EQ(w.rowWidgets(0).front()->y(), ZuvWin::kContentTop);
+    // A dragged point is handed on unchecked: a point no control has raises, and so does the
+    // second graphic on a channel without an edit buffer.
+    EXPECT_THROW(w.EnvASR(0)->ValueChangedX(5000, 10), platform::NilObjectException);
+    Program_Banks_Module::MtnEDIT[1].clear();
+    EXPECT_THROW(w.EnvASR(1)->ValueChangedX(2, 10), platform::NilObjectException);
 }
 
 TEST_F(OrganWindow, APartArrivingWhileAnEditWaitsDoesNotUndoTheEdit)

@@ -451,7 +451,10 @@ TEST(InfoPageOrganMap, DefaultsClaimsAndTheLastClaimWins)
     EXPECT_EQ(t->Zuv_Control[73], 3);
     EXPECT_EQ(t->Zuv_Control[0], 0);
     EXPECT_EQ(t->organEntry(74), 25);
-    EXPECT_EQ(t->organEntry(10), std::nullopt);
+    EXPECT_EQ(t->organEntry(10), 0);
+    EXPECT_EQ(t->organEntry(100), 0);
+    EXPECT_THROW(t->organEntry(101), platform::OutOfBoundsException);
+    EXPECT_THROW(t->organEntry(-1), platform::OutOfBoundsException);
 }
 
 // ---- Sends ----

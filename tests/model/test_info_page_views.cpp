@@ -3,6 +3,7 @@
 #include "model/ModToVP_module.h"
 #include "model/MtnClass.h"
 #include "model/PVP_Class.h"
+#include "platform/Exceptions.h"
 
 #include "ProgramTestImages.h"
 
@@ -129,6 +130,16 @@ TEST_F(ParsedView, DescriptionsFromTheProgramAndItsChains)
     PVP_Class untouched = view;
     view.Set_Program(nullptr);
     EXPECT_EQ(view.vp_DescriptionLg[1], untouched.vp_DescriptionLg[1]);
+    PVP_Class handed;
+    handed.Set_ProgramPN(&p);
+    EXPECT_EQ(handed.vp_DescriptionLg[1], "B + F");
+    // Outside the rows and the store's chains the look-ups raise; no chain (0) adds nothing.
+    EXPECT_THROW(view.Description_FX(8192, 0, 4), platform::OutOfBoundsException);
+    EXPECT_THROW(view.Description_FX(12, 257, 4), platform::OutOfBoundsException);
+    EXPECT_THROW(view.Description_PRG(-1), platform::OutOfBoundsException);
+    EXPECT_NO_THROW(view.Description_FX(0, 0, 4));
+    Declaration_Module::MtnOBJ.clear();
+    EXPECT_THROW(view.Description_FX(12, 0, 4), platform::NilObjectException);
 }
 
 } // namespace

@@ -204,10 +204,19 @@ void VinfoP::install()
     });
     TMAIN_Module::setOpener("program-mods", [](Int, Int) { showProgramModulations(); });
     auto& h = ProgramPageHooks::hooks();
+    // The map of the channel the caller works on, not always the current channel's: an organ part
+    // received for another channel would otherwise take its values from the entries that the
+    // current channel's table names, and an edit there would go out as another program's entry.
+    // A channel without an info page raises (NilObjectException), one outside 0-15 too
+    // (OutOfBoundsException).
     h.VP_Zuv_Map = [](Int channel, Int organParameter) -> std::optional<Int> {
+        if (channel < 0 || channel >= VP_Module::kChannels)
+            throw platform::OutOfBoundsException("no info page for channel " + std::to_string(channel));
         followEditBuffer(channel);
         const VPTClass* m = modelOf(channel);
-        return m ? m->organEntry(organParameter) : std::nullopt;
+        if (!m)
+            throw platform::NilObjectException("no info page for channel " + std::to_string(channel));
+        return m->organEntry(organParameter);
     };
     // A channel outside 0-15, or one without its table, raises before anything is kept or sent.
     h.Send_NRPN_VPT = [](Int channel, Int control, Int value) {

@@ -130,7 +130,9 @@ bool OrganPanel::lists(Set set, Int number) const
 
 void OrganPanel::repaintListed(Set set, Int number)
 {
-    // Only a control of this panel is drawn here: another panel's control has its own place.
+    // Only a control of this panel is drawn here: another panel's control drawn at its rectangle
+    // would show a control the panel does not hold, which no click reaches and the next whole
+    // repaint wipes.
     if (!lists(set, number))
         return;
     QvrVirPRGCont* c = controlOf(set, number);

@@ -3,6 +3,8 @@
 #include "controls/Graphics_Module.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/organ/Zv_BoundsModule.h"
+#include "editors/program/New_ProgramModule.h"
+#include "platform/Exceptions.h"
 #include "tables/OrganDescriptors.h"
 
 #include <QFontMetrics>
@@ -144,15 +146,17 @@ void ZvC_DrawBarCon::decorate(QImage& skin) const
 
 void ZvC_DrawBarCon::Par_SetVisibleK(Int parameter, bool visible)
 {
+    // Only a control of this panel: another panel's control shown here would stand at its
+    // rectangle where the panel holds none, and hidden here, the skin would cover this panel's
+    // own controls in that place.
     if (!lists(Set::Organ, parameter))
         return;
-    QvrVirPRGCont* c = controlOf(Set::Organ, parameter);
-    if (!c || c->Visible == visible)
-        return;
-    c->Visible = visible;
-    // Hidden, the skin shows in its place; shown, the control with its current value.
-    repaintArea(QRect(static_cast<int>(c->Left), static_cast<int>(c->Top), static_cast<int>(c->width),
-                      static_cast<int>(c->Height)));
+    QvrVirPRGCont& c = New_ProgramModule::organControl(parameter);
+    c.Visible = visible;
+    // Hidden, the skin shows in its place; shown, the control with its current value, also when
+    // it was shown already.
+    repaintArea(QRect(static_cast<int>(c.Left), static_cast<int>(c.Top), static_cast<int>(c.width),
+                      static_cast<int>(c.Height)));
 }
 
 // ---- Percussion and key click ----
@@ -182,11 +186,25 @@ void ZvC_PercCon::decorate(QImage& skin) const
                  QColor(229, 229, 229));
 }
 
-void ZvC_PercCon::Par_SetValueKGroup(Int parameter)
+void ZvC_PercCon::Par_SetValue(Int parameter)
 {
-    const QvrVirPRGCont* c = controlOf(Set::Organ, parameter);
-    if (c && c->Group == descriptors::kGroupPercussion)
-        Par_SetValueK(parameter);
+    if (!New_ProgramModule::organControl(parameter).Visible)
+        return;
+    repaintListed(Set::Organ, parameter);
+}
+
+void ZvC_PercCon::Par_SetValueK(Int parameter)
+{
+    if (New_ProgramModule::organControl(parameter).Group == descriptors::kGroupPercussion)
+        Par_SetValue(parameter);
+}
+
+void ZvC_PercCon::DisplayMe()
+{
+    for (Int n = 40; n <= 63; ++n)
+        Par_SetValueK(n);
+    for (Int n : {9, 66, 81, 82, 83})
+        Par_SetValueK(n);
 }
 
 // ---- Miscellaneous ----
@@ -220,6 +238,26 @@ void ZvC_OutputCon::decorate(QImage& skin) const
     drawText(skin, QStringLiteral("OUTPUT"), 26, 21, 12, true, captionColour());
 }
 
+void ZvC_OutputCon::Par_SetValueLL(Int parameter)
+{
+    if (parameter != 76)
+        return;
+    repaintListed(Set::Layer, parameter);
+}
+
+Int ZvC_OutputCon::FindControl(Int x, Int y) const
+{
+    for (Set set : {Set::Layer, Set::Common})
+        for (const Entry& e : entries()) {
+            const QvrVirPRGCont* c = controlOf(set, e.number);
+            if (!c)
+                throw platform::NilObjectException("no control " + std::to_string(e.number));
+            if (c->Visible && c->Left < x && x < c->Left + c->width && c->Top < y && y < c->Top + c->Height)
+                return e.number;
+        }
+    return -1;
+}
+
 // ---- DSP page ----
 
 QRect TRC_DspCon::place() const { return rectOf(9); }
@@ -230,6 +268,14 @@ std::vector<Entry> TRC_DspCon::list() const
     for (Int n = 210; n <= 228; ++n)
         out.push_back({Set::Layer, n});
     return out;
+}
+
+void TRC_DspCon::Par_SetValueLL(Int index)
+{
+    if (index == 0)
+        return;
+    New_ProgramModule::layerControl(index);
+    repaintListed(Set::Layer, index);
 }
 
 QImage TRC_DspCon::makeSkin(int w, int h) const

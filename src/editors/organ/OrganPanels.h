@@ -53,7 +53,8 @@ protected:
 class ZvC_DrawBarCon : public OrganPanel {
 public:
     explicit ZvC_DrawBarCon(QWidget* parent = nullptr) : OrganPanel(parent) { setGlazesHiddenControls(true); }
-    // Shows or hides one organ control of the panel.
+    // Shows or hides one organ control of the panel and draws its place again (the control with
+    // its current value, or the skin); a listed number without a control raises.
     void Par_SetVisibleK(Int parameter, bool visible);
 
 protected:
@@ -75,8 +76,13 @@ public:
         setDrawsHiddenControls(true);
         setHitsHiddenControls(true);
     }
-    // Redraws an organ control only when it belongs to this panel's group.
-    void Par_SetValueKGroup(Int parameter);
+    // Redraws one shown control of the panel (a hidden one stays as it was drawn); a number
+    // without a control raises (NilObjectException).
+    void Par_SetValue(Int parameter);
+    // The same for a control of this panel's group only (nothing for another group).
+    void Par_SetValueK(Int parameter);
+    // Every control of the panel, one by one: 40-63, 9, 66, 81-83.
+    void DisplayMe();
 
 protected:
     QRect place() const override;
@@ -113,6 +119,12 @@ public:
         setGlazesHiddenControls(true);
         setDrawsHiddenControls(true);
     }
+    // The layer level changed: redrawn here (any other number draws nothing).
+    void Par_SetValueLL(Int parameter);
+    // Two passes over the list: each number's layer control, then each number's program-common
+    // control; the first shown one strictly containing the point gives its number, else -1. A
+    // number without a control in a set raises (NilObjectException).
+    Int FindControl(Int x, Int y) const;
 
 protected:
     QRect place() const override;
@@ -135,6 +147,9 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setFramesFocus(false);
     }
+    // One layer control changed: redrawn here (0 names none and draws nothing); a number without a
+    // control raises (NilObjectException).
+    void Par_SetValueLL(Int index);
 
 protected:
     QRect place() const override;

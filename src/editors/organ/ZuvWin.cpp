@@ -74,26 +74,6 @@ bool organProgramOnCurrentChannel()
     return D::CUR_CHANNEL >= 0 && D::CUR_CHANNEL < 16 && D::Zuv_MODE[static_cast<std::size_t>(D::CUR_CHANNEL)];
 }
 
-bool globalsOn()
-{
-    const auto& p = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(std::clamp<Int>(D::CUR_CHANNEL, 0, 15))];
-    return p && p->GlobalsON;
-}
-
-void styleButton(Button_Class& b, const char* caption, Int rc, Int gc, Int bc, int scheme)
-{
-    b.SetCaption(caption);
-    b.FontSize = 10;
-    b.TextColor = QColor(0xDD, 0xDD, 0xDD);
-    b.RC = rc;
-    b.GC = gc;
-    b.BC = bc;
-    const Global_Module::ButtonScheme s = Global_Module::Set_But_RGB(scheme);
-    b.Style = s.style;
-    b.TextColor = QColor::fromRgb(static_cast<QRgb>(s.textColor));
-    b.resize(b.width(), static_cast<int>(s.height));
-}
-
 } // namespace
 
 // ---- The window's program-global part ----
@@ -101,11 +81,11 @@ void styleButton(Button_Class& b, const char* caption, Int rc, Int gc, Int bc, i
 class ZuvWin::Globals : public H::GlobalsPanel {
 public:
     explicit Globals(ZuvWin& w) : w_(w) {}
-    void setAsr2AlternativeColours(bool on) override { w_.EnvASR[1]->AltCol = on; }
-    void paintAsr2() override { w_.EnvASR[1]->Paint_Me(true); }
+    void setAsr2AlternativeColours(bool on) override { w_.EnvASR(1)->AltCol = on; }
+    void paintAsr2() override { w_.EnvASR(1)->Paint_Me(true); }
     void setAsrBadgeVisible(bool v) override { w_.GLASR->setVisible(v); }
     void setLfoBadgeVisible(bool v) override { w_.GLLFO->setVisible(v); }
-    void setAsr2CaptionVisible(bool v) override { w_.ASRCap[2]->setVisible(v); }
+    void setAsr2CaptionVisible(bool v) override { w_.ASRCap(2)->setVisible(v); }
     void selectProgramSet(bool program) override
     {
         w_.LRC_ASRP->selectProgramSet(program);
@@ -156,13 +136,8 @@ ZuvWin::ZuvWin() : QWidget(nullptr), globals_(std::make_unique<Globals>(*this))
     static const char modeCloser = 0;
     registerModeCloser(&modeCloser, 20, [] { ifOpenEvenHidden([](ZuvWin& w) { w.close(); }); });
 
-    TimCC = new platform::Timer(this, 10, platform::Timer::Mode::Off);
-    TimCC->setAction([this] { TimCC_Action(); });
-    ParTimer = new platform::Timer(this, 100, platform::Timer::Mode::Off);
-    ParTimer->setAction([this] { ParTimer_Action(); });
-
-    buildPanels();
-    buildBar();
+    buildForm();
+    openControls();
 
     incoming_.organValue = [](Int ch, Int p) { return NP::PRG_Zuv[static_cast<std::size_t>(ch)][static_cast<std::size_t>(p)]; };
     incoming_.organSetValue = [](Int ch, Int p, Int v) { NP::PRG_Zuv_SET(ch, p, v); };
@@ -183,8 +158,13 @@ ZuvWin::ZuvWin() : QWidget(nullptr), globals_(std::make_unique<Globals>(*this))
     Event_Open();
 }
 
-void ZuvWin::buildBar()
+void ZuvWin::buildForm()
 {
+    // The form's controls, each made in its turn, at its place with its values: the top bar and
+    // its buttons and display, the ASR and LFO pages with their graphics and captions, the
+    // functions page, the panels, the hidden buttons above the content, the two timers, the
+    // scroll bar. Nothing opens before every control is made (openControls).
+    using namespace organpanels;
     MoonC1 = new MoonPanelClass(this);
     MoonC1->setGeometry(4, 2, 1024, 56);
     MoonC1->Caption = "Zuv";
@@ -193,112 +173,160 @@ void ZuvWin::buildBar()
     MoonC1->CapTop = 21;
     // Children of the bar: their places are window places less the bar's corner.
     auto onBar = [](int left, int top) { return QPoint(left - 4, top - 2); };
-    for (const PageButton& pb : kPageButtons) {
+    auto pageButton = [&](int index) {
+        const PageButton& pb = kPageButtons[index];
         auto* b = new Button_Class(MoonC1);
         b->setGeometry(QRect(onBar(pb.left, 28), QSize(76, 18)));
-        styleButton(*b, pb.caption, 15, 30, 50, 87);
-        const Int i = pb.index;
-        b->Click = [this, i] { ButCT_Click(i); };
-        butCT_[static_cast<std::size_t>(i)] = b;
-        b->installEventFilter(this);
-    }
-    for (const FunctionButton& fb : kFunctionButtons) {
+        formButton(*b, pb.caption, 15, 30, 50);
+        wirePageButton(*b, index);
+    };
+    auto functionButton = [&](const FunctionButton& fb) {
         auto* b = new Button_Class(MoonC1);
         b->setGeometry(QRect(onBar(fb.left, fb.top), QSize(48, 17)));
         const bool params = fb.index == 6;
-        styleButton(*b, fb.caption, params ? 50 : 35, params ? 10 : 35, params ? 50 : 35, 87);
+        formButton(*b, fb.caption, params ? 50 : 35, params ? 10 : 35, params ? 50 : 35);
         if (params)
             b->setToolTip(QStringLiteral("Program Virtual Parameters "));
         const Int i = fb.index;
         b->Click = [this, i] { ButF_Click(i); };
         butF_[static_cast<std::size_t>(i)] = b;
-    }
-    ButARP = new Button_Class(MoonC1);
-    ButARP->setGeometry(QRect(onBar(77, 30), QSize(48, 17)));
-    styleButton(*ButARP, "Arp", 50, 10, 50, 87);
-    ButARP->Click = [] { TMAIN_Module::open("program-arp"); };
+    };
+    for (int index : {4, 3, 0, 2})
+        pageButton(index);
+    for (const FunctionButton& fb : kFunctionButtons)
+        functionButton(fb);
     LCD = new LCDClass(MoonC1);
     LCD->setGeometry(QRect(onBar(196, 10), QSize(222, 38)));
-    LCD->Add_Label(0, 0, 280, 20, false, 14, true, QColor(0xFF, 0xFF, 0xFF));
-    LCD->Add_Label(3, 21, 104, 15, false, 11, false, QColor(0xE9, 0xE9, 0xE9));
-    LCD->Add_Label(120, 21, 90, 15, false, 11, false, QColor(0xE9, 0xE9, 0xE9));
     LCD->Click = [this](Int slot) { LCD_Click(slot); };
+    for (int index : {5, 6, 1})
+        pageButton(index);
+    ButARP = new Button_Class(MoonC1);
+    ButARP->setGeometry(QRect(onBar(77, 30), QSize(48, 17)));
+    formButton(*ButARP, "Arp", 50, 10, 50);
+    ButARP->Click = [] { TMAIN_Module::open("program-arp"); };
+
+    LRC_ASRP = new layerpages::LRC_ASRPCon(this);
+    LRC_ASRP->setGeometry(0, 800, 1004, 210);
+    for (int i = 0; i < 2; ++i) {
+        auto* a = new EnvASRClass(LRC_ASRP);
+        a->MaxX = 249;
+        a->MaxY = 100;
+        a->MinY = 0;
+        a->setGeometry(i == 0 ? 269 : 769, 64, 205, 48);
+        a->ValueChangedX = [this, i](Int point, Int v) { EnvASR_ValueChangedX(i, point, v); };
+        envASR_[static_cast<std::size_t>(i)] = a;
+    }
+    // The badges draw their own texts ("GLB:", "ASR 1", "ASR 2", "GLOBAL"); the program-global
+    // display only shows and hides them.
+    GLASR = new CaptionBadge(LRC_ASRP, QStringLiteral("GLB:"), QColor(0x0D, 0xB7, 0xCA), 11, false);
+    GLASR->setGeometry(524, 40, 44, 15);
+    GLASR->hide();
+    for (int i = 1; i <= 2; ++i) {
+        auto* cap = new CaptionBadge(LRC_ASRP, QStringLiteral("ASR %1").arg(i), QColor(0xE5, 0xE5, 0xE5), 11, true);
+        cap->setGeometry(i == 1 ? 22 : 522, 10, 44, 15);
+        asrCap_[static_cast<std::size_t>(i)] = cap;
+    }
+    LRC_LFO2 = new layerpages::LRC_LFO2P(this);
+    LRC_LFO2->setGeometry(500, 670, 467, 103);
+    GLLFO = new CaptionBadge(LRC_LFO2, QStringLiteral("GLOBAL"), QColor(0x0D, 0xB7, 0xCA), 11, false);
+    GLLFO->setGeometry(10, 40, 55, 15);
+    GLLFO->hide();
+    LRC_LFO1 = new layerpages::LRC_LFO1P(this);
+    LRC_LFO1->setGeometry(4, 668, 467, 103);
+    // It opens itself, where the layer editor's page rectangle puts it, also in this window.
+    LRC_Fun = new FunWinCon(this);
+
+    ZvC_ToneWh = new ZvC_ToneWhCon(this);
+    ZvC_ToneWh->setGeometry(4, 62, 327, 210);
+    CMN_FX = new CMN_FXCon(1, this);
+    CMN_FX->setGeometry(4, 276, 1004, 107);
     // "Perc / KeyC" and the sound generator button lie above the content and are never in view.
     butCT_[7] = new Button_Class(this);
     butCT_[7]->setGeometry(443, -55, 79, 18);
-    styleButton(*butCT_[7], "Perc / KeyC", 15, 30, 50, 87);
-    butCT_[7]->hide();
+    formButton(*butCT_[7], "Perc / KeyC", 15, 30, 50);
+    wirePageButton(*butCT_[7], 7);
     butSG_ = new Button_Class(this);
     butSG_->setGeometry(561, -54, 158, 17);
-    styleButton(*butSG_, "Zuv Sound Generator", 35, 35, 35, 87);
-    butSG_->hide();
+    formButton(*butSG_, "Zuv Sound Generator", 35, 35, 35);
+    ZvC_ModWin = new TRC_DspCon(this);
+    ZvC_ModWin->setGeometry(12, 1236, 24, 210);
+    ZvC_EQ = new ZvC_EQCon(this);
+    ZvC_EQ->setGeometry(356, 62, 648, 210);
+    ZvC_DrawBar = new ZvC_DrawBarCon(this);
+    ZvC_DrawBar->setGeometry(290, 387, 718, 280);
+    ZvC_Misc = new ZvC_MiscCon(this);
+    ZvC_Misc->setGeometry(4, 1472, 611, 210);
+
+    TimCC = new platform::Timer(this, 10, platform::Timer::Mode::Off);
+    TimCC->setAction([this] { TimCC_Action(); });
+    ParTimer = new platform::Timer(this, 100, platform::Timer::Mode::Off);
+    ParTimer->setAction([this] { ParTimer_Action(); });
+
     ScrollMe = new LscrollClass(this);
     ScrollMe->Orient = 0;
     ScrollMe->Max = kRows - 1;
     ScrollMe->LargeChange = 1;
     ScrollMe->setGeometry(1012, kContentTop, 16, 56);
     ScrollMe->Changed = [this] { ArrControls(ScrollMe->Value); };
+    ZvC_Percus = new ZvC_PercCon(this);
+    ZvC_Percus->setGeometry(0, 1731, 830, 350);
+    ZvC_Output = new ZvC_OutputCon(this);
+    ZvC_Output->setGeometry(12, 395, 266, 261);
 }
 
-void ZuvWin::buildPanels()
+void ZuvWin::formButton(Button_Class& b, const char* caption, Int rc, Int gc, Int bc)
 {
-    using namespace organpanels;
-    auto hookUp = [this](OrganPanel* p) {
+    b.SetCaption(caption);
+    b.FontSize = 10;
+    b.TextColor = QColor(0xDD, 0xDD, 0xDD);
+    b.RC = rc;
+    b.GC = gc;
+    b.BC = bc;
+    buttons_.push_back(&b);
+}
+
+void ZuvWin::wirePageButton(Button_Class& b, int index)
+{
+    const Int i = index;
+    b.Click = [this, i] { ButCT_Click(i); };
+    butCT_[static_cast<std::size_t>(index)] = &b;
+    b.installEventFilter(this);
+}
+
+void ZuvWin::openControls()
+{
+    // Every button of the window opens in colour scheme 87 (its style, caption colour and height).
+    const Global_Module::ButtonScheme s = Global_Module::Set_But_RGB(87);
+    for (Button_Class* b : buttons_) {
+        b->Style = s.style;
+        b->TextColor = QColor::fromRgb(static_cast<QRgb>(s.textColor));
+        b->resize(b->width(), static_cast<int>(s.height));
+    }
+    // The program-name display: the name, the main and the sub-category.
+    LCD->Add_Label(0, 0, 280, 20, false, 14, true, QColor(0xFF, 0xFF, 0xFF));
+    LCD->Add_Label(3, 21, 104, 15, false, 11, false, QColor(0xE9, 0xE9, 0xE9));
+    LCD->Add_Label(120, 21, 90, 15, false, 11, false, QColor(0xE9, 0xE9, 0xE9));
+    LRC_ASRP->open();
+    for (EnvASRClass* a : envASR_)
+        a->Initialize(a->x(), a->y(), a->width(), a->height());
+    LRC_LFO2->open();
+    LRC_LFO1->open();
+    CMN_FX->Initialize();
+    for (organpanels::OrganPanel* p : std::initializer_list<organpanels::OrganPanel*>{
+             ZvC_ToneWh, ZvC_ModWin, ZvC_EQ, ZvC_DrawBar, ZvC_Misc, ZvC_Percus, ZvC_Output}) {
         p->handOff = [this](QvrVirPRGCont& c) { SlowParChange(c); };
         p->open();
-    };
-    ZvC_ToneWh = new ZvC_ToneWhCon(this);
-    ZvC_ToneWh->move(4, 62);
-    hookUp(ZvC_ToneWh);
-    ZvC_EQ = new ZvC_EQCon(this);
-    ZvC_EQ->move(398, 62);
-    hookUp(ZvC_EQ);
-    CMN_FX = new CMN_FXCon(1, this);
-    CMN_FX->setGeometry(4, 276, 1004, 107);
-    CMN_FX->Initialize();
-    ZvC_Output = new ZvC_OutputCon(this);
-    hookUp(ZvC_Output);
-    ZvC_DrawBar = new ZvC_DrawBarCon(this);
-    hookUp(ZvC_DrawBar);
-    ZvC_Percus = new ZvC_PercCon(this);
-    ZvC_Percus->move(4, static_cast<int>(Zv_BoundsModule::ZvC_T[10]));
-    hookUp(ZvC_Percus);
-    ZvC_Misc = new ZvC_MiscCon(this);
-    hookUp(ZvC_Misc);
-    ZvC_ModWin = new TRC_DspCon(this);
-    hookUp(ZvC_ModWin);
-
-    LRC_ASRP = new layerpages::LRC_ASRPCon(this);
-    LRC_ASRP->open();
-    for (int i = 0; i < 2; ++i) {
-        auto* a = new EnvASRClass(LRC_ASRP);
-        a->MaxX = 249;
-        a->MaxY = 100;
-        a->MinY = 0;
-        const int left = i == 0 ? 269 : 769;
-        a->setGeometry(left, 64, 205, 48);
-        a->Initialize(left, 64, 205, 48);
-        a->ValueChangedX = [this, i](Int point, Int v) { EnvASR_ValueChangedX(i, point, v); };
-        EnvASR[static_cast<std::size_t>(i)] = a;
-        auto* cap = new CaptionBadge(LRC_ASRP, QStringLiteral("ASR %1").arg(i + 1), QColor(0xE5, 0xE5, 0xE5), 11, true);
-        cap->setGeometry(i == 0 ? 22 : 522, 10, 44, 15);
-        ASRCap[static_cast<std::size_t>(i + 1)] = cap;
     }
-    GLASR = new CaptionBadge(LRC_ASRP, QStringLiteral("GLB:"), QColor(0x0D, 0xB7, 0xCA), 11, false);
-    GLASR->setGeometry(524, 40, 44, 15);
-    GLASR->hide();
-    LRC_LFO1 = new layerpages::LRC_LFO1P(this);
-    LRC_LFO1->open();
-    LRC_LFO2 = new layerpages::LRC_LFO2P(this);
-    LRC_LFO2->open();
-    // The LFO 2 badge reads "GLOBAL", the ASR one "GLB:": this window's own paint handlers draw
-    // them so; the program-global display only shows and hides them.
-    GLLFO = new CaptionBadge(LRC_LFO2, QStringLiteral("GLOBAL"), QColor(0x0D, 0xB7, 0xCA), 11, false);
-    GLLFO->setGeometry(10, 40, 55, 15);
-    GLLFO->hide();
-    // It opens itself. Like the ASR and LFO pages it stands where the layer editor's page
-    // rectangle puts it, also in this window.
-    LRC_Fun = new FunWinCon(this);
+}
+
+EnvASRClass* ZuvWin::EnvASR(Int index) const
+{
+    return index >= 0 && index < static_cast<Int>(envASR_.size()) ? envASR_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+QWidget* ZuvWin::ASRCap(Int index) const
+{
+    return index >= 0 && index < static_cast<Int>(asrCap_.size()) ? asrCap_[static_cast<std::size_t>(index)] : nullptr;
 }
 
 ProgramPageHooks::GlobalsPanel* ZuvWin::globalsPanel() { return globals_.get(); }
@@ -311,6 +339,7 @@ void ZuvWin::installWindowHooks()
 
 void ZuvWin::Event_Open()
 {
+    butSG_->hide();
     ArrControls(0);
     ResizeMe();
     opened_ = true;
@@ -448,6 +477,9 @@ void ZuvWin::Par_SetValueK(Int n)
     switch (c->Group) {
     case descriptors::kGroupToneWheel: ZvC_ToneWh->Par_SetValueK(n); break;
     case descriptors::kGroupOrganEq: ZvC_EQ->Par_SetValueK(n); break;
+    // The percussion panel too: without it a program part received while the panel is in view
+    // would leave its controls showing the former program's values until the panel is placed
+    // again.
     case descriptors::kGroupPercussion: ZvC_Percus->Par_SetValueK(n); break;
     case descriptors::kGroupOrganMisc: ZvC_Misc->Par_SetValueK(n); break;
     case descriptors::kGroupDrawbars: {
@@ -500,8 +532,8 @@ void ZuvWin::Par_SetValueL(Int n)
     auto layerValue = [&] { return NP::PRG_LAY[ch][layer][static_cast<std::size_t>(n)]; };
     switch (c->Group) {
     case descriptors::kGroupToneWheel: ZvC_ToneWh->Par_SetValueL(n); break;
-    case 113: ZvC_Output->Par_SetValueL(n); break;
-    case descriptors::kGroupOrganDsp: ZvC_ModWin->Par_SetValueL(n); break;
+    case 113: ZvC_Output->Par_SetValueLL(n); break;
+    case descriptors::kGroupOrganDsp: ZvC_ModWin->Par_SetValueLL(n); break;
     case descriptors::kGroupOrganMisc: ZvC_Misc->Par_SetValueL(n); break;
     case 311: LRC_ASRP->Par_SetValueL(n); break;
     case 313:
@@ -528,7 +560,7 @@ void ZuvWin::Par_SetVisibleK(Int n, bool visible)
 
 void ZuvWin::envelopeFollows(int graphic, Int segment, Int value)
 {
-    EnvASRClass* e = EnvASR[static_cast<std::size_t>(graphic)];
+    EnvASRClass* e = EnvASR(graphic);
     e->SetValueX(segment, value);
     e->Paint_Me(true);
 }
@@ -703,13 +735,19 @@ void ZuvWin::LCD_Click(Int slot)
 
 void ZuvWin::EnvASR_ValueChangedX(int member, Int point, Int value)
 {
-    QvrVirPRGCont* target = nullptr;
-    if (member == 0)
-        target = NP::QVRLAY(87 + point);
-    else if (member == 1)
-        target = globalsOn() ? NP::QVRCOM(62 + point) : NP::QVRLAY(92 + point);
-    if (target)
-        target->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, value);
+    // A point without a control raises (NilObjectException), as does a channel without an edit
+    // buffer for the second graphic.
+    if (member == 0) {
+        NP::layerControl(87 + point).PutValue(D::CUR_CHANNEL, D::CUR_LAYER, value);
+    } else if (member == 1) {
+        if (D::CUR_CHANNEL < 0 || D::CUR_CHANNEL >= static_cast<Int>(Program_Banks_Module::MtnEDIT.size()))
+            throw platform::OutOfBoundsException("no edit buffer for channel " + std::to_string(D::CUR_CHANNEL));
+        const auto& p = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(D::CUR_CHANNEL)];
+        if (!p)
+            throw platform::NilObjectException("no edit buffer for channel " + std::to_string(D::CUR_CHANNEL));
+        QvrVirPRGCont& target = p->GlobalsON ? NP::commonControl(62 + point) : NP::layerControl(92 + point);
+        target.PutValue(D::CUR_CHANNEL, D::CUR_LAYER, value);
+    }
 }
 
 // ---- Window events ----

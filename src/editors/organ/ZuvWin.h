@@ -142,10 +142,12 @@ public:
     layerpages::LRC_LFO1P* LRC_LFO1 = nullptr;
     layerpages::LRC_LFO2P* LRC_LFO2 = nullptr;
     FunWinCon* LRC_Fun = nullptr;
-    std::array<EnvASRClass*, 2> EnvASR{};
+    // The ASR page's two graphics (0 and 1) and their captions (1 and 2); any other index gives
+    // nullptr.
+    EnvASRClass* EnvASR(Int index) const;
+    QWidget* ASRCap(Int index) const;
     QWidget* GLASR = nullptr;
     QWidget* GLLFO = nullptr;
-    std::array<QWidget*, 3> ASRCap{}; // members 1 and 2
     platform::Timer* TimCC = nullptr;
     platform::Timer* ParTimer = nullptr;
     // The widgets of row r.
@@ -162,8 +164,12 @@ protected:
 
 private:
     ZuvWin();
-    void buildBar();
-    void buildPanels();
+    void buildForm();
+    void openControls();
+    // A button's values as the form gives them (caption, font size, caption colour, face).
+    void formButton(Button_Class& b, const char* caption, Int rc, Int gc, Int bc);
+    // A member of the page-button set: its click, and the pointer's light over it.
+    void wirePageButton(Button_Class& b, int index);
     void Event_Open();
     void ButCT_Click(Int index);
     void ButF_Click(Int index);
@@ -182,6 +188,10 @@ private:
     std::array<Button_Class*, 8> butCT_{};
     std::array<Button_Class*, 7> butF_{};
     Button_Class* butSG_ = nullptr;
+    // Every button of the form, in the form's order.
+    std::vector<Button_Class*> buttons_;
+    std::array<EnvASRClass*, 2> envASR_{};
+    std::array<QWidget*, 3> asrCap_{}; // members 1 and 2
     std::array<bool, 101> Dirty{};
     struct Pending {
         QvrVirPRGCont* control;

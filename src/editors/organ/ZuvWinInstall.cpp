@@ -26,7 +26,7 @@ void ZuvWin::install()
     h.organWindowOrgan = [](Int n) { ifOpenEvenHidden([n](ZuvWin& w) { w.Par_SetValueK(n); }); };
     h.organWindowCommon = [](Int n) { ifOpenEvenHidden([n](ZuvWin& w) { w.Par_SetValueC(n); }); };
     h.organWindowLayer = [](Int n) { ifOpenEvenHidden([n](ZuvWin& w) { w.Par_SetValueL(n); }); };
-    h.organPercussionPanel = [](Int n) { ifOpenEvenHidden([n](ZuvWin& w) { w.ZvC_Percus->Par_SetValueKGroup(n); }); };
+    h.organPercussionPanel = [](Int n) { ifOpenEvenHidden([n](ZuvWin& w) { w.ZvC_Percus->Par_SetValueK(n); }); };
     // Made, hidden, when there is none: a "Globals" switch leaves the window set up for its opening.
     h.organWindowGlobals = []() -> H::GlobalsPanel* { return instance().globalsPanel(); };
 }

@@ -1,6 +1,7 @@
 #include "editors/organ/Zv_BoundsModule.h"
 
 #include "editors/program/New_ProgramModule.h"
+#include "platform/EventLoop.h"
 
 namespace Zv_BoundsModule {
 
@@ -26,16 +27,12 @@ void MakeZvbounds()
     ZvC_Y = descriptors::organRowTops();
 }
 
-void Initialize_zv_EQ() { descriptors::applyRows(descriptors::organEqRows(), organAt); }
+void Initialize_zv_EQ() { describeEq(organAt); }
 
 void Initialize_zv_DrawBars()
 {
-    descriptors::applyRows(descriptors::organDrawbarRows(), organAt);
-    descriptors::applyRows(descriptors::organDrawbarKnobRows(), organAt);
-    // The knobs under the drawbars send their value once the hand has let go.
-    for (const auto& r : descriptors::organDrawbarKnobRows())
-        New_ProgramModule::organControl(r.index).BlockDragSend = true;
-    descriptors::applyRows(descriptors::organDrawbarSettingRows(), organAt);
+    platform::LoopTurns turns(nullptr);
+    describeDrawBars(organAt, [&] { turns.yield(); });
 }
 
 void Initialize_zv_Misc()
@@ -47,20 +44,9 @@ void Initialize_zv_Misc()
 
 void Initialize_zv_Perc() { describePerc(organAt); }
 
-void Initialize_zv_Output()
-{
-    descriptors::applyRows(descriptors::organOutputLayerRows(), layerAt);
-    descriptors::applyRows(descriptors::organOutputCommonRows(), commonAt);
-    descriptors::setKnobType(commonAt, 55, 1);
-    descriptors::setKnobType(commonAt, 58, 2);
-}
+void Initialize_zv_Output() { describeOutput(commonAt, layerAt); }
 
-void Initialize_zv_ToneWheel()
-{
-    descriptors::applyRows(descriptors::organToneWheelOrganRows(), organAt);
-    descriptors::applyRows(descriptors::organToneWheelCommonRows(), commonAt);
-    descriptors::applyRows(descriptors::organToneWheelLayerRows(), layerAt);
-}
+void Initialize_zv_ToneWheel() { describeToneWheel(organAt, commonAt, layerAt); }
 
 void Initialize_zv_DSP() { describeDsp(layerAt); }
 

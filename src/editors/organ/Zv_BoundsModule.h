@@ -22,11 +22,99 @@ void Initialize_zv_EQ();
 void Initialize_zv_DrawBars();
 void Initialize_zv_Misc();
 void Initialize_zv_Perc();
-// The organ layout of the shared controls (with the pedal rows' short captions), run when an
-// organ program is shown.
+// The organ layout of the shared controls, run when an organ program is shown (the layer page's
+// pedal rows are not among them: Initialize_zv_Misc gives them their short captions once).
 void Initialize_zv_Output();
 void Initialize_zv_ToneWheel();
 void Initialize_zv_DSP();
+
+// The EQ panel's twelve knobs on the given set; Initialize_zv_EQ runs it on QVRZuv. Every
+// rectangle (28, 29, 64, then 30-37 and 65 as the bands stand), then every set of parameters,
+// then every look (28-37, 64, 65). A missing control ends the pass it is met in.
+template <class OrganLookup>
+void describeEq(OrganLookup&& organAt)
+{
+    static constexpr int kBounds[] = {28, 29, 64, 30, 31, 32, 33, 34, 35, 36, 37, 65};
+    static constexpr int kOrder[] = {28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 64, 65};
+    descriptors::applyRowsInPasses(descriptors::organEqRows(), kBounds, kOrder, organAt);
+}
+
+// The drawbar panel's controls on the given set; Initialize_zv_DrawBars runs it on QVRZuv. Each
+// drawbar whole, then each knob under them whole with its deferred send, a turn after every
+// drawbar and every knob; then "Mode" and "Steps" in three passes. A missing control ends the
+// run where it is met.
+template <class OrganLookup, class Turn>
+void describeDrawBars(OrganLookup&& organAt, Turn&& turn)
+{
+    for (const auto& r : descriptors::organDrawbarRows()) {
+        descriptors::applyBounds(r, organAt);
+        descriptors::applyParams(r, organAt);
+        descriptors::applyLook(r, organAt);
+        turn();
+    }
+    for (const auto& r : descriptors::organDrawbarKnobRows()) {
+        descriptors::applyBounds(r, organAt);
+        descriptors::applyParams(r, organAt);
+        descriptors::applyLook(r, organAt);
+        // The knobs under the drawbars send their value once the hand has let go.
+        organAt(r.index)->BlockDragSend = true;
+        turn();
+    }
+    static constexpr int kSettings[] = {7, 8};
+    descriptors::applyRowsInPasses(descriptors::organDrawbarSettingRows(), kSettings, organAt);
+}
+
+// The tone-wheel panel's rows in their organ layout, on the given organ, program-common and
+// layer sets; Initialize_zv_ToneWheel runs it on QVRZuv, QVRCOM and QVRLAY. Organ 3 whole, common
+// 100 whole; then layer 0, organ 85, layer 2, organ 13, 23, 25 in three passes (every rectangle,
+// every set of parameters, every look); then common 37 and 53 in three passes. A missing control
+// ends the run where it is met.
+template <class OrganLookup, class CommonLookup, class LayerLookup>
+void describeToneWheel(OrganLookup&& organAt, CommonLookup&& commonAt, LayerLookup&& layerAt)
+{
+    using namespace descriptors;
+    const auto organ = organToneWheelOrganRows();
+    const auto common = organToneWheelCommonRows();
+    const auto layer = organToneWheelLayerRows();
+    auto whole = [](const ControlDescriptor& r, auto&& at) {
+        applyBounds(r, at);
+        applyParams(r, at);
+        applyLook(r, at);
+    };
+    whole(rowFor(organ, 3), organAt);
+    whole(rowFor(common, 100), commonAt);
+    // The six rows of the middle, each with its own set.
+    auto middle = [&](auto&& step) {
+        step(rowFor(layer, 0), layerAt);
+        step(rowFor(organ, 85), organAt);
+        step(rowFor(layer, 2), layerAt);
+        step(rowFor(organ, 13), organAt);
+        step(rowFor(organ, 23), organAt);
+        step(rowFor(organ, 25), organAt);
+    };
+    middle([](const ControlDescriptor& r, auto&& at) { applyBounds(r, at); });
+    middle([](const ControlDescriptor& r, auto&& at) { applyParams(r, at); });
+    middle([](const ControlDescriptor& r, auto&& at) { applyLook(r, at); });
+    static constexpr int kBends[] = {37, 53};
+    applyRowsInPasses(common, kBends, commonAt);
+}
+
+// The output panel's rows in their organ layout; Initialize_zv_Output runs it on QVRCOM and
+// QVRLAY. Layer 76 whole, then common 55, 57, 58 in three passes, then the knob faces of 55
+// (standard) and 58 (pan). A missing control ends the run where it is met.
+template <class CommonLookup, class LayerLookup>
+void describeOutput(CommonLookup&& commonAt, LayerLookup&& layerAt)
+{
+    using namespace descriptors;
+    const ControlDescriptor& level = rowFor(organOutputLayerRows(), 76);
+    applyBounds(level, layerAt);
+    applyParams(level, layerAt);
+    applyLook(level, layerAt);
+    static constexpr int kCommon[] = {55, 57, 58};
+    applyRowsInPasses(organOutputCommonRows(), kCommon, commonAt);
+    setKnobType(commonAt, 55, 1);
+    setKnobType(commonAt, 58, 2);
+}
 
 // The miscellaneous panel's organ controls and the layer page's two pedal rows (with their short
 // captions), on the given sets; Initialize_zv_Misc runs it on QVRZuv and QVRLAY. The organ rows

@@ -65,7 +65,7 @@ struct Hooks {
     // window sends it shortly. Unset, the edit is sent at once, so no edit stays unsent.
     std::function<void(Int channel, Int parameter)> organDeferSend;
     // The virtual parameter whose control (program-common 200 + it) drives an organ parameter,
-    // from the info page of the given channel's program; nullopt when its table has none.
+    // from the organ control map of the given channel's info page (nullopt only from a stand-in).
     std::function<std::optional<Int>(Int channel, Int organParameter)> VP_Zuv_Map;
     // ---- Info page: sends the new value of the virtual parameter of control 200 + n ----
     std::function<void(Int channel, Int control, Int value)> Send_NRPN_VPT;

@@ -496,8 +496,14 @@ TEST_F(InfoPageWindow, OrganEditsGoOutAsTheirTableEntrysValue)
     ASSERT_TRUE(h.VP_Zuv_Map);
     EXPECT_EQ(h.VP_Zuv_Map(0, 74), std::optional<Int>(2));
     EXPECT_EQ(h.VP_Zuv_Map(0, 72), std::optional<Int>(1)) << "the default entry when none claims it";
-    EXPECT_EQ(h.VP_Zuv_Map(0, 10), std::nullopt);
-    EXPECT_EQ(h.VP_Zuv_Map(16, 74), std::nullopt);
+    // Every organ parameter has its element of the map: one no entry can carry reads 0; outside
+    // the map, or for a channel without an info page, the map raises.
+    EXPECT_EQ(h.VP_Zuv_Map(0, 10), std::optional<Int>(0));
+    EXPECT_THROW(h.VP_Zuv_Map(0, 101), platform::OutOfBoundsException);
+    EXPECT_THROW(h.VP_Zuv_Map(16, 74), platform::OutOfBoundsException);
+    VP_Module::INFOVP[5].clear();
+    EXPECT_THROW(h.VP_Zuv_Map(5, 74), platform::NilObjectException);
+    VP_Module::INFOVP[5].create();
     New_ProgramModule::PRG_Zuv[0][8] = 0;
     ASSERT_TRUE(New_ProgramModule::ZuvL_ValueChanged_VPT(0, 74, 99));
     EXPECT_EQ(New_ProgramModule::QVRCOM(202)->mValue, 99);

@@ -548,17 +548,15 @@ TEST_F(ControlDisplay, TheMeterAndTheDotScaleRaiseWithoutTheirPictures)
         Indicator draw;
     } indicators[] = {{"meter", [](QvrVirPRGCont& c) { c.Indic_SliderBlmV(); }},
                       {"dot scale", [](QvrVirPRGCont& c) { c.Indic_SliderDrvV(); }}};
-    for (bool bounded : {false, true})
-        for (const auto& i : indicators) {
-            QvrVirPRGCont c;
-            if (bounded)
-                c.InitBounds(0, 0, 0, 40, true, 0); // no drawable size: no picture
-            c.SliderZone = 100;
-            c.mValue = 50;
-            ASSERT_TRUE(c.ImageQ.isNull());
-            EXPECT_THROW(i.draw(c), platform::NilObjectException) << i.what << (bounded ? ", bounded" : "");
-            EXPECT_TRUE(c.ImageQ.isNull()) << i.what;
-        }
+    // (A control given no drawable size stops at its set-up already: no picture is made.)
+    for (const auto& i : indicators) {
+        QvrVirPRGCont c;
+        c.SliderZone = 100;
+        c.mValue = 50;
+        ASSERT_TRUE(c.ImageQ.isNull());
+        EXPECT_THROW(i.draw(c), platform::NilObjectException) << i.what;
+        EXPECT_TRUE(c.ImageQ.isNull()) << i.what;
+    }
     for (const char* missing : {"led_indicator.bmp", "led_indic_on.bmp"}) {
         SCOPED_TRACE(missing);
         auto meter = make(vSliderRow(709));

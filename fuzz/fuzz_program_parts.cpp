@@ -153,7 +153,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (buffer.ProgramLayerNo <= MtnProgClass::kLayerSlots)
                 __builtin_trap();
         }
-        buffer.Render_Obj();
+        // The stored image likewise: every layer the count names, a count past the layer
+        // objects failing out of bounds, and only such a count.
+        try {
+            buffer.Render_Obj();
+        } catch (const platform::OutOfBoundsException&) {
+            if (buffer.ProgramLayerNo <= MtnProgClass::kLayerSlots)
+                __builtin_trap();
+        }
     }
     return 0;
 }

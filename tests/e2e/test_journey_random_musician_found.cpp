@@ -11125,6 +11125,9 @@ const Found kFound[] = {
     // the check took the layers the pick brought, compared with the zone's record from an earlier
     // visit to multi mode, for a layer edit that went unsent (mended in the musician: a picked
     // channel's layers are compared with the buffer as the pick left it).
+    // (Recorded again once the organ window made its controls in its form's order: the drag on an
+    // organ control and the wheel of the mode switch's stage draw the same controls at their places
+    // in the new order.)
     {"AZonePickedOntoAProgramItsOldRecordNamed", false,
      {
         "(not done) the instrument goes away at a whole send:",
@@ -11225,7 +11228,7 @@ const Found kFound[] = {
         "open the arpeggiator window:",
         "(not done) a program change on the instrument while its question is up:",
         "the object loader: 2",
-        "drag on a control: 110 87 231",
+        "drag on a control: 71 87 231",
         "(not done) a zone's edit given up across modes:",
         "rename a program two channels play: 6",
         "(not done) the multi written over zone edits:",
@@ -11305,7 +11308,7 @@ const Found kFound[] = {
         "(not done) a program change on the instrument while its question is up:",
         "(not done) wheel on a control:",
         "go from layer to layer:",
-        "a mode switch with zone edits on program mode's channels: 2 54 125 47 438",
+        "a mode switch with zone edits on program mode's channels: 2 54 17 47 438",
         "(not done) a late answer over an edit of the same part:",
         "rename a program two channels play: 7 28",
         "(not done) the instrument's answers come late:",

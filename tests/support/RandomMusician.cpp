@@ -44,6 +44,9 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <QPointer>
+
+#include <array>
+#include <optional>
 #include "controls/SeqCC_Group.h"
 #include "controls/VptGridControl.h"
 #include "model/ArpBlock.h"
@@ -95,6 +98,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <memory>
 #include <cctype>
 #include <typeinfo>
@@ -512,6 +517,24 @@ Int& zonePicked()
     static Int zone = -1;
     return zone;
 }
+// A channel's buffer as a program pick in this action left it (the stored program brought whole,
+// over whatever it held): the layers it then holds are the program's, no edit of the action, so a
+// later edit's layers are compared with these. Taken by the checks after the action.
+std::array<std::optional<RandomMusician::Parts>, 16>& pickedBuffer()
+{
+    static std::array<std::optional<RandomMusician::Parts>, 16> picked;
+    return picked;
+}
+void notePicked(Int channel)
+{
+    const MtnProgClass* p = channel >= 0 && channel < 16 ? editBuffer(channel) : nullptr;
+    if (!p)
+        return;
+    RandomMusician::Parts parts = partsOf(*p);
+    if (p->Zuvon)
+        parts.resize(std::min<std::size_t>(parts.size(), 3));
+    pickedBuffer()[std::size_t(channel)] = std::move(parts);
+}
 bool& wroteThisAction()
 {
     static bool wrote = false;
@@ -711,6 +734,8 @@ std::string pickOnMixerStrip(RandomMusician& m)
     ctl::click(plate, 10, plate.height() / 2);
     if (!chooseInChooser(id))
         return {};
+    settle();
+    notePicked(channel);
     if (multiMode()) {
         m.pickedZone[std::size_t(channel)] = true;
         zonePicked() = channel;
@@ -731,6 +756,8 @@ std::string pickOnZoneDisplay(RandomMusician& m)
     ctl::click(*setup->ZonePanel->LCD, 20, 22);
     if (!chooseInChooser(id))
         return {};
+    settle();
+    notePicked(current());
     if (current() >= 0 && current() < 16) {
         m.pickedZone[std::size_t(current())] = true;
         zonePicked() = current();
@@ -2789,12 +2816,16 @@ std::string RandomMusician::checkAll()
         // editor sends an edit whether or not anything answers. Its own message, not only
         // something: the requests the same action sends (a window asking for the layer again)
         // carry no edit.
-        if (edits && p->UnsavedEdits && !was.bytes.empty() && was.bytes.size() == now.size() && was.bytes[0] == now[0] &&
+        // Where the action picked a program for the channel, its layers are compared with the
+        // buffer as the pick left it.
+        const std::optional<Parts> picked = std::exchange(pickedBuffer()[std::size_t(ch)], std::nullopt);
+        const Parts& before = picked ? *picked : was.bytes;
+        if (edits && p->UnsavedEdits && !before.empty() && before.size() == now.size() && before[0] == now[0] &&
             !sentALayerEdit(editor_.sim().received(), sentBefore(), ch))
             for (std::size_t part = 3; part < now.size(); ++part)
-                if (now[part] != was.bytes[part])
+                if (now[part] != before[part])
                     return "the messages sent: channel " + std::to_string(ch + 1) + "'s \"" + shown(p->ProgramName()) +
-                           "\" took a layer edit (" + whereChanged(was.bytes, now) + ") and the editor sent " +
+                           "\" took a layer edit (" + whereChanged(before, now) + ") and the editor sent " +
                            std::to_string(editor_.sim().received().size() - sentBefore()) +
                            " messages to the instrument's port, none of them a layer parameter, command or dump of the channel";
         // Names compared whatever blanks end them; a buffer a receive meanwhile read (the channel

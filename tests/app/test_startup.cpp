@@ -266,7 +266,8 @@ TEST_F(Startup, ObjectCreationLetsTimersRunAndReplacesEveryObject)
 }
 
 // A volume/pan reply sets every channel's program; the current channel shows its new program in
-// program and multi mode only, not in song mode.
+// program and multi mode only, not in song mode. In multi mode the IDs are the zones' (from the
+// multi), which the list of MIDI channels leaves as they are.
 TEST_F(Startup, VolumePanReplySelectsTheCurrentProgramOutsideSongMode)
 {
     Mtn_Program_Setup_Module::InitializeMtnClass();
@@ -286,8 +287,8 @@ TEST_F(Startup, VolumePanReplySelectsTheCurrentProgramOutsideSongMode)
         CommandModule::Loaded_PN = false;
         D::CUR_Prg[0] = D::CUR_Prg[3] = 1;
         master.UnpackVolp();
-        EXPECT_EQ(D::CUR_Prg[0], 7);
-        EXPECT_EQ(D::CUR_Prg[3], 258);
+        EXPECT_EQ(D::CUR_Prg[0], mode == 1 ? 1 : 7);
+        EXPECT_EQ(D::CUR_Prg[3], mode == 1 ? 1 : 258);
         EXPECT_EQ(CommandModule::Loaded_PN, mode != 2);
     }
     W::Mtn_Mode = 0;

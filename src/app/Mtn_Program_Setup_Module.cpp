@@ -31,6 +31,7 @@
 #include "platform/Exceptions.h"
 #include "platform/ByteBuffer.h"
 #include "platform/EventLoop.h"
+#include "platform/Notice.h"
 
 #include <memory>
 #include <algorithm>
@@ -124,6 +125,10 @@ struct ZoneKept {
 std::array<std::optional<ZoneKept>, 16> zonesKept;
 // Multi mode was left on the instrument's own edit multi (instrumentsMultiComesBack).
 bool instrumentsMultiLeft = false;
+// Multi mode was left on the instrument's own edit multi with the musician's changes of it
+// discarded: the image the instrument gave, which comes back at the return (the instrument, which
+// holds the changes, is sent it).
+std::optional<platform::ByteBuffer> instrumentsMultiAsGiven;
 // The edit multi is the instrument's own: received whole and unedited since, and not the store's
 // copy of the current multi (which the editor put there itself, and the mode's return puts there
 // again).
@@ -140,6 +145,25 @@ bool editMultiIsTheInstruments()
             return false;
     }
     return true;
+}
+// The edit multi is the instrument's own changed by the musician since it came (received whole,
+// the change unsaved), and the instrument's image is not the store's copy of the current multi
+// (which the return brings back anyway): that image, which leaving with the changes discarded
+// brings back. Else nothing.
+std::optional<platform::ByteBuffer> instrumentsMultiBeforeItsChanges()
+{
+    namespace D = Declaration_Module;
+    const auto& multi = Program_Banks_Module::MtnSET;
+    if (!multi || multi->Origin.source() != ContentOrigin::Source::Read || !Win_Manage_Module::SetupHasChanged ||
+        multi->InstrumentsImage.size() < 100)
+        return std::nullopt;
+    const Int id = std::max<Int>(D::CUR_MULTI, 1);
+    if (D::MtnOBJ && id < MtnClass::kSlots) {
+        const ObjMultiClass& stored = D::MtnOBJ->Multi[std::size_t(id)];
+        if (stored.OK() && stored.DATA == multi->InstrumentsImage)
+            return std::nullopt;
+    }
+    return multi->InstrumentsImage;
 }
 // The program the edit multi gives each zone, -1 past the last zone. In multi mode edit buffer n
 // is zone n's (two zones on one MIDI channel keep a program each).
@@ -212,16 +236,59 @@ void setProgramModesEditAside(std::size_t place)
     DumpReq_Module::wholeSendNotToGo(Int(place));
 }
 
+// The zones' edits kept when multi mode was left that the multi which came back does not take
+// (no zone of it plays the program there): said in one line once the zones have their programs.
+std::vector<std::pair<std::size_t, ZoneKept>> zonesEditsNotKept;
+
+// The one line over the kept zone edits the return could not give back. Unsaid, a zone edit was
+// lost at multi mode's return whenever the multi that came back played another program in its
+// place (the store's multi after the instrument's was changed, or a zone given another program
+// and then discarded with the multi's changes).
+void sayZonesEditsNotKept()
+{
+    std::vector<std::pair<std::size_t, ZoneKept>> lost = std::move(zonesEditsNotKept);
+    zonesEditsNotKept.clear();
+    if (lost.empty())
+        return;
+    // The program by its ID and name ("program 5 (Lead Five)"), or by its name alone where it
+    // plays under no stored ID.
+    auto what = [](const std::pair<std::size_t, ZoneKept>& l, bool own) {
+        const std::string name = l.second.buffer ? ObjectNames::shownName(l.second.buffer->ProgramName()) : std::string();
+        const bool numbered = l.second.program >= 1 && l.second.program < MtnClass::kSlots;
+        const std::string program = numbered ? "program " + std::to_string(l.second.program) + (name.empty() ? "" : " (" + name + ")")
+                                             : "the program \"" + name + "\"";
+        return own ? "zone " + std::to_string(l.first + 1) + "'s unsaved edit of " + program
+                   : "zone " + std::to_string(l.first + 1) + " (" + (numbered ? program : "\"" + name + "\"") + ")";
+    };
+    std::string text;
+    if (lost.size() == 1) {
+        text = what(lost.front(), true);
+        text[0] = 'Z';
+        text += " was not kept: the multi that came back does not play that program there.";
+    } else {
+        text = "The unsaved edits of ";
+        for (std::size_t i = 0; i < lost.size(); ++i)
+            text += (i == 0 ? "" : i + 1 == lost.size() ? " and " : ", ") + what(lost[i], false);
+        text += " were not kept: the multi that came back does not play those programs there.";
+    }
+    platform::notice(text);
+}
+
 // The zone's edit kept when multi mode was left, taken again where the zone plays the same
 // program of the same multi (and its buffer holds no edit of the zone's since); true if taken.
+// One not taken is said (sayZonesEditsNotKept).
 bool takeZonesEditBack(std::size_t zone, Int id)
 {
     namespace D = Declaration_Module;
     std::optional<ZoneKept> kept = std::move(zonesKept[zone]);
     zonesKept[zone].reset();
     auto& buffer = Program_Banks_Module::MtnEDIT[zone];
-    if (!kept || !buffer || kept->multi != std::max<Int>(D::CUR_MULTI, 1) || kept->program != id ||
-        (buffer->UnsavedEdits && !holdsProgramModesEdit(zone, *buffer)))
+    if (kept && (!buffer || kept->multi != std::max<Int>(D::CUR_MULTI, 1) || kept->program != id ||
+                 (buffer->UnsavedEdits && !holdsProgramModesEdit(zone, *buffer)))) {
+        zonesEditsNotKept.emplace_back(zone, std::move(*kept));
+        return false;
+    }
+    if (!kept)
         return false;
     if (buffer->UnsavedEdits)
         editSetAside[zone] = true;
@@ -253,7 +320,19 @@ bool takeZonesEditBack(std::size_t zone, Int id)
 void keepZonesEdits()
 {
     namespace D = Declaration_Module;
-    const std::array<Int, 16> programs = zonePrograms();
+    std::array<Int, 16> programs = zonePrograms();
+    // A multi whose read was cut short (its base counts zones it does not hold, so none can be
+    // told): the zones the base counts keep their edits under the buffers' own IDs, which the
+    // return matches against the multi that comes back (and says where none plays them). Left
+    // out, every zone edit made on the half-read multi was dropped at leaving, unsaid.
+    if (programs[0] < 0 && Program_Banks_Module::MtnSET && Program_Banks_Module::MtnSET->DATA.size() >= 100) {
+        try {
+            const Int zones = std::clamp<Int>(Program_Banks_Module::MtnSET->read_ZONE_COUNT(), 0, 16);
+            for (Int z = 0; z < zones; ++z)
+                programs[std::size_t(z)] = D::CUR_Prg[std::size_t(z)];
+        } catch (const platform::RuntimeException&) {
+        }
+    }
     for (std::size_t zone = 0; zone < programs.size(); ++zone) {
         zonesKept[zone].reset();
         const auto& buffer = Program_Banks_Module::MtnEDIT[zone];
@@ -293,6 +372,9 @@ void showZonePrograms()
     if (!D::MtnOBJ || Win_Manage_Module::Mtn_Mode != 1)
         return;
     const std::array<Int, 16> programs = zonePrograms();
+    // The multi's zones are told (it measures): a kept zone edit with no zone in its place is not
+    // taken back.
+    const bool measured = programs[0] >= 0;
     for (std::size_t zone = 0; zone < programs.size(); ++zone) {
         const Int id = programs[zone];
         if (id < 0) {
@@ -300,6 +382,10 @@ void showZonePrograms()
             // program mode all the same. Left marked edited, a zone added here (a duplicate) kept
             // it as the zone's program, its windows showed it and its questions named it.
             setProgramModesEditAside(zone);
+            if (measured && zonesKept[zone]) {
+                zonesEditsNotKept.emplace_back(zone, std::move(*zonesKept[zone]));
+                zonesKept[zone].reset();
+            }
             continue;
         }
         if (takeZonesEditBack(zone, id))
@@ -361,6 +447,7 @@ void showZonePrograms()
         ProgramSelection::shown(Int(zone), id);
     }
     ProgramSelection::currentChannelShown();
+    sayZonesEditsNotKept();
 }
 
 namespace {
@@ -620,6 +707,7 @@ void InitializeMtnClass()
     // next return to program or multi mode would bring back edits and picks of a run that is over.
     programModeChannels.reset();
     instrumentsMultiLeft = false;
+    instrumentsMultiAsGiven.reset();
     putElsewhere.fill(false);
     editSetAside.fill(false);
     for (auto& kept : zonesKept)
@@ -665,10 +753,19 @@ bool Change_Mode(Int mode)
     // the multi left is the instrument's own is judged before: an answer that gives up its edits
     // clears their mark, not the edits.
     const bool instrumentsOwn = W::Mtn_Mode == 1 && mode != 1 && editMultiIsTheInstruments();
+    // The instrument's own multi changed since it came: the question's Discard gives up the
+    // changes, not the multi. (Left to the store's multi of the same number, the return replaced
+    // the instrument's multi, here and on the instrument, and every zone edit whose zone the
+    // store's multi lacks, though the question named only the multi's changes.)
+    std::optional<platform::ByteBuffer> asGiven;
+    if (W::Mtn_Mode == 1 && mode != 1 && !instrumentsOwn)
+        asGiven = instrumentsMultiBeforeItsChanges();
     if (W::Mtn_Mode == 1 && mode != 1 && !W::AskToSaveSetup())
         return false;
-    if (W::Mtn_Mode == 1 && mode != 1)
-        instrumentsMultiLeft = instrumentsOwn;
+    if (W::Mtn_Mode == 1 && mode != 1) {
+        instrumentsMultiLeft = instrumentsOwn || asGiven;
+        instrumentsMultiAsGiven = std::move(asGiven);
+    }
     // Multi mode comes back to the zone current when it was left, by whatever road that zone
     // became current (a click, a duplicate, a removal).
     if (W::Mtn_Mode == 1 && mode != 1 && D::CUR_CHANNEL >= 0 && D::CUR_CHANNEL <= 15)
@@ -727,10 +824,32 @@ bool Change_Mode(Int mode)
 
 bool instrumentsMultiComesBack()
 {
+    namespace D = Declaration_Module;
     const bool left = instrumentsMultiLeft;
     instrumentsMultiLeft = false;
+    const std::optional<platform::ByteBuffer> asGiven = std::move(instrumentsMultiAsGiven);
+    instrumentsMultiAsGiven.reset();
     const auto& multi = Program_Banks_Module::MtnSET;
-    return left && Win_Manage_Module::Mtn_Mode == 1 && multi && multi->Origin.source() == ContentOrigin::Source::Read;
+    if (!left || Win_Manage_Module::Mtn_Mode != 1 || !multi || multi->Origin.source() != ContentOrigin::Source::Read)
+        return false;
+    if (asGiven) {
+        // The changes were discarded at leaving: the multi comes back as the instrument gave it,
+        // on the zone current when it was left, and goes whole to the instrument, whose edit multi
+        // still holds the changes (before the zones' buffers that follow the mode change).
+        const Int zone = D::CUR_CHANNEL;
+        if (!multi->OBJ_Set_Multi_Data(*asGiven))
+            return false;
+        multi->Origin.read();
+        multi->InstrumentsImage = *asGiven;
+        if (zone > 0 && zone < multi->read_ZONE_COUNT()) {
+            D::CUR_CHANNEL = zone;
+            multi->Display_Zone(zone);
+        }
+        if (multi->views())
+            multi->views()->setupOriginChanged();
+        InstrumentPresence::modeChanged({}, true);
+    }
+    return true;
 }
 
 std::string BANKNOPROGNO(Int number) { return std::to_string(number) + "   "; }

@@ -30,7 +30,9 @@ bool Change_Mode(Int mode);
 // Right after Change_Mode(1): true (once) when multi mode comes back to the instrument's own edit
 // multi, the one multi mode was left on: received from the instrument whole, unchanged since and
 // other than the store's copy of the current multi. The mode switch then keeps it, in the edit
-// multi and on the instrument, and does not choose the stored multi again.
+// multi and on the instrument, and does not choose the stored multi again. Left with the
+// musician's changes of it discarded, it comes back as the instrument gave it, and goes whole to
+// the instrument (which holds the changes).
 bool instrumentsMultiComesBack();
 // In multi mode, after the edit multi took a multi: the edit buffer of each zone (buffer n for
 // zone n, whatever MIDI channel the zone plays on) takes that zone's program from the store, so

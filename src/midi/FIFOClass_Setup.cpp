@@ -13,6 +13,7 @@
 #include "model/MultiClass.h"
 #include "model/MultiViews.h"
 #include "model/ReplyFields.h"
+#include "model/Win_Manage_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "platform/Exceptions.h"
 
@@ -99,6 +100,15 @@ void baseRead(bool ask, bool baseChanged)
         DumpReq_Module::ASK_SETUP_ZONE(0, z);
 }
 
+// The edit multi is the instrument's as it gave it (read whole, unchanged by the musician since):
+// its image is kept as the instrument's (MultiClass::InstrumentsImage).
+void keepInstrumentsImage()
+{
+    MultiClass& s = editedSetup();
+    if (s.Origin.source() == ContentOrigin::Source::Read && !Win_Manage_Module::SetupHasChanged)
+        s.InstrumentsImage = s.DATA;
+}
+
 // A part of the edit multi after its base (1 the FX section, 2 a zone) came from the instrument and
 // was taken; the windows that say where the multi came from are told.
 void partRead(FIFOClass::Int part, FIFOClass::Int zone)
@@ -150,8 +160,10 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
             const platform::ByteBuffer held = before.DATA;
             const std::string name = before.Name();
             take();
-            if (!hold)
+            if (!hold) {
                 baseRead(true, !(editedSetup().DATA == held) || editedSetup().Name() != name);
+                keepInstrumentsImage();
+            }
         }
         if (hold) {
             if (PBAR) {
@@ -168,8 +180,10 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
         if (predates(part, sub))
             return;
         take();
-        if (!hold)
+        if (!hold) {
             partRead(part, sub);
+            keepInstrumentsImage();
+        }
         if (hold) {
             if (PBAR)
                 PBAR->setValue(2);
@@ -183,8 +197,10 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
         if (predates(part, sub))
             return;
         take();
-        if (!hold)
+        if (!hold) {
             partRead(part, sub);
+            keepInstrumentsImage();
+        }
         if (hold) {
             // A zone held aside is told as it comes, as one stored at once tells it: the whole
             // multi goes into the edit multi only after its last zone.
@@ -289,6 +305,7 @@ bool FIFOClass::takeHeldSetupParts()
         else
             storeSetupPart(h.part, h.sub, h.data);
     }
+    keepInstrumentsImage();
     if (editedMeanwhile)
         askHeldPartsAgain(11, 0, parts);
     return true;
@@ -307,6 +324,7 @@ void FIFOClass::ReceiveFUN_Multi(const platform::ByteBuffer& buffer, Int slot, I
         DumpReq_Module::setupReplyPredatesEdit(part, sub, false);
         Receive_Edit_Setup_Base(data);
         baseRead(false, false);
+        keepInstrumentsImage();
         ReceiveFUN_Multi_Base(buffer, slot, type, part, sub, mode);
         break;
     case 1:
@@ -315,6 +333,7 @@ void FIFOClass::ReceiveFUN_Multi(const platform::ByteBuffer& buffer, Int slot, I
         DumpReq_Module::setupReplyPredatesEdit(part, sub, false);
         Receive_Edit_Setup_FX(data);
         partRead(part, sub);
+        keepInstrumentsImage();
         ReceiveFUN_Multi_FX(buffer, slot, type, part, sub, mode);
         break;
     case 2:
@@ -323,6 +342,7 @@ void FIFOClass::ReceiveFUN_Multi(const platform::ByteBuffer& buffer, Int slot, I
         DumpReq_Module::setupReplyPredatesEdit(part, sub, false);
         Receive_Edit_Setup_Zone(sub, data);
         partRead(part, sub);
+        keepInstrumentsImage();
         ReceiveFUN_Multi_Zone(buffer, slot, type, part, sub, mode);
         break;
     default:

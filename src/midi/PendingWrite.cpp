@@ -352,6 +352,9 @@ bool takeAcknowledgement(Int type, Int id)
         InstrumentPresence::modeChanged(multi ? zonesNotPlayingTheirStoredProgram(*multi) : std::vector<std::size_t>{},
                                         editedSince && multi);
         if (multi) {
+            // The instrument plays the multi stored now: the image it gave before is no longer
+            // what leaving multi mode with later changes discarded brings back (the stored one is).
+            multi->InstrumentsImage = {};
             // Named as the instrument's edit multi (the stored multi it changes to) holds it.
             multi->Rename(Write_Module::HeldNameOfWritten(w.name));
             multi->Display_Base();

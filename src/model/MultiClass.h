@@ -53,6 +53,11 @@ public:
     // over content not known has been followed by the FX section and every zone it counts.
     ContentOrigin Origin;
     static constexpr int kOriginBase = 0, kOriginFX = 1, kOriginFirstZone = 2;
+    // The edit multi's image as the instrument gave it: taken when a read of it ends, and as the
+    // instrument's parts come while the musician has changed nothing; empty once the instrument
+    // holds another multi (a write stored the edit multi). Leaving multi mode with the musician's
+    // changes discarded brings it back (Mtn_Program_Setup_Module::Change_Mode).
+    platform::ByteBuffer InstrumentsImage;
     Int Version_Mj = 0;
     Int Version_Mn = 0;
     ZoneTable Zone_Offset{};

@@ -1261,6 +1261,139 @@ TEST_F(ProgramsAcrossModes, AReceivedEditMultiComesBackWithItsZonesEditsAtMultiM
     }
 }
 
+// The received "Stage Set" (zones on programs 1-3), Pan 1 of zones 1 and 2 turned in the layer
+// window, then a change of the multi: zone 3 given program 5 in the multi window's zone strip,
+// and Pan 1 of that program turned too. PROGRAM, the multi's changes discarded; then back to multi
+// mode by the MULTI button or by Mode > MULTI. The question gave up the multi's change only: the
+// received Stage Set comes back (zone 3 on program 3 again, here and in the instrument's edit
+// multi, which had taken the change), zones 1 and 2 with their edits; zone 3's edit of program
+// 5, which no zone of the multi plays now, is said in one line.
+class AReceivedMultiChangedAndDiscarded : public ProgramsAcrossModes, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AReceivedMultiChangedAndDiscarded, ComesBackAsReceivedWithItsZonesEdits)
+{
+    const bool byMenu = GetParam();
+    const Int otherProgram = 5;
+    start(true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+    ASSERT_TRUE(TMAIN_Module::Select_Program(0, 2));
+    ASSERT_TRUE(TMAIN_Module::Select_Program(1, 3));
+    ASSERT_TRUE(testsupport::settle());
+    MultiClass stage = testsupport::measuredMulti(testsupport::playableMulti(3, "Stage Set"));
+    for (int z = 0; z < 3; ++z)
+        stage.write_ZONE_Common_Program(z, z + 1);
+    sim.objects[{11, 1}] = stage.DATA;
+    sim.objects[{11, 0}] = stage.DATA;
+    sim.multiFX = stage.DATA.mid(68, 394);
+    D::MtnOBJ->Program[std::size_t(otherProgram)].CopyFrom(D::MtnOBJ->Program[1].DATA);
+    D::MtnOBJ->Program[std::size_t(otherProgram)].ReName(platform::ByteBuffer::fromString("Lead Five"));
+    for (Int id : {Int(1), Int(2), Int(3), otherProgram})
+        sim.objects[{2, int(id)}] = D::MtnOBJ->Program[std::size_t(id)].DATA;
+    ASSERT_NE(D::MtnOBJ->Multi[1].FUN_Zone_Count(), 3);
+
+    SetupWin& w = testsupport::openMultiWindowReceived(*App::instance().menuBar(), 3, 0);
+    ASSERT_FALSE(HasFatalFailure());
+    MultiClass& multi = Program_Banks_Module::MtnSET();
+    ASSERT_EQ(shown(multi.Name()), "Stage Set");
+    ASSERT_FALSE(W::SetupHasChanged);
+    // The instrument's multi 1 is the store's from now on: Stage Set lives in its edit multi only.
+    sim.objects[{11, 1}] = D::MtnOBJ->Multi[1].DATA;
+    std::array<Int, 3> pans{};
+    auto editPanOf = [&](int z) {
+        D::CUR_LAYER = 0;
+        ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+        ASSERT_TRUE(testsupport::settle());
+        pans[std::size_t(z)] = testsupport::turnPanOneUp();
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(editBuffer(z).UnsavedEdits);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return testsupport::panOfLayerOne(sim.editPrograms[z]) == pans[std::size_t(z)]; }))
+            << "zone " << z + 1 << "'s edit never reached the instrument";
+    };
+    std::array<std::string, 2> names;
+    for (int z : {0, 1}) {
+        clickButton(*w.ButZ(z));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(D::CUR_CHANNEL, z);
+        names[std::size_t(z)] = editBuffer(z).ProgramName();
+        editPanOf(z);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    // The change of the multi: zone 3 given another program from its strip's chooser.
+    clickButton(*w.ButZ(2));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 2);
+    ctl::click(*w.ZonePanel->LCD, 20, 22);
+    QApplication::processEvents();
+    ProgSelect* chooser = ProgSelect::existing();
+    ASSERT_NE(chooser, nullptr);
+    QvrPrgGridControl& grid = *chooser->PRGSGrid;
+    grid.ChangeMode(0, {}, 8191, "All Programs:");
+    grid.SetValue(otherProgram, true);
+    grid.setRow(-1);
+    ASSERT_TRUE(clickRowOf(grid, otherProgram));
+    if (ProgSelect* c = ProgSelect::existing())
+        c->close();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(multi.read_ZONE_Common_Program(2), otherProgram);
+    ASSERT_TRUE(W::SetupHasChanged);
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        MultiClass held;
+        held.DATA = sim.objects[{11, 0}];
+        return held.Calculate_Offsets() && held.read_ZONE_Common_Program(2) == otherProgram;
+    })) << "the instrument's edit multi never took the change";
+    editPanOf(2);
+    ASSERT_FALSE(HasFatalFailure());
+
+    testsupport::shownMessages().clear();
+    ASSERT_NO_FATAL_FAILURE(toMode(0)); // the multi's change discarded
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("discard"), std::string::npos) << testsupport::shownMessages()[0];
+    testsupport::shownMessages().clear();
+    if (byMenu) {
+        ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "ModeSETUP"));
+        ASSERT_EQ(W::Mtn_Mode, 1);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+        ASSERT_TRUE(testsupport::settle());
+    } else {
+        ASSERT_NO_FATAL_FAILURE(toMode(1));
+    }
+    for (int z : {0, 1})
+        testsupport::pumpUntil([&] { return testsupport::panOfLayerOne(sim.editPrograms[z]) == pans[std::size_t(z)]; });
+    ASSERT_TRUE(testsupport::settle());
+    for (int z : {0, 1}) {
+        SCOPED_TRACE("zone " + std::to_string(z + 1));
+        EXPECT_EQ(D::CUR_Prg[std::size_t(z)], z + 1);
+        EXPECT_EQ(editBuffer(z).ProgramName(), names[std::size_t(z)]);
+        EXPECT_TRUE(editBuffer(z).UnsavedEdits) << "the zone's edit did not come back";
+        EXPECT_EQ(editBuffer(z).LAY_X[0].lprm(79), pans[std::size_t(z)]);
+        EXPECT_EQ(testsupport::panOfLayerOne(sim.editPrograms[z]), pans[std::size_t(z)]) << "the instrument's zone";
+    }
+    EXPECT_EQ(shown(multi.Name()), "Stage Set") << "the store's multi replaced the received one";
+    EXPECT_FALSE(W::SetupHasChanged);
+    ASSERT_TRUE(multi.Calculate_Offsets());
+    ASSERT_EQ(multi.read_ZONE_COUNT(), 3);
+    EXPECT_EQ(multi.read_ZONE_Common_Program(2), 3);
+    MultiClass instruments;
+    EXPECT_TRUE(testsupport::pumpUntil([&] {
+        instruments.DATA = sim.objects[{11, 0}];
+        return instruments.Calculate_Offsets() && instruments.read_ZONE_Common_Program(2) == 3;
+    })) << "the instrument's edit multi kept the discarded change";
+    EXPECT_EQ(testsupport::shownNameOf(instruments.DATA), "Stage Set") << "the instrument's edit multi";
+    EXPECT_EQ(instruments.DATA.toString(), multi.DATA.toString()) << "the instrument's edit multi";
+    // Zone 3 plays its received program again, unedited; its edit of program 5 is said lost.
+    EXPECT_EQ(D::CUR_Prg[2], 3);
+    EXPECT_EQ(shown(editBuffer(2).ProgramName()), shown(storedName(3)));
+    EXPECT_FALSE(editBuffer(2).UnsavedEdits);
+    const std::string line = "Zone 3's unsaved edit of program 5 (Lead Five) was not kept: the multi that came back "
+                             "does not play that program there.";
+    EXPECT_EQ(testsupport::shownMessages(), std::vector<std::string>{line});
+}
+
+INSTANTIATE_TEST_SUITE_P(ByTheMultiButtonOrTheModeMenu, AReceivedMultiChangedAndDiscarded, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "ModeMenu" : "MultiButton"; });
+
 // The received "Stage Set" (zones on programs 1-3) with zone 2's Pan 1 turned in the layer
 // window, channels 1 and 2 on programs 2 and 3 in program mode; then PROGRAM and MULTI, twice:
 // each return brings the received multi back with zone 2's edit, here and on the instrument's

@@ -4170,6 +4170,9 @@ const Found kFound[] = {
     // step (zone 2 chosen, a wheel on its layer, zone 1 again), whose question then comes as found.
     // This replay passes, but it does not fail with the mend taken out, so it no longer reaches the
     // read the fault was found on.)
+    // (Recorded again once a return to multi mode says, in a notice, the kept zone edits the multi
+    // that came back does not take: the action that switched to MULTI meets the notice there, closes
+    // it and gives up; the rest of its recorded draws play as the next step, the same action.)
     {"LayerWindowSaysTheProgramReadOnceALayerNotShownEndsTheRead", true,
      {"switch mode:",
       "(not done) a late answer over an edit of the same part: 83",
@@ -4398,7 +4401,8 @@ const Found kFound[] = {
       "(not done) the key map selector:",
       "(not done) from the menu bar: 12 896",
       "go from layer to layer:",
-      "a zone's edit given up across modes: 18 1 0 99 99 0 0 99 0 0 77 21 24 | Discard, Discard",
+      "a zone's edit given up across modes: 18",
+      "a zone's edit given up across modes: 1 0 99 99 0 0 99 0 0 77 21 24 | Discard, Discard",
       "(not done) a program change on the instrument:",
       "EDIT:",
       "(not done) drag Pan 1:",
@@ -5959,6 +5963,9 @@ const Found kFound[] = {
     // arpeggiator window, which shows the kept edit's arpeggiator (off), not program 2's. Then
     // Program Common's Mixer: the layer mixer's receive run held program 2's parts aside and put
     // them over the kept edit at its end, with no question answered.
+    // (Recorded again once a return to multi mode says, in a notice, the kept zone edits the multi
+    // that came back does not take: the action that switched to MULTI meets the notice there, closes
+    // it and gives up; the rest of its recorded draws play as the next step, the same action.)
     {"TheModeOfAKeptEditsArpeggiatorIsNotTakenForThePlayedProgramsMode",
      true,
      {
@@ -5978,7 +5985,8 @@ const Found kFound[] = {
         "the FX chain selector: 19 8 1 88",
         "open a part of the program: 3",
         "a late answer over an edit of the same part: 4",
-        "the multi written over zone edits: 20 1 0 21 41 2 0 23 929 86 11 3 14 18 6 92 8",
+        "the multi written over zone edits: 20",
+        "the multi written over zone edits: 1 0 21 41 2 0 23 929 86 11 3 14 18 6 92 8",
         "(not done) rename a program: 3",
         "step the zone's program: 98",
         "close a window by a key: 0 24",

@@ -5,6 +5,7 @@
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "editors/setup/SetupWin.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/SpoolClass.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
@@ -14,6 +15,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Notice.h"
+#include "support/BusyMachine.h"
 #include "support/EditorOnSimulator.h"
 #include "support/JourneyHelpers.h"
 #include "support/LayerEdits.h"
@@ -159,6 +161,56 @@ TEST(ZoneEditOnAMultiTheWindowReadItself, ComesBackAtMultiModesReturn)
     EXPECT_EQ(D::CUR_Prg[0], 1);
     EXPECT_TRUE(Program_Banks_Module::MtnEDIT[0]().UnsavedEdits);
     EXPECT_EQ(testsupport::panOfLayerOne(sim.editPrograms[0]), pan);
+    testsupport::EditorOnSimulator::closeWindows();
+}
+
+// The same road with the window's read cut short: the instrument answers the base and zone 1,
+// then falls silent before zones 2 and 3. The editor says once that no instrument answered; zone
+// 1's edit, made on the half-read multi, is kept under its buffer's own ID and comes back at multi
+// mode's return, where the multi that comes back (the store's, as the instrument's was not read
+// whole) plays that program in zone 1.
+TEST(ZoneEditOnAMultiReadCutShort, IsKeptUnderTheBuffersOwnProgramAtMultiModesReturn)
+{
+    testsupport::EditorOnSimulator editor;
+    stageSetOnTheInstrument(editor);
+    if (HasFatalFailure())
+        return;
+    auto& sim = editor.sim();
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "ModeSETUP"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }, 30000));
+    ASSERT_TRUE(testsupport::settle());
+    MultiClass& multi = Program_Banks_Module::MtnSET();
+    const std::string stored = multi.Name();
+    ASSERT_NE(stored, "Stage Set");
+    ASSERT_EQ(D::CUR_Prg[0], 1);
+    const auto zoneTwo = sim.editMultiZoneDump(1), zoneThree = sim.editMultiZoneDump(2);
+    sim.holdBack([=](const std::string& answer) { return zoneTwo(answer) || zoneThree(answer); });
+    testsupport::shownMessages().clear();
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModeSETUPEDIT", "SETUPEDITZones"));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.heldCount() > 0; }));
+    sim.setSilent(true);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); },
+                                       InstrumentPresence::kAnswerMs + testsupport::kBusyMachineMs))
+        << "the cut read went unnoticed";
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(multi.Name(), "Stage Set");
+    EXPECT_TRUE(multi.Origin.cutShort());
+    EXPECT_FALSE(multi.zoneHeld(1));
+    int said = 0;
+    for (const std::string& m : testsupport::shownMessages())
+        said += m.rfind(InstrumentPresence::kNoAnswerText, 0) == 0;
+    EXPECT_EQ(said, 1) << "the cut is said once";
+    D::CUR_LAYER = 0;
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(testsupport::settle());
+    const Int pan = testsupport::turnPanOneUp();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(Program_Banks_Module::MtnEDIT[0]().UnsavedEdits);
+    roundTrip();
+    EXPECT_EQ(multi.Name(), stored);
+    EXPECT_EQ(D::CUR_Prg[0], 1);
+    EXPECT_TRUE(Program_Banks_Module::MtnEDIT[0]().UnsavedEdits) << "zone 1's edit was lost at the return";
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]().LAY_X[0].lprm(79), pan);
     testsupport::EditorOnSimulator::closeWindows();
 }
 

@@ -2503,15 +2503,20 @@ std::string RandomMusician::writtenProblem()
     if (p->UnsavedEdits && p->EditCount == writtenEdits_) {
         // The instrument gone before it answered the write (unplugged or silent at its first
         // message): nothing was written, and the editor says so and keeps the edit.
-        if (InstrumentPresence::offLine()) {
-            const auto& said = shownMessages();
-            const bool toldNotWritten =
-                std::any_of(said.begin() + std::ptrdiff_t(std::min(writtenSaid_, said.size())), said.end(),
-                            [](const std::string& m) { return m.find("was not written") != std::string::npos; });
+        const auto& said = shownMessages();
+        const bool toldNotWritten =
+            std::any_of(said.begin() + std::ptrdiff_t(std::min(writtenSaid_, said.size())), said.end(),
+                        [](const std::string& m) { return m.find("was not written") != std::string::npos; });
+        if (InstrumentPresence::offLine())
             return toldNotWritten ? std::string()
                                   : "the instrument went away during the write of " + who +
                                         ", which is still marked edited, and the editor said nothing of the write";
-        }
+        // The instrument changed the channel's program since its buffer was sent, and the buffer
+        // was never read whole: the write would store the program the instrument plays in place
+        // of the edit, and the buffer cannot go first (it would replace that program with one the
+        // editor made up). The editor refuses the write, says so and keeps the edit.
+        if (toldNotWritten && InstrumentPresence::playsAnother(std::size_t(ch)) && !p->Origin.known())
+            return {};
         return "after its write " + who + " is still marked edited";
     }
     const auto stored = editor_.sim().objects.find({2, int(id)});

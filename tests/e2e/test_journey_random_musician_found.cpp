@@ -4192,6 +4192,7 @@ const Found kFound[] = {
     // (Recorded again once a return to multi mode says, in a notice, the kept zone edits the multi
     // that came back does not take: the action that switched to MULTI meets the notice there, closes
     // it and gives up; the rest of its recorded draws play as the next step, the same action.)
+    // (The mend's test above fails with the mend taken out, and guards the fault.)
     {"LayerWindowSaysTheProgramReadOnceALayerNotShownEndsTheRead", true,
      {"switch mode:",
       "(not done) a late answer over an edit of the same part: 83",
@@ -5991,6 +5992,9 @@ const Found kFound[] = {
     // (Recorded again once a return to multi mode says, in a notice, the kept zone edits the multi
     // that came back does not take: the action that switched to MULTI meets the notice there, closes
     // it and gives up; the rest of its recorded draws play as the next step, the same action.)
+    // (No whole-program run of this path ends over a buffer that keeps its own copy any more, so it
+    // passes with FIFOClass::takeHeldParts' guard for such a buffer taken out: the guard's fault is
+    // guarded by ReceiveRuns.ARunsPartsLeaveABufferThatKeepsItsOwnCopy, which fails without it.)
     {"TheModeOfAKeptEditsArpeggiatorIsNotTakenForThePlayedProgramsMode",
      true,
      {

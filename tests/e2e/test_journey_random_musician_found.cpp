@@ -1155,10 +1155,12 @@ const Found kFound[] = {
     // drag on a control of its pages draws that control at its place in the new order.)
     // (The last organ edit, a wheel on Lower XPose, is drawn at that control's place in the form's
     // order too: the recording above had left it at its old place, which is the arpeggiator page's
-    // Trigger now. With the mend, three answers asked before the paste are left on zone 4 again; but
-    // the path passes with the paste's whole send left uncounted all the same:
-    // LateAnswers.AnAnswerAskedBeforeAPasteGoesLeavesThePastedProgram fails without the count, and
-    // guards the fault.)
+    // Trigger now, so the paste met no organ edit. The paste's send is held as a whole send twice in
+    // MtnProgClass::Send: counted (DumpReq_Module::bufferSentWhole), and marked as still to go whole
+    // until the instrument confirms it (InstrumentPresence::bufferSentWhole), which leaves an answer
+    // that comes meanwhile. With both taken out this path fails as found (zone 4's buffer took the
+    // lower transpose 255 back while the instrument played the pasted 0); with the count alone out
+    // it passes, and LateAnswers.AnAnswerAskedBeforeAPasteGoesLeavesThePastedProgram fails.)
     {"AnAnswerFromBeforeAPasteLeavesThePastedOrganPart", true,
      {"a Program Common button: 7 110", "close a window: 0", "(not done) the algorithm bank:",
       "(not done) the FX chain selector:", "open a window: 1", "the program or multi loader:", "drag Pan 1:", "EDIT:",

@@ -1153,6 +1153,14 @@ const Found kFound[] = {
     // so that the pick on its mixer strip asks and writes as it did.)
     // (Recorded again once the organ window made its controls in its form's order: each wheel or
     // drag on a control of its pages draws that control at its place in the new order.)
+    // (The last organ edit, a wheel on Lower XPose, is drawn at that control's place in the form's
+    // order too: the recording above had left it at its old place, which is the arpeggiator page's
+    // Trigger now, so the paste met no organ edit. The paste's send is held as a whole send twice in
+    // MtnProgClass::Send: counted (DumpReq_Module::bufferSentWhole), and marked as still to go whole
+    // until the instrument confirms it (InstrumentPresence::bufferSentWhole), which leaves an answer
+    // that comes meanwhile. With both taken out this path fails as found (zone 4's buffer took the
+    // lower transpose 255 back while the instrument played the pasted 0); with the count alone out
+    // it passes, and LateAnswers.AnAnswerAskedBeforeAPasteGoesLeavesThePastedProgram fails.)
     {"AnAnswerFromBeforeAPasteLeavesThePastedOrganPart", true,
      {"a Program Common button: 7 110", "close a window: 0", "(not done) the algorithm bank:",
       "(not done) the FX chain selector:", "open a window: 1", "the program or multi loader:", "drag Pan 1:", "EDIT:",
@@ -1312,7 +1320,7 @@ const Found kFound[] = {
       "(not done) write from the replace question:", "wheel on a control: 0 74 962", "drag on a control: 0 71 305",
       "(not done) the algorithm window:", "(not done) pick from the main list:", "open the arpeggiator window:",
       "(not done) the key map selector:", "(not done) go from organ to organ:", "from the menu bar: 17 244",
-      "the library list: 2 0", "drag between the librarian's lists: 3 0 8", "wheel on a control: 6 91 13",
+      "the library list: 2 0", "drag between the librarian's lists: 3 0 8", "wheel on a control: 38 91 13",
       "a receive: 0", "from the menu bar: 14 368"},
      true},    // Seed 256274 on the instrument: Program Common's FX page, the insert chain's selector, EDIT; the
     // "Receiving" window closed by Escape, the read of the chain not whole: the chain editor
@@ -3148,6 +3156,12 @@ const Found kFound[] = {
     // mode, whose channels then played the program under its old name, 153 actions.
     // (Recorded again once the organ window made its controls in its form's order: each wheel or
     // drag on a control of its pages draws that control at its place in the new order.)
+    // (Program mode's channels now get a rename that reached the instrument in multi mode from
+    // InstrumentPresence's renames kept for program mode (g_renamedInMulti, given to the channels
+    // that play the program once program mode is back): with that taken out this path fails, the
+    // instrument playing channel 9's program under its old name, as do
+    // WhileTheInstrumentWasAway.ARenameThenMultiModeReachesTheChannelsThatPlayItBackInProgramMode and
+    // its sibling over an ID written over meanwhile.)
     {"ARenameMadeWhileAwayThenMultiModeReachesProgramModesChannels", true,
      {"the library list: 2 0", "rename a program two channels play: 8 88 4", "pick from the main list: 0",
       "the instrument goes away: 0 0", "the quit question:", "drag between the librarian's lists: 0",
@@ -3325,6 +3339,13 @@ const Found kFound[] = {
      true, "instrumentAway"},
     // (Recorded again once the organ window made its controls in its form's order: each wheel or
     // drag on a control of its pages draws that control at its place in the new order.)
+    // On the instrument: the panel put a channel on another program over its buffer's unsaved edit;
+    // an edit made while the question over it was coming went to the program the instrument played
+    // as a parameter message (mended: the message waits for the answer, which Discard gives up).
+    // (No edit of this path comes while that question is coming any more, so it passes with the
+    // hold taken out. The fault is guarded by AnEditBeforeTheQuestionOverAChangeOnAChannelNotShown.
+    // DiscardedLeavesThePlayedProgram and by the path AKeyboardChangeDiscardedThenALateAnswerOverAPitchBendRangeEdit,
+    // which both fail with the hold out.)
     {"AnEditWhileTheQuestionOverAPanelChangeIsComingIsNotSentToTheProgramPlayed", true,
      {"(not done) pick from the librarian: 6", "(not done) drag Pan 1:", "switch mode:",
       "copy and paste in the channel mixer: 3 2 0 4 3", "pick from the librarian: 5 | Cancel", "close a window: 0",
@@ -4173,6 +4194,7 @@ const Found kFound[] = {
     // (Recorded again once a return to multi mode says, in a notice, the kept zone edits the multi
     // that came back does not take: the action that switched to MULTI meets the notice there, closes
     // it and gives up; the rest of its recorded draws play as the next step, the same action.)
+    // (The mend's test above fails with the mend taken out, and guards the fault.)
     {"LayerWindowSaysTheProgramReadOnceALayerNotShownEndsTheRead", true,
      {"switch mode:",
       "(not done) a late answer over an edit of the same part: 83",
@@ -4526,6 +4548,12 @@ const Found kFound[] = {
     // change and the late answer over the Pitch Bend Range edit end the path as they did.)
     // (Recorded again once the organ window made its controls in its form's order: each wheel or
     // drag on a control of its pages draws that control at its place in the new order.)
+    // (The wheel on Pitch Bend Range Dn now comes while the question over the keyboard's change is
+    // coming: its message is held and the Discard gives it up, so no edit is made while the run
+    // waits and the run's parts go in as they came. With that hold taken out (NRPN_Module's
+    // heldForQuestion) this path fails, the edit played on channel 15's program while the buffer
+    // gave it up. The parts asked again after an edit made while the run waits are guarded by
+    // ReceiveRuns.AnEditMadeWhileTheRunWaitsIsInTheBufferWhenTheRunEnds, which fails without them.)
     {"AKeyboardChangeDiscardedThenALateAnswerOverAPitchBendRangeEdit", true,
      {"the instrument refuses: 3 2", "close a window by a key: 1 21", "the FX chain selector: 41 41 3 81",
       "(not done) the instrument comes back:", "a chain read cut short: 57 6 69", "EDIT:",
@@ -5966,6 +5994,9 @@ const Found kFound[] = {
     // (Recorded again once a return to multi mode says, in a notice, the kept zone edits the multi
     // that came back does not take: the action that switched to MULTI meets the notice there, closes
     // it and gives up; the rest of its recorded draws play as the next step, the same action.)
+    // (No whole-program run of this path ends over a buffer that keeps its own copy any more, so it
+    // passes with FIFOClass::takeHeldParts' guard for such a buffer taken out: the guard's fault is
+    // guarded by ReceiveRuns.ARunsPartsLeaveABufferThatKeepsItsOwnCopy, which fails without it.)
     {"TheModeOfAKeptEditsArpeggiatorIsNotTakenForThePlayedProgramsMode",
      true,
      {
@@ -6181,6 +6212,9 @@ const Found kFound[] = {
     // came; at the return the instrument's answer leaves the kept edit, and the line rightly stays.
     // (Recorded again once the organ window made its controls in its form's order: each wheel or
     // drag on a control of its pages draws that control at its place in the new order.)
+    // (No whole-program run of this path ends over a buffer that keeps its own copy any more, so it
+    // passes with FIFOClass::takeHeldParts' guard for such a buffer taken out: the guard's fault is
+    // guarded by ReceiveRuns.ARunsPartsLeaveABufferThatKeepsItsOwnCopy, which fails without it.)
     {"TheArpeggiatorWindowOfAKeptEditSaysNothingCameAtTheReturn",
      true,
      {
@@ -7633,6 +7667,12 @@ const Found kFound[] = {
     // panel's change of channel 4, the mixer's read and MULTI play as they did.)
     // (Recorded again once the organ window made its controls in its form's order: each wheel or
     // drag on a control of its pages draws that control at its place in the new order.)
+    // (The name test of holdsStored no longer decides this: entering multi mode, a zone on the ID of
+    // a channel the instrument had put on another program takes or asks for its program before its
+    // buffer can pass for the ID's (putElsewhere in Mtn_Program_Setup_Module). The zone tests
+    // ModeSwitchesOnTheInstrument/AZoneOverAChannelThePanelPutElsewhere fail with both taken out,
+    // and pass with the name test alone taken out; this path passes with both out, and no buffer
+    // of it differs from its stored program in its name alone any more.)
     {"AZoneBufferHoldingANamesakeOfItsProgramTakesTheProgramOnEnteringMultiMode", true,
      {"open the arpeggiator window:", "go from organ to organ: 3", "switch channel or zone: 10",
       "(not done) drag Pan 1:", "copy and paste in the channel mixer: 0 1 10", "the library list: 1 0",

@@ -136,8 +136,9 @@ Int ObjFXChainClass::OFS_BASE() const
 
 Int ObjFXChainClass::FUN_Box_Count()
 {
-    const std::size_t at = static_cast<std::size_t>(OFS_BASE()) + 349;
-    Box_Count = at < DATA.size() ? DATA.byte(at) : 0;
+    // Read in the image as it stands: a chain without an image, or one that ends before its box
+    // count, fails (out of bounds); callers test OK first.
+    Box_Count = DATA.byte(static_cast<std::size_t>(OFS_BASE()) + 349);
     return Box_Count;
 }
 
@@ -270,43 +271,32 @@ Int ObjFXChainClass::z_Len_Info() const
     return c + 1;
 }
 
-namespace {
-
-Int read16(const ByteBuffer& image, Int offset)
-{
-    if (offset < 0 || static_cast<std::size_t>(offset) + 2 > image.size())
-        return 0;
-    return image.uint16(static_cast<std::size_t>(offset));
-}
-
-} // namespace
-
+// The info-block readers read the block in the image as it stands: a field outside the image
+// (no image, a block cut short) fails (out of bounds).
 Int ObjFXChainClass::VP_Version()
 {
-    if (!OK())
-        return 0;
-    walk(false);
-    return read16(DATA, OFF_INFO);
+    if (OK())
+        walk(false);
+    return DATA.uint16(static_cast<std::size_t>(OFF_INFO));
 }
 
 Int ObjFXChainClass::VP_Item_Count_FX()
 {
-    if (!OK())
-        return 0;
-    walk(false);
-    return read16(DATA, OFF_INFO + 2);
+    if (OK())
+        walk(false);
+    return DATA.uint16(static_cast<std::size_t>(OFF_INFO) + 2);
 }
 
 namespace {
 
-// Image offset of entry k of the info block at b, or -1.
+// Image offset of entry k of the info block at b, or -1 when the block has no entry k.
 Int fxEntry(const ByteBuffer& image, Int b, Int count, Int k)
 {
     if (k < 0 || k >= count)
         return -1;
     Int s = 0;
     for (Int i = 0; i < k; ++i)
-        s += 8 + read16(image, b + s + 10);
+        s += 8 + image.uint16(static_cast<std::size_t>(b + s + 10));
     return b + 4 + s;
 }
 
@@ -314,28 +304,29 @@ Int fxEntry(const ByteBuffer& image, Int b, Int count, Int k)
 
 Int ObjFXChainClass::VP_fx_Cnt_No(Int entry)
 {
-    const Int e = fxEntry(DATA, OFF_INFO, VP_Item_Count_FX(), entry);
-    return e < 0 ? 0 : read16(DATA, e + 2);
+    const Int count = VP_Item_Count_FX(); // walks the boxes: OFF_INFO is read after it
+    const Int e = fxEntry(DATA, OFF_INFO, count, entry);
+    return e < 0 ? 0 : DATA.uint16(static_cast<std::size_t>(e + 2));
 }
 
 Int ObjFXChainClass::VP_fx_Cnt_Val(Int entry)
 {
-    const Int e = fxEntry(DATA, OFF_INFO, VP_Item_Count_FX(), entry);
+    const Int count = VP_Item_Count_FX(); // walks the boxes: OFF_INFO is read after it
+    const Int e = fxEntry(DATA, OFF_INFO, count, entry);
     if (e < 0)
         return 0;
-    const Int v = read16(DATA, e + 4);
+    const Int v = DATA.uint16(static_cast<std::size_t>(e + 4));
     return v > 127 ? -1 : v;
 }
 
 std::string ObjFXChainClass::VP_fx_String(Int entry)
 {
-    const Int e = fxEntry(DATA, OFF_INFO, VP_Item_Count_FX(), entry);
+    const Int count = VP_Item_Count_FX(); // walks the boxes: OFF_INFO is read after it
+    const Int e = fxEntry(DATA, OFF_INFO, count, entry);
     if (e < 0)
         return {};
-    const std::size_t from = static_cast<std::size_t>(e + 8);
-    if (from >= DATA.size())
-        return {};
-    std::string text = DATA.stringValue(from, std::min(DATA.size() - from, static_cast<std::size_t>(read16(DATA, e + 6))));
+    const std::size_t length = DATA.uint16(static_cast<std::size_t>(e + 6));
+    std::string text = DATA.stringValue(static_cast<std::size_t>(e + 8), length);
     if (!text.empty() && static_cast<unsigned char>(text.back()) < 15)
         text.pop_back();
     return text;

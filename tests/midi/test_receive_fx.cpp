@@ -111,6 +111,11 @@ TEST_F(ReceiveFX, StoredChainRunKeepsTheWholeChainInTheStore)
     EXPECT_THROW(fifo->ReceiveROM_FXChainBox(std::string(11, '\0') + body(box(0)), 9000, 13, 16, 0, 1),
                  platform::OutOfBoundsException);
     EXPECT_TRUE(sent().empty());
+    // A box of a chain whose base did not come whole follows the store's count: a stored image
+    // that ends before its count (a damaged file) has no further box.
+    Declaration_Module::MtnOBJ().FXXChain[20].CopyFrom(ByteBuffer(100));
+    EXPECT_NO_THROW(fifo->ReceiveROM_FXChainBox(std::string(11, '\0') + body(box(0)), 20, 13, 16, 0, 1));
+    EXPECT_EQ(countSent(request(13, 20, 32, 17, 0)), 0);
 }
 
 TEST_F(ReceiveFX, StoredChainBaseInARunOfAnotherKindIsMeasuredAndShownOnTheProgressOnly)

@@ -564,6 +564,12 @@ TEST_F(ChainEditor, APasteFromAnotherChainReplacesTheTargetBoxAtOnceAndTheLastCl
     EXPECT_THROW(paste.ButAction(16), platform::OutOfBoundsException);
     paste.GridAction(41);
     EXPECT_FALSE(paste.ButL[0]->isVisible());
+    // A chain whose image ends before its box count offers no box either.
+    D::MtnOBJ->FXXChain[42].CopyFrom(image.mid(0, 100));
+    paste.GridAction(40);
+    ASSERT_TRUE(paste.ButL[0]->isVisible());
+    EXPECT_NO_THROW(paste.GridAction(42));
+    EXPECT_FALSE(paste.ButL[0]->isVisible());
     EXPECT_THROW(paste.ButAction(0), platform::RuntimeException);
     EXPECT_THROW(paste.GridAction(MtnClass::kSlots), platform::OutOfBoundsException);
     settle();

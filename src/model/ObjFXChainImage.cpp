@@ -6,6 +6,7 @@
 #include "midi/Model_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/SpoolClass.h"
+#include "model/FXPresetNames.h"
 #include "model/MtnClass.h"
 #include "model/ObjFXChainClass.h"
 #include "platform/Exceptions.h"
@@ -220,10 +221,9 @@ ByteBuffer ObjFXChainClass::GET_BOX(Int box)
 
 std::string ObjFXChainClass::FXBOXNAME(Int box) const
 {
-    const Int preset = Box_IDno(box);
-    if (!Declaration_Module::MtnOBJ || preset >= MtnClass::kSlots)
-        return {};
-    return Declaration_Module::MtnOBJ->FX_Box[preset].Name();
+    // Named as every FX box is labelled, by the preset-names service (which says why a preset it
+    // cannot reach names nothing).
+    return FXPresetNamesModule::FXPresetName(Box_IDno(box));
 }
 
 void ObjFXChainClass::SetChainBox(const ByteBuffer&, Int box, bool) const

@@ -4,6 +4,7 @@
 #include "model/Declaration_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/SpoolClass.h"
+#include "model/FXPresetNames.h"
 #include "model/MtnClass.h"
 #include "model/ObjFXChainClass.h"
 #include "platform/Exceptions.h"
@@ -143,6 +144,12 @@ TEST_F(StoredChain, BoxWalkBaseBoxesAndInfoBlock)
     EXPECT_THROW(bare.z_Len_Info(), platform::OutOfBoundsException);
     EXPECT_EQ(c.GET_INFO(), c.DATA.mid(kBase + 402, 24));
     EXPECT_EQ(c.FXID(3), 0);
+
+    // Each box is named by its preset in the store, as every FX box is labelled.
+    store().FX_Box[4001].CopyFrom(ByteBuffer::fromString("Warm Plate" + std::string(10, '\0')));
+    EXPECT_EQ(c.FXBOXNAME(1), "Warm Plate");
+    EXPECT_EQ(c.FXBOXNAME(0), "");
+    EXPECT_EQ(c.FXBOXNAME(1), FXPresetNamesModule::FXPresetName(4001));
 }
 
 TEST_F(StoredChain, AChainCutShortIsRefusedByTheWalk)

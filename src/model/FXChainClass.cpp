@@ -191,9 +191,11 @@ void FXChainClass::SetChainBox(const std::string& text, Int box)
     const platform::ByteBuffer& x = DAT_X[box];
     FXAlg[box] = x.uint16(2);
     const FX_Alg_Class* catalogue = FXALGModule::FX_Alg_Obj.get();
-    NoOfBoxParam[box] = catalogue ? catalogue->algParCount(FXAlg[box]) : 0;
-    POffset[box] = catalogue ? catalogue->algParOffset(FXAlg[box]) : 0;
-    AlgCat[box] = catalogue ? catalogue->algCategory(FXAlg[box]) : std::string();
+    if (!catalogue)
+        throw platform::NilObjectException("no FX algorithm catalogue for FX box " + std::to_string(box));
+    NoOfBoxParam[box] = catalogue->algParCount(FXAlg[box]);
+    POffset[box] = catalogue->algParOffset(FXAlg[box]);
+    AlgCat[box] = catalogue->algCategory(FXAlg[box]);
 
     using V = FXChainViews::Views;
     FXChainViews::views();

@@ -15,6 +15,7 @@
 #include "model/New_FXModule.h"
 #include "midi/Error_Handlers.h"
 #include "platform/Exceptions.h"
+#include "tables/FXALGModule.h"
 
 #include <array>
 
@@ -271,6 +272,7 @@ protected:
     void SetUp() override
     {
         ReceiveFX::SetUp();
+        FXALGModule::FX_Alg_Obj = std::make_unique<FX_Alg_Class>(); // the editor makes it at start-up
         New_FXModule::RecFX_ON = true;
         FXTransferView::install(&window);
         Declaration_Module::CUR_CHANNEL = 0;
@@ -285,6 +287,7 @@ protected:
         New_FXModule::RecFX_ON = false;
         FX_menu_Module::Copy_FXBox.reset();
         FX_menu_Module::Exchange_FXBox.reset();
+        FXALGModule::FX_Alg_Obj.reset();
         ReceiveFX::TearDown();
     }
     void boxReply(int n) { fifo->Receive(dump(13, 0, 0, 16 + n, 0, 1, body(box(n)))); }

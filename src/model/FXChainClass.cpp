@@ -201,6 +201,11 @@ void FXChainClass::SetChainBox(const std::string& text, Int box)
     FXChainViews::views();
     // The chain map draws its boxes from these captions, also when it opens later.
     FX_Module::ChainMapCaption[static_cast<std::size_t>(box)] = AlgCat[box];
+    // The chain editor's map and racks are told only while it is open; a closed editor is not
+    // made for them. It lays its racks out afresh from the chain it opens on (the stored chain
+    // the program chooses, or none, the chain then emptied), so racks laid out in an editor made
+    // unseen here would be laid over as it opens, or, for a program that chooses no chain, show
+    // a box the emptied chain does not hold.
     const bool editorOpen = Declaration_Module::FXWin_Win == 1;
     if (editorOpen)
         tellAll(&V::chainMapCaption, box, AlgCat[box]);

@@ -228,8 +228,9 @@ std::string ObjFXChainClass::FXBOXNAME(Int box) const
 
 void ObjFXChainClass::SetChainBox(const ByteBuffer&, Int box, bool) const
 {
-    // Only an open chain editor is laid out: making the editor here, unseen, would lay out the
-    // rack of a window that shows no chain (an update never opens a window).
+    // Only an open chain editor is laid out, as for the edited chain's boxes (FXChainClass::
+    // SetChainBox): an editor made here unseen would lay its racks out afresh as it opens, or,
+    // for a program that chooses no chain, show this box beside a chain that does not hold it.
     StoredFXChainViews& views = *StoredFXChainViews::current();
     if (Declaration_Module::FXWin_Win > 0)
         views.selectBox(box, FXAlg(box), NoOfBoxParam(box), AlgCat(box));

@@ -13,6 +13,7 @@
 #include "model/FXChainClass.h"
 #include "model/MtnClass.h"
 #include "platform/Exceptions.h"
+#include "tables/FXALGModule.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,6 +24,9 @@ FUZZ_REUSE_FREED_MEMORY()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzsupport::initOnce();
+    // The editor makes its FX algorithm catalogue at start-up; a chain's boxes are read through it.
+    if (!FXALGModule::FX_Alg_Obj)
+        FXALGModule::FX_Alg_Obj = std::make_unique<FX_Alg_Class>();
     const std::string text(reinterpret_cast<const char*>(data), size);
 
     // An FX chain file, read and checked as the load does before anything is sent.

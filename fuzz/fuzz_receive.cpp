@@ -25,6 +25,7 @@
 #include "model/MultiClass.h"
 #include "platform/LoopbackTransport.h"
 #include "model/Alg_Fun_Module.h"
+#include "tables/FXALGModule.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -52,6 +53,8 @@ void setUpOnce()
     Alg_Fun_Module::AlgCnt = std::make_shared<AlgControl>();
     for (auto& chain : Declaration_Module::MtnChain)
         chain.create();
+    // The editor makes its FX algorithm catalogue at start-up; a received box is read through it.
+    FXALGModule::FX_Alg_Obj = std::make_unique<FX_Alg_Class>();
 }
 
 // An FX transfer window that answers with the action code the input chose.

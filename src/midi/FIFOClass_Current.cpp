@@ -46,9 +46,17 @@ void FIFOClass::ReceiveROMCur(const std::string& bufferText, Int id, Int type, I
             DumpReq_Module::ASK_FX_CHAINBOX(id, 0, 0, 0);
         } else if (part >= 16 && part <= 32) {
             Receive_ROM_FX_ChainBox_Cur(id, ZoneNo, data);
-            // The count of the chain the store holds under this ID (0 for a chain without an
-            // image), not the reply's.
-            const Int n = Declaration_Module::MtnOBJ().FXXChain[id].FUN_Box_Count();
+            // The count of the chain the store holds under this ID, not the reply's. A chain the
+            // store holds no image of, or one whose image ends before its count (a damaged file),
+            // has no count to read: it has no box to ask for, as in a run.
+            auto& stored = Declaration_Module::MtnOBJ().FXXChain[id];
+            Int n = 0;
+            if (stored.OK()) {
+                try {
+                    n = stored.FUN_Box_Count();
+                } catch (const platform::OutOfBoundsException&) {
+                }
+            }
             if (ZoneNo < n - 1)
                 DumpReq_Module::ASK_FX_CHAINBOX(id, 0, ZoneNo + 1, 0);
         }

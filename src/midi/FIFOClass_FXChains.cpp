@@ -320,9 +320,17 @@ void FIFOClass::ReceiveROM_FXChainBox(const std::string& bufferText, Int id, Int
             chainBoxes_.push_back(unpacked(bufferText.substr(11)));
     } else {
         // At most the 16 boxes a chain holds, whatever count a stored image claims: a box past
-        // them is asked under a part the run does not take, and the run would wait for ever.
+        // them is asked under a part the run does not take, and the run would wait for ever. A
+        // chain the store holds no image of, or one whose image ends before its count (a damaged
+        // file), has no box to ask for: the run goes on with the next chain.
         auto& stored = Declaration_Module::MtnOBJ().FXXChain[id];
-        n = stored.OK() ? std::min<Int>(stored.FUN_Box_Count(), FXChainClass::kBoxes) : 0;
+        if (stored.OK()) {
+            try {
+                n = std::min<Int>(stored.FUN_Box_Count(), FXChainClass::kBoxes);
+            } catch (const platform::OutOfBoundsException&) {
+                n = 0;
+            }
+        }
     }
     if (ZoneNo < n - 1) {
         DumpReq_Module::ASK_FX_CHAINBOX(id, 0, ZoneNo + 1, 0);

@@ -191,14 +191,21 @@ void FXChainClass::SetChainBox(const std::string& text, Int box)
     const platform::ByteBuffer& x = DAT_X[box];
     FXAlg[box] = x.uint16(2);
     const FX_Alg_Class* catalogue = FXALGModule::FX_Alg_Obj.get();
-    NoOfBoxParam[box] = catalogue ? catalogue->algParCount(FXAlg[box]) : 0;
-    POffset[box] = catalogue ? catalogue->algParOffset(FXAlg[box]) : 0;
-    AlgCat[box] = catalogue ? catalogue->algCategory(FXAlg[box]) : std::string();
+    if (!catalogue)
+        throw platform::NilObjectException("no FX algorithm catalogue for FX box " + std::to_string(box));
+    NoOfBoxParam[box] = catalogue->algParCount(FXAlg[box]);
+    POffset[box] = catalogue->algParOffset(FXAlg[box]);
+    AlgCat[box] = catalogue->algCategory(FXAlg[box]);
 
     using V = FXChainViews::Views;
     FXChainViews::views();
     // The chain map draws its boxes from these captions, also when it opens later.
     FX_Module::ChainMapCaption[static_cast<std::size_t>(box)] = AlgCat[box];
+    // The chain editor's map and racks are told only while it is open; a closed editor is not
+    // made for them. It lays its racks out afresh from the chain it opens on (the stored chain
+    // the program chooses, or none, the chain then emptied), so racks laid out in an editor made
+    // unseen here would be laid over as it opens, or, for a program that chooses no chain, show
+    // a box the emptied chain does not hold.
     const bool editorOpen = Declaration_Module::FXWin_Win == 1;
     if (editorOpen)
         tellAll(&V::chainMapCaption, box, AlgCat[box]);

@@ -44,7 +44,9 @@ public:
     // modulation record's box field (offset 50 + 10r) takes the value the instrument takes:
     // 0 for no box, k + 1 for box k.
     void UpdChain(Int offset, Int value, Int key);
-    // Takes a box dump (packed box image, F7) for box 0-15.
+    // Takes a box dump (packed box image, F7) for box 0-15. The box's parameter count, offset and
+    // category come from the FX algorithm catalogue, which the editor makes at start-up: without
+    // one the box cannot be read (NilObjectException, after the dump and the algorithm are kept).
     void SetChainBox(const std::string& text, Int box);
     // Takes a stored chain as the instrument's reply would bring it (base, then each box) for
     // the chain context code; false, nothing changed, for a stored chain without an image or

@@ -6,6 +6,7 @@
 #include "midi/Model_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/SpoolClass.h"
+#include "model/FXPresetNames.h"
 #include "model/MtnClass.h"
 #include "model/ObjFXChainClass.h"
 #include "platform/Exceptions.h"
@@ -136,8 +137,9 @@ Int ObjFXChainClass::OFS_BASE() const
 
 Int ObjFXChainClass::FUN_Box_Count()
 {
-    const std::size_t at = static_cast<std::size_t>(OFS_BASE()) + 349;
-    Box_Count = at < DATA.size() ? DATA.byte(at) : 0;
+    // Read in the image as it stands: a chain without an image, or one that ends before its box
+    // count, fails (out of bounds); callers test OK first.
+    Box_Count = DATA.byte(static_cast<std::size_t>(OFS_BASE()) + 349);
     return Box_Count;
 }
 
@@ -219,16 +221,16 @@ ByteBuffer ObjFXChainClass::GET_BOX(Int box)
 
 std::string ObjFXChainClass::FXBOXNAME(Int box) const
 {
-    const Int preset = Box_IDno(box);
-    if (!Declaration_Module::MtnOBJ || preset >= MtnClass::kSlots)
-        return {};
-    return Declaration_Module::MtnOBJ->FX_Box[preset].Name();
+    // Named as every FX box is labelled, by the preset-names service (which says why a preset it
+    // cannot reach names nothing).
+    return FXPresetNamesModule::FXPresetName(Box_IDno(box));
 }
 
 void ObjFXChainClass::SetChainBox(const ByteBuffer&, Int box, bool) const
 {
-    // Only an open chain editor is laid out: making the editor here, unseen, would lay out the
-    // rack of a window that shows no chain (an update never opens a window).
+    // Only an open chain editor is laid out, as for the edited chain's boxes (FXChainClass::
+    // SetChainBox): an editor made here unseen would lay its racks out afresh as it opens, or,
+    // for a program that chooses no chain, show this box beside a chain that does not hold it.
     StoredFXChainViews& views = *StoredFXChainViews::current();
     if (Declaration_Module::FXWin_Win > 0)
         views.selectBox(box, FXAlg(box), NoOfBoxParam(box), AlgCat(box));
@@ -270,43 +272,32 @@ Int ObjFXChainClass::z_Len_Info() const
     return c + 1;
 }
 
-namespace {
-
-Int read16(const ByteBuffer& image, Int offset)
-{
-    if (offset < 0 || static_cast<std::size_t>(offset) + 2 > image.size())
-        return 0;
-    return image.uint16(static_cast<std::size_t>(offset));
-}
-
-} // namespace
-
+// The info-block readers read the block in the image as it stands: a field outside the image
+// (no image, a block cut short) fails (out of bounds).
 Int ObjFXChainClass::VP_Version()
 {
-    if (!OK())
-        return 0;
-    walk(false);
-    return read16(DATA, OFF_INFO);
+    if (OK())
+        walk(false);
+    return DATA.uint16(static_cast<std::size_t>(OFF_INFO));
 }
 
 Int ObjFXChainClass::VP_Item_Count_FX()
 {
-    if (!OK())
-        return 0;
-    walk(false);
-    return read16(DATA, OFF_INFO + 2);
+    if (OK())
+        walk(false);
+    return DATA.uint16(static_cast<std::size_t>(OFF_INFO) + 2);
 }
 
 namespace {
 
-// Image offset of entry k of the info block at b, or -1.
+// Image offset of entry k of the info block at b, or -1 when the block has no entry k.
 Int fxEntry(const ByteBuffer& image, Int b, Int count, Int k)
 {
     if (k < 0 || k >= count)
         return -1;
     Int s = 0;
     for (Int i = 0; i < k; ++i)
-        s += 8 + read16(image, b + s + 10);
+        s += 8 + image.uint16(static_cast<std::size_t>(b + s + 10));
     return b + 4 + s;
 }
 
@@ -314,28 +305,29 @@ Int fxEntry(const ByteBuffer& image, Int b, Int count, Int k)
 
 Int ObjFXChainClass::VP_fx_Cnt_No(Int entry)
 {
-    const Int e = fxEntry(DATA, OFF_INFO, VP_Item_Count_FX(), entry);
-    return e < 0 ? 0 : read16(DATA, e + 2);
+    const Int count = VP_Item_Count_FX(); // walks the boxes: OFF_INFO is read after it
+    const Int e = fxEntry(DATA, OFF_INFO, count, entry);
+    return e < 0 ? 0 : DATA.uint16(static_cast<std::size_t>(e + 2));
 }
 
 Int ObjFXChainClass::VP_fx_Cnt_Val(Int entry)
 {
-    const Int e = fxEntry(DATA, OFF_INFO, VP_Item_Count_FX(), entry);
+    const Int count = VP_Item_Count_FX(); // walks the boxes: OFF_INFO is read after it
+    const Int e = fxEntry(DATA, OFF_INFO, count, entry);
     if (e < 0)
         return 0;
-    const Int v = read16(DATA, e + 4);
+    const Int v = DATA.uint16(static_cast<std::size_t>(e + 4));
     return v > 127 ? -1 : v;
 }
 
 std::string ObjFXChainClass::VP_fx_String(Int entry)
 {
-    const Int e = fxEntry(DATA, OFF_INFO, VP_Item_Count_FX(), entry);
+    const Int count = VP_Item_Count_FX(); // walks the boxes: OFF_INFO is read after it
+    const Int e = fxEntry(DATA, OFF_INFO, count, entry);
     if (e < 0)
         return {};
-    const std::size_t from = static_cast<std::size_t>(e + 8);
-    if (from >= DATA.size())
-        return {};
-    std::string text = DATA.stringValue(from, std::min(DATA.size() - from, static_cast<std::size_t>(read16(DATA, e + 6))));
+    const std::size_t length = DATA.uint16(static_cast<std::size_t>(e + 6));
+    std::string text = DATA.stringValue(static_cast<std::size_t>(e + 8), length);
     if (!text.empty() && static_cast<unsigned char>(text.back()) < 15)
         text.pop_back();
     return text;

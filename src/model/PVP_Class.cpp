@@ -106,6 +106,8 @@ void PVP_Class::Description_FX(Int chain, Int row, Int kind)
             join(vp_DescriptionLg[row], text);
         }
     } catch (const platform::FormatException&) {
+    } catch (const platform::OutOfBoundsException&) {
+        // An info block cut short (a field past the image's end) is a damaged chain as well.
     }
 }
 

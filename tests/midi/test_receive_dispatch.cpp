@@ -249,6 +249,14 @@ TEST_F(CurrentObjectReplies, OutsideARunTheyFollowTheStoreAndFailOutsideIt)
     EXPECT_EQ(countSent(request(13, 7, 32, 16, 0)), 1);
     fifo->ReceiveROMCur(box15, 7, 13, 0, 0, 1); // no data: nothing
     EXPECT_EQ(countSent(request(13, 7, 32, 16, 0)), 1);
+    // The store holds no image of chain 7, and chain 8's ends before its count: their box 0
+    // replies ask for no further box.
+    Declaration_Module::MtnOBJ().FXXChain[8].DATA = platform::ByteBuffer(100);
+    for (FIFOClass::Int id : {7, 8}) {
+        EXPECT_NO_THROW(fifo->ReceiveROMCur(box15 + "x", id, 13, 16, 0, 1));
+        EXPECT_EQ(countSent(request(13, int(id), 32, 17, 0)), 0);
+    }
+    Declaration_Module::MtnOBJ().FXXChain.clear(8);
 
     EXPECT_THROW(fifo->ReceiveROMCur(box15 + "x", 9000, 13, 16, 0, 1), platform::OutOfBoundsException);
     const FIFOClass::Int channel = Declaration_Module::CUR_CHANNEL;

@@ -15,6 +15,7 @@
 #include "model/New_FXModule.h"
 #include "midi/Error_Handlers.h"
 #include "platform/Exceptions.h"
+#include "tables/FXALGModule.h"
 
 #include <array>
 
@@ -111,6 +112,11 @@ TEST_F(ReceiveFX, StoredChainRunKeepsTheWholeChainInTheStore)
     EXPECT_THROW(fifo->ReceiveROM_FXChainBox(std::string(11, '\0') + body(box(0)), 9000, 13, 16, 0, 1),
                  platform::OutOfBoundsException);
     EXPECT_TRUE(sent().empty());
+    // A box of a chain whose base did not come whole follows the store's count: a stored image
+    // that ends before its count (a damaged file) has no further box.
+    Declaration_Module::MtnOBJ().FXXChain[20].CopyFrom(ByteBuffer(100));
+    EXPECT_NO_THROW(fifo->ReceiveROM_FXChainBox(std::string(11, '\0') + body(box(0)), 20, 13, 16, 0, 1));
+    EXPECT_EQ(countSent(request(13, 20, 32, 17, 0)), 0);
 }
 
 TEST_F(ReceiveFX, StoredChainBaseInARunOfAnotherKindIsMeasuredAndShownOnTheProgressOnly)
@@ -266,6 +272,7 @@ protected:
     void SetUp() override
     {
         ReceiveFX::SetUp();
+        FXALGModule::FX_Alg_Obj = std::make_unique<FX_Alg_Class>(); // the editor makes it at start-up
         New_FXModule::RecFX_ON = true;
         FXTransferView::install(&window);
         Declaration_Module::CUR_CHANNEL = 0;
@@ -280,6 +287,7 @@ protected:
         New_FXModule::RecFX_ON = false;
         FX_menu_Module::Copy_FXBox.reset();
         FX_menu_Module::Exchange_FXBox.reset();
+        FXALGModule::FX_Alg_Obj.reset();
         ReceiveFX::TearDown();
     }
     void boxReply(int n) { fifo->Receive(dump(13, 0, 0, 16 + n, 0, 1, body(box(n)))); }

@@ -29,6 +29,7 @@
 #include "model/PadBlock.h"
 #include "model/Alg_Fun_Module.h"
 #include "model/ModToVP_module.h"
+#include "tables/FXALGModule.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -842,6 +843,7 @@ protected:
     void SetUp() override
     {
         ReceiveRuns::SetUp();
+        FXALGModule::FX_Alg_Obj = std::make_unique<FX_Alg_Class>(); // the editor makes it at start-up
         Declaration_Module::MtnChain[kChain].create();
         ObjectModule::Cur_Chain = kChain;
         FXChainClass& c = chain();
@@ -854,6 +856,7 @@ protected:
     void TearDown() override
     {
         Declaration_Module::MtnChain[kChain].clear();
+        FXALGModule::FX_Alg_Obj.reset();
         ReceiveRuns::TearDown();
     }
     FXChainClass& chain() { return Declaration_Module::MtnChain[kChain](); }

@@ -17,6 +17,7 @@
 #include "model/FXChainClass.h"
 #include "model/MtnClass.h"
 #include "platform/Exceptions.h"
+#include "tables/FXALGModule.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@ protected:
         Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
         Model_Module::Device_ID = 0;
         Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+        FXALGModule::FX_Alg_Obj = std::make_unique<FX_Alg_Class>(); // the editor makes it at start-up
         Declaration_Module::MtnChain[2].create();
         ObjectModule::Cur_Chain = 2;
         // Chain 2 with 6 boxes; records 0, 5, 29 target box 2, record 1 box 3, record 7 has 200,
@@ -58,7 +60,11 @@ protected:
         chain().SetChain(name + MIDI_codec_Module::Data_Pack(base).toString(), 2);
         sim.transport().clearSent();
     }
-    void TearDown() override { MIDI_OSX_Module::KillMIDI_OSX(); }
+    void TearDown() override
+    {
+        MIDI_OSX_Module::KillMIDI_OSX();
+        FXALGModule::FX_Alg_Obj.reset();
+    }
     FXChainClass& chain() { return Declaration_Module::MtnChain[2](); }
     const std::vector<std::string>& sent() { return sim.transport().sent(); }
     testsupport::SimulatedInstrument sim;

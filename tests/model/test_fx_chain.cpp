@@ -62,6 +62,7 @@ protected:
     void SetUp() override
     {
         Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+        FXALGModule::FX_Alg_Obj = std::make_unique<FX_Alg_Class>(); // the editor makes it at start-up
         FXChainViews::clear();
         FX_Module::ChainMapCaption = {};
         MacModule::MACX = true;
@@ -79,6 +80,7 @@ protected:
     void TearDown() override
     {
         MIDI_OSX_Module::KillMIDI_OSX();
+        FXALGModule::FX_Alg_Obj.reset();
         FXChainViews::clear();
         Declaration_Module::FXWin_Win = 0;
         Write_Module::SendSpool.reset();
@@ -217,7 +219,9 @@ TEST_F(FXChain, BoxDumpFillsTheValueTable)
     EXPECT_THROW(chain.SetChainBox(platform::bytesToString({0x01, 0xF7}), 0), platform::FormatException);
     // A long box image: only the 71 values the table holds are taken.
     EXPECT_NO_THROW(chain.SetChainBox(boxDump(7, {}, 2000), 15));
+    // A box is read through the catalogue: without one it cannot be.
     FXALGModule::FX_Alg_Obj.reset();
+    EXPECT_THROW(chain.SetChainBox(boxDump(7, {}), 2), platform::NilObjectException);
 }
 
 TEST_F(FXChain, EditsAreWrittenAndSent)

@@ -6,6 +6,7 @@
 #include "model/FXChainClass.h"
 #include "model/FXChainViews.h"
 #include "model/MtnClass.h"
+#include "tables/FXALGModule.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@ std::string boxDump(int algorithm)
 TEST(FXChainAudit, ReadingTextDropsTheBoxesOfTheChainHeldBefore)
 {
     Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+    FXALGModule::FX_Alg_Obj = std::make_unique<FX_Alg_Class>(); // the editor makes it at start-up
     FXChainViews::clear();
     ObjectModule::Cur_Chain = 32;
 
@@ -55,6 +57,7 @@ TEST(FXChainAudit, ReadingTextDropsTheBoxesOfTheChainHeldBefore)
     EXPECT_TRUE(chain.ChainBox[1].empty());
     EXPECT_TRUE(chain.ChainBox[2].empty());
     EXPECT_EQ(chain.Format_FXC(1), text);
+    FXALGModule::FX_Alg_Obj.reset();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "model/Declaration_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/SpoolClass.h"
+#include "model/FXPresetNames.h"
 #include "model/MtnClass.h"
 #include "model/ObjFXChainClass.h"
 #include "platform/Exceptions.h"
@@ -143,6 +144,12 @@ TEST_F(StoredChain, BoxWalkBaseBoxesAndInfoBlock)
     EXPECT_THROW(bare.z_Len_Info(), platform::OutOfBoundsException);
     EXPECT_EQ(c.GET_INFO(), c.DATA.mid(kBase + 402, 24));
     EXPECT_EQ(c.FXID(3), 0);
+
+    // Each box is named by its preset in the store, as every FX box is labelled.
+    store().FX_Box[4001].CopyFrom(ByteBuffer::fromString("Warm Plate" + std::string(10, '\0')));
+    EXPECT_EQ(c.FXBOXNAME(1), "Warm Plate");
+    EXPECT_EQ(c.FXBOXNAME(0), "");
+    EXPECT_EQ(c.FXBOXNAME(1), FXPresetNamesModule::FXPresetName(4001));
 }
 
 TEST_F(StoredChain, AChainCutShortIsRefusedByTheWalk)
@@ -166,6 +173,40 @@ TEST_F(StoredChain, AChainCutShortIsRefusedByTheWalk)
     EXPECT_EQ(c.OFF_INFO, 0);
     EXPECT_TRUE(c.GET_BASE().empty());
     EXPECT_TRUE(c.GET_INFO().empty());
+}
+
+// The box count and the info-block readers read the image as it stands: a field past its end
+// (no image at all, an image ending before its box count or inside its info block) fails.
+TEST_F(StoredChain, CountAndInfoReadersFailOutsideTheImage)
+{
+    ObjFXChainClass whole;
+    whole.CopyFrom(chainImage({10, 0, 4}));
+    const std::size_t info = kBase + 402; // the info block: 1 0, 0 2, entry 0 (3, 127, "abc" 13), entry 1
+    ObjFXChainClass c;
+    EXPECT_THROW(c.FUN_Box_Count(), platform::OutOfBoundsException);
+    c.CopyFrom(ByteBuffer(100)); // no base marker: the count is byte 349
+    EXPECT_THROW(c.FUN_Box_Count(), platform::OutOfBoundsException);
+    c.CopyFrom(ByteBuffer(350));
+    EXPECT_EQ(c.FUN_Box_Count(), 0);
+
+    ObjFXChainClass empty;
+    EXPECT_THROW(empty.VP_Version(), platform::OutOfBoundsException);
+    EXPECT_THROW(empty.VP_Item_Count_FX(), platform::OutOfBoundsException);
+    EXPECT_THROW(empty.VP_fx_Cnt_No(0), platform::OutOfBoundsException);
+    EXPECT_THROW(empty.VP_fx_String(0), platform::OutOfBoundsException);
+
+    c.CopyFrom(whole.DATA.mid(0, info)); // no info block
+    EXPECT_THROW(c.VP_Version(), platform::OutOfBoundsException);
+    c.CopyFrom(whole.DATA.mid(0, info + 2)); // version only
+    EXPECT_EQ(c.VP_Version(), 256);
+    EXPECT_THROW(c.VP_Item_Count_FX(), platform::OutOfBoundsException);
+    EXPECT_THROW(c.VP_fx_Cnt_Val(0), platform::OutOfBoundsException);
+    c.CopyFrom(whole.DATA.mid(0, info + 14)); // entry 0's text cut after two letters
+    EXPECT_EQ(c.VP_fx_Cnt_No(0), 3);
+    EXPECT_EQ(c.VP_fx_Cnt_Val(0), 127);
+    EXPECT_THROW(c.VP_fx_String(0), platform::OutOfBoundsException);
+    EXPECT_THROW(c.VP_fx_Cnt_No(1), platform::OutOfBoundsException);
+    EXPECT_EQ(c.VP_fx_Cnt_No(2), 0); // no entry 2: nothing is read
 }
 
 TEST_F(StoredChain, NameAndRename)

@@ -138,6 +138,15 @@ TEST_F(ParsedView, DescriptionsFromTheProgramAndItsChains)
     EXPECT_THROW(view.Description_FX(12, 257, 4), platform::OutOfBoundsException);
     EXPECT_THROW(view.Description_PRG(-1), platform::OutOfBoundsException);
     EXPECT_NO_THROW(view.Description_FX(0, 0, 4));
+    // A chain whose info block is cut short (its count, then an entry's text past the image's
+    // end) adds nothing, and the descriptions go on.
+    for (const ByteBuffer& cut : {ByteBuffer::fromBytes({1, 0}), ByteBuffer::fromBytes({1, 0, 0, 1, 0, 4, 0, 21, 0, 1, 0, 9, 'F'})}) {
+        Declaration_Module::MtnOBJ->FXXChain[12].CopyFrom(programtest::chainWithInfo(cut));
+        PVP_Class damaged;
+        EXPECT_NO_THROW(damaged.Set_Program(&p));
+        EXPECT_EQ(damaged.vp_DescriptionLg[1], "B");
+        EXPECT_EQ(damaged.vp_DescriptionLg[2], "G");
+    }
     Declaration_Module::MtnOBJ.clear();
     EXPECT_THROW(view.Description_FX(12, 0, 4), platform::NilObjectException);
 }

@@ -12,6 +12,7 @@
 #include "midi/SpoolClass.h"
 #include "model/FXChainClass.h"
 #include "model/MtnClass.h"
+#include "tables/FXALGModule.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,7 @@ protected:
     void SetUp() override
     {
         Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+        FXALGModule::FX_Alg_Obj = std::make_unique<FX_Alg_Class>(); // the editor makes it at start-up
         Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
         Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
         Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
@@ -70,6 +72,7 @@ protected:
         sim.transport().setInputHandler(nullptr);
         Write_Module::SendSpool.reset();
         Write_Module::SendSpoolON = false;
+        FXALGModule::FX_Alg_Obj.reset();
     }
     // Sends a dump request and returns the data part of the instrument's reply (F7 included).
     std::string request(int type, int id, int slot, int part, int sub)

@@ -122,7 +122,14 @@ void WinCopyFXBox::GridAction(Int id)
     ObjFXChainClass* chain = &stored(id);
     if (!chain->OK())
         return;
-    const Int n = chain->FUN_Box_Count();
+    // A chain whose image ends before its box count (a damaged file) offers no box, as a chain
+    // without an image offers none.
+    Int n = 0;
+    try {
+        n = chain->FUN_Box_Count();
+    } catch (const platform::OutOfBoundsException&) {
+        return;
+    }
     if (n > 16)
         return;
     for (Int i = 0; i < n; ++i) {

@@ -34,6 +34,8 @@
 #include "midi/ObjectModule.h"
 #include "editors/fx/WinCopyFXBox.h"
 #include "midi/MIDI_codec_Module.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
 #include "controls/FxbButtonClass.h"
 #include "support/HostDriver.h"
 #include "support/CopyFXBoxClicks.h"
@@ -563,6 +565,12 @@ TEST_F(ChainEditor, APasteFromAnotherChainReplacesTheTargetBoxAtOnceAndTheLastCl
     EXPECT_THROW(paste.ButAction(2), platform::OutOfBoundsException);
     EXPECT_THROW(paste.ButAction(16), platform::OutOfBoundsException);
     paste.GridAction(41);
+    EXPECT_FALSE(paste.ButL[0]->isVisible());
+    // A chain whose image ends before its box count offers no box either.
+    D::MtnOBJ->FXXChain[42].CopyFrom(image.mid(0, 100));
+    paste.GridAction(40);
+    ASSERT_TRUE(paste.ButL[0]->isVisible());
+    EXPECT_NO_THROW(paste.GridAction(42));
     EXPECT_FALSE(paste.ButL[0]->isVisible());
     EXPECT_THROW(paste.ButAction(0), platform::RuntimeException);
     EXPECT_THROW(paste.GridAction(MtnClass::kSlots), platform::OutOfBoundsException);
@@ -1355,4 +1363,27 @@ TEST_F(ChainEditor, ReceivingAChainWithoutBoxesEndsWithItsBase)
     EXPECT_TRUE(inEditor().Origin.known());
     EXPECT_EQ(inEditor().NoOfBoxes(), 0);
     w.close();
+}
+
+// A box of the edited chain that comes while the editor is closed makes no editor; the editor
+// opened afterwards lays its racks out from the chain it opens on: for a program that chooses no
+// chain (the chain emptied) no rack shows that box.
+TEST_F(ChainEditor, ABoxTakenWhileTheEditorIsClosedIsNotShownBesideAnotherChain)
+{
+    const FX_Alg_Class& catalogue = *FXALGModule::FX_Alg_Obj;
+    instrumentChain(6);
+    openEditor(6).close();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !FXWin::exists(); }));
+    inEditor().SetChainBox(MIDI_codec_Module::Data_Pack(boxImage(alg, std::vector<int>(std::size_t(catalogue.algParCount(alg)), 0))).toString(), 0);
+    EXPECT_FALSE(FXWin::exists());
+    Program_Banks_Module::MtnEDIT[kChannel].create();
+    Program_Banks_Module::MtnEDIT[kChannel]().ID_Insert = 0;
+    sim.setSilent(true);
+    ObjectModule::Cur_Chain = kChain;
+    FXWin& w = FXWin::instance();
+    w.openFor(503, 0);
+    EXPECT_EQ(inEditor().NoOfBoxes(), 0);
+    EXPECT_NE(w.FXRack[0]->RACKID, alg);
+    w.close();
+    Program_Banks_Module::MtnEDIT[kChannel].clear();
 }

@@ -244,8 +244,10 @@ LRC_BARcon::LRC_BARcon(QWidget* parent) : LayerPage(-1, QString(), parent)
     capLeft_ = 10;
     capTop_ = 20;
     textSize_ = 16;
-    // Only the window's layer chooser takes the keyboard focus; the bar has no keys of its own.
+    // Only the window's layer chooser takes the keyboard focus; the bar has no keys of its own,
+    // so a press on one of its controls neither asks for the focus nor frames the control.
     setFocusPolicy(Qt::NoFocus);
+    setFramesFocus(false);
     drawHiddenOnWholeRepaint();
     setEntries(layerList({10, 11}));
 }

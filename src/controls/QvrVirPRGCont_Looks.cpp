@@ -11,7 +11,21 @@
 
 #include <QPainter>
 
+#include <limits>
+
 using namespace controls;
+
+namespace {
+// The plain value field, V x 14. A width no picture can have (none, or beyond memory) leaves it
+// empty; one beyond a picture's coordinates does too: cut down to them it would wrap round to
+// another width.
+QImage valueField(Int V)
+{
+    if (V <= 0 || V > std::numeric_limits<int>::max())
+        return QImage();
+    return QImage(static_cast<int>(V), 14, QImage::Format_ARGB32_Premultiplied);
+}
+} // namespace
 
 void QvrVirPRGCont::InitPRG() { standardPreset(false); }
 void QvrVirPRGCont::InitCOM() { standardPreset(false); }
@@ -56,16 +70,21 @@ void QvrVirPRGCont::standardPreset(bool setupCaption)
         if (HasBevel) {
             DrawBevel(V, 14);
         } else {
-            LabP = QImage(static_cast<int>(std::clamp<Int>(V, 1, 4096)), 14, QImage::Format_ARGB32_Premultiplied);
+            LabP = valueField(V);
             LabP.fill(Qt::transparent);
-            // A surface number without a surface raises (OutOfBoundsException) with the new field
-            // undrawn and the places not set.
-            const QImage* surface = Visual_Par_Module::surface(BackValue);
-            if (!surface)
+            // A surface number outside the shared array raises out of bounds, an empty surface as
+            // a nil object: either with the new field undrawn and the places not set.
+            if (BackValue < 0 || BackValue >= static_cast<Int>(Visual_Par_Module::ContrLabSurf.size()))
                 throw platform::OutOfBoundsException("value surface " + std::to_string(BackValue) +
                                                      " does not exist (control " + std::to_string(xIndex) + ")");
-            QPainter p(&LabP);
-            p.drawImage(0, 0, *surface);
+            const QImage* surface = Visual_Par_Module::surface(BackValue);
+            if (!surface)
+                throw platform::NilObjectException("value surface " + std::to_string(BackValue) + " of control " +
+                                                   std::to_string(xIndex) + " has no picture");
+            if (!LabP.isNull()) {
+                QPainter p(&LabP);
+                p.drawImage(0, 0, *surface);
+            }
         }
         KnLeft = W - S;
         if (Align == 0)
@@ -84,10 +103,9 @@ void QvrVirPRGCont::standardPreset(bool setupCaption)
         break;
     case 4:
     case 77:
-        // The range first, and again once the top is set, which the travel depends on.
-        SetMinMax(Min, Max);
         KnLeft = (W - 36) / 2;
         KnTop = 14;
+        // The range once the top is set: the travel depends on it.
         SetMinMax(Min, Max);
         if (HasBevel)
             DrawBevel(V, 14);
@@ -97,7 +115,7 @@ void QvrVirPRGCont::standardPreset(bool setupCaption)
         if (HasBevel) {
             DrawBevel(V, 14);
         } else {
-            LabP = QImage(static_cast<int>(std::clamp<Int>(V, 1, 4096)), 14, QImage::Format_ARGB32_Premultiplied);
+            LabP = valueField(V);
             LabP.fill(QColor(0, 0, 0));
         }
         KnLeft = Align == 1 ? W - V : 0;

@@ -62,6 +62,7 @@ public:
         const bool queued = object.Spool_Confirmed(id, onlyIfChanged);
         if (queued && type == ObjProgramClass::kKind.typeCode)
             programs_ = true;
+        // A multi queued redraws nothing yet (redrawLists).
         if (queued && type == ObjMultiClass::kKind.typeCode)
             multis_ = true;
         return queued;
@@ -77,7 +78,10 @@ private:
 
 // The main window's program and multi lists show the editor's store, which takes what a send
 // wrote as the instrument confirms it: after a send that wrote programs or multis, their list is
-// redrawn once, or it would go on naming the objects the store held before.
+// redrawn once, or it would go on naming the objects the store held before. The multi list is
+// not redrawn as each multi is queued: the store does not hold the multi yet (it takes it only on
+// the instrument's confirmation), so that redraw would name the multi it held before, and the one
+// after the send is the first that shows what was written.
 void redrawLists(const Queue& queue)
 {
     if (queue.anyProgram())
@@ -266,8 +270,10 @@ void SpoolSetup_ALL_obj(MtnClass& store, QProgressBar* bar, bool onlyIfChanged)
     }
     show(bar, false);
     startFilled(0);
-    // The program list is redrawn once, when programs were queued (their names are what the
-    // list shows), whatever the range's last ID holds.
+    // The program list is redrawn once more, when programs were queued (their names are what the
+    // list shows), and the multi list once, when multis were: after the send, as the store takes
+    // them as the instrument confirms them (redrawn as each multi was queued, the list would name
+    // what the store held before).
     redrawLists(queue);
 }
 

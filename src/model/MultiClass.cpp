@@ -111,6 +111,14 @@ void MultiClass::write_ZONE_COUNT(Int n)
 MultiClass::Int MultiClass::Calc_Zone_Controls_Item(Int pos) const { return controlsItem(DATA, pos); }
 MultiClass::Int MultiClass::Calc_Zone_Switches_Item(Int pos) const { return switchesItem(DATA, pos); }
 
+// A record past the table's 101 entries is walked but not entered: failing there would stop the
+// computation and leave this zone's and the later zones' positions from the image before.
+void MultiClass::enterRecord(std::array<Int, kRecordTableSize>& table, Int record, Int pos)
+{
+    if (record >= 0 && record < kRecordTableSize)
+        table[std::size_t(record)] = pos;
+}
+
 MultiClass::Int MultiClass::Calc_Zone_Base(Int, Int pos) { return pos + 35; }
 
 MultiClass::Int MultiClass::Calc_Zone_Controls(Int zone, Int pos)
@@ -119,8 +127,10 @@ MultiClass::Int MultiClass::Calc_Zone_Controls(Int zone, Int pos)
     Zone_Control_num[z] = countAt(DATA, pos + 5);
     Zone_Offset_Controls[z] = pos;
     Int r = pos + 8;
-    for (Int i = 0; i < Zone_Control_num[z]; ++i)
+    for (Int i = 0; i < Zone_Control_num[z]; ++i) {
+        enterRecord(Zone_Control_Offsets[z], i, r);
         r = controlsItem(DATA, r);
+    }
     return r;
 }
 
@@ -130,8 +140,10 @@ MultiClass::Int MultiClass::Calc_Zone_Switches(Int zone, Int pos)
     Zone_Switch_num[z] = countAt(DATA, pos + 5);
     Int r = pos + 8;
     Zone_Offset_Switches[z] = r;
-    for (Int i = 0; i < Zone_Switch_num[z]; ++i)
+    for (Int i = 0; i < Zone_Switch_num[z]; ++i) {
+        enterRecord(Zone_Switch_Offset[z], i, r);
         r = switchesItem(DATA, r);
+    }
     return r;
 }
 
@@ -282,6 +294,9 @@ void MultiClass::forgetZonesFrom(Int first)
     for (ZoneTable* t : {&Zone_Length, &Zone_Switch_num, &Zone_Control_num})
         for (std::size_t i = from; i < t->size(); ++i)
             (*t)[i] = 0;
+    for (RecordTable* t : {&Zone_Control_Offsets, &Zone_Switch_Offset, &Zone_Pad_Offset})
+        for (std::size_t i = from; i < t->size(); ++i)
+            (*t)[i].fill(kNoZone);
 }
 
 bool MultiClass::zoneHeld(Int zone) const { return zone >= 0 && zone < Zones_Measured; }

@@ -74,6 +74,17 @@ public:
     ZoneTable O_Zone_Base{}, O_Zone_Controls{}, O_Zone_Switches{}, O_Zone_DrumPads{}, O_Zone_ARP{},
         O_Zone_RIFF{}, O_Zone_Program{}, O_Zone_EntryExit{}, O_Zone_FX{};
     ZoneTable Zone_Offset_Pads{};
+    // Record positions by zone and record (records 0-100): the controller and switch lists'
+    // records as the position computation passes them, and the pad records the pad destination
+    // reader passes.
+    static constexpr int kRecordTableSize = 101;
+    using RecordTable = std::array<std::array<Int, kRecordTableSize>, kZoneTableSize>;
+    RecordTable Zone_Control_Offsets{};
+    RecordTable Zone_Switch_Offset{};
+    RecordTable Zone_Pad_Offset{};
+    // The pad record count of each zone: no operation fills it, so it stays 0 (the pad
+    // destination reader counts the zone's switch records, Zone_Switch_num).
+    ZoneTable Zone_Pad_num{};
 
     // Zone values the image does not carry: the "Single Pad" setting and the eight per-key values
     // (sub-parameters 20-28) of each switch-type controller. They arrive in a zone's additional
@@ -402,7 +413,8 @@ public:
     Int read_ZONE_Pad_Mode(Int z, Int i) { return read_ZONE_Switch_Mode(z, i); }
     void write_ZONE_Pad_Mode(Int z, Int i, Int v) {}
     // A pad's destination is the one of its switch record, as the pads page shows it.
-    Int read_ZONE_Pad_Destination(Int z, Int i) { return read_ZONE_Switch_Destination(z, i); }
+    // The records it passes on the way (the switch list's, up to i) are entered in Zone_Pad_Offset.
+    Int read_ZONE_Pad_Destination(Int z, Int i);
     void write_ZONE_Pad_Destination(Int z, Int i, Int v) { write_ZONE_Switch_Destination(z, i, v); }
     Int read_ZONE_Pad_ONValue(Int z, Int i) { return read_ZONE_Switch_ONValue(z, i); }
     void write_ZONE_Pad_ONValue(Int z, Int i, Int v) { write_ZONE_Switch_ONValue(z, i, v); }
@@ -601,6 +613,7 @@ public:
 
 private:
     void forgetZonesFrom(Int first);
+    static void enterRecord(std::array<Int, kRecordTableSize>& table, Int record, Int pos);
     // Where the blocks of one zone lie, as the walk over its bytes finds them.
     struct ZonePositions {
         Int base = 0, controls = 0, controlCount = 0, switches = 0, switchCount = 0, pads = 0, fx = 0, arp = 0,

@@ -33,6 +33,18 @@ MultiClass::RecordRef MultiClass::switchRecord(Int zone, Int index)
     return {};
 }
 
+MultiClass::Int MultiClass::read_ZONE_Pad_Destination(Int z, Int i)
+{
+    // A pad's destination is the one of its switch record, as the pads page shows it.
+    const std::size_t zone = zi(z);
+    Int p = Zone_Offset_Switches[zone];
+    for (Int k = 0; k <= i && k < Zone_Switch_num[zone]; ++k) {
+        enterRecord(Zone_Pad_Offset[zone], k, p);
+        p = Calc_Zone_Switches_Item(p);
+    }
+    return read_ZONE_Switch_Destination(z, i);
+}
+
 MultiClass::Int MultiClass::offset_ZONE_Control(Int zone, Int index) { return controlRecord(zone, index).pos; }
 MultiClass::Int MultiClass::offset_ZONE_Switch(Int zone, Int index) { return switchRecord(zone, index).pos; }
 bool MultiClass::has_ZONE_Control(Int zone, Int index) { return controlRecord(zone, index).pos != 0; }

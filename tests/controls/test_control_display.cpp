@@ -261,6 +261,58 @@ TEST_F(ControlDisplay, LookPresetsPlaceTheKindsGraphicAndCaption)
     EXPECT_EQ(fx->LayParCntColor, 0u);
 }
 
+namespace {
+// Counts the range set-ups of a look preset and the top each one saw.
+class RangeCounted : public QvrVirPRGCont {
+public:
+    std::vector<int64_t> topsSeen;
+    void SetMinMax(Int min, Int max) override
+    {
+        topsSeen.push_back(KnTop);
+        QvrVirPRGCont::SetMinMax(min, max);
+    }
+};
+} // namespace
+
+TEST_F(ControlDisplay, LookPresetsTakeAnyFieldWidthFailOnAMissingSurfaceAndSetASliderRangeOnce)
+{
+    // The plain fields of the horizontal slider and the value box take the width they are given.
+    for (int64_t kind : {2, 5}) {
+        auto wide = make({0, 0, 6000, 34, 1, 1, "W", 709, 0, 127, -1, 0, 0, 10, kind, 5000, 0, false, true, 150});
+        EXPECT_EQ(wide->LabP.width(), 5000) << kind;
+        EXPECT_EQ(wide->LabP.height(), 14) << kind;
+        auto none = make({0, 0, 90, 34, 1, 1, "W", 709, 0, 127, -1, 0, 0, 10, kind, 0, 0, false, true, 50});
+        EXPECT_TRUE(none->LabP.isNull()) << kind;
+    }
+    // A horizontal slider without bevel: a surface number outside the shared array fails out of
+    // bounds, an empty surface as a nil object; the new field is in place, the places not set.
+    struct SurfaceCase {
+        int64_t surface;
+        bool outOfBounds;
+    };
+    for (const SurfaceCase& k : {SurfaceCase{42, true}, SurfaceCase{-1, true}, SurfaceCase{1, false}}) {
+        QvrVirPRGCont c;
+        c.InitBounds(0, 0, 200, 34, true, 1);
+        c.InitParams(1, "Pan", 709, 0, 127, -1, 5555, 0, 0, 10, 1111);
+        c.BackValue = k.surface;
+        if (k.outOfBounds)
+            EXPECT_THROW(c.InitApear(2, 30, 0, false, true, 120), platform::OutOfBoundsException) << k.surface;
+        else
+            EXPECT_THROW(c.InitApear(2, 30, 0, false, true, 120), platform::NilObjectException) << k.surface;
+        EXPECT_EQ(c.LabP.width(), 30) << k.surface;
+        EXPECT_EQ(c.KnLeft, 0) << k.surface;
+        EXPECT_EQ(c.CapLeft, 0) << k.surface;
+    }
+    // The vertical slider and the drawbar set their range once, after their top.
+    for (int64_t kind : {4, 77}) {
+        RangeCounted c;
+        c.InitBounds(0, 0, 40, 164, true, 1);
+        c.InitParams(1, "", 707, 0, 8, 0, 5555, 0, 25, 1, 1111);
+        c.InitApear(kind, 30, 0, true, false, 0);
+        EXPECT_EQ(c.topsSeen, std::vector<int64_t>{14}) << kind;
+    }
+}
+
 TEST_F(ControlDisplay, SetupPresetCentresValueBoxCaptionsOnTheirMeasuredWidth)
 {
     const ControlRow row{0, 0, 90, 34, 1, 1, "Key Mode", 713, 0, 9, -1, 0, 0, 10, 0, 80, 0, false, true, 0};

@@ -171,6 +171,41 @@ TEST(MultiImage, ComputedZonesMeasureAsTheirBlocks)
     EXPECT_EQ(at, Int(image.size()));
 }
 
+// The position computation enters the record positions of each zone's controller and switch
+// lists as it passes them; the pad destination reader enters the records it passes.
+TEST(MultiImage, TheComputationEntersEveryControllerAndSwitchRecordItPasses)
+{
+    // Zone 0: a short and a long controller record, then a short and a long switch record.
+    ByteBuffer zone(800);
+    for (auto [o, v] : std::vector<std::pair<Int, int>>{{43, 2}, {46, 0xFF}, {107, 2}, {111, 0x80}, {115, 0x7F}})
+        zone.setByte(o, v);
+    const Int length = MultiClass::Measure_Zone(zone);
+    ByteBuffer image(462);
+    image.setByte(67, 2);
+    image.append(zone.mid(0, std::size_t(length)));
+    image.append(ByteBuffer(261));
+    MultiClass m;
+    m.DATA = image;
+    ASSERT_TRUE(m.Calculate_Offsets());
+    const Int p = 462;
+    EXPECT_EQ(m.Zone_Control_Offsets[0][0], p + 43);
+    EXPECT_EQ(m.Zone_Control_Offsets[0][1], p + 46);
+    EXPECT_EQ(m.Zone_Switch_Offset[0][0], p + 107);
+    EXPECT_EQ(m.Zone_Switch_Offset[0][1], p + 111);
+    EXPECT_EQ(m.Zone_Switch_Offset[0][1], m.offset_ZONE_Switch(0, 1));
+    EXPECT_EQ(m.Zone_Control_Offsets[0][1], m.offset_ZONE_Control(0, 1));
+    // Zone 1 has no records; a zone the image does not hold has no positions.
+    EXPECT_EQ(m.Zone_Control_Offsets[1][0], 0);
+    EXPECT_EQ(m.Zone_Switch_Offset[2][0], MultiClass::kNoZone);
+    // The pad reader passes the switch records up to the one it reads.
+    EXPECT_EQ(m.Zone_Pad_Offset[0][1], 0);
+    m.read_ZONE_Pad_Destination(0, 1);
+    EXPECT_EQ(m.Zone_Pad_Offset[0][0], p + 107);
+    EXPECT_EQ(m.Zone_Pad_Offset[0][1], p + 111);
+    // Nothing counts the pad records.
+    EXPECT_EQ(m.Zone_Pad_num[0], 0);
+}
+
 TEST(MultiImage, CorruptZoneCountStopsAtTheTables)
 {
     MultiClass m;

@@ -17,6 +17,7 @@
 #include "editors/program/New_ProgramModule.h"
 #include "editors/setup/NoteCatch.h"
 #include "controls/AlgClass.h"
+#include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
 #include "controls/ControlHost.h"
 #include "controls/JustCont.h"
@@ -170,15 +171,6 @@ LAYR::LAYR() : QWidget(nullptr)
     LRC_BAR->setObjectName("LRC_BAR");
     LRC_BAR->open();
 
-    auto makeButton = [this](int index, const char* caption, int left, int top, int width) {
-        auto* b = new LayerBarButton(LRC_BAR, index, caption);
-        b->move(onBar(left, top));
-        b->resize(width, 20);
-        b->setTextColor(QColor(0xEE, 0xEE, 0xEE));
-        b->onEnter = [](LayerBarButton& self) { self.setTextColor(kHover); };
-        b->onExit = [](LayerBarButton& self) { self.setTextColor(kIdle); };
-        return b;
-    };
     // In creation order (also the stacking order).
     butCT_[0] = makeMember(ButtonSet::CT, 0);
     for (int i = 0; i < 4; ++i)
@@ -252,16 +244,31 @@ LAYR::LAYR() : QWidget(nullptr)
             platform::guardEvent("layer chooser", [v] { hooks().editLayer(D::CUR_CHANNEL, v); });
     };
 
-    ButSync = makeButton(0, "SYNC", 970, 15, 42);
+    // The SYNC button: the normal button look (style 0), unlike the sets' bars; nothing shows it.
+    ButSync = new Button_Class(LRC_BAR);
+    ButSync->setObjectName("ButSync");
+    ButSync->move(onBar(970, 15));
     ButSync->resize(42, 15);
-    ButSync->setFontSize(8);
-    ButSync->hide(); // nothing shows it
-    ButSync->onClick = [this](LayerBarButton& b) {
-        const QPoint corner = b.mapToGlobal(QPoint(0, b.height()));
-        Layer_Menu_Module::PopUpSync(corner.x(), corner.y());
-        b.setTextColor(Layer_Menu_Module::SyncLayer ? kSyncOn : kIdle);
+    ButSync->Style = 0;
+    ButSync->FontSize = 8;
+    ButSync->TextColor = QColor(0xEE, 0xEE, 0xEE);
+    ButSync->RC = ButSync->GC = ButSync->BC = 35;
+    ButSync->Caption = "SYNC";
+    ButSync->hide();
+    auto syncColour = [this] {
+        ButSync->TextColor = Layer_Menu_Module::SyncLayer ? kSyncOn : kIdle;
+        ButSync->reDraw();
     };
-    ButSync->onExit = [](LayerBarButton& b) { b.setTextColor(Layer_Menu_Module::SyncLayer ? kSyncOn : kIdle); };
+    ButSync->Click = [this, syncColour] {
+        const QPoint corner = ButSync->mapToGlobal(QPoint(0, ButSync->height()));
+        Layer_Menu_Module::PopUpSync(corner.x(), corner.y());
+        syncColour();
+    };
+    ButSync->MouseEnter = [this] {
+        ButSync->TextColor = kHover;
+        ButSync->reDraw();
+    };
+    ButSync->MouseExit = syncColour;
 
     // The name display: one slot for the layer's number and name; a click on it renames.
     LCD = new LCDClass(LRC_BAR);
@@ -660,7 +667,8 @@ void LAYR::Event_Activate()
     SoloL->SetValue(Layer_Module::SoloL_ON[ch][layer]);
     MuteL->SetValue(Layer_Module::MuteL_ON[ch][layer]);
     MainWindowSeam::frontEditor(101);
-    ButSync->setTextColor(Layer_Menu_Module::SyncLayer ? kSyncOn : kIdle);
+    ButSync->TextColor = Layer_Menu_Module::SyncLayer ? kSyncOn : kIdle;
+    ButSync->reDraw();
 }
 
 void LAYR::changeEvent(QEvent* e)

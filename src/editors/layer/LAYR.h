@@ -30,6 +30,7 @@ namespace layerhost {
 class LayerContainer;
 }
 class LayerBarButton;
+class Button_Class;
 namespace layerpages {
 class LRC_BARcon;
 }
@@ -92,7 +93,7 @@ public:
     LEDClass* MuteL = nullptr;
     LEDClass* SoloL = nullptr;
     JustCont* SwLayer = nullptr;
-    LayerBarButton* ButSync = nullptr;
+    Button_Class* ButSync = nullptr;
     LCDClass* LCD = nullptr;
     QWidget* quiron_L = nullptr;
     QWidget* FMLR = nullptr;

@@ -89,3 +89,17 @@ TEST_F(LayerHeaderBar, AWheelOnHiVelocityIsALayerEditThatReachesTheInstrument)
     QApplication::processEvents();
     EXPECT_EQ(hi.mValue, 6);
 }
+
+// The bar takes no keyboard focus (the window's layer chooser alone does): a press on one of its
+// controls neither asks for the focus nor frames the control.
+TEST_F(LayerHeaderBar, APressOnAVelocityControlTakesNoFocus)
+{
+    load(2, Kind::Standard);
+    LAYR& w = openWindow(1, true);
+    QvrVirPRGCont& hi = *New_ProgramModule::QVRLAY(10);
+    testsupport::HostDriver drive(*w.LRC_BAR);
+    drive.press(hi, int(hi.width / 2), int(hi.Height / 2));
+    EXPECT_EQ(w.LRC_BAR->focusedControl(), nullptr);
+    EXPECT_FALSE(w.LRC_BAR->hasFocus());
+    drive.releaseAt(QPoint(2, 2));
+}

@@ -175,8 +175,26 @@ TEST_F(LayerWindow, TheBarsMakeUpCaptureButtonFocusAndSetCopies)
     w.KeyZone->show();
     EXPECT_TRUE(w.ButK->isVisible());
     EXPECT_NE(w.SwLayer->focusPolicy() & Qt::ClickFocus, 0);
-    for (const QWidget* c : std::initializer_list<const QWidget*>{w.ButK, w.MuteL, w.SoloL, w.LCD, w.KeyZone, w.ButL(0), w.ButCT(0), w.ButF(0)})
+    for (const QWidget* c : std::initializer_list<const QWidget*>{w.ButK, w.MuteL, w.SoloL, w.LCD, w.KeyZone, w.ButL(0),
+                                                                  w.ButCT(0), w.ButF(0), w.LRC_BAR, w.ButSync})
         EXPECT_EQ(c->focusPolicy(), Qt::NoFocus) << c->objectName().toStdString();
+    // The bar as the window places it (caption place 10, 20 and size 16, which it shows nothing
+    // with) after its own opening: 1004 wide, text size 12.
+    EXPECT_EQ(QRect(w.LRC_BAR->geometry()), QRect(2, 6, 1004, 103));
+    EXPECT_EQ(w.LRC_BAR->capLeft(), 10);
+    EXPECT_EQ(w.LRC_BAR->capTop(), 20);
+    EXPECT_EQ(w.LRC_BAR->textSize(), 12);
+    layerpages::LRC_BARcon fresh;
+    EXPECT_EQ(fresh.width(), 1024);
+    EXPECT_EQ(fresh.textSize(), 16);
+    // The SYNC button has the normal button look (style 0), the sets' members the bar look.
+    const auto* sync = dynamic_cast<const Button_Class*>(static_cast<const QWidget*>(w.ButSync));
+    ASSERT_NE(sync, nullptr);
+    EXPECT_EQ(sync->Style, 0);
+    EXPECT_EQ(sync->FontSize, 8);
+    EXPECT_EQ(sync->RC, 35);
+    EXPECT_EQ(sync->Caption, "SYNC");
+    EXPECT_EQ(QRect(sync->mapTo(&w, QPoint(0, 0)), sync->size()), QRect(970, 15, 42, 15));
 
     std::vector<std::string> calls;
     LAYR::hooks().popUpFile = [&](Int, Int, Int, Int) { calls.push_back("file"); };

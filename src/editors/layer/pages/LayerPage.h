@@ -59,6 +59,10 @@ public:
     bool lists(ControlSet set, Int number) const;
     int rectEntry() const { return rectEntry_; }
     const QString& caption() const { return caption_; }
+    // Where the caption stands on the skin, and its size in pixels.
+    int capLeft() const { return capLeft_; }
+    int capTop() const { return capTop_; }
+    int textSize() const { return textSize_; }
 
     Int channel() const override;
     Int layer() const override;

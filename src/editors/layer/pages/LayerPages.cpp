@@ -238,9 +238,26 @@ LRC_ALGPCon::LRC_ALGPCon(QWidget* parent) : LayerPage(12, QStringLiteral("ALGORI
 
 LRC_BARcon::LRC_BARcon(QWidget* parent) : LayerPage(-1, QString(), parent)
 {
-    setGeometry(2, 6, 1004, 103);
+    // As the layer window places it; it draws no caption, so the caption's place and size show
+    // nothing.
+    setGeometry(2, 6, 1024, 103);
+    capLeft_ = 10;
+    capTop_ = 20;
+    textSize_ = 16;
+    // Only the window's layer chooser takes the keyboard focus; the bar has no keys of its own,
+    // so a press on one of its controls neither asks for the focus nor frames the control.
+    setFocusPolicy(Qt::NoFocus);
+    setFramesFocus(false);
     drawHiddenOnWholeRepaint();
     setEntries(layerList({10, 11}));
+}
+
+void LRC_BARcon::open()
+{
+    // Its own size (the place stays where the window put it) and text size, then the frame's.
+    resize(1004, 103);
+    textSize_ = 12;
+    LayerPage::open();
 }
 
 // ---- DSP page ----

@@ -131,6 +131,7 @@ public:
 class LRC_BARcon : public LayerPage {
 public:
     explicit LRC_BARcon(QWidget* parent = nullptr);
+    void open() override;
 };
 
 // The DSP control page: key-map pitch and layer output amp controls, with its own "Level" knob

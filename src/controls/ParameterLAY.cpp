@@ -101,7 +101,7 @@ void ParameterLAY::PutValue(Int v)
         reDraw(false);
 }
 
-ParameterLAY::// Moved off a band whatever the step's direction (up always), a step down from 43 would land on
+// Moved off a band whatever the step's direction (up always), a step down from 43 would land on
 // 43 again, and every value below a band could never be reached by stepping down; so a step down
 // lands below the band. 103 is LFO 2's rate control, a control source whose unused bands would
 // otherwise be stepped onto and sent (104, its shape, has no values in those bands).
@@ -124,6 +124,17 @@ ParameterLAY::Int ParameterLAY::leaveBand(Int parameter, Int value, Int step)
     if (value >= 256 && value <= 1000)
         return up ? 0 : 255;
     return value;
+}
+
+bool ParameterLAY::takeBandStep(Int v, Int step)
+{
+    v = leaveBand(ParamType, v, step);
+    if (v < Min || v > Max || v == mValue)
+        return false;
+    mValue = v;
+    if (ValueChanged)
+        ValueChanged(mValue);
+    return true;
 }
 
 void ParameterLAY::Increment(Int step)
@@ -158,13 +169,7 @@ void ParameterLAY::Increment(Int step)
     default: {
         // Values in a band the parameter does not use are passed over; a step that would land
         // outside the range or back on the current value is refused, so nothing is sent twice.
-        v = leaveBand(ParamType, v, step);
-        if (v < Min || v > Max || v == mValue)
-            return;
-        mValue = v;
-        if (ValueChanged)
-            ValueChanged(mValue);
-        if (self)
+        if (takeBandStep(v, step) && self)
             reDraw(false);
         return;
     }

@@ -30,6 +30,10 @@ public:
     static Int leaveBand(Int parameter, Int value, Int step);
 
 protected:
+    // A step of a parameter whose values skip unused bands (leaveBand), from v, the value the
+    // step reached: taken and reported when it lands within the range and off the current
+    // value; false, nothing changed, otherwise. The report may close the control.
+    bool takeBandStep(Int v, Int step);
     void layOut() override;
     bool press(Int x, Int y) override;
     void release(Int x, Int y) override;

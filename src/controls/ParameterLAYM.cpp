@@ -130,12 +130,7 @@ void ParameterLAYM::Increment(Int step)
     // band's upper end whatever the direction, a step down from 43, 129 or 252 would land back
     // where it started: the control could never be stepped down past a band. A step that leaves
     // the band outside the range or back on the value is refused like any other.
-    v = leaveBand(ParamType, v, step);
-    if (v < Min || v > Max || v == mValue)
-        return;
-    mValue = v;
-    if (ValueChanged)
-        ValueChanged(mValue);
+    takeBandStep(v, step);
 }
 
 void ParameterLAYM::PopCnt(Int x, Int y, QWidget* window) { openValuePopup(x, y, window); }

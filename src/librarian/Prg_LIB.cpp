@@ -1153,6 +1153,11 @@ void Prg_LIB::Edit_LibProg()
 bool Prg_LIB::putOnChannel(ObjProgramClass& p, Int id)
 {
     const Int channel = D::CUR_CHANNEL;
+    // A program naming more layers than a program holds (as a bank or library file may hold it)
+    // goes to no channel: sent, its dump would fail part-way; taken, the edit buffer would fail
+    // in every stored image made of it. Said once, before any question or message goes.
+    if (p.RefusedForEditBuffer(channel))
+        return false;
     // In multi mode the current channel is the current zone: a bank program becomes the zone's
     // program, in the edit multi as in the zone's edit buffer, by the zone's own road.
     if (Win_Manage_Module::Mtn_Mode == 1 && id >= 1)

@@ -82,9 +82,12 @@ void takePlayedProgram(Int ch, Int id)
         return;
     // The store's copy of a program the instrument put the channel on while it was not shown
     // may have been written over since: the channel's own is then read from the instrument.
+    // So too, said once, a stored copy that names more layers than a program holds, which no
+    // edit buffer takes.
     const bool asStored = InstrumentPresence::playedAsStored(std::size_t(ch), id);
     InstrumentPresence::setPlaysAnother(std::size_t(ch), false);
-    if (asStored && D::MtnOBJ && D::MtnOBJ->Program[std::size_t(id)].OK()) {
+    if (asStored && D::MtnOBJ && D::MtnOBJ->Program[std::size_t(id)].OK() &&
+        !D::MtnOBJ->Program[std::size_t(id)].RefusedForEditBuffer(ch)) {
         D::MtnOBJ->Program[std::size_t(id)].Bring_Program_Obj(ch, 0);
         DumpReq_Module::ASK_SUMMARY_PROGRAM(id, 0);
     } else {

@@ -200,6 +200,10 @@ public:
     // Fills this program from the edit buffer (its stored-program rendering).
     void Convert(MtnProgClass& editBuffer);
     void Bring_Program_Obj(Int channel, Int unused);
+    // True, and said in one notice, when the image names more layers than a program holds (a
+    // damaged image from the instrument or a file): no edit buffer takes it. Bring_Program_Obj
+    // and Mod_Program_Obj then change nothing. The stored copy itself is kept as it came.
+    bool RefusedForEditBuffer(Int channel) const;
     void Layer_Insert(Int position);
     void Layer_Delete(Int position);
 

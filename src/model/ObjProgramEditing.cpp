@@ -11,6 +11,7 @@
 #include "model/VPTClass.h"
 #include "model/VP_Module.h"
 #include "platform/Exceptions.h"
+#include "platform/Notice.h"
 
 namespace {
 
@@ -114,11 +115,33 @@ void ObjProgramClass::DisplayProgramProperty(Int id)
 
 // ---- Editor ----------------------------------------------------------------------------------------
 
+bool ObjProgramClass::RefusedForEditBuffer(Int channel) const
+{
+    const Int count = FUN_Layer_Count();
+    if (count <= kMaxLayers)
+        return false;
+    // The edit buffer takes its layer count from the common part: a count past the layers it
+    // holds would make every later image, chunk or copy of the buffer fail at the first layer it
+    // lacks (a write's confirmation, a copy in the mixer, a save). The stored copy, as the
+    // instrument or a file gave it, is kept; the buffer keeps the program it held (a caller that
+    // can reads the channel's own from the instrument instead).
+    std::string name = Name();
+    name = name.substr(0, name.find('\0'));
+    while (!name.empty() && name.back() == ' ')
+        name.pop_back();
+    platform::notice("Program \"" + name + "\" was not put into the edit buffer of channel " +
+                     std::to_string(channel + 1) + ": it names " + std::to_string(count) +
+                     " layers; a program holds at most " + std::to_string(kMaxLayers) + ".");
+    return true;
+}
+
 void ObjProgramClass::Bring_Program_Obj(Int channel, Int)
 {
     if (!OK())
         return;
     MtnProgClass& edit = editBufferOf(channel);
+    if (RefusedForEditBuffer(channel))
+        return;
     // Whatever the views do while the program comes in, the buffer then holds the stored program.
     struct Clean {
         MtnProgClass& edit;

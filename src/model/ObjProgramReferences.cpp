@@ -155,6 +155,8 @@ void ObjProgramClass::Mod_Program_Obj(Int channel, Int)
     if (channel < 0 || channel > 15)
         throw platform::OutOfBoundsException("MIDI channel " + std::to_string(channel) + " outside 0-15");
     MtnProgClass& edit = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)]();
+    if (RefusedForEditBuffer(channel))
+        return;
     edit.CopyFrom_Common(Name(), GET_Common());
     edit.Display_Common(channel);
     if (Zuvon()) {

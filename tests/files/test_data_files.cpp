@@ -6,6 +6,10 @@
 #include "files/Xel_FileM_Module.h"
 #include "model/Declaration_Module.h"
 #include "files/Default_Module.h"
+#include "files/FactoryPresets.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
+#include "model/Program_Banks_Module.h"
 #include "files/BankLoaders.h"
 #include "files/BankWriters.h"
 #include "files/BankLoad.h"
@@ -727,6 +731,46 @@ TEST_F(DataFiles, BankLoadsGiveTheEventLoopATurnForEveryIdBeforeStoringAnything)
                 EXPECT_EQ(storedObject(store, c.typeCode, id)->DATA, source.ObjectOf(c.typeCode, id).DATA) << id;
         EXPECT_TRUE(testsupport::shownMessages().empty());
     }
+}
+
+// A user program bank file whose program names more layers than a program holds: the store keeps
+// the image as the file holds it, and the program goes into no edit buffer. One notice says so;
+// the buffer keeps its program, whose stored image (a write's confirmation, the mixer's copy, a
+// save) is still made.
+TEST_F(DataFiles, AProgramOfABankFileNamingMoreLayersThanAProgramHoldsGoesIntoNoEditBuffer)
+{
+    Program_Banks_Module::MtnEDIT[0].create();
+    struct Cleared {
+        ~Cleared() { Program_Banks_Module::MtnEDIT[0].clear(); }
+    } cleared;
+    MtnClass& store = Declaration_Module::MtnOBJ();
+    store.Program[4200].CopyFrom(FactoryPresets::initialProgramImage("Held"));
+    store.Program[4200].Bring_Program_Obj(0, 0);
+    MtnProgClass& edit = Program_Banks_Module::MtnEDIT[0]();
+    ASSERT_EQ(edit.ProgramName(), "Held");
+    const platform::ByteBuffer held = edit.Render_Obj();
+
+    auto source = std::make_unique<MtnClass>();
+    ObjProgramClass& written = source->Program[4100];
+    written.CopyFrom(FactoryPresets::initialProgramImage("Many"));
+    while (written.FUN_Layer_Count() < 32)
+        written.Layer_Insert(written.FUN_Layer_Count());
+    written.DATA.setByte(60, 40);
+    const platform::ByteBuffer many = written.DATA;
+    const std::string path = folders.app() + "/Many.vorlan_pb";
+    ASSERT_TRUE(platform::writeWholeFile(path, S_Format_Mtn_Program_Bank_USER_Prg(*source)));
+    ASSERT_TRUE(LoadTo_Bank_Program_USER(false, path, false));
+    ASSERT_EQ(store.Program[4100].DATA, many);
+    testsupport::shownMessages().clear();
+
+    store.Program[4100].Bring_Program_Obj(0, 0);
+    EXPECT_EQ(edit.ProgramName(), "Held");
+    EXPECT_EQ(edit.Render_Obj(), held);
+    EXPECT_EQ(store.Program[4100].DATA, many);
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("\"Many\" was not put into the edit buffer of channel 1: it names 40 layers"),
+              std::string::npos)
+        << testsupport::shownMessages()[0];
 }
 
 TEST_F(DataFiles, UserProgramBankRoundTripsIntoTheSameIds)

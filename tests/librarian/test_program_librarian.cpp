@@ -529,6 +529,43 @@ TEST_F(ProgramLibrarian, ALibraryProgramSentOffLineIsRefusedAtOnceAndTheChannelK
     editor.sim().setSilent(false);
 }
 
+// A library file whose program names more layers than a program holds: the library reads it as
+// the file holds it, and its SEND puts it on no channel. One notice says so; the channel keeps
+// its program and nothing goes to the instrument (a dump of it would fail part-way).
+TEST_F(ProgramLibrarian, ALibraryProgramNamingMoreLayersThanAProgramHoldsGoesToNoChannel)
+{
+    ObjProgramClass many;
+    many.DATA = program("Many Layers", 0, 61);
+    many.DATA.setByte(60, 40);
+    L::AddPresetToLibLg(many, 0);
+    const std::string file = editor.folders().path("many.vorlan_prl");
+    dialogAnswer = file;
+    w->menuItemChosen("mnuLibSave");
+    ASSERT_TRUE(platform::fileExists(file));
+    testsupport::setMessageAnswer(1); // No: started anew
+    w->Libra_NewLibrary();
+    ASSERT_EQ(L::TotalPrograms(), 0);
+    click(w->Libbut[1], QPoint(5, 5));
+    ASSERT_EQ(L::TotalPrograms(), 1);
+    w->Libra_DisplayCat(0);
+
+    const auto playing = D::CUR_Prg[0];
+    const std::string name = Program_Banks_Module::MtnEDIT[0]().ProgramName();
+    const int layers = int(Program_Banks_Module::MtnEDIT[0]().ProgramLayerNo);
+    const std::size_t sent = editor.sim().received().size();
+    testsupport::shownMessages().clear();
+    QvrGridControl& list = *w->LIBGrid;
+    click(&list, QPoint(int(list.ColWidth[0] + list.ColWidth[1] + 15), int(list.HeadHeight + list.RowHeight * 0 + 10)));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(testsupport::shownMessages(),
+              std::vector<std::string>{"Program \"Many Layers\" was not put into the edit buffer of channel 1: it names "
+                                       "40 layers; a program holds at most 32."});
+    EXPECT_EQ(D::CUR_Prg[0], playing);
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]().ProgramName(), name);
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]().ProgramLayerNo, layers);
+    EXPECT_EQ(editor.sim().received().size(), sent);
+}
+
 // The form's content is 901 x 566 and can be made no smaller than 200 x 100 and no larger than
 // 1000 x 3200; the menu bar lies above it.
 TEST_F(ProgramLibrarian, TheContentKeepsItsOwnSizeAndLimitsBelowTheMenuBar)

@@ -3,6 +3,11 @@
 // gaps, a silent instrument and the receive-progress window closed by the user.
 #include "model/Declaration_Module.h"
 #include "midi/ClockWin.h"
+#include "files/FactoryPresets.h"
+#include "midi/Master_Module.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
+#include "model/Program_Banks_Module.h"
 #include "platform/Exceptions.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
@@ -112,6 +117,69 @@ TEST_F(ObjectTransfer, ProgramMultiAndChainGoInAndComeBackByteForByte)
     EXPECT_EQ(trimmedName(store().Multi[4200].Name()), "Split");
     EXPECT_EQ(trimmedName(store().FXXChain[4300].Name()), "Hall");
     EXPECT_TRUE(shownMessages().empty());
+}
+
+// A program whose image names more layers than a program holds, as the instrument sends it: the
+// store keeps it as it came, and putting it on a channel puts it into no edit buffer. One notice
+// says so; the buffer keeps its program, whose stored image (a write's confirmation, the mixer's
+// copy, a save) is still made.
+TEST_F(ObjectTransfer, AProgramNamingMoreLayersThanAProgramHoldsGoesIntoNoEditBuffer)
+{
+    for (auto& buffer : Program_Banks_Module::MtnEDIT)
+        buffer.create();
+    struct Cleared {
+        ~Cleared()
+        {
+            for (auto& buffer : Program_Banks_Module::MtnEDIT)
+                buffer.clear();
+        }
+    } cleared;
+    store().Program[4000].CopyFrom(FactoryPresets::initialProgramImage("Held"));
+    store().Program[4000].Bring_Program_Obj(0, 0);
+    MtnProgClass& edit = Program_Banks_Module::MtnEDIT[0]();
+    ASSERT_EQ(edit.ProgramName(), "Held");
+    const ByteBuffer held = edit.Render_Obj();
+    const int64_t layers = edit.ProgramLayerNo;
+
+    // Whole layer blocks behind the count (the buffer would take them all, and then fail at the
+    // first layer past its objects in every stored image made of it), and a single one.
+    for (const int blocks : {32, 1}) {
+        SCOPED_TRACE(blocks);
+        shownMessages().clear();
+        ObjProgramClass many;
+        many.CopyFrom(FactoryPresets::initialProgramImage("Many"));
+        while (many.FUN_Layer_Count() < blocks)
+            many.Layer_Insert(many.FUN_Layer_Count());
+        many.DATA.setByte(60, 40);
+        sim->transferObjects[{138, 4100}] = {"Many", bodyOf(many.DATA)};
+        M_BAR_PN::instance().ShowRecR(506, -1, 0, 0, 4100);
+        ASSERT_EQ(bodyOf(store().Program[4100].DATA), bodyOf(many.DATA));
+        ASSERT_TRUE(shownMessages().empty());
+
+        Master_Module::COM_ChangeProgram(0, 4100, true);
+        EXPECT_EQ(edit.ProgramName(), "Held");
+        EXPECT_EQ(edit.ProgramLayerNo, layers);
+        EXPECT_EQ(edit.Render_Obj(), held);
+        ObjProgramClass written;
+        written.Convert(edit);
+        EXPECT_EQ(written.Name().substr(0, 4), "Held");
+        EXPECT_EQ(bodyOf(store().Program[4100].DATA), bodyOf(many.DATA));
+        ASSERT_EQ(shownMessages().size(), 1u);
+        EXPECT_EQ(shownMessages()[0], "Program \"Many\" was not put into the edit buffer of channel 1: it names 40 "
+                                      "layers; a program holds at most 32.");
+    }
+
+    // The channel put on it from the main window's list: its own program is read from the
+    // instrument instead, and the stored copy is said once.
+    shownMessages().clear();
+    const std::size_t before = sent().size();
+    Master_Module::takePlayedProgram(0, 4100);
+    EXPECT_NE(edit.ProgramName(), "Many");
+    EXPECT_LE(edit.ProgramLayerNo, 32);
+    EXPECT_NO_THROW(edit.Render_Obj());
+    EXPECT_NE(std::find(sent().begin() + std::ptrdiff_t(before), sent().end(), request(2, 0, 0, 0, 0)), sent().end());
+    ASSERT_EQ(shownMessages().size(), 1u);
+    EXPECT_NE(shownMessages()[0].find("names 40 layers"), std::string::npos) << shownMessages()[0];
 }
 
 TEST_F(ObjectTransfer, ObjectsOfExactlyOneChunkAndSmallerAreReadInOnePiece)

@@ -199,6 +199,9 @@ TEST_F(ReplyFieldChecks, AReplyWithAFieldOutOfRangeIsRefusedWholeAndSaid)
         {"layer count past a program's 32 layers",
          [this](bool h) { return commonReply(commonWithIds(h ? 33 : 32)); },
          "the program's common part: the layer count is 33, not 0-32"},
+        {"layer count past the edit buffer's layer objects",
+         [this](bool h) { return commonReply(commonWithIds(h ? 40 : 32)); },
+         "the program's common part: the layer count is 40, not 0-32"},
         {"insert chain ID 16383",
          [this](bool h) {
              ByteBuffer c = commonWithIds(2);
@@ -256,6 +259,11 @@ TEST_F(ReplyFieldChecks, AReplyWithAFieldOutOfRangeIsRefusedWholeAndSaid)
              return dump(2, 0, kChannel, 3, 0, 1, std::string(1, char(h ? 33 : 1)) + body(packed(ByteBuffer(52))));
          },
          "the layer summary's layer count is 33, not 0-32"},
+        {"layer summary count past the edit buffer's layer objects",
+         [this](bool h) {
+             return dump(2, 0, kChannel, 3, 0, 1, std::string(1, char(h ? 40 : 1)) + body(packed(ByteBuffer(52))));
+         },
+         "the layer summary's layer count is 40, not 0-32"},
         {"zone program ID",
          [this](bool h) {
              multitest::Zone z = multitest::makeZone(2, {true}, {false});

@@ -12,6 +12,7 @@
 #include "platform/Exceptions.h"
 
 #include "ProgramTestImages.h"
+#include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -450,6 +451,17 @@ TEST_F(ProgramLayers, ModProgramObjLoadsCommonAndLayersOnly)
     EXPECT_EQ(organEdit.LAY_X[0].MLbL, organ.GET_Layer(0));
     EXPECT_TRUE(organEdit.LAY_X[1].MLbL.empty());
     EXPECT_THROW(ObjProgramClass(p).Mod_Program_Obj(16, 0), platform::OutOfBoundsException);
+
+    // A program naming more layers than a program holds goes into neither buffer's way: the
+    // buffer keeps its program, said once.
+    ObjProgramClass many = makeProgram(32, false, 64);
+    many.DATA.setByte(60, 40);
+    const std::string before = edit.Format_PRG(0);
+    testsupport::shownMessages().clear();
+    ObjProgramClass(many).Mod_Program_Obj(5, 0);
+    EXPECT_EQ(edit.Format_PRG(0), before);
+    EXPECT_EQ(edit.ProgramLayerNo, 3);
+    EXPECT_EQ(testsupport::shownMessages().size(), 1u);
 }
 
 // A program picked after another: the parts a stored program does not hold (the FM parts of its

@@ -37,6 +37,9 @@ bool putUnstoredProgram(Int channel, ObjProgramClass& program)
 {
     if (channel < 0 || channel > 15 || !program.OK())
         return false;
+    // One naming more layers than a program holds is neither sent nor taken (said once).
+    if (program.RefusedForEditBuffer(channel))
+        return false;
     const bool send = !InstrumentPresence::offLine();
     if (send)
         program.Send_EDIT(channel);

@@ -18,7 +18,7 @@ void playsNoStoredID(Int channel);
 // stored ID) goes on the channel (0-15): into the instrument's edit buffer (on line; off line
 // nothing goes out and nothing of it is sent later) and into the editor's, unedited, and the
 // channel plays no stored ID. The caller has asked about the channel's unsaved edits. True when
-// it was sent.
+// it was sent. A program naming more layers than a program holds changes nothing (said once).
 bool putUnstoredProgram(Int channel, ObjProgramClass& program);
 // The program under id (1-8191) was written over. A channel (in multi mode a zone) that played it
 // unedited goes on playing its buffer: where that is not the program now stored, the channel

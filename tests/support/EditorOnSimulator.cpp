@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "editors/algorithm/AlgWin.h"
+#include "editors/arp/ArpEdit.h"
 #include "editors/keymap/KeyMSel.h"
 #include "platform/Timer.h"
 #include "app/MenuBars.h"
@@ -11,6 +12,7 @@
 #include "editors/global/MasterVorlan.h"
 #include "editors/layer/LAYR.h"
 #include "editors/mixer/MixerP.h"
+#include "editors/organ/ZuvWin.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/shell/ProgramReplace.h"
 #include "files/Default_Module.h"
@@ -123,6 +125,16 @@ void EditorOnSimulator::closeWindows()
     // And the key map selector: hidden, it would keep its list and selected row for the next.
     if (KeyMSel* w = KeyMSel::existing())
         delete w;
+    // And the organ window and the arpeggiator window, which their close boxes delete. Hidden,
+    // the organ window would be the one the next journey opens, its panels never opened again:
+    // the editor's start resets every control, also the mark the panels' opening gives a knob
+    // that sends once the hand lets go, so a wheel on such a knob at its end sent nothing where a
+    // fresh window sends its value. The arpeggiator window would go on following the next
+    // journey's channel switches, asking the instrument for each channel's arpeggiator.
+    if (ZuvWin* w = ZuvWin::existing())
+        delete static_cast<QWidget*>(w);
+    if (ArpEdit* w = ArpEdit::existing())
+        delete static_cast<QWidget*>(w);
     if (TMAIN* w = TMAIN::existing()) {
         w->JustQuit = true;
         delete static_cast<QWidget*>(w);

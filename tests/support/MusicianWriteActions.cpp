@@ -185,6 +185,11 @@ struct WriteRecord {
     std::string storeBefore;  // the store's image under the ID before the write
     bool bufferWasEdited = false;
     std::size_t messagesAtWrite = 0;
+    // The channel played another program than its buffer, never read whole, as Write was pressed:
+    // the editor refuses that write (it would store the other program), and what the instrument
+    // held under the ID then (empty: none).
+    bool overAnother = false;
+    std::string instrumentBefore;
     std::string problem;      // what the dialog itself did wrong while driven
     std::string done;         // what the dialog was given, for the step's line
 };
@@ -296,6 +301,10 @@ void drive(RandomMusician& m, WriteDialogFrame& d)
     if (r.multi && Program_Banks_Module::MtnSET)
         r.multiAtWrite = Program_Banks_Module::MtnSET->DATA.toString();
     r.messagesAtWrite = shownMessages().size();
+    if (const MtnProgClass* p = editBuffer(r.channel); p && !r.multi && r.channel >= 0 && r.channel < 16)
+        r.overAnother = InstrumentPresence::playsAnother(std::size_t(r.channel)) && !p->Origin.known();
+    if (const auto on = m.editor().sim().objects.find({r.multi ? 11 : 2, int(r.id)}); on != m.editor().sim().objects.end())
+        r.instrumentBefore = on->second.toString();
     if (how < 2) {
         // Tab on to Cancel, then Return: Cancel's own answer.
         for (int i = 0; i < 12 && d.focusWidget() != d.CancelB; ++i)
@@ -551,6 +560,24 @@ std::string theWrite(RandomMusician& m)
         return "the write of " + what + " still waits for the instrument";
     settle();
     auto& sim = m.editor().sim();
+    if (!r.multi && r.overAnother) {
+        // Refused in its own line, nothing stored, the edit kept.
+        const std::string refusal = "Program " + std::to_string(r.id) + " was not written: channel " +
+                                    std::to_string(r.channel + 1) + " now plays another program";
+        std::vector<std::string> said(shownMessages().begin() + std::ptrdiff_t(std::min(r.messagesAtWrite, shownMessages().size())),
+                                      shownMessages().end());
+        if (std::none_of(said.begin(), said.end(), [&](const std::string& s) { return s.rfind(refusal, 0) == 0; }))
+            return "the write of " + what + " over channel " + std::to_string(r.channel + 1) +
+                   ", which plays another program than its buffer never read whole, was not refused in its own line";
+        const auto on = sim.objects.find({2, int(r.id)});
+        if ((on == sim.objects.end() ? std::string() : on->second.toString()) != r.instrumentBefore)
+            return "the refused write of " + what + " changed the instrument's program under the ID";
+        if (storedImage(false, r.id) != r.storeBefore)
+            return "the refused write of " + what + " changed the store's program under the ID";
+        if (const MtnProgClass* p = editBuffer(r.channel); p && r.bufferWasEdited && !p->UnsavedEdits)
+            return "the refused write of " + what + " left channel " + std::to_string(r.channel + 1) + " no longer marked edited";
+        return {};
+    }
     if (r.multi) {
         const auto on = sim.objects.find({11, int(r.id)});
         if (on == sim.objects.end())

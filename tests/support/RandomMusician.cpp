@@ -2466,9 +2466,16 @@ void RandomMusician::closeWriteDialogWhenShown()
             editMayGo(ch);
             written_ = ch;
             const std::size_t said = shownMessages().size();
-            if (const MtnProgClass* edited = editBuffer(ch))
+            const MtnProgClass* edited = editBuffer(ch);
+            if (edited)
                 writtenEdits_ = edited->EditCount;
             writtenSaid_ = said;
+            writtenOverAnother_ =
+                edited && InstrumentPresence::playsAnother(std::size_t(ch)) && !edited->Origin.known();
+            writtenId_ = d->C_PrgNo;
+            const auto stored = editor_.sim().objects.find({2, int(writtenId_)});
+            writtenStoredBefore_ =
+                stored == editor_.sim().objects.end() ? platform::ByteBuffer() : stored->second;
             clickButton(*d->WriteB);
             if (WritePRG* still = WritePRG::existing(); still && still->isVisible()) {
                 // The write was refused (off line, or over a program never read whole): nothing was
@@ -2515,8 +2522,25 @@ std::string RandomMusician::writtenProblem()
         // was never read whole: the write would store the program the instrument plays in place
         // of the edit, and the buffer cannot go first (it would replace that program with one the
         // editor made up). The editor refuses the write, says so and keeps the edit.
-        if (toldNotWritten && InstrumentPresence::playsAnother(std::size_t(ch)) && !p->Origin.known())
+        // Only that refusal, as Write was pressed: its own line, and nothing stored under the ID.
+        if (writtenOverAnother_) {
+            const std::string refusal = "Program " + std::to_string(writtenId_) + " was not written: channel " +
+                                        std::to_string(ch + 1) + " now plays another program";
+            const bool toldRefused =
+                std::any_of(said.begin() + std::ptrdiff_t(std::min(writtenSaid_, said.size())), said.end(),
+                            [&](const std::string& m) { return m.rfind(refusal, 0) == 0; });
+            const auto stored = editor_.sim().objects.find({2, int(writtenId_)});
+            const platform::ByteBuffer storedNow =
+                stored == editor_.sim().objects.end() ? platform::ByteBuffer() : stored->second;
+            if (!toldRefused)
+                return "the write of " + who +
+                       " over a channel that plays another program was not refused in its own line, and it is "
+                       "still marked edited";
+            if (storedNow != writtenStoredBefore_)
+                return "the write of " + who + " was refused, yet the instrument's program " +
+                       std::to_string(writtenId_) + " changed";
             return {};
+        }
         return "after its write " + who + " is still marked edited";
     }
     const auto stored = editor_.sim().objects.find({2, int(id)});

@@ -11,6 +11,8 @@
 // run that found a fault is kept as its recorded steps (each action row by name, the draws it
 // made and the answers given to the questions it met, the draws given up before each action
 // marked "(not done)"), which replay the same path whatever rows are added later.
+#include "platform/ByteBuffer.h"
+
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -384,6 +386,12 @@ private:
     uint64_t writtenEdits_ = 0;
     // How many messages were shown as Write was pressed.
     std::size_t writtenSaid_ = 0;
+    // Whether, as Write was pressed, the channel played another program than its buffer and the
+    // buffer had never been read whole (the editor refuses that write), and what the instrument
+    // then held under the dialog's ID (empty: none).
+    bool writtenOverAnother_ = false;
+    int64_t writtenId_ = 0;
+    platform::ByteBuffer writtenStoredBefore_;
     // Whether that write was already looked at during the action (checkWriteNow).
     bool writeChecked_ = false;
     // This musician's turn among the musicians of the run: a timer it set finds it gone when the

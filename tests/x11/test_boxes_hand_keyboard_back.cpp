@@ -7,11 +7,13 @@
 #include "controls/Button_Class.h"
 #include "editors/dialogs/MsgWin.h"
 #include "editors/fx/FXMODWin.h"
+#include "editors/fx/FXRackCon.h"
 #include "editors/fx/FXWin.h"
 #include "editors/fx/WinCopyFXBox.h"
 #include "editors/keymap/KeyMSel.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayMix.h"
+#include "editors/select/FXSelectPstID.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/ObjectModule.h"
 #include "platform/Dialogs.h"
@@ -24,6 +26,8 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
+#include <QWindow>
 #include <QTimer>
 
 #include <functional>
@@ -382,4 +386,83 @@ TEST_F(BoxesHandKeyboardBack, TheKeyMapSelectorsBoxGivesTheKeyboardBackToTheSele
         selector->close();
     if (layerShown)
         layerShown->close();
+}
+
+// FX Preset Select, opened from a box's Select in the Effect Chain, stands for the Effect Chain: a
+// click on a window behind both (here the window the chain was opened over) leaves the Effect
+// Chain above that window, and the selector above the chain, until the selector closes.
+TEST_F(BoxesHandKeyboardBack, FXPresetSelectKeepsTheEffectChainAboveTheWindowBehind)
+{
+    QWidget behind(nullptr, Qt::Window);
+    behind.setWindowTitle("Behind");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    behind.setGeometry(screen.adjusted(10, 40, -10, -10));
+    behind.show();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return behind.isVisible() && x.managed(xid(&behind)); }, kWaitMs));
+    behind.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return upWithKeyboard(&behind); }, kWaitMs));
+
+    QPointer<FXWin> chain;
+    QPointer<FXSelectPstID> picker;
+    xcb_window_t pickerOwner = 0, chainWindow = 0;
+    bool chainAbove = false, pickerAbove = false, clicked = false;
+    QPoint target(-1, -1);
+    const auto caughtUp = windowManagerCaughtUp();
+    Steps steps({
+        [&] {
+            chain = FXWin::existing();
+            if (!upWithKeyboard(chain) || !chain->FXRack[0])
+                return false;
+            chain->FXRack[0]->ButC_Click(0); // the first box's Select
+            return true;
+        },
+        [&] {
+            picker = FXSelectPstID::existing();
+            if (!upWithKeyboard(picker) || !x.modal(xid(picker)))
+                return false;
+            pickerOwner = x.transientFor(xid(picker));
+            chainWindow = xid(chain);
+            // A point of the window behind that neither the chain nor the selector covers.
+            const QRect under = behind.geometry();
+            for (int y = under.top() + 20; y < under.bottom() - 20 && target.x() < 0; y += 40)
+                for (int xx = under.left() + 20; xx < under.right() - 20 && target.x() < 0; xx += 40)
+                    if (!chain->frameGeometry().adjusted(-20, -20, 20, 20).contains(QPoint(xx, y)) &&
+                        !picker->frameGeometry().adjusted(-20, -20, 20, 20).contains(QPoint(xx, y)))
+                        target = QPoint(xx, y);
+            if (target.x() < 0) {
+                ADD_FAILURE() << "no point of the window behind is uncovered";
+                return true;
+            }
+            x.click(x.onScreen(xid(&behind), behind.mapFromGlobal(target)));
+            clicked = true;
+            return true;
+        },
+        [&] { return caughtUp(); },
+        [&] {
+            chainAbove = x.above(xid(chain), xid(&behind));
+            pickerAbove = x.above(xid(picker), xid(chain));
+            picker->close();
+            return true;
+        },
+        [&] {
+            if (picker && picker->isVisible())
+                return false;
+            if (chain)
+                chain->close();
+            return true;
+        },
+    }, [&] {
+        if (picker)
+            picker->close();
+        if (chain)
+            chain->close();
+    });
+    ObjectModule::Cur_Chain = 35; // a program's insert chain
+    FXWin::Edit_FXChains(503, 0, 0); // returns when the chain editor has closed
+    steps.stop();
+    ASSERT_TRUE(steps.finished()) << "stopped at step " << steps.reached();
+    ASSERT_TRUE(clicked);
+    EXPECT_EQ(pickerOwner, chainWindow) << "FX Preset Select does not stand for the Effect Chain";
+    EXPECT_TRUE(chainAbove) << "the click on the window behind raised it over the Effect Chain";
+    EXPECT_TRUE(pickerAbove) << "FX Preset Select went behind the Effect Chain";
 }

@@ -4,6 +4,7 @@
 #include "controls/FxbButtonClass.h"
 #include "controls/LibControl.h"
 #include "controls/QvrGridControl.h"
+#include "editors/fx/FXWin.h"
 #include "editors/fx/FX_menu_Menus.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/Master_Module.h"
@@ -14,10 +15,12 @@
 #include "platform/Exceptions.h"
 #include "tables/FX_Module.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 
 namespace D = Declaration_Module;
 using Int = FXSelectPstID::Int;
@@ -46,6 +49,10 @@ std::string safely(std::string (ObjFXPresetClass::*read)() const, const ObjFXPre
 
 FXSelectPstID::FXSelectPstID() : ObjectSelector(ObjFXPresetClass::kKind.typeCode, "All Preset FX:", QColor(0x23, 0x23, 0x23))
 {
+    // A dialog to the window system: only a dialog carries the window it stands for to it (X11
+    // writes no transient parent for a plain window), so the window manager keeps it, and the
+    // window that opened it, above the windows behind.
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     setWindowTitle("FX Preset Select");
     sharedWindowKeys = false;
     setFixedSize(433, 481);
@@ -92,6 +99,16 @@ void FXSelectPstID::ShowMe(Int chain, Int box)
 {
     LayerPlus = chain;
     Box_pos = box;
+    // Stands for the window it was opened from (the Effect Chain whose box it fills), so the window
+    // system keeps it and that window above the windows behind them while it is up; with no
+    // transient parent a click on a window behind raised that window over the Effect Chain.
+    QWidget* from = FXWin::isOpen() ? static_cast<QWidget*>(FXWin::existing()) : QApplication::activeWindow();
+    if (from && from->window() != this && !isVisible()) {
+        winId();
+        from->window()->winId();
+        if (windowHandle() && from->window()->windowHandle())
+            windowHandle()->setTransientParent(from->window()->windowHandle());
+    }
     show();
     raise();
     activateWindow();

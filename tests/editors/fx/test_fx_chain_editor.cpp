@@ -1085,6 +1085,11 @@ TEST_F(ChainEditor, TheRacksSelectOpensThePresetSelectorAndARowLoadsThePresetInt
     EXPECT_EQ(s->ST->text(), "---");
     EXPECT_EQ(s->LayerPlus, kChain);
     EXPECT_EQ(s->Box_pos, 1);
+    // It stands for the Effect Chain that opened it (the window system keeps it and the chain
+    // above the windows behind).
+    ASSERT_NE(s->windowHandle(), nullptr);
+    EXPECT_EQ(s->windowHandle()->transientParent(), w.windowHandle()) << "the selector stands for no window";
+    EXPECT_EQ(s->windowType(), Qt::Dialog) << "X11 is told a transient parent only for a dialog";
 
     auto clickId = [](QvrGridControl& grid, Int id) {
         grid.SetValue(id, true);

@@ -11120,6 +11120,17 @@ const Found kFound[] = {
      {"switch mode:", "EDIT:", "duplicate a zone:", "write to a destination: 1 2 30 3 11 7 30 5", "open a window: 1",
       "drag Pan 1:", "close a window: 0", "remove a zone:", "switch mode: | Discard", "switch mode:"},
      true},
+    // Zone 4's Pan 1 dragged up, zone 4 duplicated (zone 5 on the same program, unedited), the
+    // instrument silent, zone 4 removed: zone 5's buffer moved up into place 4, whose program ID
+    // stayed the same. The instrument never heard the removal and went on playing zone 4's edited
+    // copy there; at its return the multi went whole, which puts no zone on another program, and
+    // the moved buffer did not go (unedited, its ID unchanged): "the instrument plays "Init
+    // Program" for zone 4, differing at layer 1, byte 221 (40 -> 0)".
+    {"AZoneMovedUpOverAnEditedOneRemovedWhileTheInstrumentWasSilent", true,
+     {"switch mode:", "switch channel or zone: 3", "open a window: 1", "drag Pan 1:", "close a window: 0",
+      "duplicate a zone:", "switch channel or zone: 3", "the instrument goes away: 0 0", "remove a zone:",
+      "the instrument comes back:"},
+     true, "instrumentAway"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -87,6 +87,12 @@ bool g_multiUnsent = false;
 std::array<bool, 16> g_storedCopyTaken{};
 // Channels the instrument put on a program the editor could not read then (off line).
 std::array<bool, 16> g_playedUnread{};
+// The zones whose buffer moved up into their place at a zone's removal since the instrument was
+// last heard. The instrument may never have heard the removal: its zones' programs then stay where
+// they were, and each such place plays there the program (and the edits) of the zone that was
+// there before, whatever program ID the moved buffer names. The multi's dump at the return makes
+// no zone play another program, so these buffers go whole then.
+std::array<bool, 16> g_movedUpSinceHeard{};
 
 // The parameter messages of the program parts the whole program's dump does not carry, sent
 // since the instrument was last heard: the last one to each address, in the order they went.
@@ -234,6 +240,7 @@ void noteBuffersAsHeld()
         if (!g_bufferUnsent[ch])
             g_editsWhenHeard[ch] = b ? b->EditCount : 0;
     }
+    g_movedUpSinceHeard.fill(false);
     if (const MultiClass* multi = Program_Banks_Module::MtnSET.get();
         multi && !g_multiUnsent && !(multi->DATA == g_multiWhenHeard))
         g_multiWhenHeard = multi->DATA;
@@ -367,7 +374,12 @@ std::vector<std::size_t> editedOffLine(const std::array<uint64_t, 16>& then, boo
         // A whole send that stopped short goes again, edited or not (a stored copy taken in place
         // of edits the instrument's copy still holds, a buffer sent after a mode change).
         const bool unsent = (g_bufferUnsent[ch] || g_storedCopyTaken[ch]) && b->holdsProgram();
-        if (edits || zoneMoved || unsent)
+        // A buffer that moved up into its zone's place while the instrument may not have heard the
+        // removal (one whose content is not known would be read there, and take the program of the
+        // zone that was there before: it is left as it is).
+        const bool movedUp =
+            g_movedUpSinceHeard[ch] && inMultiMode() && b->holdsProgram() && b->Origin.known();
+        if (edits || zoneMoved || unsent || movedUp)
             edited.push_back(ch);
         else if (toRead && zone != moved.end() && zone->second >= 1 && !stored(zone->second) && !b->UnsavedEdits &&
                  Declaration_Module::CUR_Prg[ch] != zone->second)
@@ -660,6 +672,7 @@ void sendPendingEdits()
         const std::array<uint64_t, 16> then = g_editsWhenHeard;
         channels = editedOffLine(then, multiEdited, g_multiWhenHeard, &zonesToRead);
         g_storedCopyTaken.fill(false);
+        g_movedUpSinceHeard.fill(false);
     }
     if (g_modeChanged) {
         g_modeChanged = false;
@@ -1080,6 +1093,10 @@ void zoneBuffersMovedUp(int64_t z, int64_t n)
     std::rotate(g_editsWhenHeard.begin() + z, g_editsWhenHeard.begin() + z + 1, g_editsWhenHeard.begin() + n);
     std::rotate(g_storedCopyTaken.begin() + z, g_storedCopyTaken.begin() + z + 1, g_storedCopyTaken.begin() + n);
     g_storedCopyTaken[std::size_t(n - 1)] = false;
+    // Each place from z on holds another zone's buffer now; the last place, the removed zone's,
+    // plays in no zone.
+    std::fill(g_movedUpSinceHeard.begin() + z, g_movedUpSinceHeard.begin() + n - 1, true);
+    g_movedUpSinceHeard[std::size_t(n - 1)] = false;
     for (auto* kept : {&g_partMessages, &g_partsWaiting}) {
         std::erase_if(*kept, [z](const PartMessage& m) { return m.address[0] == z; });
         for (PartMessage& m : *kept)
@@ -1318,6 +1335,7 @@ void reset()
     g_buffersInMulti = inMultiMode();
     g_bufferUnsent.fill(false);
     g_storedCopyTaken.fill(false);
+    g_movedUpSinceHeard.fill(false);
     g_playedUnread.fill(false);
     g_multiUnsent = false;
     g_programMessages.clear();

@@ -345,7 +345,10 @@ void storedProgramRenamedInMultiMode(int64_t id, const std::string& name);
 
 // Zone z of n was removed in multi mode and the edit buffers after it moved up with their zones
 // (the removed zone's buffer to place n - 1): what is kept of each buffer to be sent again moves
-// with it, and the removed zone's kept part messages go.
+// with it, and the removed zone's kept part messages go. Until the instrument is heard again each
+// place a buffer moved into is marked: should it not have heard the removal, its zone there still
+// plays the program of the zone that was there before, so at a return in multi mode the moved
+// buffers go whole (those of content not known excepted: they would be read there).
 void zoneBuffersMovedUp(int64_t z, int64_t n);
 
 // The channel's edit buffer took the store's copy of the program it plays in place of edits given

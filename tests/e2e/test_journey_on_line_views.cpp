@@ -1268,6 +1268,42 @@ TEST_F(OnLineViews, TheZonesAfterOneRemovedWhileTheInstrumentWasAwayGoWholeAtIts
     w->close();
 }
 
+// The other way round: zone 4's Pan 1 turned up, zones 4 and 5 playing one program, and zone 4
+// removed while the instrument was away. Zone 5's unedited buffer moves up into place 4, which
+// names the same program as before; the instrument, which heard no removal, still plays zone 4's
+// edited copy there. At its return the moved zone goes whole all the same (its program's ID
+// unchanged, its buffer unedited), and the instrument's zone 4 plays what its buffer holds.
+TEST_F(OnLineViews, AZoneMovedUpOverAnEditedOneRemovedWhileTheInstrumentWasAwayGoesWholeAtItsReturn)
+{
+    const std::vector<std::string> names{"Zone One", "Zone Two", "Zone Three", "Zone Four", "Zone Four"};
+    constexpr Int kFirstId = 20, kMulti = 4097;
+    ASSERT_NO_FATAL_FAILURE(chooseMultiOfNamedZones(names, kFirstId, kMulti, "Five Hands"));
+    SetupWin* w = openMultiWindow(5);
+    ASSERT_NE(w, nullptr);
+    Int panned = 0;
+    ASSERT_NO_FATAL_FAILURE(panned = turnZonesPanOneUp(*w, 3));
+    const Int unedited = heard(4).second;
+    ASSERT_NE(unedited, panned);
+
+    testsupport::unplugTheInstrument(sim());
+    ASSERT_TRUE(testsupport::settle());
+    clickWidget(*w->ButZ(3));
+    ASSERT_TRUE(testsupport::chooseFromMultiEditMenu(*w, "Remove Zone 4"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(editMulti().read_ZONE_COUNT(), 4);
+    ASSERT_FALSE(editBuffer(3).UnsavedEdits);
+    ASSERT_EQ(editBuffer(3).LAY_X[0].lprm(79), unedited);
+    ASSERT_EQ(heard(3).second, panned) << "the instrument heard the removal while it was away";
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim()));
+    ASSERT_TRUE(testsupport::settle());
+    for (Int z = 0; z < 4; ++z) {
+        EXPECT_EQ(heard(z).first, editBuffer(z).ProgramName()) << "the instrument's zone " << z + 1;
+        EXPECT_EQ(heard(z).second, editBuffer(z).LAY_X[0].lprm(79)) << "the instrument's zone " << z + 1;
+    }
+    w->close();
+}
+
 TEST_F(OnLineViews, AnErrorReplyToAReceiveIsSaidOnceAndTheEditorKeepsItsCopy)
 {
     constexpr int kCode = 5;

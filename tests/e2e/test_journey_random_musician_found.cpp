@@ -11844,6 +11844,17 @@ const Found kFound[] = {
         "(not done) pick on the zone display:",
         "write from the replace question: 4 0 80 13 2 86 9 | Write"},
      true, "instrumentAway"},
+    // Zone 4's Pan 1 dragged up, zone 4 duplicated (zone 5 on the same program, unedited), the
+    // instrument silent, zone 4 removed: zone 5's buffer moved up into place 4, whose program ID
+    // stayed the same. The instrument never heard the removal and went on playing zone 4's edited
+    // copy there; at its return the multi went whole, which puts no zone on another program, and
+    // the moved buffer did not go (unedited, its ID unchanged): "the instrument plays "Init
+    // Program" for zone 4, differing at layer 1, byte 221 (40 -> 0)".
+    {"AZoneMovedUpOverAnEditedOneRemovedWhileTheInstrumentWasSilent", true,
+     {"switch mode:", "switch channel or zone: 3", "open a window: 1", "drag Pan 1:", "close a window: 0",
+      "duplicate a zone:", "switch channel or zone: 3", "the instrument goes away: 0 0", "remove a zone:",
+      "the instrument comes back:"},
+     true, "instrumentAway"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

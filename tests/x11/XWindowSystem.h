@@ -147,6 +147,14 @@ public:
         return std::find(v.begin(), v.end(), atom("_NET_WM_STATE_MODAL")) != v.end();
     }
 
+    // The window manager offers the user this action on the window (its close box, minimise box…):
+    // an atom such as "_NET_WM_ACTION_CLOSE".
+    bool allows(xcb_window_t w, const char* action)
+    {
+        const auto v = property(w, atom("_NET_WM_ALLOWED_ACTIONS"), XCB_ATOM_ATOM);
+        return std::find(v.begin(), v.end(), atom(action)) != v.end();
+    }
+
     // Where a point of a window is on the screen, as the server has it.
     QPoint onScreen(xcb_window_t w, QPoint p)
     {

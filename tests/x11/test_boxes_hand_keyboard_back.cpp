@@ -405,6 +405,8 @@ TEST_F(BoxesHandKeyboardBack, FXPresetSelectKeepsTheEffectChainAboveTheWindowBeh
     QPointer<FXWin> chain;
     QPointer<FXSelectPstID> picker;
     xcb_window_t pickerOwner = 0, chainWindow = 0;
+    QRect pickerFrame;
+    bool closeBox = false, maximises = true;
     bool chainAbove = false, pickerAbove = false, clicked = false;
     QPoint target(-1, -1);
     const auto caughtUp = windowManagerCaughtUp();
@@ -421,6 +423,10 @@ TEST_F(BoxesHandKeyboardBack, FXPresetSelectKeepsTheEffectChainAboveTheWindowBeh
             if (!upWithKeyboard(picker) || !x.modal(xid(picker)))
                 return false;
             pickerOwner = x.transientFor(xid(picker));
+            pickerFrame = picker->frameGeometry();
+            closeBox = x.allows(xid(picker), "_NET_WM_ACTION_CLOSE");
+            // A fixed size: the window manager offers no maximising.
+            maximises = x.allows(xid(picker), "_NET_WM_ACTION_MAXIMIZE_HORZ") || x.allows(xid(picker), "_NET_WM_ACTION_MAXIMIZE_VERT");
             chainWindow = xid(chain);
             // A point of the window behind that neither the chain nor the selector covers.
             const QRect under = behind.geometry();
@@ -465,4 +471,7 @@ TEST_F(BoxesHandKeyboardBack, FXPresetSelectKeepsTheEffectChainAboveTheWindowBeh
     EXPECT_EQ(pickerOwner, chainWindow) << "FX Preset Select does not stand for the Effect Chain";
     EXPECT_TRUE(chainAbove) << "the click on the window behind raised it over the Effect Chain";
     EXPECT_TRUE(pickerAbove) << "FX Preset Select went behind the Effect Chain";
+    EXPECT_TRUE(screen.contains(pickerFrame)) << "FX Preset Select opened off the screen";
+    EXPECT_TRUE(closeBox) << "FX Preset Select has no close box";
+    EXPECT_FALSE(maximises) << "FX Preset Select can be maximised";
 }

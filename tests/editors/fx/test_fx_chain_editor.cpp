@@ -51,6 +51,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -1090,6 +1091,12 @@ TEST_F(ChainEditor, TheRacksSelectOpensThePresetSelectorAndARowLoadsThePresetInt
     ASSERT_NE(s->windowHandle(), nullptr);
     EXPECT_EQ(s->windowHandle()->transientParent(), w.windowHandle()) << "the selector stands for no window";
     EXPECT_EQ(s->windowType(), Qt::Dialog) << "X11 is told a transient parent only for a dialog";
+    // As a dialog it keeps what it had as a plain window: modal over the whole application, a
+    // close box only, and inside the screen.
+    EXPECT_EQ(s->windowModality(), Qt::ApplicationModal);
+    EXPECT_TRUE(s->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(s->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(s->screen()->availableGeometry().contains(s->frameGeometry())) << "the selector opened off the screen";
 
     auto clickId = [](QvrGridControl& grid, Int id) {
         grid.SetValue(id, true);

@@ -876,6 +876,14 @@ void set(bool noAnswerNow)
         requestsForgotten();
     }
     g_noAnswer = noAnswerNow;
+    // A channel put on a program the editor holds no copy of, whose read the instrument left
+    // unanswered as it went, goes on holding the program it was on before: it is named as its
+    // buffer holds it, as when that read could not be asked at all, not by the ID alone shown
+    // for the pick (the read is asked again at the return).
+    if (noAnswerNow && Win_Manage_Module::Mtn_Mode == 0)
+        for (MtnProgClass::Int ch = 0; ch < 16; ++ch)
+            if (DumpReq_Module::programToBeReadWholeStill(ch))
+                ProgramSelection::showChannelsBuffer(ch);
     if (changed)
         changed();
 }

@@ -1265,6 +1265,47 @@ TEST_F(PlayedProgramOverEdits, OffLineADiscardOnAChannelNotShownPutOnAProgramNot
     EXPECT_NE(button.find(name), std::string::npos) << button;
 }
 
+// The instrument's panel puts unedited channel 2, not shown, on a program the store holds none
+// under; the instrument then falls silent and channel 2 is chosen. Its read goes unanswered and the
+// editor goes off line: the buffer goes on holding the program it was on before, and its button
+// and the name display name it as its buffer holds it (as when the read could not be asked at
+// all), not by the ID alone.
+TEST_F(PlayedProgramOverEdits, AReadOfAPlayedProgramLeftUnansweredNamesTheChannelAsItsBuffer)
+{
+    ASSERT_FALSE(D::MtnOBJ->Program[std::size_t(kNotStored)].OK());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ctl::click(*bank.SETCHANNEL->ChanBut(1), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(TMAIN_Module::Select_Program(1, kPlayed));
+    ASSERT_TRUE(testsupport::settle());
+    ctl::click(*bank.SETCHANNEL->ChanBut(0), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    ASSERT_FALSE(Program_Banks_Module::MtnEDIT[1]().UnsavedEdits);
+    editor.sim().objects[{2, int(kNotStored)}] = D::MtnOBJ->Program[std::size_t(kPlayed)].DATA;
+    testsupport::playStoredProgram(editor.sim(), 1, int(kNotStored));
+    editor.sim().send(platform::bytesToString({0xB1, 0x20, int(kNotStored / 128)}));
+    editor.sim().send(platform::bytesToString({0xC1, int(kNotStored % 128)}));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
+    ASSERT_TRUE(testsupport::settle());
+
+    editor.sim().setSilent(true);
+    ctl::click(*bank.SETCHANNEL->ChanBut(1), 10, 10);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); },
+                                       InstrumentPresence::kAnswerMs + testsupport::kBusyMachineMs));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    EXPECT_EQ(D::CUR_Prg[1], kNotStored);
+    const std::string name = ObjectNames::unpadded(Program_Banks_Module::MtnEDIT[1]().ProgramName());
+    ASSERT_FALSE(name.empty());
+    const std::string& display = bank.LCD_prg->Caption[0];
+    EXPECT_EQ(display.rfind(std::to_string(kNotStored) + " ", 0), 0u) << display;
+    EXPECT_NE(display.find(name), std::string::npos) << display;
+    const std::string button = bank.SETCHANNEL->ChanBut(1)->Caption();
+    EXPECT_NE(button.find(name), std::string::npos) << button;
+    editor.sim().setSilent(false);
+}
+
 // The instrument's panel puts channel 2, not shown, on a user program; in multi mode zone 2 (in
 // channel 2's place) is given a program and sent whole from the channel mixer, and program mode
 // comes back: the instrument's channel 2

@@ -909,6 +909,10 @@ std::string modeSwitchWithSharedChannelEditsPlayed(RandomMusician& m)
             return did;
         }
         toChannel(road.channel);
+        // The switch put the multi's zone programs into the buffers: the zone's layers are then
+        // those of its program, no edit of this action, so its edit is compared with the buffer
+        // as the switch left it (a pick below notes its own).
+        notePicked(road.channel);
         if (noBox() && m.chance(40))
             note(m.actAs("pick on the zone display"));
         settle();
@@ -924,6 +928,8 @@ std::string modeSwitchWithSharedChannelEditsPlayed(RandomMusician& m)
         return did;
     if (m.chance(40)) {
         toChannel(channel);
+        // Program mode's buffers back: compared as the switch left them, as above.
+        notePicked(channel);
         editShown();
     }
     return "back to channel " + std::to_string(channel + 1) + ": " + did;

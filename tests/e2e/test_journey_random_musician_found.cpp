@@ -12227,6 +12227,15 @@ const Found kFound[] = {
         "pick from the main list: 1 | Discard",
         "a mode switch with zone edits on program mode's channels: 79 63 6 77 994"},
      true},
+    // Seed 80319, away and back: MIDI > Receive Data > Multi, the instrument unplugged at the run's
+    // first message, twice (the second run's first silence asks "Request object ID# 4100 again?",
+    // answered No). The run began on line; its checks took it for a receive begun off line (one
+    // line only) or, the editor not yet off line, for one carried through (mended in the musician:
+    // a receive the instrument went away during stops and says once where and what was not
+    // received).
+    {"AReceiveTheInstrumentWentAwayDuringIsACutRun_AwayAndBack", true,
+     {"the instrument goes away: 1 1 8 1", "the instrument comes back:", "the instrument goes away: 1 1 8 1"},
+     true, "instrumentAway"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

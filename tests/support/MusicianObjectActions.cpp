@@ -1445,6 +1445,8 @@ std::string receiveRun(RandomMusician& m)
     };
     const Kind& k = kinds[std::size_t(m.pick(int(std::size(kinds))))];
     const std::size_t messages = shownMessages().size();
+    // Whether the receive began off line: one the instrument went away during began on line.
+    const bool offLineFromTheStart = !m.onInstrument();
     bool ran = false, ended = false;
     auto alive = std::make_shared<bool>(true);
     whenShown<M_REC>(
@@ -1472,6 +1474,22 @@ std::string receiveRun(RandomMusician& m)
         return {};
     settle();
     std::string what = std::string(k.what) + " " + std::to_string(k.from) + "-" + std::to_string(k.to);
+    if (!offLineFromTheStart && (m.editor().sim().silent() || !m.onInstrument())) {
+        // The instrument went away during the run (the editor may not have noticed yet): the run
+        // stops, asks again where its object did not come (on No it ends), and says once where it
+        // stopped and what was not received; the editor says it is off line when a request of its
+        // goes unanswered.
+        const auto said = std::count_if(shownMessages().begin() + std::ptrdiff_t(messages), shownMessages().end(),
+                                        [](const std::string& s) {
+                                            return s.rfind("Receive ", 0) == 0 && s.find(" stopped at ") != std::string::npos;
+                                        });
+        if (M_REC::existing() && M_REC::existing()->isVisible())
+            m.failLater(std::string(k.what) + ": the receive window stayed open after the instrument went away");
+        else if (ran && said != 1)
+            m.failLater(std::string(k.what) + " cut by the instrument going away said where it stopped " +
+                        std::to_string(said) + " times, where once would do");
+        return what + (ran ? ", its window, cut" : ", no receive window");
+    }
     if (!m.onInstrument()) {
         // Off line the editor says once that it needs the instrument, and receives nothing.
         const std::size_t said = shownMessages().size() - messages;

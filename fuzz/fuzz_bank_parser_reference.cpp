@@ -4,7 +4,8 @@
 // chunks passed over): the same verdict, the same chunks pointing at
 // the same bytes, the same chunks passed over, the same end. The parse that hands each chunk over
 // as it goes must hand over the chunks with a body in the order the text holds them, and stop
-// exactly where an ID does not ascend. The first byte picks the layout, the rest is the text.
+// exactly where an ID does not ascend; both give where the read ID by ID still searches after the
+// last ID. The first byte picks the layout, the rest is the text.
 #include "FuzzSupport.h"
 
 #include "files/BankParser.h"
@@ -74,6 +75,7 @@ void readIdByIdPlainly(ParsedBank& out, const std::vector<BankChunk>& inText, st
     for (std::size_t i = 0; i < inText.size(); ++i)
         if (!taken[i])
             out.skipped.push_back({inText[i].id, SkippedChunk::Reason::OutOfOrder});
+    out.readFrom = kept;
 }
 
 struct Recorder final : ChunkSink {
@@ -285,11 +287,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (handed.ok() && (ascending != inText.size() || recorder.chunks.size() != bodies.size() ||
                             handed.end != fast.end || handed.skipped.size() != fast.skipped.size()))
             __builtin_trap();
+        // Where the read ID by ID still searches after the last ID, worked out as the parse goes.
+        if (handed.ok() && plain.ok() && handed.readFrom != plain.readFrom)
+            __builtin_trap();
     }
     if (!fast.ok())
         return 0;
     if (fast.end != plain.end || fast.chunks.size() != plain.chunks.size() ||
-        fast.skipped.size() != plain.skipped.size())
+        fast.skipped.size() != plain.skipped.size() || fast.readFrom != plain.readFrom)
         __builtin_trap();
     auto sorted = [](std::vector<SkippedChunk> s) {
         std::vector<std::pair<int, int>> ids;

@@ -5,10 +5,12 @@
 // the same bytes, the same chunks passed over, the same end. The parse that hands each chunk over
 // as it goes must hand over the chunks with a body in the order the text holds them, and stop
 // exactly where an ID does not ascend; both give where the read ID by ID still searches after the
-// last ID. The first byte picks the layout, the rest is the text.
+// kind's last ID, with its start key where its opening marker begins whatever the marker's length.
+// The first byte picks the layout, the rest is the text.
 #include "FuzzSupport.h"
 
 #include "files/BankParser.h"
+#include "midi/Write_Module.h"
 #include "tables/Mtn_File_Module.h"
 
 #include <algorithm>
@@ -71,11 +73,12 @@ void readIdByIdPlainly(ParsedBank& out, const std::vector<BankChunk>& inText, st
             halfWay = (text.size() - kept) / 2;
             saved = 0;
         }
+        if (id == layout.lastReadId)
+            out.readFrom = kept; // the read asks for no ID after it
     }
     for (std::size_t i = 0; i < inText.size(); ++i)
         if (!taken[i])
             out.skipped.push_back({inText[i].id, SkippedChunk::Reason::OutOfOrder});
-    out.readFrom = kept;
 }
 
 struct Recorder final : ChunkSink {
@@ -226,9 +229,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     std::vector<BankLayout> layouts;
+    // Each read ID by ID as a load reads it, up to its kind's last ID (intonation tables 132).
     for (const BankKind& kind : kBankKinds)
-        if (auto layout = bankLayout(kind.typeCode))
+        if (auto layout = bankLayout(kind.typeCode)) {
+            layout->lastReadId = int(Write_Module::lastIdOf(kind.typeCode));
             layouts.push_back(*layout);
+        }
     layouts.push_back(userProgramBankLayout());
     // A layout with short markers, where the ten-byte short cut does not apply.
     layouts.push_back(BankLayout{"B>", "<B", "C>", "<C", false});

@@ -596,6 +596,7 @@ struct ReadDrops {
     const char* base;      // the first byte of the text searched
     std::size_t size;      // its length
     int lastId;            // the last ID the read asks for
+    std::size_t startKey;  // the opening marker and number: the saved place stands this far before a body
     bool endKey;           // programs save the place of their closing marker
     std::size_t kept = 0;  // where the text still searched begins
     std::size_t halfWay = size / 2;
@@ -609,7 +610,7 @@ struct ReadDrops {
         const int count = std::min(lastOfRun, lastId) - firstId + 1;
         // The place saved for the first chunk, counted from 0 in the text searched.
         const std::size_t body = std::size_t(firstBody - base);
-        const std::size_t first = endKey ? body + bodySize : body - 14;
+        const std::size_t first = endKey ? body + bodySize : body - startKey;
         for (int i = 0; i < count && halfWay > 1000;) {
             const std::size_t at = first + std::size_t(i) * stride;
             const std::size_t reach = kept + halfWay - 1; // the place whose saving drops text
@@ -829,7 +830,7 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
     // The last chunk read: handed over when the next chunk's opening marker or the bank's
     // closing marker shows where it ends.
     const std::string_view measured = searched.empty() ? text : searched;
-    ReadDrops drops{measured.data(), measured.size(), layout.lastReadId,
+    ReadDrops drops{measured.data(), measured.size(), layout.lastReadId, layout.chunkOpen.size() + 4,
                     layout.chunkOpen == bankKind(kTypeProgram)->chunkOpen};
     PendingChunk<Emit> held(emit, !stopOutOfOrder, drops);
     // How far a run of chunks goes from the chunk of ID id at pos whose body is the size bytes at

@@ -304,25 +304,33 @@ TEST_F(DataFiles, AStoreLoadLeavesTheTextItsReadHasNotDropped)
                                                           chunk("IntT", 8191, std::string(500, 'y')));
     const std::string outOfOrder = chunk("Song", 2, std::string(1500, 'b')) + chunk("Song", 1, std::string(1500, 'a')) +
                                    chunk("Song", 3, std::string(1500, 'c')) + chunk("Song", 5, std::string(900, 'e'));
+    // The first chunk at the text's first byte (its start key's place the first of all), a long
+    // body, then a short chunk whose start key, at byte 1028, stands one place short of the middle
+    // (1030 of 2060 bytes) before another kind's chunk: nothing is dropped.
+    const std::string firstAtTheStart = chunk("Song", 1, std::string(1000, 'a')) + chunk("Song", 2, "ssssss") + "\r\n" +
+                                        chunk("KeyM", 1, std::string(968, 'k'));
     struct Case {
         const char* what;
         std::string text;
         const char* kind;
         bool (*load)(MtnClass&);
         int lastId;
+        bool drops;
     };
     const Case cases[] = {
-        {"songs", bankText(source, kTypeSong), "Song", &Load_Obj_from_File_Module::LoadTo_Song_All, 8191},
+        {"songs", bankText(source, kTypeSong), "Song", &Load_Obj_from_File_Module::LoadTo_Song_All, 8191, true},
         {"programs", bankText(source, kTypeProgram), "Prog",
-         [](MtnClass& s) { return Load_Obj_from_File_Module::LoadTo_Program_All(s); }, 8191},
-        {"intonation tables", intonation, "IntT", &Load_Obj_from_File_Module::LoadTo_Pat_Int_All, 132},
-        {"out of order", outOfOrder, "Song", &Load_Obj_from_File_Module::LoadTo_Song_All, 8191},
+         [](MtnClass& s) { return Load_Obj_from_File_Module::LoadTo_Program_All(s); }, 8191, true},
+        {"intonation tables", intonation, "IntT", &Load_Obj_from_File_Module::LoadTo_Pat_Int_All, 132, true},
+        {"out of order", outOfOrder, "Song", &Load_Obj_from_File_Module::LoadTo_Song_All, 8191, true},
+        {"the first chunk at the start", firstAtTheStart, "Song", &Load_Obj_from_File_Module::LoadTo_Song_All, 8191,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string open = std::string(c.kind) + "*Dat*>", close = "<" + std::string(c.kind) + "*Dat*";
         const std::string left = textLeftByTheReadInIdOrder(c.text, open, close, c.lastId, c.kind == std::string("Prog"));
-        ASSERT_LT(left.size(), c.text.size()); // each of them drops text
+        ASSERT_EQ(left.size() < c.text.size(), c.drops);
         Load_Obj_from_File_Module::LoadedDATA = c.text;
         MtnClass loaded;
         ASSERT_TRUE(c.load(loaded)) << LastLoadError;

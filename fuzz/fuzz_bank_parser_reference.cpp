@@ -4,10 +4,13 @@
 // chunks passed over): the same verdict, the same chunks pointing at
 // the same bytes, the same chunks passed over, the same end. The parse that hands each chunk over
 // as it goes must hand over the chunks with a body in the order the text holds them, and stop
-// exactly where an ID does not ascend. The first byte picks the layout, the rest is the text.
+// exactly where an ID does not ascend; both give where the read ID by ID still searches after the
+// kind's last ID, with its start key where its opening marker begins whatever the marker's length.
+// The first byte picks the layout, the rest is the text.
 #include "FuzzSupport.h"
 
 #include "files/BankParser.h"
+#include "midi/Write_Module.h"
 #include "tables/Mtn_File_Module.h"
 
 #include <algorithm>
@@ -70,6 +73,8 @@ void readIdByIdPlainly(ParsedBank& out, const std::vector<BankChunk>& inText, st
             halfWay = (text.size() - kept) / 2;
             saved = 0;
         }
+        if (id == layout.lastReadId)
+            out.readFrom = kept; // the read asks for no ID after it
     }
     for (std::size_t i = 0; i < inText.size(); ++i)
         if (!taken[i])
@@ -224,9 +229,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     std::vector<BankLayout> layouts;
+    // Each read ID by ID as a load reads it, up to its kind's last ID (intonation tables 132).
     for (const BankKind& kind : kBankKinds)
-        if (auto layout = bankLayout(kind.typeCode))
+        if (auto layout = bankLayout(kind.typeCode)) {
+            layout->lastReadId = int(Write_Module::lastIdOf(kind.typeCode));
             layouts.push_back(*layout);
+        }
     layouts.push_back(userProgramBankLayout());
     // A layout with short markers, where the ten-byte short cut does not apply.
     layouts.push_back(BankLayout{"B>", "<B", "C>", "<C", false});
@@ -285,11 +293,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (handed.ok() && (ascending != inText.size() || recorder.chunks.size() != bodies.size() ||
                             handed.end != fast.end || handed.skipped.size() != fast.skipped.size()))
             __builtin_trap();
+        // Where the read ID by ID still searches after the last ID, worked out as the parse goes.
+        if (handed.ok() && plain.ok() && handed.readFrom != plain.readFrom)
+            __builtin_trap();
     }
     if (!fast.ok())
         return 0;
     if (fast.end != plain.end || fast.chunks.size() != plain.chunks.size() ||
-        fast.skipped.size() != plain.skipped.size())
+        fast.skipped.size() != plain.skipped.size() || fast.readFrom != plain.readFrom)
         __builtin_trap();
     auto sorted = [](std::vector<SkippedChunk> s) {
         std::vector<std::pair<int, int>> ids;

@@ -190,7 +190,8 @@ bool checkBank(int typeCode, std::string_view text, CheckedBank& out, ChunkSearc
     BankCheck handed(typeCode, out.runs, out.unpacked, turnsIfAny, lastId),
         listed(typeCode, out.runs, out.unpacked, turnsIfAny, lastId);
     BankCheck* check = &handed;
-    ParsedBank bank = parseBankInto(text, *layout, handed);
+    layout->lastReadId = int(lastId);
+    ParsedBank bank = parseBankInto(text, *layout, handed, searched);
     if (bank.outOfOrder) {
         out.runs.clear();
         out.unpacked.clear();
@@ -213,6 +214,7 @@ bool checkBank(int typeCode, std::string_view text, CheckedBank& out, ChunkSearc
         return false;
     }
     out.end = bank.end;
+    out.readFrom = bank.readFrom;
     out.skipped = std::move(bank.skipped);
     out.skipped.insert(out.skipped.end(), check->tooShort.begin(), check->tooShort.end());
     return true;
@@ -370,7 +372,8 @@ void storeBank(MtnClass& store, const CheckedBank& bank, const std::shared_ptr<c
     });
 }
 
-bool loadBank(MtnClass& store, int typeCode, std::string_view text, ChunkSearch search, platform::LongLoop* loop)
+bool loadBank(MtnClass& store, int typeCode, std::string_view text, ChunkSearch search, platform::LongLoop* loop,
+              std::size_t* readFrom)
 {
     std::optional<BankLayout> layout = bankLayout(typeCode);
     // A bank may come without its markers (a data file, or one bank cut out of an all-data text).
@@ -388,6 +391,8 @@ bool loadBank(MtnClass& store, int typeCode, std::string_view text, ChunkSearch 
     if (!checkBank(typeCode, text, bank, search, loop, IdRange::OfKind, searched))
         return false;
     storeBank(store, bank);
+    if (readFrom)
+        *readFrom = bank.readFrom;
     LastLoadError.clear();
     return true;
 }

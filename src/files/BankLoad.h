@@ -28,9 +28,12 @@ extern std::string LastLoadError;
 extern std::function<void(int typeCode)> repaintList;
 
 // The bank of typeCode in text (a whole file or the bank alone, with or without its markers).
-// With a loop, the event loop has a turn for every ID of the kind as the check passes it.
+// With a loop, the event loop has a turn for every ID of the kind as the check passes it. With
+// readFrom, a load sets it to where the text a read ID by ID still searches begins after the
+// kind's last ID (ParsedBank::readFrom, counted in text); a refused load leaves it.
 bool loadBank(MtnClass& store, int typeCode, std::string_view text,
-              ChunkSearch search = ChunkSearch::RestartAfterMiss, platform::LongLoop* loop = nullptr);
+              ChunkSearch search = ChunkSearch::RestartAfterMiss, platform::LongLoop* loop = nullptr,
+              std::size_t* readFrom = nullptr);
 // The same from a file's text the store may keep: where the images fill most of it, each image of
 // kSharedImage bytes or more is read where it stands (platform/ByteBuffer.h) instead of copied,
 // and the text is freed with the last of them.
@@ -58,6 +61,7 @@ struct CheckedBank {
     // body shorter than any such object (kShortestSectionedBody).
     std::vector<SkippedChunk> skipped;
     std::size_t end = 0; // one past the bank in the text
+    std::size_t readFrom = 0; // ParsedBank::readFrom
 };
 // Which IDs of a bank a check takes: those of the instrument's range for the kind (intonation
 // tables 1-132, every other kind 1-8191), or every ID 1-8191 (a library panel's store keeps a

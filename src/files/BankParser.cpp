@@ -551,6 +551,7 @@ void readInIdOrder(ParsedBank& out, std::string_view text, const BankLayout& lay
                      [&](std::size_t a, std::size_t b) { return inText[a].id < inText[b].id; });
     out.chunks.clear();
     out.chunks.reserve(inText.size());
+    out.readFrom = 0;
     const std::size_t startKey = layout.chunkOpen.size() + 4;
     const bool savesEndKey = layout.chunkOpen == bankKind(kTypeProgram)->chunkOpen;
     std::size_t kept = 0;                   // where the text still searched begins
@@ -582,8 +583,49 @@ void readInIdOrder(ParsedBank& out, std::string_view text, const BankLayout& lay
             halfWay = (text.size() - kept) / 2;
             saved = 0;
         }
+        if (id <= layout.lastReadId)
+            out.readFrom = kept;
     }
 }
+
+// Where the text still searched begins once a bank in ascending order has been read ID by ID as
+// above, from where its chunks stand: the saved position moves from chunk to chunk (an ID without
+// a chunk saves none, which drops nothing), so the drops follow from those places alone. Told of
+// each chunk in ID order as the parse passes it, runs of chunks of one size at once.
+struct ReadDrops {
+    const char* base;      // the first byte of the text searched
+    std::size_t size;      // its length
+    int lastId;            // the last ID the read asks for
+    std::size_t startKey;  // the opening marker and number: the saved place stands this far before a body
+    bool endKey;           // programs save the place of their closing marker
+    std::size_t kept = 0;  // where the text still searched begins
+    std::size_t halfWay = size / 2;
+
+    // The chunks firstId..lastOfRun, each body size bytes, the first at firstBody and each next
+    // one stride bytes on.
+    void chunks(int firstId, int lastOfRun, const char* firstBody, std::size_t bodySize, std::size_t stride)
+    {
+        if (halfWay <= 1000 || firstId > lastId)
+            return;
+        const int count = std::min(lastOfRun, lastId) - firstId + 1;
+        // The place saved for the first chunk, counted from 0 in the text searched.
+        const std::size_t body = std::size_t(firstBody - base);
+        const std::size_t first = endKey ? body + bodySize : body - startKey;
+        for (int i = 0; i < count && halfWay > 1000;) {
+            const std::size_t at = first + std::size_t(i) * stride;
+            const std::size_t reach = kept + halfWay - 1; // the place whose saving drops text
+            if (at < reach) {
+                if (stride == 0)
+                    break;
+                i += int((reach - at + stride - 1) / stride);
+                continue;
+            }
+            kept += halfWay - 101;
+            halfWay = (size - kept) / 2;
+            ++i;
+        }
+    }
+};
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -673,17 +715,24 @@ bool endLater(std::string_view text, const BankLayout& layout, std::size_t from,
 // are taken in line, as the parse reaches a chunk every few nanoseconds.
 template <class Emit>
 struct PendingChunk {
-    PendingChunk(Emit& emitTo, bool handEmptyToo) : emit(emitTo), handEmpty(handEmptyToo) {}
+    PendingChunk(Emit& emitTo, bool handEmptyToo, ReadDrops& dropsOf)
+        : emit(emitTo), handEmpty(handEmptyToo), drops(dropsOf)
+    {
+    }
     Emit& emit;
     bool handEmpty; // chunks with an empty body are handed over too
+    ReadDrops& drops; // told of every chunk, empty ones included
     int id = 0;
     std::string_view body;
     bool has = false;
 
     __attribute__((always_inline)) void flush()
     {
-        if (has && (handEmpty || !body.empty()))
-            emit(id, body);
+        if (has) {
+            drops.chunks(id, id, body.data(), body.size(), 0);
+            if (handEmpty || !body.empty())
+                emit(id, body);
+        }
         has = false;
     }
     __attribute__((always_inline)) void add(int chunkId, std::string_view chunkBody)
@@ -699,6 +748,8 @@ struct PendingChunk {
     {
         if (ignored || (size == 0 && !handEmpty)) {
             flush();
+            if (lastId > firstId)
+                drops.chunks(firstId, lastId - 1, firstBody, size, stride);
             id = lastId;
             body = std::string_view(firstBody + std::size_t(lastId - firstId) * stride, size);
             has = true;
@@ -711,6 +762,8 @@ struct PendingChunk {
                                                  std::size_t stride)
     {
         flush();
+        if (lastId > firstId)
+            drops.chunks(firstId, lastId - 1, firstBody, size, stride);
         if (lastId > firstId && (handEmpty || size > 0))
             emit.run(firstId, lastId - 1, firstBody, size, stride);
         id = lastId;
@@ -776,7 +829,10 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
     };
     // The last chunk read: handed over when the next chunk's opening marker or the bank's
     // closing marker shows where it ends.
-    PendingChunk<Emit> held(emit, !stopOutOfOrder);
+    const std::string_view measured = searched.empty() ? text : searched;
+    ReadDrops drops{measured.data(), measured.size(), layout.lastReadId, layout.chunkOpen.size() + 4,
+                    layout.chunkOpen == bankKind(kTypeProgram)->chunkOpen};
+    PendingChunk<Emit> held(emit, !stopOutOfOrder, drops);
     // How far a run of chunks goes from the chunk of ID id at pos whose body is the size bytes at
     // body: each next chunk the next ID's, with the same body and nothing between (the body holds
     // no closing marker, so the one behind it is the first). The last ID of the run.
@@ -881,8 +937,9 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
             }
             held.flush();
             out.end = pos;
+            out.readFrom = drops.kept;
             if (outOfOrder)
-                readInIdOrder(out, searched.empty() ? text : searched, layout, search);
+                readInIdOrder(out, measured, layout, search);
             return;
         }
         bool nearDone = false;
@@ -1069,7 +1126,7 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout, ChunkSearc
     return out;
 }
 
-ParsedBank parseBankInto(std::string_view text, const BankLayout& layout, ChunkSink& sink)
+ParsedBank parseBankInto(std::string_view text, const BankLayout& layout, ChunkSink& sink, std::string_view searched)
 {
     ParsedBank out;
     struct Hand {
@@ -1080,7 +1137,8 @@ ParsedBank parseBankInto(std::string_view text, const BankLayout& layout, ChunkS
             sink.takeRun(firstId, lastId, firstBody, size, stride);
         }
     } hand{sink};
-    parse(text, layout, out, hand, [&sink](std::string_view body) { return sink.ignores(body); }, true);
+    parse(text, layout, out, hand, [&sink](std::string_view body) { return sink.ignores(body); }, true,
+          ChunkSearch::RestartAfterMiss, searched);
     return out;
 }
 

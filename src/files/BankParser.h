@@ -33,6 +33,8 @@ struct BankLayout {
     std::string_view bankOpen, bankClose;
     std::string_view chunkOpen, chunkClose;
     bool bankNumber = false; // a three-digit bank number behind each bank marker
+    // The last ID a read ID by ID asks for (intonation tables 132): chunks past it move nothing.
+    int lastReadId = 8191;
 };
 
 // A chunk the load passes over, and why.
@@ -49,6 +51,10 @@ struct ParsedBank {
     bool ok() const { return error.empty(); }
     // Where the bank ended in the text (one past its closing marker and number).
     std::size_t end = 0;
+    // Where the text a read ID by ID still searches begins after its last ID: it drops the text
+    // up to 100 bytes before the middle each time its saved position reaches the middle (see
+    // above). Counted in the text searched (parseBank's searched, the whole text when empty).
+    std::size_t readFrom = 0;
     // parseBankInto met a chunk whose ID is not above the one before and stopped there: the
     // bank is read by parseBank (which reads it ID by ID). No error is set.
     bool outOfOrder = false;
@@ -105,7 +111,8 @@ protected:
 // over the whole ID range).
 // Chunks handed over before a failure or a stop are not the bank's: the sink must be able to
 // throw away what it took.
-ParsedBank parseBankInto(std::string_view text, const BankLayout& layout, ChunkSink& sink);
+ParsedBank parseBankInto(std::string_view text, const BankLayout& layout, ChunkSink& sink,
+                         std::string_view searched = {});
 
 // The layout of the bank of a type code (Mtn_File_Module.h), or nothing without a bank.
 std::optional<BankLayout> bankLayout(int typeCode);

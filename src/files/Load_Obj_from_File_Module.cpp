@@ -15,7 +15,13 @@ bool loadAll(MtnClass& store, int typeCode, bool repaint)
 {
     // The event loop has a turn after every ID of the kind, as every long loop gives.
     platform::LongLoop loop;
-    bool ok = loadBank(store, typeCode, LoadedDATA, ChunkSearch::RestartAfterMiss, loop.accepted() ? &loop : nullptr);
+    std::size_t readFrom = 0;
+    bool ok = loadBank(store, typeCode, LoadedDATA, ChunkSearch::RestartAfterMiss, loop.accepted() ? &loop : nullptr,
+                       &readFrom);
+    // What is left of the text is what a read ID by ID still searched after the last ID: the text
+    // read past is dropped as that read drops it. A refused text stays whole.
+    if (ok)
+        LoadedDATA.erase(0, readFrom);
     if (ok && repaint && repaintList)
         repaintList(typeCode);
     return ok;

@@ -9,7 +9,8 @@ class MtnClass;
 namespace Load_Obj_from_File_Module {
 
 // The bank text the loaders read: a whole data file, a bank file, or one bank of an all-data
-// text (with or without its bank markers).
+// text (with or without its bank markers). A load leaves in it the part of the text its read ID
+// by ID still searched after the last ID (the whole text where it never dropped any).
 extern std::string LoadedDATA;
 
 // With repaint, the kind's list repaints after a successful load (Mtn_File_Module::repaintList).

@@ -504,3 +504,37 @@ TEST(BankParser, ARunOfDifferingBodiesOfOneSizeWithADamagedMarkerOrNumberIsRefus
             }
     }
 }
+
+// The read ID by ID saves the place where a chunk's start key (its opening marker and number)
+// begins, whatever the marker's length: with short markers, a first chunk whose body stands
+// within fourteen bytes of the text's start saves a place near the start and drops nothing. Both
+// the parse that collects the chunks and the one that hands them over give the same place.
+TEST(BankParser, TheReadByIdSavesTheStartKeyWhereItsOpeningMarkerBeginsWhateverItsLength)
+{
+    const BankLayout shortMarkers{"B>", "<B", "C>", "<C", false};
+    auto chunk = [](int id, std::size_t size, char fill) {
+        return formatChunk("C>", "<C", id, std::string(size, fill));
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t readFrom;
+    };
+    const Case cases[] = {
+        // 2038 bytes, the middle at 1019: the second start key at byte 1014 does not reach it.
+        {"the second key short of the middle", "B>" + chunk(1, 1000, 'a') + chunk(2, 1010, 'b') + "<B", 0},
+        // 2028 bytes, the middle at 1014: the second start key at byte 1014 reaches it, and the
+        // text up to 100 bytes before the middle is dropped.
+        {"the second key at the middle", "B>" + chunk(1, 1000, 'a') + chunk(2, 1000, 'b') + "<B", 913},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ParsedBank list = parseBank(c.text, shortMarkers);
+        ASSERT_TRUE(list.ok()) << list.error;
+        EXPECT_EQ(list.readFrom, c.readFrom);
+        Recorder recorder;
+        const ParsedBank handed = parseBankInto(c.text, shortMarkers, recorder);
+        ASSERT_TRUE(handed.ok()) << handed.error;
+        EXPECT_EQ(handed.readFrom, c.readFrom);
+    }
+}

@@ -29,6 +29,7 @@
 #include "platform/Files.h"
 #include "platform/Notice.h"
 #include "platform/Paths.h"
+#include "support/ArrangementImages.h"
 #include "support/TestEnvironment.h"
 #include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
@@ -232,6 +233,115 @@ TEST_F(DataFiles, TheStoreLoadersGiveATurnForEveryIdOfTheirKind)
         EXPECT_GE(turns.count(), c.ids);
         EXPECT_LT(turns.count(), c.ids + 50);
     }
+}
+
+namespace {
+// The bank text a store loader leaves behind, read ID by ID with the saved position and the drops
+// of the text read past: the chunk of ID n searched from the saved position (the start key's
+// place, the end key's for programs; 0 when the key is absent, so the next search starts at the
+// first byte), and each time the saved position reaches half the text (of more than 2001 bytes)
+// the text up to 100 bytes before that half is dropped.
+std::string textLeftByTheReadInIdOrder(std::string text, const std::string& open, const std::string& close,
+                                       int lastId, bool savesEndKey)
+{
+    std::size_t halfWay = text.size() / 2, saved = 0;
+    for (int n = 1; n <= lastId; ++n) {
+        char digits[8];
+        std::snprintf(digits, sizeof digits, "%04d", n);
+        const std::size_t s = text.find(open + digits, saved > 0 ? saved - 1 : 0);
+        const std::size_t e = text.find(close + digits, saved + 14);
+        const std::size_t at = savesEndKey ? e : s;
+        saved = at == std::string::npos ? 0 : at + 1;
+        if (saved >= halfWay && halfWay > 1000) {
+            text.erase(0, halfWay - 101);
+            halfWay = text.size() / 2;
+            saved = 0;
+        }
+    }
+    return text;
+}
+
+std::string chunk(const char* kind, int id, const std::string& body)
+{
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%04d", id);
+    return std::string(kind) + "*Dat*>" + digits + body + "<" + kind + "*Dat*" + digits;
+}
+} // namespace
+
+// After a store load the bank text holds what its read ID by ID still searched after the last ID:
+// the text read past is dropped each time the saved position reaches its middle.
+TEST_F(DataFiles, AStoreLoadLeavesTheTextItsReadHasNotDropped)
+{
+    // Two songs, the second's start key at byte 3029 of 3066: one drop, of the first 1432 bytes.
+    const std::string twoSongs = chunk("Song", 1, std::string(3000, 'a')) + chunk("Song", 2, std::string(10, 'b'));
+    ASSERT_EQ(twoSongs.size(), 3066u);
+    Load_Obj_from_File_Module::LoadedDATA = twoSongs;
+    MtnClass songs;
+    ASSERT_TRUE(Load_Obj_from_File_Module::LoadTo_Song_All(songs)) << LastLoadError;
+    EXPECT_EQ(songs.Song[2].DATA.toString(), std::string(10, 'b'));
+    EXPECT_EQ(Load_Obj_from_File_Module::LoadedDATA, twoSongs.substr(1432));
+    // 2002 bytes: dropped once, to the tail from byte 901, as the second start key lies at 1029;
+    // 2001 bytes: never.
+    for (std::size_t second : {946u, 945u}) {
+        const std::string text = chunk("Song", 1, std::string(1000, 'a')) + chunk("Song", 2, std::string(second, 'b'));
+        Load_Obj_from_File_Module::LoadedDATA = text;
+        ASSERT_TRUE(Load_Obj_from_File_Module::LoadTo_Song_All(songs)) << LastLoadError;
+        EXPECT_EQ(Load_Obj_from_File_Module::LoadedDATA, second == 946u ? text.substr(900) : text) << text.size();
+    }
+    // Whole banks as the writers write them (a chunk for every ID, most of them empty), programs
+    // saving their end keys, intonation tables read to 132 with chunks past it, and a bank out of
+    // order: each leaves what the read ID by ID leaves.
+    MtnClass source;
+    for (int id : {3, 700, 4000, 8000})
+        source.Song[id].CopyFrom(platform::ByteBuffer::fromString("Song" + std::string(300 + id % 97, 's')));
+    for (int id : {1, 2, 900, 5000})
+        source.Program[id].CopyFrom(testsupport::programImage("P" + std::to_string(id), 0, 0, 0, {}, id));
+    for (int id : {1, 60, 132, 133, 8191})
+        source.Patt_Int[id].CopyFrom(platform::ByteBuffer::fromString("Table" + std::string(800, 't')));
+    std::string intonation = bankText(source, kTypePatInt);
+    intonation.insert(intonation.rfind("<IntT*Bank"), chunk("IntT", 133, std::string(500, 'x')) +
+                                                          chunk("IntT", 8191, std::string(500, 'y')));
+    const std::string outOfOrder = chunk("Song", 2, std::string(1500, 'b')) + chunk("Song", 1, std::string(1500, 'a')) +
+                                   chunk("Song", 3, std::string(1500, 'c')) + chunk("Song", 5, std::string(900, 'e'));
+    // The first chunk at the text's first byte (its start key's place the first of all), a long
+    // body, then a short chunk whose start key, at byte 1028, stands one place short of the middle
+    // (1030 of 2060 bytes) before another kind's chunk: nothing is dropped.
+    const std::string firstAtTheStart = chunk("Song", 1, std::string(1000, 'a')) + chunk("Song", 2, "ssssss") + "\r\n" +
+                                        chunk("KeyM", 1, std::string(968, 'k'));
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* kind;
+        bool (*load)(MtnClass&);
+        int lastId;
+        bool drops;
+    };
+    const Case cases[] = {
+        {"songs", bankText(source, kTypeSong), "Song", &Load_Obj_from_File_Module::LoadTo_Song_All, 8191, true},
+        {"programs", bankText(source, kTypeProgram), "Prog",
+         [](MtnClass& s) { return Load_Obj_from_File_Module::LoadTo_Program_All(s); }, 8191, true},
+        {"intonation tables", intonation, "IntT", &Load_Obj_from_File_Module::LoadTo_Pat_Int_All, 132, true},
+        {"out of order", outOfOrder, "Song", &Load_Obj_from_File_Module::LoadTo_Song_All, 8191, true},
+        {"the first chunk at the start", firstAtTheStart, "Song", &Load_Obj_from_File_Module::LoadTo_Song_All, 8191,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string open = std::string(c.kind) + "*Dat*>", close = "<" + std::string(c.kind) + "*Dat*";
+        const std::string left = textLeftByTheReadInIdOrder(c.text, open, close, c.lastId, c.kind == std::string("Prog"));
+        ASSERT_EQ(left.size() < c.text.size(), c.drops);
+        Load_Obj_from_File_Module::LoadedDATA = c.text;
+        MtnClass loaded;
+        ASSERT_TRUE(c.load(loaded)) << LastLoadError;
+        EXPECT_EQ(Load_Obj_from_File_Module::LoadedDATA.size(), left.size());
+        EXPECT_TRUE(Load_Obj_from_File_Module::LoadedDATA == left);
+    }
+    // A refused text is left whole.
+    const std::string cut = twoSongs.substr(0, 3050);
+    Load_Obj_from_File_Module::LoadedDATA = cut;
+    EXPECT_FALSE(Load_Obj_from_File_Module::LoadTo_Song_All(songs));
+    EXPECT_EQ(Load_Obj_from_File_Module::LoadedDATA, cut);
 }
 
 TEST_F(DataFiles, StartUpLoadReadsWhatTheQuitSaveWrote)

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -73,6 +74,22 @@ void keepOnScreen(QWidget& window)
     if (left == frame.x() && top == frame.y())
         return;
     window.move(left, top); // move() places the frame's top-left corner
+}
+
+void openOver(QWidget& window, QWidget* opener)
+{
+    if (!opener || !window.isWindow())
+        return;
+    QWidget* from = opener->window();
+    if (from == &window)
+        return;
+    // The platform windows exist from now on, so the transient parent can be told before the
+    // window is mapped.
+    window.winId();
+    from->winId();
+    if (QWindow* own = window.windowHandle())
+        if (QWindow* over = from->windowHandle())
+            own->setTransientParent(over);
 }
 
 } // namespace platform

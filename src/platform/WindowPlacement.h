@@ -26,4 +26,11 @@ QRect expectedFrame(const QWidget& window);
 // again after the screen changed, or moved off it) is moved in the same way.
 void keepOnScreen(QWidget& window);
 
+// A window opened from another stands for it: the opener's window becomes its transient parent,
+// so the window system keeps it above that window while it is up. Called before the window is
+// shown (the window system reads it when the window is mapped); the window must be of a dialog
+// type (a dialog, a tool window): X11 tells the window manager the transient parent of no other.
+// Without an opener, or with the window itself as its opener, the window keeps what it had.
+void openOver(QWidget& window, QWidget* opener);
+
 } // namespace platform

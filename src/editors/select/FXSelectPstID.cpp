@@ -15,12 +15,10 @@
 #include "platform/Exceptions.h"
 #include "tables/FX_Module.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
-#include <QWindow>
 
 namespace D = Declaration_Module;
 using Int = FXSelectPstID::Int;
@@ -49,10 +47,6 @@ std::string safely(std::string (ObjFXPresetClass::*read)() const, const ObjFXPre
 
 FXSelectPstID::FXSelectPstID() : ObjectSelector(ObjFXPresetClass::kKind.typeCode, "All Preset FX:", QColor(0x23, 0x23, 0x23))
 {
-    // A dialog to the window system: only a dialog carries the window it stands for to it (X11
-    // writes no transient parent for a plain window), so the window manager keeps it, and the
-    // window that opened it, above the windows behind.
-    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     setWindowTitle("FX Preset Select");
     sharedWindowKeys = false;
     setFixedSize(433, 481);
@@ -95,20 +89,16 @@ FXSelectPstID::FXSelectPstID() : ObjectSelector(ObjFXPresetClass::kKind.typeCode
     GridShow_Type(kFound);
 }
 
+QWidget* FXSelectPstID::opener() const
+{
+    // The Effect Chain whose box it fills, when it is open.
+    return FXWin::isOpen() ? static_cast<QWidget*>(FXWin::existing()) : ObjectSelector::opener();
+}
+
 void FXSelectPstID::ShowMe(Int chain, Int box)
 {
     LayerPlus = chain;
     Box_pos = box;
-    // Stands for the window it was opened from (the Effect Chain whose box it fills), so the window
-    // system keeps it and that window above the windows behind them while it is up; with no
-    // transient parent a click on a window behind raised that window over the Effect Chain.
-    QWidget* from = FXWin::isOpen() ? static_cast<QWidget*>(FXWin::existing()) : QApplication::activeWindow();
-    if (from && from->window() != this && !isVisible()) {
-        winId();
-        from->window()->winId();
-        if (windowHandle() && from->window()->windowHandle())
-            windowHandle()->setTransientParent(from->window()->windowHandle());
-    }
     show();
     raise();
     activateWindow();

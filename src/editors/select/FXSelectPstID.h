@@ -30,6 +30,7 @@ public:
     Button_Class* ButC = nullptr;
 
 protected:
+    QWidget* opener() const override;
     // The view button names its view shortly: "Found", "A...Z", "All".
     std::string buttonCaption(Int view) const override { return shortViewCaption(view); }
     void closeEvent(QCloseEvent* e) override;

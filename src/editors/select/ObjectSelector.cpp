@@ -16,7 +16,9 @@
 #include "model/ViewHub.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/EventLoop.h"
+#include "platform/Dialogs.h"
 #include "platform/Notice.h"
+#include "platform/WindowPlacement.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -33,7 +35,10 @@ constexpr QRgb kManagerText = 0xEEC68A;
 } // namespace
 
 ObjectSelector::ObjectSelector(Int typeCode, const std::string& allHeading, QColor background, QvrGridBase* list)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    // A dialog to the window system: X11 tells the window manager which window a window stands
+    // for only for a dialog (a plain window carries no transient parent), and without it a click
+    // on a window behind raised that window over the one the selector was opened from.
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
       background_(background), libraryColour_(background), typeCode_(typeCode), allHeading_(allHeading)
 {
@@ -89,6 +94,15 @@ ObjectSelector::ObjectSelector(Int typeCode, const std::string& allHeading, QCol
 }
 
 ObjectSelector::~ObjectSelector() = default;
+
+QWidget* ObjectSelector::opener() const { return platform::boxOwner(this); }
+
+void ObjectSelector::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        platform::openOver(*this, opener());
+    QWidget::setVisible(visible);
+}
 
 void ObjectSelector::managerOpensElsewhere()
 {

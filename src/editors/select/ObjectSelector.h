@@ -49,6 +49,11 @@ public:
     // Selects the row of an ID in the list shown, when it is there.
     void selectRowOf(Int id);
 
+    // Shown, the window stands for the window it was opened from (opener()): the window system
+    // keeps it above that window while it is up, and a click on a window behind raises neither
+    // over the other.
+    void setVisible(bool visible) override;
+
     Int typeCode() const { return typeCode_; }
     Int Cur_Obj = 0;
     Int GridMode = kFound;
@@ -73,6 +78,9 @@ public:
     static std::string shortViewCaption(Int view);
 
 protected:
+    // The window this one is opened from: the window the user works in (the modal window, else
+    // the active one); nullptr keeps the one it stood for before.
+    virtual QWidget* opener() const;
     // Lays the window out for its size; the base fits the grid to whole rows above the foot.
     virtual void ResizeMe();
     // The view button's caption for a view.

@@ -14,6 +14,7 @@
 #include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "platform/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -34,7 +35,9 @@ std::function<void()>& SetupSel::toMultiMode()
 }
 
 SetupSel::SetupSel()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    // A dialog to the window system, so that it can stand for the window it is opened from (as
+    // the object selectors do).
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     // Movable modal: the pick belongs to what the window was opened for.
@@ -69,6 +72,9 @@ SetupSel::SetupSel()
 void SetupSel::ShowMe(const std::string& key)
 {
     TypeX = key;
+    // Kept above the window it was opened from (the master settings) while it is up.
+    if (!isVisible())
+        platform::openOver(*this, platform::boxOwner(this));
     show();
     raise();
     activateWindow();

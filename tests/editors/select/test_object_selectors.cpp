@@ -44,6 +44,7 @@
 #include "editors/program/ProgramPageHooks.h"
 #include "editors/midi/M_REC.h"
 #include "support/PaintCounter.h"
+#include "support/SelectorOpenings.h"
 #include "support/WidgetEvents.h"
 #include "midi/FIFOClass.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
@@ -84,6 +85,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QWindow>
 #include <QMouseEvent>
 #include <QScreen>
 #include <gtest/gtest.h>
@@ -1934,4 +1937,38 @@ TEST_F(Selectors, TheUsageButtonListsTheUsesOfTheCurrentChain)
     ctl::click(*w.ButUSE, 10, 8);
     ASSERT_TRUE(w.FX_Usage->isVisible());
     EXPECT_EQ(w.FX_Usage->EditF->toPlainText().toStdString(), "0012  " + p.Name() + ":  FX Insert\n");
+}
+
+// Every selector stands for the window it is opened from: that window is its transient parent
+// (so the window system keeps the selector above it), which the window system is told only for a
+// dialog-type window; the modal ones are modal, and each opens inside the screen.
+TEST_F(Selectors, EachSelectorStandsForTheWindowItIsOpenedFromAndOpensInsideTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget opener(nullptr, Qt::Window);
+    opener.setWindowTitle("Opener");
+    opener.setGeometry(area.left() + 40, area.top() + 60, 320, 240);
+    for (const testsupport::SelectorOpening& row : testsupport::selectorOpenings()) {
+        SCOPED_TRACE(row.name);
+        opener.show();
+        opener.activateWindow();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return QApplication::activeWindow() == &opener; }, 30000));
+        QPointer<QWidget> w = row.open();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        ASSERT_NE(w->windowHandle(), nullptr);
+        EXPECT_EQ(w->windowHandle()->transientParent(), opener.windowHandle()) << "it stands for no window";
+        EXPECT_TRUE(w->windowType() == Qt::Dialog || w->windowType() == Qt::Tool)
+            << "X11 is told a transient parent only for a dialog-type window";
+        EXPECT_EQ(w->isModal(), row.modal);
+        const QRect frame = platform::expectedFrame(*w);
+        EXPECT_TRUE(area.contains(frame.topLeft()));
+        if (frame.width() <= area.width())
+            EXPECT_LE(frame.right(), area.right());
+        if (frame.height() <= area.height())
+            EXPECT_LE(frame.bottom(), area.bottom());
+        w->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

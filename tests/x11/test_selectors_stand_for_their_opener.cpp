@@ -1,0 +1,136 @@
+// Each object selector (and the multi selector) stands for the window it was opened from: on the
+// X platform under a window manager (this program runs on a display of its own, see
+// scripts/with-x-display.sh), the selector is transient for its opener, modal where its pick
+// belongs to what it was opened for, opens inside the screen, and stays above its opener: a real
+// click on a window behind a modal selector leaves the opener (and the selector) above that
+// window; a floating one stays above its opener when the window behind comes up.
+#include "app/TMAIN.h"
+#include "midi/InstrumentPresence.h"
+#include "platform/Dialogs.h"
+#include "platform/Notice.h"
+#include "support/EditorOnSimulator.h"
+#include "support/SelectorOpenings.h"
+#include "x11/XWindowSystem.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+using xtest::xid;
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+
+class SelectorsStandForTheirOpener : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under scripts/with-x-display.sh";
+        ASSERT_TRUE(x.connected());
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return x.windowManagerReady(); }, kWaitMs)) << "no window manager";
+        editor.sim().setSilent(true);
+        editor.start();
+        TMAIN::instance().showMe();
+        ASSERT_TRUE(managed(&TMAIN::instance()));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); },
+                                           InstrumentPresence::kAnswerMs + kWaitMs));
+        ASSERT_TRUE(testsupport::settle());
+        platform::closeNotice();
+    }
+    void TearDown() override
+    {
+        platform::closeNotice();
+        testsupport::EditorOnSimulator::closeWindows();
+    }
+    bool managed(QWidget* w)
+    {
+        return testsupport::pumpUntil([&] { return w->isVisible() && x.managed(xid(w)); }, kWaitMs);
+    }
+    // Until the window manager has answered a request sent now, and the application has settled.
+    bool caughtUp()
+    {
+        x.askWindowManager();
+        return testsupport::pumpUntil([&] { return x.windowManagerAnswered(); }, kWaitMs) && testsupport::settle();
+    }
+
+    xtest::XWindowSystem x;
+    testsupport::EditorOnSimulator editor;
+};
+
+} // namespace
+
+TEST_F(SelectorsStandForTheirOpener, EachSelectorIsTransientForItsOpenerAndStaysAboveIt)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // The window behind: over most of the screen, under everything else.
+    QWidget behind(nullptr, Qt::Window);
+    behind.setWindowTitle("Behind");
+    behind.setGeometry(screen.adjusted(10, 40, -10, -10));
+    behind.show();
+    ASSERT_TRUE(managed(&behind));
+    // The window the selectors are opened from: in the top-left corner, the user working in it.
+    QWidget opener(nullptr, Qt::Window);
+    opener.setWindowTitle("Opener");
+    opener.setGeometry(screen.left() + 40, screen.top() + 60, 320, 240);
+
+    for (const testsupport::SelectorOpening& row : testsupport::selectorOpenings()) {
+        SCOPED_TRACE(row.name);
+        opener.show();
+        ASSERT_TRUE(managed(&opener));
+        opener.raise();
+        opener.activateWindow();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return opener.isActiveWindow() && x.inputFocus() == xid(&opener); }, kWaitMs))
+            << "the opener does not have the keyboard";
+
+        QPointer<QWidget> selector = row.open();
+        ASSERT_NE(selector, nullptr);
+        ASSERT_TRUE(managed(selector));
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return x.transientFor(xid(selector)) == xid(&opener); }, kWaitMs))
+            << "transient for " << x.transientFor(xid(selector)) << ", not its opener " << xid(&opener);
+        if (row.modal)
+            EXPECT_TRUE(testsupport::pumpUntil([&] { return x.modal(xid(selector)); }, kWaitMs)) << "not modal";
+        ASSERT_TRUE(caughtUp());
+        // Inside the screen, its frame as the window manager drew it.
+        EXPECT_TRUE(screen.contains(selector->frameGeometry())) << "opens outside the screen";
+
+        // A real click on a point of the window behind that neither covers.
+        QPoint target(-1, -1);
+        const QRect under = behind.geometry();
+        for (int y = under.bottom() - 30; y > under.top() + 20 && target.x() < 0; y -= 40)
+            for (int xx = under.right() - 30; xx > under.left() + 20 && target.x() < 0; xx -= 40)
+                if (!opener.frameGeometry().adjusted(-20, -20, 20, 20).contains(QPoint(xx, y)) &&
+                    !selector->frameGeometry().adjusted(-20, -20, 20, 20).contains(QPoint(xx, y)))
+                    target = QPoint(xx, y);
+        ASSERT_GE(target.x(), 0) << "no point of the window behind is uncovered";
+        {
+            xtest::ReleaseSeen release(x, xid(&behind));
+            x.click(x.onScreen(xid(&behind), behind.mapFromGlobal(target)));
+            ASSERT_TRUE(testsupport::pumpUntil([&] { return release.seen(); }, kWaitMs)) << "the click did not arrive";
+        }
+        ASSERT_TRUE(caughtUp());
+        ASSERT_TRUE(selector && selector->isVisible());
+        if (row.modal) {
+            // The window manager has the click first (and raises the window behind); the modal
+            // selector then takes the keyboard back, and with it the opener it stands for is
+            // raised above the window behind again.
+            auto bothAbove = [&] { return x.above(xid(selector), xid(&opener)) && x.above(xid(&opener), xid(&behind)); };
+            testsupport::pumpUntil(bothAbove, kWaitMs);
+            ASSERT_TRUE(caughtUp());
+            EXPECT_TRUE(x.above(xid(&opener), xid(&behind))) << "the click on the window behind raised it over the opener";
+        } else {
+            // Beside a window the user may work in: the click brings the window behind up, and the
+            // selector stays with its opener.
+            testsupport::pumpUntil([&] { return x.above(xid(&behind), xid(&opener)); }, kWaitMs);
+            ASSERT_TRUE(caughtUp());
+        }
+        EXPECT_TRUE(x.above(xid(selector), xid(&opener))) << "the selector went behind its opener";
+
+        selector->close();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return !selector || !selector->isVisible(); }, kWaitMs));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

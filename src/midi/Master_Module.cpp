@@ -63,8 +63,16 @@ void COM_ChangeProgram(Int ch, Int id, bool bringStored)
     if (ch == channel())
         ProgramSelection::Select_Prg_Program(ch, id);
     if (bringStored && ch >= 0 && ch < 16 && Declaration_Module::MtnOBJ && id >= 1 && id < MtnClass::kSlots &&
-        Declaration_Module::MtnOBJ->Program[std::size_t(id)].OK())
-        Declaration_Module::MtnOBJ->Program[std::size_t(id)].Bring_Program_Obj(ch, 0);
+        Declaration_Module::MtnOBJ->Program[std::size_t(id)].OK()) {
+        ObjProgramClass& stored = Declaration_Module::MtnOBJ->Program[std::size_t(id)];
+        // The instrument plays its own program under the ID now: a stored copy no buffer takes
+        // leaves the buffer on the program the channel played before, so the channel's own is
+        // read instead.
+        if (stored.RefusedForEditBuffer(ch))
+            readPlayedProgram(ch);
+        else
+            stored.Bring_Program_Obj(ch, 0);
+    }
 }
 
 void COM_PlayProgram(Int ch, Int id)
@@ -91,18 +99,27 @@ void takePlayedProgram(Int ch, Int id)
         D::MtnOBJ->Program[std::size_t(id)].Bring_Program_Obj(ch, 0);
         DumpReq_Module::ASK_SUMMARY_PROGRAM(id, 0);
     } else {
-        DumpReq_Module::programToBeReadWhole(ch);
-        // Unasked (off line), the buffer goes on holding the program the channel was on before,
-        // which is not the one it plays now: its content is not known until the read comes, and
-        // the channel is named as the buffer holds it, as every window names it, not by the
-        // stored name (or the ID alone) shown for the pick.
-        if (!DumpReq_Module::ASK_PROGRAM_COMM(0, ch))
-            if (auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(ch)]) {
-                buffer->Origin.forget();
-                InstrumentPresence::playedProgramUnread(std::size_t(ch));
-                ProgramSelection::showChannelsBuffer(ch);
-            }
+        readPlayedProgram(ch);
     }
+}
+
+bool readPlayedProgram(Int ch)
+{
+    if (ch < 0 || ch > 15)
+        return false;
+    DumpReq_Module::programToBeReadWhole(ch);
+    if (DumpReq_Module::ASK_PROGRAM_COMM(0, ch))
+        return true;
+    // Unasked (off line), the buffer goes on holding the program the channel was on before,
+    // which is not the one it plays now: its content is not known until the read comes, and
+    // the channel is named as the buffer holds it, as every window names it, not by the
+    // stored name (or the ID alone) shown for the pick.
+    if (auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(ch)]) {
+        buffer->Origin.forget();
+        InstrumentPresence::playedProgramUnread(std::size_t(ch));
+        ProgramSelection::showChannelsBuffer(ch);
+    }
+    return false;
 }
 
 void COM_ChangeSetup(Int id, bool bringStored)

@@ -17,7 +17,9 @@ using Int = int64_t;
 
 // Makes program `id` current on the channel (0-15) of the instrument and, with bringStored, brings
 // the store's copy of it into the channel's edit buffer, so the editor holds what now plays (a
-// program the store does not hold leaves the edit buffer as it was).
+// program the store does not hold leaves the edit buffer as it was). A stored copy no edit buffer
+// takes (it names more layers than a program holds) is said once, and the channel's own program
+// is read from the instrument instead (readPlayedProgram).
 void COM_ChangeProgram(Int channel, Int id, bool bringStored = false);
 // Only the change-program command: the instrument's channel (0-15) plays program `id` (its stored
 // copy in the channel's edit buffer); nothing of the editor changes.
@@ -27,6 +29,10 @@ void COM_PlayProgram(Int channel, Int id);
 // holds none (read whole: its layers and blocks with its common part), so every window shows what
 // sounds and not the program the channel played before.
 void takePlayedProgram(Int channel, Int id);
+// The channel's (0-15) edit buffer takes the program the instrument plays there, read whole from
+// the instrument; off line its content is not known until the read comes at the return, and the
+// channel is named as its buffer holds it. False when nothing was asked (off line).
+bool readPlayedProgram(Int channel);
 // Makes multi `id` current on the instrument and, with bringStored, brings the store's copy of it
 // into the edit multi (after a save-as the edit multi already is that multi: nothing is brought).
 void COM_ChangeSetup(Int id, bool bringStored = true);

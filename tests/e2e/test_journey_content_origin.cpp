@@ -291,6 +291,29 @@ TEST_F(WhereContentCame, AnEditNeverReadKeptIntoMultiModeWhileAwayIsNotReadFromT
               1);
 }
 
+// Off line in multi mode, zone 1's buffer never read (its edit kept into multi mode): Program
+// Common and the layer window say it is zone 1's program that is shown as the editor holds it, as
+// the layer window's title names the zone.
+TEST_F(WhereContentCame, InMultiModeTheWindowsSayTheZonesProgramIsNotRead)
+{
+    editNeverRead();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(editor.goOffLine());
+    TMAIN::instance().showMe();
+    testsupport::clickButton(*TMAIN::instance().BankCnt->ButMLT);
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(editBuffer().Origin.known());
+    const std::string notRead = "Not read from the instrument: zone 1's program is shown as the editor holds it.";
+    ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITCommon"));
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    EXPECT_EQ(PrgCOMM::instance().windowTitle().toStdString(), "Program Common - " + notRead);
+    ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(LAYR::exists());
+    const std::string layerTitle = LAYR::instance().windowTitle().toStdString();
+    EXPECT_TRUE(layerTitle.starts_with("Layer 1 - Zone 1: ") && layerTitle.ends_with(" - " + notRead)) << layerTitle;
+}
+
 // On line, channel 1's buffer never read and edited: each road that sends its common part whole
 // from the buffer (a rename, a category change, the common part's paste, a parameter that goes
 // only with the common part, the info page's send) is refused in one line; the instrument keeps

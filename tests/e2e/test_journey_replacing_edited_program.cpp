@@ -39,6 +39,7 @@
 #include "editors/setup/SetupZoneCon.h"
 #include "librarian/Prg_LIB.h"
 #include "editors/shell/WrittenOver.h"
+#include "files/FactoryPresets.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Mix_Module.h"
@@ -50,6 +51,7 @@
 #include "model/ObjMultiClass.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
 #include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
@@ -1005,3 +1007,133 @@ TEST_F(MixerOnAnUnreceivedId, AChannelThePanelPutOnItShownOffLineThenMultiModeIs
     ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
     expectChannelTwoRead(theirs);
 }
+
+namespace {
+
+// The store's copy of a program names more layers than a program holds (as a damaged file gave
+// it), while the instrument holds a sound program of its own under the same ID.
+constexpr Int kMany = 310;
+constexpr const char* kTheirsName = "Theirs Whole";
+
+struct PickRoad {
+    const char* what;
+    bool multi; // in multi mode: the pick is zone 1's
+    std::function<void(ReplacingEditedProgram&)> act;
+};
+
+void PrintTo(const PickRoad& r, std::ostream* os) { *os << r.what; }
+
+class PickOfADamagedStoredCopy : public ReplacingEditedProgram, public ::testing::WithParamInterface<PickRoad> {
+public:
+    void chooseFromMixerStrip(Int id) { chooseOnStrip(id); }
+    void chooseOnZoneDisplay(Int id)
+    {
+        D::CUR_CHANNEL = 0;
+        clickButton(*bank->ButEDIT);
+        ASSERT_TRUE(SetupWin::isOpen());
+        ASSERT_TRUE(testsupport::settle());
+        ctl::click(*SetupWin::existing()->ZonePanel->LCD, 20, 22);
+        chooseInSelector("Szone", id);
+    }
+    void chooseInMainList(Int id) { choose(id); }
+};
+
+} // namespace
+
+// Every road that puts a program on channel 1 (or zone 1) keeps the order in which the change
+// goes to the instrument; the store's copy, which no edit buffer takes, is said once, and the
+// buffer then holds what the instrument plays under the ID, read from it: never the program the
+// channel played before, nor the damaged copy. The instrument's copy is its own, untouched.
+TEST_P(PickOfADamagedStoredCopy, TheBufferTakesWhatTheInstrumentPlaysAndTheCopyIsSaidOnce)
+{
+    ObjProgramClass many;
+    many.CopyFrom(FactoryPresets::initialProgramImage("Many"));
+    while (many.FUN_Layer_Count() < 32)
+        many.Layer_Insert(many.FUN_Layer_Count());
+    many.DATA.setByte(60, 40);
+    D::MtnOBJ->Program[std::size_t(kMany)].CopyFrom(many.DATA);
+    ASSERT_TRUE(stored(kMany).OK());
+    MtnProgClass theirs;
+    theirs.CopyFrom_Obj(stored(kInitProgram));
+    theirs.Rename(kTheirsName);
+    ObjProgramClass theirsImage;
+    theirsImage.CopyFrom(theirs.Render_Obj());
+    editor.sim().objects[{2, int(kMany)}] = theirsImage.DATA;
+    if (GetParam().multi) {
+        clickButton(*bank->ButMLT);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+        ASSERT_NE(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), kMany);
+    }
+    const std::string before = ObjectNames::shownName(editBuffer(0).ProgramName());
+    ASSERT_NE(before, kTheirsName);
+    const std::size_t changes = editor.sim().programChanges.size();
+    // The notices, heard here (a test before may have taken the run's recording away); the run's
+    // recording is given back after.
+    std::vector<std::string> notices;
+    platform::setNoticeObserver([&](const std::string& text, int) { notices.push_back(text); });
+    struct Heard {
+        ~Heard()
+        {
+            platform::setNoticeObserver([](const std::string& text, int count) {
+                auto& shown = testsupport::shownMessages();
+                if (count == 1 || shown.empty() || shown.back() != text)
+                    shown.push_back(text);
+            });
+        }
+    } heard;
+
+    GetParam().act(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::settle());
+
+    // Sent: the channel (the zone) plays the instrument's own program under the ID.
+    if (GetParam().multi) {
+        EXPECT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), kMany);
+    } else {
+        const auto& sent = editor.sim().programChanges;
+        EXPECT_NE(std::find(sent.begin() + std::ptrdiff_t(changes), sent.end(), std::make_pair(0, int(kMany))), sent.end());
+    }
+    // (The instrument's zone, as its channel, plays its own program once given the ID.)
+    EXPECT_EQ(editor.sim().editPrograms[0], theirsImage.DATA) << "not put on the ID, or its copy was changed";
+    EXPECT_EQ(D::CUR_Prg[0], kMany);
+    // The buffer: read from the instrument, whole, and sound.
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return editBuffer(0).Origin.known(); })) << "channel 1 was not read";
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(ObjectNames::shownName(editBuffer(0).ProgramName()), kTheirsName);
+    EXPECT_EQ(editBuffer(0).ProgramLayerNo, theirs.ProgramLayerNo);
+    EXPECT_EQ(editBuffer(0).CMN_E, theirs.CMN_E);
+    EXPECT_FALSE(editBuffer(0).UnsavedEdits);
+    EXPECT_NO_THROW(editBuffer(0).Render_Obj());
+    // The store's copy as it came, and one notice.
+    EXPECT_EQ(stored(kMany).DATA, many.DATA);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], "Program \"Many\" was not put into the edit buffer of channel 1: it names 40 layers; a "
+                          "program holds at most 32.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Journey, PickOfADamagedStoredCopy,
+    ::testing::Values(PickRoad{"the main list", false,
+                               [](ReplacingEditedProgram& t) {
+                                   static_cast<PickOfADamagedStoredCopy&>(t).chooseInMainList(kMany);
+                               }},
+                      PickRoad{"the mixer strip's chooser", false,
+                               [](ReplacingEditedProgram& t) {
+                                   static_cast<PickOfADamagedStoredCopy&>(t).chooseFromMixerStrip(kMany);
+                               }},
+                      PickRoad{"the mixer strip's chooser in multi mode", true,
+                               [](ReplacingEditedProgram& t) {
+                                   static_cast<PickOfADamagedStoredCopy&>(t).chooseFromMixerStrip(kMany);
+                               }},
+                      PickRoad{"the zone display's chooser", true,
+                               [](ReplacingEditedProgram& t) {
+                                   static_cast<PickOfADamagedStoredCopy&>(t).chooseOnZoneDisplay(kMany);
+                               }}),
+    [](const ::testing::TestParamInfo<PickRoad>& info) {
+        std::string name;
+        for (const char c : std::string(info.param.what))
+            if (std::isalnum(static_cast<unsigned char>(c)))
+                name += c;
+        return name;
+    });

@@ -1757,12 +1757,14 @@ std::string layerWindow(RandomMusician&)
     // window left on the channel it showed before a switch names that channel (and its program)
     // and offers that program's layers. The title: "Layer n - Channel c: " (in multi mode "Zone
     // c"), the ID the channel plays (none for a program under no stored ID) and the program's name;
-    // over a program the instrument never gave whole, the line that says so.
+    // over a program the instrument never gave whole, the line that says so (of the zone's program
+    // in multi mode).
     const std::string head = "Layer " + std::to_string(layer + 1) + (multiMode() ? " - Zone " : " - Channel ") +
                              std::to_string(current() + 1) + ": ";
     const Int id = D::CUR_Prg[std::size_t(current())];
     std::string wanted = head + (id >= 1 ? std::to_string(id) + " " : std::string()) + shown(p->ProgramName());
-    if (const std::string line = p->Origin.line("channel " + std::to_string(current() + 1) + "'s program"); !line.empty())
+    const std::string owner = (multiMode() ? "zone " : "channel ") + std::to_string(current() + 1) + "'s program";
+    if (const std::string line = p->Origin.line(owner); !line.empty())
         wanted += " - " + line;
     const std::string title = w.windowTitle().toStdString();
     if (title != wanted)

@@ -450,7 +450,8 @@ std::string LAYR::title()
         t += std::to_string(id) + " ";
     t += ObjectNames::shownName(p->ProgramName());
     // A program the instrument never gave whole is said to be the editor's, as Program Common says.
-    if (const std::string line = p->Origin.line("channel " + std::to_string(ch + 1) + "'s program"); !line.empty())
+    const std::string owner = (Win_Manage_Module::Mtn_Mode == 1 ? "zone " : "channel ") + std::to_string(ch + 1) + "'s program";
+    if (const std::string line = p->Origin.line(owner); !line.empty())
         t += " - " + line;
     return t;
 }

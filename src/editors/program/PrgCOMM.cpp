@@ -682,8 +682,10 @@ void PrgCOMM::showProgramCommon(Int channel, const std::vector<std::string>& cap
 void PrgCOMM::showOrigin()
 {
     const auto& buffer = Program_Banks_Module::MtnEDIT[static_cast<size_t>(D::CUR_CHANNEL)];
-    const std::string line =
-        buffer ? buffer->Origin.line("channel " + std::to_string(D::CUR_CHANNEL + 1) + "'s program") : std::string();
+    // In multi mode the buffer holds the zone's program, as the layer window names it.
+    const std::string owner = (Win_Manage_Module::Mtn_Mode == 1 ? "zone " : "channel ") +
+                              std::to_string(D::CUR_CHANNEL + 1) + "'s program";
+    const std::string line = buffer ? buffer->Origin.line(owner) : std::string();
     setWindowTitle(QString::fromStdString(line.empty() ? std::string("Program Common") : "Program Common - " + line));
 }
 

@@ -294,7 +294,10 @@ void ProgSelect::SelectObject(Int id)
                     return;
                 }
                 Master_Module::COM_ChangeProgram(MyChan, id, true);
-                DumpReq_Module::ASK_PROGRAM_COMM(0, MyChan);
+                // The common part of what the channel now plays; a stored copy no buffer takes
+                // has had the channel's program asked for whole already.
+                if (!DumpReq_Module::blockAwaited(MyChan, 0, 0))
+                    DumpReq_Module::ASK_PROGRAM_COMM(0, MyChan);
             }
         } else {
             // The zone's program control asks before its edit buffer takes another program.

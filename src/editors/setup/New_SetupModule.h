@@ -90,7 +90,8 @@ bool putZoneProgram(Int zone, Int id);
 // The zone's edit buffer takes program id from the store and it becomes the zone's current
 // program, with nothing said to the instrument: for a zone whose channel plays that program there
 // already (the multi gives it to the zone). False, and nothing changed, when the store holds
-// nothing under id.
+// nothing under id; false too, said once, for a stored copy no buffer takes (it names more layers
+// than a program holds): the zone's buffer is then read from the instrument.
 bool bringZoneProgram(Int zone, Int id);
 // Whether the zone plays program id: the edit multi gives it to the zone and the zone's edit buffer
 // holds it (not an edit of another program).

@@ -9,6 +9,7 @@
 #include "editors/shell/ProgramReplace.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
+#include "midi/Master_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
@@ -379,8 +380,15 @@ bool bringZoneProgram(Int zone, Int id)
     MtnClass* store = Declaration_Module::MtnOBJ.get();
     if (!store || zone < 0 || zone > 15 || id < 1 || id >= MtnClass::kSlots || !store->Program[std::size_t(id)].OK())
         return false;
-    store->Program[std::size_t(id)].Bring_Program_Obj(zone, id);
+    ObjProgramClass& stored = store->Program[std::size_t(id)];
     Declaration_Module::CUR_Prg[std::size_t(zone)] = id;
+    // A stored copy no buffer takes (said once): the zone's buffer is read from the instrument,
+    // and nothing was brought (the buffer it holds is not the stored copy).
+    if (stored.RefusedForEditBuffer(zone)) {
+        Master_Module::readPlayedProgram(zone);
+        return false;
+    }
+    stored.Bring_Program_Obj(zone, id);
     return true;
 }
 

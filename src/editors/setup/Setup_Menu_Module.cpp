@@ -12,6 +12,7 @@
 #include "editors/setup/SetupZoneCon.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
+#include "midi/Master_Module.h"
 #include "midi/MidiWindows.h"
 #include "model/Declaration_Module.h"
 #include "model/MixerViews.h"
@@ -246,7 +247,13 @@ std::string SelectPrgForSetup(Int zone, Int id)
     if (held && zone >= 0 && zone <= 15) {
         // The zone's edit buffer plays the zone's program (program mode gets its own back).
         Declaration_Module::CUR_Prg[std::size_t(zone)] = id;
-        store->Program[id].Bring_Program_Obj(zone, 0);
+        // The zone's bank and program went out already: the instrument's zone plays its own
+        // program under the ID, and a stored copy no buffer takes (said once) leaves the buffer
+        // to be read from the instrument, as an ID the store holds nothing under is.
+        if (store->Program[id].RefusedForEditBuffer(zone))
+            Master_Module::readPlayedProgram(zone);
+        else
+            store->Program[id].Bring_Program_Obj(zone, 0);
         ProgramSelection::shown(zone, id);
     } else if (!held && id >= 1 && zone >= 0 && zone <= 15 && !InstrumentPresence::offLine()) {
         // On line the instrument plays what it holds under the ID (a user program the store has

@@ -2,7 +2,6 @@
 
 #include "model/Declaration_Module.h"
 #include "model/ProgramSelection.h"
-#include "model/Program_Banks_Module.h"
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
@@ -92,16 +91,9 @@ void takePlayedProgram(Int ch, Int id)
         DumpReq_Module::ASK_SUMMARY_PROGRAM(id, 0);
     } else {
         DumpReq_Module::programToBeReadWhole(ch);
-        // Unasked (off line), the buffer goes on holding the program the channel was on before,
-        // which is not the one it plays now: its content is not known until the read comes, and
-        // the channel is named as the buffer holds it, as every window names it, not by the
-        // stored name (or the ID alone) shown for the pick.
+        // Unasked (off line), the buffer goes on holding the program the channel was on before.
         if (!DumpReq_Module::ASK_PROGRAM_COMM(0, ch))
-            if (auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(ch)]) {
-                buffer->Origin.forget();
-                InstrumentPresence::playedProgramUnread(std::size_t(ch));
-                ProgramSelection::showChannelsBuffer(ch);
-            }
+            InstrumentPresence::playedProgramNotRead(std::size_t(ch));
     }
 }
 

@@ -877,13 +877,12 @@ void set(bool noAnswerNow)
     }
     g_noAnswer = noAnswerNow;
     // A channel put on a program the editor holds no copy of, whose read the instrument left
-    // unanswered as it went, goes on holding the program it was on before: it is named as its
-    // buffer holds it, as when that read could not be asked at all, not by the ID alone shown
-    // for the pick (the read is asked again at the return).
+    // unanswered as it went, is as one whose read could not be asked at all (the read stays
+    // marked, and is asked again at the return).
     if (noAnswerNow && Win_Manage_Module::Mtn_Mode == 0)
         for (MtnProgClass::Int ch = 0; ch < 16; ++ch)
             if (DumpReq_Module::programToBeReadWholeStill(ch))
-                ProgramSelection::showChannelsBuffer(ch);
+                playedProgramNotRead(std::size_t(ch));
     if (changed)
         changed();
 }
@@ -1137,6 +1136,18 @@ void playedProgramUnread(std::size_t channel)
 {
     if (channel < g_playedUnread.size())
         g_playedUnread[channel] = true;
+}
+
+void playedProgramNotRead(std::size_t channel)
+{
+    if (channel >= g_playedUnread.size())
+        return;
+    auto& buffer = Program_Banks_Module::MtnEDIT[channel];
+    if (!buffer)
+        return;
+    buffer->Origin.forget();
+    playedProgramUnread(channel);
+    ProgramSelection::showChannelsBuffer(MtnProgClass::Int(channel));
 }
 
 void storedCopyTaken(std::size_t channel)

@@ -358,6 +358,14 @@ void storedCopyTaken(std::size_t channel);
 // The instrument put the channel on a program the editor could not read then (off line): its
 // buffer, not known, is read at the instrument's return, unless it is known again by then.
 void playedProgramUnread(std::size_t channel);
+// The channel was put on a program the editor holds no copy of, and the read of it was not had:
+// not asked (off line), or left unanswered as the instrument went. Its buffer goes on holding the
+// program the channel was on before, which is not the one it plays: its content is not known
+// (an edit of it goes as its own message, never the buffer whole over what the channel plays),
+// it is read at the instrument's return (playedProgramUnread), and the channel is named as the
+// buffer holds it, as every window names it, not by the stored name (or the ID alone) shown for
+// the pick.
+void playedProgramNotRead(std::size_t channel);
 
 // The instrument was told a mode (the mode message's value: 1 program, 2 multi, 3 its global
 // mode), heard or not: one told while it did not answer is told again at its return.

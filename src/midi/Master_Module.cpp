@@ -2,7 +2,6 @@
 
 #include "model/Declaration_Module.h"
 #include "model/ProgramSelection.h"
-#include "model/Program_Banks_Module.h"
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
@@ -114,11 +113,7 @@ bool readPlayedProgram(Int ch)
     // which is not the one it plays now: its content is not known until the read comes, and
     // the channel is named as the buffer holds it, as every window names it, not by the
     // stored name (or the ID alone) shown for the pick.
-    if (auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(ch)]) {
-        buffer->Origin.forget();
-        InstrumentPresence::playedProgramUnread(std::size_t(ch));
-        ProgramSelection::showChannelsBuffer(ch);
-    }
+    InstrumentPresence::playedProgramNotRead(std::size_t(ch));
     return false;
 }
 

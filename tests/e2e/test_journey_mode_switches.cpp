@@ -715,12 +715,16 @@ TEST_F(ModeSwitchesOnTheInstrument, AProgramModeEditMadeAwayThenMultiModeReaches
 // that ID: zone 2's buffer holds the program the instrument's zone plays, and nothing of what its
 // channel held. The ID's program is a stored one the panel's program copies under a name of its own
 // (Glass Bell), or one the store lacks, read from the instrument. Unplugged before MULTI, the
-// zone's buffer is not known (the store cannot bring the program) until the return reads it.
+// zone's buffer is not known (the store cannot bring the program) until the return reads it. Or,
+// unplugged, PROGRAM before the return: program mode takes back channel 2's buffer as the zone
+// left it, holding what the instrument's channel 2 plays but not known; the return in program mode
+// reads it (so it is known, and channel 2's again), and MULTI then gives zone 2 its program.
 struct ZoneOverAChannelPutElsewhere {
     const char* name;
     Int zonesProgram;
     bool stored;
     bool away = false;
+    bool programModeFirst = false;
 };
 void PrintTo(const ZoneOverAChannelPutElsewhere& c, std::ostream* os) { *os << c.name; }
 
@@ -784,9 +788,26 @@ TEST_P(AZoneOverAChannelThePanelPutElsewhere, LeavesTheZoneHoldingWhatItPlays)
     if (GetParam().away) {
         EXPECT_FALSE(editBuffer(1).Origin.known())
             << "off line zone 2's buffer passes for its program: " << editBuffer(1).ProgramName();
+        if (GetParam().programModeFirst) {
+            ASSERT_TRUE(switchMode(*bank().ButPRG, 0));
+            ASSERT_TRUE(testsupport::settle());
+        }
         ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
         ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
         ASSERT_TRUE(testsupport::settle());
+        if (GetParam().programModeFirst) {
+            ASSERT_TRUE(testsupport::pumpUntil([] { return editBuffer(1).Origin.known(); }))
+                << "back on line in program mode channel 2's buffer is still not known";
+            ASSERT_TRUE(testsupport::settle());
+            MtnProgClass channels;
+            ASSERT_TRUE(playedOn(sim, 1, channels));
+            EXPECT_EQ(ObjectNames::shownName(channels.ProgramName()), "Not Glass Bell");
+            EXPECT_TRUE(named(editBuffer(1), channels)) << "channel 2's buffer: " << editBuffer(1).ProgramName();
+            ASSERT_TRUE(switchMode(*bank().ButMLT, 1));
+            ASSERT_TRUE(testsupport::pumpUntil([] { return editBuffer(1).Origin.known(); }))
+                << "zone 2's program was not read";
+            ASSERT_TRUE(testsupport::settle());
+        }
     }
     MtnProgClass played;
     ASSERT_TRUE(playedOn(sim, 1, played));
@@ -798,7 +819,9 @@ TEST_P(AZoneOverAChannelThePanelPutElsewhere, LeavesTheZoneHoldingWhatItPlays)
 INSTANTIATE_TEST_SUITE_P(ModeSwitchesOnTheInstrument, AZoneOverAChannelThePanelPutElsewhere,
                          ::testing::Values(ZoneOverAChannelPutElsewhere{"AStoredProgramItCopiesUnderAnotherName", 11, true},
                                            ZoneOverAChannelPutElsewhere{"AProgramTheStoreLacks", 4105, false},
-                                           ZoneOverAChannelPutElsewhere{"AProgramTheStoreLacksOffLine", 4105, false, true}),
+                                           ZoneOverAChannelPutElsewhere{"AProgramTheStoreLacksOffLine", 4105, false, true},
+                                           ZoneOverAChannelPutElsewhere{"AProgramTheStoreLacksOffLineThenProgramMode", 4105,
+                                                                        false, true, true}),
                          [](const ::testing::TestParamInfo<ZoneOverAChannelPutElsewhere>& info) {
                              return std::string(info.param.name);
                          });

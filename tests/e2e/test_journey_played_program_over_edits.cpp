@@ -354,6 +354,37 @@ protected:
         played = editor.sim().editPrograms[1];
         ASSERT_EQ(panOfLayerOne(played), -17);
     }
+    // The instrument's panel puts unedited channel 2, not shown, on kNotStored (the store holds no
+    // program under it), where it plays `image`; the instrument then falls silent and channel 2 is
+    // chosen from the channel bar: the read of its program goes unanswered and the editor goes off
+    // line.
+    void channelTwoChosenAsTheReadOfItsProgramGoesUnanswered(const platform::ByteBuffer& image)
+    {
+        ASSERT_FALSE(D::MtnOBJ->Program[std::size_t(kNotStored)].OK());
+        BankCont& bank = *TMAIN::instance().BankCnt;
+        ctl::click(*bank.SETCHANNEL->ChanBut(1), 10, 10);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(TMAIN_Module::Select_Program(1, kPlayed));
+        ASSERT_TRUE(testsupport::settle());
+        ctl::click(*bank.SETCHANNEL->ChanBut(0), 10, 10);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(D::CUR_CHANNEL, 0);
+        ASSERT_FALSE(Program_Banks_Module::MtnEDIT[1]().UnsavedEdits);
+        editor.sim().objects[{2, int(kNotStored)}] = image;
+        testsupport::playStoredProgram(editor.sim(), 1, int(kNotStored));
+        editor.sim().send(platform::bytesToString({0xB1, 0x20, int(kNotStored / 128)}));
+        editor.sim().send(platform::bytesToString({0xC1, int(kNotStored % 128)}));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
+        ASSERT_TRUE(testsupport::settle());
+
+        editor.sim().setSilent(true);
+        ctl::click(*bank.SETCHANNEL->ChanBut(1), 10, 10);
+        ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); },
+                                           InstrumentPresence::kAnswerMs + testsupport::kBusyMachineMs));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(D::CUR_CHANNEL, 1);
+        EXPECT_EQ(D::CUR_Prg[1], kNotStored);
+    }
     platform::ByteBuffer played;
     void chooseChannelTwoAndDiscard()
     {
@@ -1272,30 +1303,8 @@ TEST_F(PlayedProgramOverEdits, OffLineADiscardOnAChannelNotShownPutOnAProgramNot
 // all), not by the ID alone.
 TEST_F(PlayedProgramOverEdits, AReadOfAPlayedProgramLeftUnansweredNamesTheChannelAsItsBuffer)
 {
-    ASSERT_FALSE(D::MtnOBJ->Program[std::size_t(kNotStored)].OK());
+    ASSERT_NO_FATAL_FAILURE(channelTwoChosenAsTheReadOfItsProgramGoesUnanswered(D::MtnOBJ->Program[std::size_t(kPlayed)].DATA));
     BankCont& bank = *TMAIN::instance().BankCnt;
-    ctl::click(*bank.SETCHANNEL->ChanBut(1), 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(TMAIN_Module::Select_Program(1, kPlayed));
-    ASSERT_TRUE(testsupport::settle());
-    ctl::click(*bank.SETCHANNEL->ChanBut(0), 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(D::CUR_CHANNEL, 0);
-    ASSERT_FALSE(Program_Banks_Module::MtnEDIT[1]().UnsavedEdits);
-    editor.sim().objects[{2, int(kNotStored)}] = D::MtnOBJ->Program[std::size_t(kPlayed)].DATA;
-    testsupport::playStoredProgram(editor.sim(), 1, int(kNotStored));
-    editor.sim().send(platform::bytesToString({0xB1, 0x20, int(kNotStored / 128)}));
-    editor.sim().send(platform::bytesToString({0xC1, int(kNotStored % 128)}));
-    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
-    ASSERT_TRUE(testsupport::settle());
-
-    editor.sim().setSilent(true);
-    ctl::click(*bank.SETCHANNEL->ChanBut(1), 10, 10);
-    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); },
-                                       InstrumentPresence::kAnswerMs + testsupport::kBusyMachineMs));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(D::CUR_CHANNEL, 1);
-    EXPECT_EQ(D::CUR_Prg[1], kNotStored);
     const std::string name = ObjectNames::unpadded(Program_Banks_Module::MtnEDIT[1]().ProgramName());
     ASSERT_FALSE(name.empty());
     const std::string& display = bank.LCD_prg->Caption[0];
@@ -1304,6 +1313,42 @@ TEST_F(PlayedProgramOverEdits, AReadOfAPlayedProgramLeftUnansweredNamesTheChanne
     const std::string button = bank.SETCHANNEL->ChanBut(1)->Caption();
     EXPECT_NE(button.find(name), std::string::npos) << button;
     editor.sim().setSilent(false);
+}
+
+// As above, the instrument's channel 2 playing there a program of its own; then, off line, Pan 1
+// of channel 2 turned up in the layer window, and the instrument answers again. The buffer held the
+// program the channel was on before, not the one it plays: at the return the edit reaches the
+// program the channel plays (as its own message), and the channel's program is read, the edit in
+// it; the buffer never goes whole over what the channel plays (as when the read could not be asked
+// at all).
+TEST_F(PlayedProgramOverEdits, AnEditAfterAPlayedProgramsReadLeftUnansweredReachesTheProgramTheChannelPlays)
+{
+    ObjProgramClass theirs;
+    theirs.DATA = layercmdtest::programImage("Played There", 1);
+    ASSERT_NO_FATAL_FAILURE(channelTwoChosenAsTheReadOfItsProgramGoesUnanswered(theirs.DATA));
+    MtnProgClass& channel2 = Program_Banks_Module::MtnEDIT[1]();
+    ASSERT_NE(ObjectNames::shownName(channel2.ProgramName()), ObjectNames::shownName(theirs.Name()));
+    EXPECT_FALSE(channel2.Origin.known()) << "the buffer holds the program channel 2 was on before, taken as the one it plays";
+    openLayerWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    const Int panned = testsupport::turnPanOneUp();
+    ASSERT_NE(panned, 0);
+    ASSERT_TRUE(channel2.UnsavedEdits);
+
+    editor.sim().setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    const platform::ByteBuffer& plays = editor.sim().editPrograms[1];
+    EXPECT_EQ(ObjectNames::shownName(nameOf(plays)), ObjectNames::shownName(theirs.Name()))
+        << "the buffer went whole over the program channel 2 plays";
+    EXPECT_EQ(panOfLayerOne(plays), panned);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return channel2.Origin.known(); })) << "channel 2's program was not read";
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(ObjectNames::shownName(channel2.ProgramName()), ObjectNames::shownName(theirs.Name()));
+    EXPECT_EQ(channel2.layerAt(0).valueOf(79), panned);
+    EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
 }
 
 // The instrument's panel puts channel 2, not shown, on a user program; in multi mode zone 2 (in

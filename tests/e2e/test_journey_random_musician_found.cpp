@@ -8817,6 +8817,35 @@ const Found kFound[] = {
      {"switch mode:", "copy and paste in the channel mixer: 1 1 0 0 1", "EDIT:", "switch channel or zone: 1",
       "the instrument goes away: 1 0", "pick on the zone display: 4 | Discard", "the instrument comes back:"},
      true, "instrumentAway"},
+    // Seed 795659, on the instrument, with the instrument away, 61 actions: zone 5's buffer held a
+    // pasted program under no stored ID; Init Program, the multi's own program for the zone, chosen
+    // from mixer strip 5 as the instrument fell silent, the edit discarded. The answer to a request
+    // asked just before was on its way and came after the zone's program messages, which the
+    // editor then took for heard; the multi was unchanged, so at the return nothing went and the
+    // instrument's zone kept the pasted program (the mend's tests:
+    // MultisOwnProgramForAZone.ChosenWithAnAnswerOnItsWayAsTheInstrumentFallsSilentReachesTheZoneAtTheReturn
+    // and ...ChosenAsTheInstrumentFallsSilentReachesTheZoneAtTheReturn).
+    // (Recorded again as a short path: MULTI, zone 1's library program edited on its strip and
+    // pasted to zone 2 (the multi still names Glass Bell for it), zone 1 chosen (its request's
+    // answer on its way), Glass Bell from mixer strip 2 as the instrument falls silent at its first
+    // message, the edit discarded; the instrument back.)
+    {"AZoneGivenTheMultisProgramAsTheInstrumentFallsSilentGoesWholeAtTheReturn", true,
+     {"switch mode:", "copy and paste in the channel mixer: 1 1 0 0 1", "switch channel or zone: 0",
+      "the instrument goes away: 0 1 10 4 1 | Discard", "the instrument comes back:"},
+     true, "instrumentAway"},
+    // Seed 302998, on the instrument, with the instrument away, 66 actions (CI's shuffled pass): the
+    // same fault unplugged: zone 1's buffer held a library program under no stored ID, Init Organ,
+    // the multi's own program for the zone, chosen from mixer strip 1 as the instrument was
+    // unplugged at its first message; at the return the instrument's zone played Glass Bell.
+    // (Recorded again as a short path: the path found went through 65 actions of multi writes and
+    // mode switches before it. The same road: MULTI, zone 1 sent a library program, edited on its
+    // strip, pasted to zone 2; zone 1 chosen, Warm Pad, the multi's own program for it, from mixer
+    // strip 1 as the instrument is unplugged at its first message, the edit discarded; the
+    // instrument back.)
+    {"AZoneGivenTheMultisProgramAsTheInstrumentIsUnpluggedGoesWholeAtTheReturn", true,
+     {"switch mode:", "copy and paste in the channel mixer: 3 2 0 1 1", "switch channel or zone: 0",
+      "the instrument goes away: 1 1 10 3 0 | Discard", "the instrument comes back:"},
+     true, "instrumentAway"},
     // Seed 89294, on the instrument, with the instrument away, 191 actions: program mode's channel
     // 3 was to take its stored program again whole (its edit given up in multi mode), the send
     // stopped short as the instrument fell silent, and MULTI was pressed before it came back. The

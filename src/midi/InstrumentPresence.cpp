@@ -105,7 +105,22 @@ struct PartMessage {
     std::array<int64_t, 6> address; // channel, class, 111, 112, 113, 114
     int64_t msb, lsb;
     SentIn sentIn;
+    // Its place among the messages kept (keep numbers them in the order they went).
+    uint64_t sent = 0;
 };
+// The number of the last message kept.
+uint64_t g_lastKept = 0;
+// The last message kept before the request the instrument answered last was sent (and that of the
+// request waited for, and of each asked after it): an answer shows that what went before its
+// request reached the instrument, not what went after. An answer on its way as the instrument
+// fell silent comes after messages it never took (a zone's program picked as it went).
+uint64_t g_keptBeforeAnswered = 0;
+uint64_t g_keptBeforeWaited = 0;
+std::deque<uint64_t>& keptBeforeAskedAfter()
+{
+    static std::deque<uint64_t> after;
+    return after;
+}
 // The edit multi's zone messages: class 5 on the first channel, the zone in controller 111.
 constexpr int64_t kZoneClass = 5;
 SentIn sentNow() { return Win_Manage_Module::Mtn_Mode == 1 ? SentIn::Multi : SentIn::NotMulti; }
@@ -195,7 +210,7 @@ void keep(std::vector<PartMessage>& kept, const std::array<int64_t, 6>& address,
           SentIn sentIn)
 {
     std::erase_if(kept, [&](const PartMessage& m) { return m.address == address && m.sentIn == sentIn; });
-    kept.push_back({address, msb, lsb, sentIn});
+    kept.push_back({address, msb, lsb, sentIn, ++g_lastKept});
 }
 
 // Kept messages go again, in the order they went, kept no second time; those sent in the other
@@ -256,7 +271,8 @@ void noteEditsHeard()
     noteBuffersAsHeld();
     g_partMessages.clear();
     g_programMessages.clear();
-    g_multiMessages.clear();
+    // The edit multi's messages sent after the request answered last may not have reached it.
+    std::erase_if(g_multiMessages, [](const PartMessage& m) { return m.sent <= g_keptBeforeAnswered; });
     g_programChanges.clear();
     g_multiChange.reset();
     g_settingMessages.clear();
@@ -343,6 +359,30 @@ void editMultiNowAsStored(int64_t id)
         g_multiWhenHeard = store->Multi.at(std::size_t(id)).DATA;
 }
 
+// In multi mode, whether the zone's program message (its "MIDI Program", at which the instrument
+// plays the program) went since the instrument was last heard, and the zone's buffer holds the
+// stored program the edit multi gives the zone.
+bool zoneProgramPutSinceHeard(std::size_t zone)
+{
+    MultiClass* multi = Program_Banks_Module::MtnSET.get();
+    const MtnProgClass* b = editBuffer(zone);
+    if (!inMultiMode() || !multi || !b || !b->holdsProgram() || !multi->zoneHeld(MultiClass::Int(zone)))
+        return false;
+    const bool sent = std::any_of(g_multiMessages.begin(), g_multiMessages.end(), [zone](const PartMessage& m) {
+        return NRPN_Module::isZoneProgramMessage(m.address[1], m.address[2], m.address[3], m.address[4], m.address[5]) &&
+               std::size_t(m.address[2]) == zone;
+    });
+    if (!sent)
+        return false;
+    try {
+        const int64_t id = multi->read_ZONE_Common_Program(MultiClass::Int(zone));
+        return Declaration_Module::storeHoldsProgram(id) && Declaration_Module::CUR_Prg[zone] == id;
+    } catch (const platform::RuntimeException& e) {
+        qWarning("zone %zu's program could not be read: %s", zone + 1, e.what());
+        return false;
+    }
+}
+
 // Back on line after the editor was off line: the instrument's edit buffers know nothing of what
 // was edited meanwhile (it went nowhere), so each edit buffer that holds unsaved edits made
 // since then is to be sent. (A stored program brought into a buffer meanwhile leaves it
@@ -353,6 +393,12 @@ void editMultiNowAsStored(int64_t id)
 // A zone put meanwhile on a program the store holds no copy of kept another in its buffer (only
 // the instrument has that program): it is listed in toRead (when given), unless its buffer holds
 // an unsaved edit, which is sent as the musician made it.
+//
+// A zone whose program message went since the instrument was last heard, on line just before it
+// fell silent or off line, may not be playing the program its buffer took from the store: the
+// multi's own program for the zone chosen again (over another program its buffer held) leaves the
+// edit multi as it was, and a zone put on another program and back again too, so the multi's dump
+// does not go or does not carry it. Such a buffer goes whole, as the musician sees it.
 std::vector<std::size_t> editedOffLine(const std::array<uint64_t, 16>& then, bool& multiEdited,
                                        const platform::ByteBuffer& multiThen,
                                        std::vector<std::pair<std::size_t, int64_t>>* toRead = nullptr)
@@ -368,8 +414,10 @@ std::vector<std::size_t> editedOffLine(const std::array<uint64_t, 16>& then, boo
         if (!b)
             continue;
         const auto zone = std::find_if(moved.begin(), moved.end(), [ch](const auto& z) { return z.first == ch; });
-        // A zone put on a stored program the store holds took it into its buffer.
-        const bool zoneMoved = b->holdsProgram() && zone != moved.end() && stored(zone->second);
+        // A zone put on a stored program the store holds took it into its buffer; so did one whose
+        // program message may not have reached the instrument.
+        const bool zoneMoved =
+            (b->holdsProgram() && zone != moved.end() && stored(zone->second)) || zoneProgramPutSinceHeard(ch);
         const bool edits = b->UnsavedEdits && b->EditCount != then[ch];
         // A whole send that stopped short goes again, edited or not (a stored copy taken in place
         // of edits the instrument's copy still holds, a buffer sent after a mode change).
@@ -839,11 +887,15 @@ RunWatchdog::Run& requestWatchdog()
 // waits from now.
 void requestHeard()
 {
+    if (requestWatchdog().waiting())
+        g_keptBeforeAnswered = std::max(g_keptBeforeAnswered, g_keptBeforeWaited);
     requestWatchdog().answered();
     if (g_noAnswer || requestsAfter().empty())
         return;
     g_requestWhat = requestsAfter().front();
     requestsAfter().pop_front();
+    g_keptBeforeWaited = keptBeforeAskedAfter().front();
+    keptBeforeAskedAfter().pop_front();
     requestWatchdog().wait();
 }
 
@@ -852,6 +904,7 @@ void requestsForgotten()
 {
     requestWatchdog().answered();
     requestsAfter().clear();
+    keptBeforeAskedAfter().clear();
 }
 
 // The identity request's wait.
@@ -1249,9 +1302,11 @@ void requestSent(const std::string& what)
         return;
     if (requestWatchdog().waiting()) {
         requestsAfter().push_back(what); // waits once the earlier one is answered
+        keptBeforeAskedAfter().push_back(g_lastKept);
         return;
     }
     g_requestWhat = what;
+    g_keptBeforeWaited = g_lastKept;
     requestWatchdog().wait();
 }
 
@@ -1358,6 +1413,7 @@ void reset()
     g_playedUnread.fill(false);
     g_multiUnsent = false;
     g_programMessages.clear();
+    g_multiMessages.clear();
     noteEditsHeard();
 }
 

@@ -283,7 +283,11 @@ void programMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int
 // A parameter message of the edit multi went out (its base, zones and FX section: classes 4-6 on
 // the first channel). Kept the same way; after an off-line spell they go again in place of the
 // edit multi's whole send while its content is not known (MultiClass::Origin), and the multi is
-// then read.
+// then read. An answer shows only that what went before the request it answers reached the
+// instrument: one on its way as it fell silent comes after messages it never took, so these stay
+// kept until a request asked after them is answered. A zone whose program message is kept so at
+// the return, in multi mode, its buffer holding the stored program the edit multi names, goes
+// whole: the multi, unchanged by a choice of its own program for the zone, does not carry it.
 void multiMessageSent(int64_t msgClass, int64_t address1, int64_t address2, int64_t address3, int64_t parameter,
                       int64_t msb, int64_t lsb);
 

@@ -116,6 +116,9 @@ void Send_NRPN_Setup_Zone(Int channel, Int zone, Int zoneParameter, Int value, I
 // the second.
 Int zoneProgramPlaceSent(Int place);
 void Send_NRPN_Zone_Program(Int zone, Int id);
+// Whether a message of the edit multi (class, 111, 112, 113, 114) is a zone's "MIDI Program": the
+// zone is in controller 111.
+bool isZoneProgramMessage(Int msgClass, Int address1, Int address2, Int address3, Int parameter);
 void Send_NRPN_MstComm(Int globalParameter, Int value);
 void Send_NRPN_MstMIDI(Int globalParameter, Int value);
 void Send_NRPN_MstFX(Int address2, Int address3, Int parameter, Int value);

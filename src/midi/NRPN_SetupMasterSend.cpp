@@ -148,6 +148,17 @@ void Send_NRPN_Zone_Program(Int zone, Int id)
                                      row.segment, row.instance, row.parameter);
 }
 
+bool isZoneProgramMessage(Int msgClass, Int address1, Int address2, Int address3, Int parameter)
+{
+    constexpr Int kZoneClass = 5, kPlace = 12;
+    if (msgClass != kZoneClass || address1 < 0 || address1 > 15)
+        return false;
+    for (const descriptors::SetContRow& row : descriptors::zoneRows())
+        if (row.index == kPlace)
+            return address2 == row.segment && address3 == row.instance && parameter == row.parameter;
+    return false;
+}
+
 void Send_NRPN_MstComm(Int globalParameter, Int value)
 {
     if (auto p = lookup(std::begin(kMasterCommon), std::end(kMasterCommon), globalParameter))

@@ -8817,6 +8817,35 @@ const Found kFound[] = {
      {"switch mode:", "copy and paste in the channel mixer: 1 1 0 0 1", "EDIT:", "switch channel or zone: 1",
       "the instrument goes away: 1 0", "pick on the zone display: 4 | Discard", "the instrument comes back:"},
      true, "instrumentAway"},
+    // Seed 795659, on the instrument, with the instrument away, 61 actions: zone 5's buffer held a
+    // pasted program under no stored ID; Init Program, the multi's own program for the zone, chosen
+    // from mixer strip 5 as the instrument fell silent, the edit discarded. The answer to a request
+    // asked just before was on its way and came after the zone's program messages, which the
+    // editor then took for heard; the multi was unchanged, so at the return nothing went and the
+    // instrument's zone kept the pasted program (the mend's tests:
+    // MultisOwnProgramForAZone.ChosenWithAnAnswerOnItsWayAsTheInstrumentFallsSilentReachesTheZoneAtTheReturn
+    // and ...ChosenAsTheInstrumentFallsSilentReachesTheZoneAtTheReturn).
+    // (Recorded again as a short path: MULTI, zone 1's library program edited on its strip and
+    // pasted to zone 2 (the multi still names Glass Bell for it), zone 1 chosen (its request's
+    // answer on its way), Glass Bell from mixer strip 2 as the instrument falls silent at its first
+    // message, the edit discarded; the instrument back.)
+    {"AZoneGivenTheMultisProgramAsTheInstrumentFallsSilentGoesWholeAtTheReturn", true,
+     {"switch mode:", "copy and paste in the channel mixer: 1 1 0 0 1", "switch channel or zone: 0",
+      "the instrument goes away: 0 1 10 4 1 | Discard", "the instrument comes back:"},
+     true, "instrumentAway"},
+    // Seed 302998, on the instrument, with the instrument away, 66 actions (CI's shuffled pass): the
+    // same fault unplugged: zone 1's buffer held a library program under no stored ID, Init Organ,
+    // the multi's own program for the zone, chosen from mixer strip 1 as the instrument was
+    // unplugged at its first message; at the return the instrument's zone played Glass Bell.
+    // (Recorded again as a short path: the path found went through 65 actions of multi writes and
+    // mode switches before it. The same road: MULTI, zone 1 sent a library program, edited on its
+    // strip, pasted to zone 2; zone 1 chosen, Warm Pad, the multi's own program for it, from mixer
+    // strip 1 as the instrument is unplugged at its first message, the edit discarded; the
+    // instrument back.)
+    {"AZoneGivenTheMultisProgramAsTheInstrumentIsUnpluggedGoesWholeAtTheReturn", true,
+     {"switch mode:", "copy and paste in the channel mixer: 3 2 0 1 1", "switch channel or zone: 0",
+      "the instrument goes away: 1 1 10 3 0 | Discard", "the instrument comes back:"},
+     true, "instrumentAway"},
     // Seed 89294, on the instrument, with the instrument away, 191 actions: program mode's channel
     // 3 was to take its stored program again whole (its edit given up in multi mode), the send
     // stopped short as the instrument fell silent, and MULTI was pressed before it came back. The
@@ -10547,121 +10576,21 @@ const Found kFound[] = {
      true},
     // A zone switched on ("Active") and the multi written: the instrument's copy of the edit
     // multi kept the zone's old status, so the multi it stored differed from the one edited.
-    // (Recorded again once the organ window made its controls in its form's order: each wheel or
-    // drag on a control of its pages draws that control at its place in the new order.)
-    {"AZoneSwitchedOnIsInTheMultiWritten_AwayAndBack", true,
-     {"a late answer over an edit of the same part: 12 7 33", "(not done) the algorithm bank:", "close a window: 0",
-      "(not done) a command of the FX chain editor off line:", "(not done) a zone's edit given up across modes: 64",
-      "go from organ to organ: 2", "(not done) edit in the open arpeggiator window:",
-      "close a window by its close box: 0", "write to a destination: 0 2 72 39 9 65 0",
-      "(not done) the key map selector:", "(not done) the instrument comes back:", "the instrument goes away: 0 0",
-      "open the arpeggiator window:", "drag between the librarian's lists: 0",
-      "(not done) a late answer over an edit of the same part:", "open a window: 0", "close a window: 1",
-      "pick on a mixer strip: 2 6", "open a window: 2", "(not done) edit the arpeggiator, pads or sequencer:",
-      "wheel on a control: 30 19 194", "(not done) open a part of the program: 3", "the quit question:",
-      "close a window: 1", "the instrument comes back:",
-      "write from the replace question: 3 3 15 90 15 2 51 3 | Write", "(not done) a block's function:",
-      "a mode switch with zone edits on program mode's channels: 0 84 3 17 666",
-      "pick from the main list: 3 0 96 | Write", "drag on a control: 0 14 784", "the main window to the front:",
-      "pick from the librarian: 1", "(not done) duplicate a zone:", "pick from the main list: 1",
-      "a late answer over an edit of the same part: 1 4 66", "close a window: 2", "switch channel or zone: 1",
-      "(not done) the instrument comes back:", "drag between the librarian's lists: 0",
-      "a program change on the instrument: 0 10 6",
-      "a program change on the instrument on a channel not shown: 0 11 9", "(not done) the algorithm bank:",
-      "(not done) edit in the open arpeggiator window:", "(not done) the instrument comes back:", "switch mode:",
-      "(not done) a late answer over an edit of the same part: 99", "switch channel or zone: 3",
-      "(not done) a program change on the instrument while its question is up:",
-      "(not done) pick from the main list:", "(not done) a program change on the instrument:",
-      "edit the global settings: 85 1 1 0 1 1 1 2", "close a window: 1", "pick from the main list: 5",
-      "(not done) the algorithm window:", "pick from the librarian: 0", "(not done) drag on a control:",
-      "(not done) a block's function:", "(not done) drag Pan 1:", "drag between the librarian's lists: 3 1 16",
-      "(not done) the algorithm bank:", "(not done) the FX chain selector:",
-      "a late answer over an edit of the same part: 14", "open the arpeggiator window:",
-      "wheel on a control: 10 15 699", "(not done) the multi written over zone edits: 57",
-      "pick from the librarian: 4 | Cancel", "a program change on the instrument: 1 93 2 2",
-      "switch channel or zone: 3", "a mode switch with zone edits on program mode's channels: 34 58 8 32 524",
-      "(not done) pick from the main list:", "the FX chain selector: 36 54 1",
-      "(not done) a program change on the instrument:", "(not done) a late answer over an edit of the same part: 64",
-      "open a window: 1", "the key map selector: 0 2 2 9", "pick from the librarian: 2 | Discard",
-      "go from organ to organ:", "the program or multi loader:",
-      "a late answer over an edit of the same part: 12 7 6 74 | Discard", "(not done) the instrument comes back:",
-      "an FX chain write whose read back is cut: 26 23 29 74 1", "(not done) the algorithm bank:",
-      "the FX chain selector: 5 68 2", "switch mode:", "(not done) pick from the main list:", "open a window: 4",
-      "(not done) drag Pan 1:", "(not done) the algorithm window:",
-      "the multi written over zone edits: 0 0 35 49 3 6 80 3 1 72 3 12 7 3 91 1", "pick from the librarian: 5",
-      "step the zone's program: 21", "(not done) a program change on the instrument while its question is up:",
-      "switch channel or zone: 3", "(not done) write from the replace question:",
-      "(not done) a late algorithm answer of the channel left:", "wheel on a control: 0 54 760",
-      "go from layer to layer: 1", "wheel on a control: 35 92 614", "(not done) write from the replace question:",
-      "switch channel or zone: 0", "duplicate a zone:", "pick on the zone display: 1", "step the zone's program: 51",
-      "(not done) a Program Common button:", "close a window by a key: 2 16",
-      "(not done) the instrument comes back:", "(not done) write from the replace question:",
-      "copy and paste in the channel mixer: 3 2 0 8 2", "(not done) a program change on the instrument:",
-      "(not done) a late algorithm answer of the channel left:", "(not done) the FX chain selector:",
-      "(not done) edit the arpeggiator, pads or sequencer:", "go from organ to organ:",
-      "(not done) rename a program: 3", "the library list: 0 18", "switch channel or zone: 3",
-      "(not done) a program change on the instrument while its question is up:", "the instrument goes away: 0 0",
-      "(not done) a zone's edit given up across modes:", "go from organ to organ:",
-      "(not done) a program change on the instrument while its question is up:", "pick from the librarian: 3",
-      "close a window: 1", "(not done) rename a program two channels play:",
-      "copy and paste in the channel mixer: 2 3 0 65 | Discard, Write",
-      "(not done) rename a program two channels play:", "the instrument goes away at a whole send:",
-      "the library list: 2 0", "go from organ to organ:", "(not done) a block's function:", "close a window: 4",
-      "close a window by its close box: 2", "(not done) the algorithm bank:", "go from organ to organ: 0",
-      "switch channel or zone: 2", "(not done) a late answer over an edit of the same part:",
-      "the instrument goes away at a whole send:", "(not done) open a part of the program: 4",
-      "(not done) a late answer over an edit of the same part:", "(not done) drag Pan 1:",
-      "(not done) pick from the main list:", "wheel on a control: 22 79 279", "EDIT:",
-      "(not done) the key map selector:", "close a window: 2", "pick from the librarian: 2 | Discard",
-      "(not done) a block's function:", "the library list: 2 0",
-      "(not done) a late algorithm answer of the channel left:", "a key: 2 826",
-      "(not done) edit the arpeggiator, pads or sequencer:", "open a window: 3", "wheel on a control: 0 45 171",
-      "copy and paste in the channel mixer: 1 5 0 | Discard, Cancel",
-      "(not done) a program change on the instrument on a channel not shown:", "from the menu bar: 17 964",
-      "(not done) open a part of the program: 4", "the instrument goes away at a whole send:",
-      "rename a program: 2 0 51 1", "go from layer to layer: 0",
-      "(not done) a window minimised or behind, brought back by its opener:", "(not done) a block's function:",
-      "(not done) edit in the open arpeggiator window:", "(not done) the instrument's answers come late:",
-      "(not done) a program change on the instrument while its question is up:",
-      "drag between the librarian's lists: 1 1", "(not done) pick from the librarian: 6",
-      "close a window by a key: 2 99", "EDIT:", "(not done) a program change on the instrument:",
-      "(not done) the instrument's answers come late:", "the instrument goes away at a whole send:",
-      "edit the global settings: 1 2 1 2 2 0 2 | Discard", "a key: 2 953", "(not done) wheel on a control:",
-      "a mode switch with zone edits on program mode's channels: 2 41 91 87 274", "(not done) a block's function:",
-      "(not done) go from layer to layer:", "(not done) an FX chain write whose read back is cut:",
-      "open the arpeggiator window:", "wheel on a control: 113 93 380", "open a part of the program: 4",
-      "the main window to the front:", "(not done) duplicate a zone:", "open a window: 1",
-      "(not done) a late algorithm answer of the channel left:", "switch mode:",
-      "(not done) the instrument's answers come late:",
-      "(not done) a program change on the instrument while its question is up:",
-      "the instrument goes away at a whole send:", "(not done) from the menu bar: 16 372", "open a window: 4",
-      "switch mode:", "(not done) the algorithm bank:",
-      "a program change on the instrument while its question is up: 7 2 1 37 | Cancel",
-      "close a window by a key: 0 38", "rename a program two channels play: 2 84",
-      "pick from the main list: 6 | Cancel", "rename a program: 1 0 54 | Write", "(not done) the pads page:",
-      "(not done) open a part of the program: 2", "(not done) the multi written over zone edits: 44",
-      "a late answer over an edit of the same part: 5", "(not done) the key map selector:",
-      "a program change on the instrument while its question is up: 127 91 429",
-      "(not done) a window minimised or behind, brought back by its opener:",
-      "the instrument goes away at a whole send: 0", "go from layer to layer:",
-      "(not done) the instrument comes back:", "open a window: 1", "the algorithm bank: 10 3",
-      "(not done) pick from the main list:", "(not done) pick from the main list:",
-      "(not done) step the zone's program:", "the instrument's answers come late: 6 3",
-      "(not done) a program change on the instrument while its question is up:",
-      "(not done) a command of the FX chain editor off line:", "switch mode:",
-      "pick from the main list: 6 1 | Write", "(not done) wheel on a control:", "switch mode:", "close a window: 0",
-      "(not done) the algorithm window:", "(not done) drag Pan 1:", "(not done) the FX chain selector:",
-      "go from layer to layer:", "(not done) a late answer over an edit of the same part: 89",
-      "copy and paste in the channel mixer: 3 2 0 9 2 | Cancel, Discard", "the library list: 0 11",
-      "(not done) write from the replace question:",
-      "(not done) a program change on the instrument while its question is up:", "close a window: 2",
-      "open a window: 0", "a key: 2 38", "drag between the librarian's lists: 3 0 2",
-      "(not done) the instrument comes back:", "(not done) the key map selector:", "(not done) wheel on a control:",
-      "(not done) the FX chain selector:", "close a window: 1", "(not done) rename a program: 3",
-      "(not done) wheel on a control:", "switch channel or zone: 3", "switch channel or zone: 2",
-      "go from organ to organ:", "(not done) edit the arpeggiator, pads or sequencer:",
-      "copy and paste in the channel mixer: 0 3 3", "(not done) pick from the main list:",
-      "pick from the librarian: 0 | Discard",
+    // Recorded again once the return sent a zone's kept program message: the 250 steps first
+    // recorded for it (AZoneSwitchedOnIsInTheMultiWritten_AwayAndBack) then left their path at
+    // their step 192, whose return now sent two zones whole and met the silence armed there, so
+    // the instrument stayed away and the later steps could not be played. Replaced by this short
+    // path written by hand: zones 1 and 4 on organ programs (Program Common then shows no
+    // control of theirs, and the wheels go to the multi window's "Active"), zone 1 switched off
+    // with the instrument away, the instrument back (the multi edited meanwhile goes whole), then
+    // zone 1 switched on again, zone 4 off, and the multi written to 4102. Here each switched
+    // zone's read back reaches the editor before the write, so the path passes with the
+    // instrument's status field taken out as well; the field itself is held by
+    // MultiZonePages.AZoneSwitchedOffStaysOffOnceTheInstrumentAnswersItsReadBack.
+    {"AZoneSwitchedOnAtTheReturnIsInTheMultiWritten_AwayAndBack", true,
+     {"switch mode:", "open a window: 3", "pick from the librarian: 2", "switch channel or zone: 3",
+      "pick from the librarian: 2", "switch channel or zone: 0", "the instrument goes away: 0 0",
+      "wheel on a control: 0 99 0", "the instrument comes back:", "switch channel or zone: 1",
       "the multi written over zone edits: 0 0 41 93 3 0 57 410 49 18 3 3 1 6 69 9"},
      true, "instrumentAway"},
     // Seed 412392, on the instrument, with the instrument away, 54 actions: channel 4's program

@@ -40,6 +40,7 @@
 #include "librarian/Prg_LIB.h"
 #include "editors/shell/WrittenOver.h"
 #include "files/FactoryPresets.h"
+#include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Mix_Module.h"
@@ -557,59 +558,96 @@ TEST_F(ReplacingEditedProgram, AZonesOwnProgramControlAsksFirstAndCancelPutsItBa
 
 // In multi mode zone 1's buffer holds a program under no stored ID (as a mixer paste leaves it),
 // which the instrument's zone plays too, while the multi still names its own program for the
-// zone. Off line that program, chosen again on the zone display, comes into the buffer; the multi
-// is as it was, so it does not go at the return: the stored copy goes whole then, and the
-// instrument's zone plays what the multi window shows, not the program it held before.
-TEST_F(ReplacingEditedProgram, TheMultisOwnProgramChosenForAZoneOffLineReachesTheZoneAtTheReturn)
-{
-    clickButton(*bank->ButMLT);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
-    MultiClass& multi = Program_Banks_Module::MtnSET();
-    const Int program = multi.read_ZONE_Common_Program(0);
-    ASSERT_TRUE(stored(program).OK());
-    const std::string storedName = ObjectNames::shownName(stored(program).Name());
-    ASSERT_NO_FATAL_FAILURE(putAnUnstoredCopyOnChannelOne(program == kInitOrgan ? kInitFM : kInitOrgan, "Pasted Zone"));
-    const auto shownName = [](const platform::ByteBuffer& data) {
-        ObjProgramClass heard;
-        heard.CopyFrom(data);
-        MtnProgClass theirs;
-        theirs.CopyFrom_Obj(heard);
-        return ObjectNames::shownName(theirs.ProgramName());
-    };
-    ASSERT_EQ(shownName(editor.sim().editPrograms[0]), "Pasted Zone");
-    ASSERT_EQ(multi.read_ZONE_Common_Program(0), program);
+// zone. That program, chosen again on the zone display, comes into the buffer; the multi is as it
+// was, so it does not go at the return: the stored copy goes whole then, and the instrument's zone
+// plays what the multi window shows, not the program it held before. Chosen off line; on line as
+// the instrument falls silent, its zone's messages lost; or so with an answer to a request asked
+// before the choice still on its way, which comes after them and shows nothing of them reached it.
+enum class ZoneChoice { OffLine, AsTheInstrumentFallsSilent, WithAnAnswerOnItsWay };
 
-    D::CUR_CHANNEL = 0;
-    clickButton(*bank->ButEDIT);
-    ASSERT_TRUE(SetupWin::isOpen());
-    SetupWin& setup = *SetupWin::existing();
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(editor.goOffLine());
-    testsupport::setMessageAnswer(1); // Discard, should the pasted program be asked over
-    ctl::click(*setup.ZonePanel->LCD, 20, 22);
-    chooseInSelector("Szone", program);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(D::CUR_Prg[0], program);
-    ASSERT_EQ(ObjectNames::shownName(editBuffer(0).ProgramName()), storedName);
-    EXPECT_FALSE(Win_Manage_Module::SetupHasChanged) << "the multi is as it was";
-
-    editor.sim().setSilent(false);
-    MIDI_Module::POLL();
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
-    EXPECT_EQ(shownName(editor.sim().editPrograms[0]), storedName)
-        << "the instrument's zone 1 kept the program the buffer held before";
-    MtnProgClass theirs;
+class MultisOwnProgramForAZone : public ReplacingEditedProgram {
+protected:
+    void chooseThenBack(ZoneChoice road)
     {
-        ObjProgramClass heard;
-        heard.CopyFrom(editor.sim().editPrograms[0]);
-        theirs.CopyFrom_Obj(heard);
+        clickButton(*bank->ButMLT);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+        MultiClass& multi = Program_Banks_Module::MtnSET();
+        const Int program = multi.read_ZONE_Common_Program(0);
+        ASSERT_TRUE(stored(program).OK());
+        const std::string storedName = ObjectNames::shownName(stored(program).Name());
+        ASSERT_NO_FATAL_FAILURE(putAnUnstoredCopyOnChannelOne(program == kInitOrgan ? kInitFM : kInitOrgan, "Pasted Zone"));
+        const auto shownName = [](const platform::ByteBuffer& data) {
+            ObjProgramClass heard;
+            heard.CopyFrom(data);
+            MtnProgClass theirs;
+            theirs.CopyFrom_Obj(heard);
+            return ObjectNames::shownName(theirs.ProgramName());
+        };
+        ASSERT_EQ(shownName(editor.sim().editPrograms[0]), "Pasted Zone");
+        ASSERT_EQ(multi.read_ZONE_Common_Program(0), program);
+
+        D::CUR_CHANNEL = 0;
+        clickButton(*bank->ButEDIT);
+        ASSERT_TRUE(SetupWin::isOpen());
+        SetupWin& setup = *SetupWin::existing();
+        ASSERT_TRUE(testsupport::settle());
+        if (road == ZoneChoice::OffLine) {
+            ASSERT_TRUE(editor.goOffLine());
+        } else if (road == ZoneChoice::WithAnAnswerOnItsWay) {
+            // Channel 2's program asked for, its answer on the wire as the instrument falls silent.
+            editor.sim().holdBack([](const std::string&) { return true; });
+            DumpReq_Module::ASK_PROGRAM_COMM(0, 1);
+            ASSERT_TRUE(testsupport::pumpUntil([this] { return editor.sim().heldCount() == 1; }));
+            editor.sim().setSilent(true);
+        } else {
+            editor.sim().setSilent(true);
+        }
+        testsupport::setMessageAnswer(1); // Discard, should the pasted program be asked over
+        ctl::click(*setup.ZonePanel->LCD, 20, 22);
+        chooseInSelector("Szone", program);
+        ASSERT_FALSE(HasFatalFailure());
+        if (road == ZoneChoice::WithAnAnswerOnItsWay) {
+            // The answer comes while the editor is on line still, after the zone's messages.
+            ASSERT_FALSE(InstrumentPresence::offLine());
+            const unsigned long heardBefore = InstrumentPresence::heardCount();
+            ASSERT_EQ(editor.sim().releaseHeld(), 1u);
+            ASSERT_TRUE(testsupport::pumpUntil([heardBefore] { return InstrumentPresence::heardCount() > heardBefore; }));
+            ASSERT_FALSE(InstrumentPresence::offLine());
+        }
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(D::CUR_Prg[0], program);
+        ASSERT_EQ(ObjectNames::shownName(editBuffer(0).ProgramName()), storedName);
+        EXPECT_FALSE(Win_Manage_Module::SetupHasChanged) << "the multi is as it was";
+        if (road != ZoneChoice::OffLine)
+            ASSERT_TRUE(editor.goOffLine());
+
+        editor.sim().setSilent(false);
+        MIDI_Module::POLL();
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+        EXPECT_EQ(shownName(editor.sim().editPrograms[0]), storedName)
+            << "the instrument's zone 1 kept the program the buffer held before";
+        MtnProgClass theirs;
+        {
+            ObjProgramClass heard;
+            heard.CopyFrom(editor.sim().editPrograms[0]);
+            theirs.CopyFrom_Obj(heard);
+        }
+        EXPECT_EQ(theirs.CMN_E, editBuffer(0).CMN_E);
+        EXPECT_EQ(theirs.ProgramLayerNo, editBuffer(0).ProgramLayerNo);
     }
-    EXPECT_EQ(theirs.CMN_E, editBuffer(0).CMN_E);
-    EXPECT_EQ(theirs.ProgramLayerNo, editBuffer(0).ProgramLayerNo);
+};
+
+TEST_F(MultisOwnProgramForAZone, ChosenOffLineReachesTheZoneAtTheReturn) { chooseThenBack(ZoneChoice::OffLine); }
+TEST_F(MultisOwnProgramForAZone, ChosenAsTheInstrumentFallsSilentReachesTheZoneAtTheReturn)
+{
+    chooseThenBack(ZoneChoice::AsTheInstrumentFallsSilent);
+}
+TEST_F(MultisOwnProgramForAZone, ChosenWithAnAnswerOnItsWayAsTheInstrumentFallsSilentReachesTheZoneAtTheReturn)
+{
+    chooseThenBack(ZoneChoice::WithAnAnswerOnItsWay);
 }
 
 namespace {

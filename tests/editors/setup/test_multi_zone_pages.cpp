@@ -32,6 +32,7 @@
 #include <QLabel>
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/NRPN_Module.h"
+#include "midi/SpoolClass.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/PendingWrite.h"
 #include "midi/Speech_Module.h"
@@ -244,6 +245,35 @@ TEST_F(MultiZonePages, ZoneStripWheelStepsTheControlUnderTheTurnNotTheLastMove)
     ASSERT_EQ(strip.controlAt(empty), nullptr);
     ctl::wheel(strip, empty.x(), empty.y(), true);
     EXPECT_EQ(transposeNow(), transposeBefore) << "a turn over no control steps nothing";
+}
+
+// A zone switched off from its "Active" menu is read back from the instrument, which keeps the
+// zone's status in its edit multi: the answer says off, so the zone stays off here. (A copy of
+// the edit multi on the instrument's side that lost the status brought the zone back on at the
+// read back, and a multi written then was stored otherwise than it was edited.)
+TEST_F(MultiZonePages, AZoneSwitchedOffStaysOffOnceTheInstrumentAnswersItsReadBack)
+{
+    SetupWin& w = open();
+    SetupZoneCon& strip = *w.ZonePanel;
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    ASSERT_EQ(multi().r_MULTI_PAR_VALUE(43, 0, 2), 2) << "zone 1 starts active";
+    QvrVirPRGCont& active = S::MLT_ZONE.ref(2, "MLT_ZONE");
+    ASSERT_TRUE(active.Visible);
+    const int asked = zoneRequests();
+    testsupport::HostDriver drive(strip);
+    PopupMenu::setChooser([](const MenuTree::Node&, Int, Int) { return std::optional<Int>(1); });
+    drive.click(active, int(active.width) - 20, int(active.Height / 2));
+    const Int chosen = multi().r_MULTI_PAR_VALUE(43, 0, 2);
+    ASSERT_NE(chosen, 2) << "the menu's choice is stored";
+    // The read back goes and its answer is taken.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return zoneRequests() > asked && !SpoolClass::Active(); }));
+    testsupport::settle();
+    MultiClass theirs;
+    theirs.DATA = sim().objects.at({11, 0});
+    ASSERT_TRUE(theirs.Calculate_Offsets());
+    EXPECT_EQ(theirs.r_MULTI_PAR_VALUE(43, 0, 2), chosen) << "the instrument's edit multi holds the zone off";
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(43, 0, 2), chosen) << "the zone read back stays off here";
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(43, 1, 2), 1) << "zone 2 is as it was";
 }
 
 TEST_F(MultiZonePages, InactiveZoneAndVelocityModeShowTheirControls)

@@ -583,7 +583,15 @@ std::vector<std::size_t> restoreProgramModeChannels()
         }
         D::CUR_Prg[ch] = program;
         if ((zoneEdited || editAside) && k.held) {
+            // Read whole meanwhile (no zone played here, so the read of the channel came into its
+            // buffer), the buffer holds what the channel plays: the edit taken back is of the
+            // program the channel played before, so the channel plays another program than the
+            // buffer, and is marked so (unmarked, the edit would be taken for what it plays).
+            const bool readMeanwhile = editAside && !zoneEdited && buffer.get() == k.object &&
+                                       buffer->holdsProgram() && buffer->Origin.known() && !k.same(*buffer);
             takeBack(*buffer, k, *k.held, ch);
+            if (readMeanwhile)
+                InstrumentPresence::setPlaysAnother(ch, true);
         } else if (!bufferKept && k.image) {
             // The store cannot bring it: the buffer takes what it held (and the edit it held,
             // which the instrument's channel kept meanwhile).

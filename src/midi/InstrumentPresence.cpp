@@ -1219,12 +1219,17 @@ void modeChanged(const std::vector<std::size_t>& alsoSend, bool multiToo)
         return;
     g_modeChanged = true;
     // The buffers of content not known that keep an edit through a change between program and
-    // multi mode keep with it the mode it was made in.
+    // multi mode keep with it the mode it was made in. One whose mode has come back loses its mark
+    // and takes no new one: marked again with the mode just left, its edit would count as the other
+    // mode's at the next return, the channel taken as playing another program and the edit never
+    // sent to it.
     if (inMultiMode() != g_buffersInMulti) {
-        for (std::size_t ch = 0; ch < g_notKnownEditIn.size(); ++ch)
-            if (!editMadeInTheOtherMode(ch))
+        for (std::size_t ch = 0; ch < g_notKnownEditIn.size(); ++ch) {
+            const bool marked = g_notKnownEditIn[ch].has_value();
+            if (!editMadeInTheOtherMode(ch) && !marked)
                 if (const MtnProgClass* b = editBuffer(ch); b && b->holdsEdit() && !b->Origin.known())
                     g_notKnownEditIn[ch] = g_buffersInMulti;
+        }
         g_buffersInMulti = inMultiMode();
     }
     for (std::size_t ch : alsoSend)

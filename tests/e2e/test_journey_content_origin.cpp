@@ -314,6 +314,54 @@ TEST_F(WhereContentCame, InMultiModeTheWindowsSayTheZonesProgramIsNotRead)
     EXPECT_TRUE(layerTitle.starts_with("Layer 1 - Zone 1: ") && layerTitle.ends_with(" - " + notRead)) << layerTitle;
 }
 
+// Channel 1's buffer never read, Pan 1 turned up off line, then multi mode and back to program
+// mode while the instrument is away: the edit is program mode's own again, so at the return it
+// goes as its message to what channel 1 plays, which is then read, as an edit taken through no
+// mode change does; the channel is not taken as playing another program.
+TEST_F(WhereContentCame, AnOffLineEditNeverReadTakenIntoMultiModeAndBackGoesAsItsMessageAtTheReturn)
+{
+    startPlayingOwnProgram();
+    const std::string played = "Warm Pad";
+    ASSERT_TRUE(editor.identify());
+    TMAIN::instance().showMe();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(editBuffer().Origin.known());
+    ASSERT_TRUE(editor.goOffLine());
+    ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(LAYR::exists());
+    const Int pan = testsupport::turnPanOneUp();
+    ASSERT_NE(pan, 0);
+    ASSERT_TRUE(editBuffer().UnsavedEdits);
+    testsupport::clickButton(*TMAIN::instance().BankCnt->ButMLT);
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::settle());
+    testsupport::clickButton(*TMAIN::instance().BankCnt->ButPRG);
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(editBuffer().UnsavedEdits);
+    ASSERT_FALSE(editBuffer().Origin.known());
+    testsupport::shownMessages().clear();
+
+    editor.sim().setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    const bool read = testsupport::pumpUntil([&] {
+        return editBuffer().Origin.known() && editBuffer().ProgramName() == played &&
+               !(Write_Module::SendSpool && Write_Module::SendSpool->Running());
+    });
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_FALSE(InstrumentPresence::playsAnother(0));
+    EXPECT_EQ(playedName(0), played) << "the instrument's program was replaced";
+    EXPECT_EQ(playedPan(0), pan) << "the pan did not reach it";
+    EXPECT_TRUE(read) << "the buffer holds " << editBuffer().ProgramName();
+    EXPECT_EQ(editBuffer().layerAt(0).valueOf(79), pan);
+    const auto& said = testsupport::shownMessages();
+    EXPECT_EQ(std::count(said.begin(), said.end(),
+                         "Channel 1's program was never read whole from the instrument: it was not sent whole, so as "
+                         "not to replace what the channel plays."),
+              0);
+}
+
 // On line, channel 1's buffer never read and edited: each road that sends its common part whole
 // from the buffer (a rename, a category change, the common part's paste, a parameter that goes
 // only with the common part, the info page's send) is refused in one line; the instrument keeps

@@ -11833,6 +11833,16 @@ const Found kFound[] = {
     {"AReceiveTheInstrumentWentAwayDuringIsACutRun_AwayAndBack", true,
      {"the instrument goes away: 1 1 8 1", "the instrument comes back:", "the instrument goes away: 1 1 8 1"},
      true, "instrumentAway"},
+    // Seed 576506, away and back: unplugged, channel 7 (never read) edited in Program Common's CC
+    // step sequencer, then MULTI, PROGRAM, MULTI, the instrument back, PROGRAM. Each switch back to
+    // the mode the edit was made in marked it again as the other mode's, so at the return to program
+    // mode the channel was taken as playing another program and its edit was never sent (mended: a
+    // buffer whose mode has come back takes no new mark).
+    {"AnEditNeverReadTakenThroughTwoModeRoundTripsIsProgramModesAtTheReturn_AwayAndBack", true,
+     {"close a window: 0", "open a window: 1", "the instrument goes away: 1 0", "go from layer to layer: 3", "EDIT:",
+      "edit the arpeggiator, pads or sequencer: 2 81 13 8 14", "switch mode:", "switch mode:", "switch mode:",
+      "the instrument goes away at a whole send:", "switch mode:"},
+     true, "instrumentAway"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

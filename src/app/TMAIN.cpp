@@ -236,6 +236,7 @@ void TMAIN::fitToMenuBar()
     const int bar = menuBarInside();
     // The sizes are those of the contents; a menu bar inside the window comes on top.
     setMinimumSize(kMinWidth, kMinHeight + bar);
+    setMaximumSize(kMaxSize, kMaxSize + bar);
     if (!sized_) {
         resize(kWidth, kHeight + bar);
         sized_ = true;

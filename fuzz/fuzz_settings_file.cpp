@@ -39,21 +39,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto& list = Declaration_Module::Mtn_File_Hist;
     if (!list)
         __builtin_trap();
-    const std::vector<std::string> lines = platform::splitLines(bytes);
-    const bool junk = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
-        return line.size() > platform::kLongestPath ||
-               std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 32 && c != '\t'; });
-    });
-    if (junk != platform::noticeOpen() || (junk && !list->empty()))
-        __builtin_trap();
-    for (const std::string& entry : *list)
-        if (entry.empty() || entry.size() > platform::kLongestPath ||
-            entry.find_first_of(std::string("\0\r\n", 3)) != std::string::npos)
+    // Every line that is not empty is an entry as it stands; only a file too large for any
+    // list is refused (said, the list empty, the file kept as it is).
+    std::vector<std::string> expected;
+    for (const std::string& line : platform::splitLines(bytes))
+        if (!line.empty())
+            expected.push_back(line);
+    if (platform::noticeOpen()) {
+        if (!list->empty() || platform::noticeText().find("more than any") == std::string::npos)
             __builtin_trap();
-    if (junk) {
         Declaration_Module::Mtn_File_Hist->push_back("/other.mtn");
         MacModule::FileHistory("W");
         if (platform::readWholeFile(platform::joinPath(folder, MacModule::kRecentFilesName)) != bytes)
+            __builtin_trap();
+    } else {
+        if (*list != expected)
+            __builtin_trap();
+        // Written at the quit and read again, the list comes back as it was.
+        MacModule::FileHistory("W");
+        MacModule::FileHistory("R");
+        if (!Declaration_Module::Mtn_File_Hist || *Declaration_Module::Mtn_File_Hist != expected)
             __builtin_trap();
     }
     platform::closeNotice();

@@ -574,6 +574,9 @@ void App::Close_Editor()
 void App::RestartApp()
 {
     cancelquit = true;
+    // Only a main window that exists is closed: one made here only to be closed would open as
+    // every main window does, polling the instrument before the closing routine runs, and the
+    // answer, arriving in the next run, would be taken for that run's instrument answering.
     if (TMAIN* main = TMAIN::existing())
         main->close();
     cancelquit = false;

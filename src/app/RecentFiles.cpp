@@ -9,24 +9,16 @@
 
 #include <QtGlobal>
 
-#include <algorithm>
 
 namespace MacModule {
 
 namespace {
 
-// The editor never adds to the list: it holds what the file held. A line is a path (at most
-// platform::kLongestPath bytes) and its line end; a list of 1,000 paths is far more than any
-// user's, so a larger file is no recent-files list.
+// The editor never adds to the list: it holds what the file held, every line that is not empty
+// an entry as it stands (nothing reads an entry: none is opened). A list of 1,000 paths is far
+// more than any user's, so a larger file is no recent-files list.
 constexpr std::size_t kLongestList = 1000;
 constexpr std::size_t kLargestFile = kLongestList * (platform::kLongestPath + 2);
-
-// A path holds no control byte but the tab: a line with one, or longer than any path, is junk.
-bool isPathByte(char c) { return static_cast<unsigned char>(c) >= 32 || c == '\t'; }
-bool isPath(const std::string& line)
-{
-    return line.size() <= platform::kLongestPath && std::all_of(line.begin(), line.end(), isPathByte);
-}
 
 // The file found at the last load was refused: it is kept as it is, not written over.
 bool g_refused = false;
@@ -47,8 +39,6 @@ void FileHistory(const std::string& mode)
                 return;
             std::string why;
             auto lines = platform::readTextLinesWithin(path, kLargestFile, "recent-files list", &why);
-            if (lines && !std::all_of(lines->begin(), lines->end(), isPath))
-                why = "the recent-files list " + path + " holds lines that are no file paths; it was not read";
             if (!lines || !why.empty()) {
                 g_refused = true;
                 qWarning("%s", why.c_str());

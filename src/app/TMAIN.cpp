@@ -236,6 +236,7 @@ void TMAIN::fitToMenuBar()
     const int bar = menuBarInside();
     // The sizes are those of the contents; a menu bar inside the window comes on top.
     setMinimumSize(kMinWidth, kMinHeight + bar);
+    setMaximumSize(kMaxSize, kMaxSize + bar);
     if (!sized_) {
         resize(kWidth, kHeight + bar);
         sized_ = true;
@@ -247,10 +248,13 @@ void TMAIN::fitToMenuBar()
 
 void TMAIN::ResizeMe()
 {
+    // The lists first, then the bar and the browser; the browser's own resize fits its lists
+    // (and the channel bar) to its new height.
+    TMAIN_Module::ResizeGrids_mlt(*BankCnt);
+    TMAIN_Module::ResizeGrids_prg(*BankCnt);
     const int W = central_->width(), H = central_->height();
     BottomBar->setGeometry(0, H - 20, W, 20);
     BankCnt->setGeometry(0, 0, W, std::max(0, H - 20));
-    BankCnt->ResizeMe();
 }
 
 void TMAIN::PaintBack(QPainter& g) { g.fillRect(QRect(0, 0, central_->width(), central_->height()), QColor(35, 35, 35)); }

@@ -46,8 +46,9 @@ public:
     // Set just before a pop-up of the program bank: the activation it causes sends nothing.
     bool NoDump = false;
     bool JustQuit = false;
-    // The window's size at creation and its smallest size, without a menu bar inside it.
-    static constexpr int kWidth = 1009, kHeight = 640, kMinWidth = 560, kMinHeight = 590;
+    // The window's size at creation, its smallest and its largest size, without a menu bar
+    // inside it.
+    static constexpr int kWidth = 1009, kHeight = 640, kMinWidth = 560, kMinHeight = 590, kMaxSize = 32000;
     // The height a menu bar inside the window takes (0 for the system's own menu bar).
     int menuBarInside() const;
 

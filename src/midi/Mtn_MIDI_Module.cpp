@@ -135,6 +135,11 @@ void Accept_CC(const platform::ByteBuffer& buffer)
     const Int status = byteAt(buffer, 0);
     const Int controller = byteAt(buffer, 1);
     const Int value = byteAt(buffer, 2);
+    // Controller 0 is ignored everywhere. A controller message cut short, with another status or
+    // with a byte of 128 or more is none: its missing value would be taken as 0 and set the
+    // controller, a controller past 127 would stand for no entry of the cache, and a value of 128
+    // or more, kept and shown, would go back out with the controller as a status byte (another
+    // message to the instrument).
     if (buffer.size() < 3 || status < 0xB0 || status > 0xBF || controller == 0 || controller > 127 || value > 127)
         return;
     const Int channel = status % 16;

@@ -20,7 +20,7 @@ std::string lower(const std::string& s)
 
 } // namespace
 
-Rows stored(const MtnClass& store, Int typeCode, Int first, Int last)
+Rows stored(const MtnClass& store, Int typeCode, Int first, Int last, platform::LongLoop* turns)
 {
     Rows rows;
     if (!MtnClass::HasType(typeCode))
@@ -31,6 +31,8 @@ Rows stored(const MtnClass& store, Int typeCode, Int first, Int last)
         const StoredObject& o = store.ObjectOf(typeCode, id);
         if (o.OK())
             rows.emplace_back(id, o.Name());
+        if (turns)
+            turns->yield();
     }
     return rows;
 }

@@ -20,8 +20,9 @@ using Rows = std::vector<std::pair<Int, std::string>>;
 inline constexpr Int kLastId = 8191;
 
 // The objects of an object-transfer type code with data and an ID in [first, last] (clamped to
-// 1-8191), ascending ID, with their names. An unknown type code lists nothing.
-Rows stored(const MtnClass& store, Int typeCode, Int first, Int last = kLastId);
+// 1-8191), ascending ID, with their names. An unknown type code lists nothing. Given a long loop,
+// the event loop has a turn after every ID looked at.
+Rows stored(const MtnClass& store, Int typeCode, Int first, Int last = kLastId, platform::LongLoop* turns = nullptr);
 // Sorted by name, letter case not counted, equal names kept in the order given.
 void sortByName(Rows& rows);
 inline constexpr Int kLastIntonationTable = 132;

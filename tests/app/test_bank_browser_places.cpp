@@ -692,12 +692,21 @@ TEST_F(BankBrowser, TheListFillersGiveTheEventLoopATurnAfterEveryId)
     EXPECT_GE(turnsOf([&] { TMAIN_Module::FillList_Category(*bank, 1); }), 8191) << "a category";
     EXPECT_GE(turnsOf([&] { TMAIN_Module::FillList_Category(*bank, 14); }), 8191) << "the FM programs";
     EXPECT_EQ(bank->PRGGrid->Heading, "FM Programs");
+    // The views of the main window's lists look at every ID of their range and put the stored
+    // ones in: a turn after each of both.
     const int found = turnsOf([&] { TMAIN_Module::BOrgClick_prg(*bank, 2); });
     ASSERT_GT(bank->PRGGrid->getRows(), 0);
-    EXPECT_GE(found, bank->PRGGrid->getRows()) << "the programs found";
+    EXPECT_GE(found, 8191 + bank->PRGGrid->getRows()) << "the programs found";
+    // "A...Z" over a list of IDs looks at its rows.
+    EXPECT_GE(turnsOf([&] { TMAIN_Module::BOrgClick_prg(*bank, 1); }), 2 * bank->PRGGrid->getRows())
+        << "the programs found, sorted";
+    EXPECT_GE(turnsOf([&] { TMAIN_Module::Org_User_Prg(*bank); }), 4096) << "the user's programs";
     const int multis = turnsOf([&] { TMAIN_Module::BOrgClick_mlt(*bank, 2); });
     ASSERT_GT(bank->SpGrid->getRows(), 0);
-    EXPECT_GE(multis, bank->SpGrid->getRows()) << "the multis found";
+    EXPECT_GE(multis, 8191 + bank->SpGrid->getRows()) << "the multis found";
+    EXPECT_GE(turnsOf([&] { TMAIN_Module::BOrgClick_mlt(*bank, 1); }), 8191 + bank->SpGrid->getRows())
+        << "the multis sorted";
+    EXPECT_GE(turnsOf([&] { TMAIN_Module::Org_User_Mlt(*bank); }), 4096) << "the user's multis";
 
     ProgSelect& chooser = ProgSelect::instance();
     EXPECT_GE(turnsOf([&] { chooser.FillList_Category(1); }), 8191) << "the chooser's category";

@@ -1104,6 +1104,15 @@ TEST_F(MainWindow, ResizeFitsWholeRowsAndTheExitQuestionGuardsTheClose)
     EXPECT_TRUE(TMAIN::exists());
 }
 
+// The window opens at its design size and may be made as small as 560 x 590 and as large as
+// 32000 x 32000 (a menu bar drawn inside the window comes on top of each height).
+TEST_F(MainWindow, TheWindowsSizeLiesBetweenItsSmallestAndLargest)
+{
+    const int bar = main->menuBarInside();
+    EXPECT_EQ(main->minimumSize(), QSize(560, 590 + bar));
+    EXPECT_EQ(main->maximumSize(), QSize(32000, 32000 + bar));
+}
+
 // The zone strip scrolls by its scroller: the wheel moves it with the pointer over the scroller,
 // while a wheel turned over the zone rows leaves the strip where it is.
 namespace {

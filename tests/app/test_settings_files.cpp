@@ -478,22 +478,23 @@ TEST(StartUpFiles, AFileLargerThanItsFormatCanHoldIsRefusedUnreadAndSaid)
     }
 }
 
-TEST(StartUpFiles, ARecentFilesListRefusedIsKeptAndJunkInItIsRefused)
+// Every line that is not empty is an entry as it stands, control bytes and all, and the quit
+// writes the list back as it was read.
+TEST(StartUpFiles, EveryLineOfTheRecentFilesListIsAnEntryAsItStands)
 {
     testsupport::TempFolders folders;
     const std::string path = folders.path("mtnfiles.log");
-    const std::string junk = "/a/one.mtn\n" + std::string("\x01\x02\xff junk", 8) + "\n";
-    ASSERT_TRUE(platform::writeWholeFile(path, junk));
+    const std::string odd = std::string("\x01\x02\xff junk", 8);
+    const std::string text = "/a/one.mtn\n\n" + odd + "\n";
+    ASSERT_TRUE(platform::writeWholeFile(path, text));
     platform::closeNotice();
     MacModule::FileHistory("R");
     ASSERT_TRUE(D::Mtn_File_Hist);
-    EXPECT_TRUE(D::Mtn_File_Hist->empty());
-    EXPECT_NE(platform::noticeText().find("no file paths"), std::string::npos) << platform::noticeText();
-    platform::closeNotice();
-    // Not written over at quit.
+    EXPECT_EQ(*D::Mtn_File_Hist, (std::vector<std::string>{"/a/one.mtn", odd}));
+    EXPECT_EQ(platform::noticeCount(), 0) << platform::noticeText();
     MacModule::FileHistory("W");
-    EXPECT_EQ(platform::readWholeFile(path), junk);
-    // A sound list read next time is written again.
+    EXPECT_EQ(platform::readWholeFile(path), "/a/one.mtn\n" + odd + "\n");
+    // A list read is written again as it stands at the quit.
     ASSERT_TRUE(platform::writeWholeFile(path, "/a/one.mtn\n/b/two.mtn\n"));
     MacModule::FileHistory("R");
     EXPECT_EQ(D::Mtn_File_Hist->size(), 2u);

@@ -278,6 +278,9 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     FrameView_mlt->addButton("All Multis", "", 12, 60, 92, [this] { T::BOrgClick_mlt(*this, 0); });
     FrameView_mlt->addButton("Found", "", 112, 60, 92, [this] { T::BOrgClick_mlt(*this, 2); });
     FrameView_mlt->searchBox(212, 60, 191);
+    // A multi the store cannot put on the instrument is refused by the selection (said once): made
+    // the list's current row it would name as current a multi the instrument was never told to
+    // play and the display does not show, so the list is left as it is.
     FrameView_mlt->SearchResult = [this](Int id) {
         if (T::Select_Setup(id)) {
             showMulti(id);

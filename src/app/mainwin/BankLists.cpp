@@ -40,26 +40,29 @@ namespace {
 constexpr Int kLastId = MtnClass::kSlots - 1; // 8191
 
 // The fillers build a list whole before the grid gets it, and give the event loop a turn after
-// every ID they put in, so the windows stay drawn while a long list is made.
-std::vector<Int> idsOf(const IdNames& rows)
+// every ID they look at and every ID they put in, so the windows stay drawn while a long list is
+// made.
+IdNames scanned(Int typeCode, Int first, platform::LongLoop& turns)
 {
-    platform::LongLoop turns;
-    return StoredObjectLists::gridIds(rows, &turns);
+    return D::MtnOBJ ? StoredObjectLists::stored(*D::MtnOBJ, typeCode, first, kLastId, &turns) : IdNames{};
 }
 
+std::vector<Int> idsOf(const IdNames& rows, platform::LongLoop& turns) { return StoredObjectLists::gridIds(rows, &turns); }
 
 // A view chosen with the view frame's buttons: the rows alone, without a heading, none of them
 // current, scrolled to the top.
-void listOrganised(BankCont& bank, const IdNames& rows)
+void listOrganised(BankCont& bank, const IdNames& rows, platform::LongLoop& turns)
 {
-    bank.PRGGrid->ChangeMode(1, idsOf(rows), Int(rows.size()), "");
+    bank.PRGGrid->ChangeMode(1, idsOf(rows, turns), Int(rows.size()), "");
 }
 
-void listMultis(BankCont& bank, const IdNames& rows)
+void listMultis(BankCont& bank, const IdNames& rows, platform::LongLoop& turns)
 {
-    bank.SpGrid->ChangeMode(1, idsOf(rows), Int(rows.size()), "");
+    bank.SpGrid->ChangeMode(1, idsOf(rows, turns), Int(rows.size()), "");
 }
 
+constexpr Int kProgram = ObjProgramClass::kKind.typeCode;
+constexpr Int kMulti = ObjMultiClass::kKind.typeCode;
 
 } // namespace
 
@@ -67,6 +70,7 @@ void BOrgClick_prg(BankCont& bank, Int code)
 {
     bank.FrameView_prg->hideSearch();
     QvrPrgGridControl& grid = *bank.PRGGrid;
+    platform::LongLoop turns;
     switch (code) {
     case 1: {
         IdNames rows;
@@ -75,19 +79,20 @@ void BOrgClick_prg(BankCont& bank, Int code)
                 const Int id = grid.UAU[std::size_t(r)];
                 if (id >= 1 && id <= kLastId && D::MtnOBJ->Program[std::size_t(id)].OK())
                     rows.emplace_back(id, D::MtnOBJ->Program[std::size_t(id)].Name());
+                turns.yield();
             }
         } else if (grid.ModeX == 0) {
-            rows = storedPrograms(1, kLastId);
+            rows = scanned(kProgram, 1, turns);
         } else {
             // A list of any other kind has no programs to sort: it is left as it is.
             break;
         }
         sortByName(rows);
-        listOrganised(bank, rows);
+        listOrganised(bank, rows, turns);
         break;
     }
     case 2:
-        listOrganised(bank, storedPrograms(1, kLastId));
+        listOrganised(bank, scanned(kProgram, 1, turns), turns);
         break;
     case 3:
     case 4:
@@ -103,7 +108,8 @@ void BOrgClick_prg(BankCont& bank, Int code)
 void Org_User_Prg(BankCont& bank)
 {
     bank.FrameView_prg->hideSearch();
-    listOrganised(bank, storedPrograms(4096, kLastId));
+    platform::LongLoop turns;
+    listOrganised(bank, scanned(kProgram, 4096, turns), turns);
 }
 
 bool ListWrittenUserPrograms(BankCont& bank)
@@ -139,18 +145,19 @@ void BOrgClick_mlt(BankCont& bank, Int code)
 {
     Show_Search_Box_mlt(false);
     QvrGridControl& grid = *bank.SpGrid;
+    platform::LongLoop turns;
     switch (code) {
     case 0:
         grid.ChangeMode(0, {}, kLastId, "");
         break;
     case 1: {
-        IdNames rows = storedMultis(1, kLastId);
+        IdNames rows = scanned(kMulti, 1, turns);
         sortByName(rows);
-        listMultis(bank, rows);
+        listMultis(bank, rows, turns);
         break;
     }
     case 2:
-        listMultis(bank, storedMultis(1, kLastId));
+        listMultis(bank, scanned(kMulti, 1, turns), turns);
         break;
     case 3:
     case 4:
@@ -167,7 +174,11 @@ void BOrgClick_mlt(BankCont& bank, Int code)
 }
 
 // The user view leaves the search box as it stands (a view code put it away before).
-void Org_User_Mlt(BankCont& bank) { listMultis(bank, storedMultis(4096, kLastId)); }
+void Org_User_Mlt(BankCont& bank)
+{
+    platform::LongLoop turns;
+    listMultis(bank, scanned(kMulti, 4096, turns), turns);
+}
 
 std::vector<Int> ChannelsWithUnsavedEdits()
 {

@@ -63,7 +63,6 @@ void Belmar_SelectMode(Int mode)
     default:
         break;
     }
-    TMAIN::ifOpen([](TMAIN& w) { w.refresh(); });
 }
 
 void FunctionButton(BankCont& /*bank*/, Int functionType, Int left, Int top, Int height)

@@ -563,6 +563,9 @@ void PrgCOMM::showEvent(QShowEvent* e)
     // Open again when shown again after a close, before it has gone.
     D::PrgCOMM_Win = true;
     QWidget::showEvent(e);
+    // Laid out at every showing, not only at the making: the FX page's controls are shared with
+    // the organ window's FX panel, and shown again as they stand they would stand where the
+    // organ window last laid them out, in its look.
     ArrangeComm(arrType_ == 0 ? 1 : arrType_);
     activated();
 }

@@ -133,6 +133,9 @@ void RunProgComEdit(Int channel, Int tag)
     case 4: PasteProgram(channel); return;
     case 1: {
         MtnProgClass& p = editBuffer(channel);
+        // A common part that has not arrived whole is not copied: packed as it stands, the
+        // clipboard would hold a part cut short, and its paste would send the instrument a
+        // common part with values the program never had.
         if (p.DAT_C.size() != MtnProgClass::kCommonSize) {
             platform::messageBox("The program's common part has not arrived yet.");
             return;
@@ -224,7 +227,9 @@ void PasteProgram(Int channel)
         return;
     }
     MtnProgClass& target = editBuffer(channel);
-    // The editor's copy first, so what the instrument is sent is what the editor shows.
+    // The editor's copy first, so what the instrument is sent is what the editor shows: sent
+    // alone, the channel would play the pasted program while the editor went on showing the old
+    // one, and its next edit or whole send would put the old values back over the paste.
     target.U_Format_PRG(Copy_Module::Copy_Program[0].substr(20));
     // An edit of the channel's program, as a pasted layer is (EditorCommands::PasteProgramToChannel).
     target.NoteEdit();

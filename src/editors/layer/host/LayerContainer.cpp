@@ -49,7 +49,6 @@ Int C(Int n)
     return NP::PRG_COM[ch][static_cast<size_t>(n)];
 }
 
-// The routing group of a control, failing with the nil-object failure where there is none.
 // The parts of the layer window a whole showing reaches (its key-range strip, header bar and
 // FUNCTIONS page). A panel without its window is missing them: the showing stops there, as at any
 // missing page, with what was done before kept.
@@ -61,6 +60,7 @@ const Hook& windowPart(const Hook& hook, const char* part)
     return hook;
 }
 
+// The routing group of a control, failing with the nil-object failure where there is none.
 Int groupOf(QvrVirPRGCont* c, Int n)
 {
     if (!c)

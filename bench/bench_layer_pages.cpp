@@ -41,6 +41,10 @@ layerhost::LayerContainer& panel()
         p = std::make_unique<layerhost::LayerContainer>();
         benchsupport::releaseAtApplicationEnd(p);
         p->resize(1024, 2100);
+        // The parts of the layer window a whole showing reaches.
+        p->keyRangeChanged = [](int64_t, int64_t) {};
+        p->headerBarRedraw = [] {};
+        p->functionsRedraw = [] {};
         p->DisplayLayer();
     }
     return *p;

@@ -87,6 +87,14 @@ void ValuePopupWindow::Show_Me(QvrVirPRGCont* control, Int channel, Int layer, I
 
 bool ValuePopupWindow::Event_KeyDown(const std::string& key)
 {
+    // Escape reaching the window hands the line's text to the combo once more (a value typed is
+    // applied again, an untouched empty line applies nothing), then hides, and is used up.
+    if (!key.empty() && static_cast<unsigned char>(key[0]) == 27) {
+        Combo->NewValue = Combo->OldValue;
+        Combo->ChangeValue(Combo->textBytes());
+        hide();
+        return true;
+    }
     return PopupComboKeys::keyDown(
         key, Combo, [&] { Combo->confirm(); }, [&] { hide(); });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The shared body of the value pop-up windows (Cnt_POP_nor, Cnt_POP_mod, and the pads' Cnt_STPOP_nor):
 // one line, a value combo box, opened with its top-left corner at the given point. Return or Enter
-// applies the typed text or the picked row and closes it; Escape closes it applying nothing; losing
+// applies the typed text or the picked row and closes it; Escape in the line closes it applying
+// nothing more, Escape reaching the window hands the line's text to the combo again; losing
 // activation hides it at once and, 100 ms later, brings the editor window used last to the front.
 // Opened while a modal window is up (over a control of the Effect Chain or FX Mods window), it
 // belongs to that window, so it takes the keyboard instead of standing blocked.

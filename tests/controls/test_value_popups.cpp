@@ -438,7 +438,7 @@ TEST_F(ValuePopups, WhichWindowOpens)
     EXPECT_FALSE(Cnt_POP_nor::exists());
 }
 
-TEST_F(ValuePopups, WindowKeysEscapeAppliesNothingMoreReturnAppliesOnceMore)
+TEST_F(ValuePopups, WindowKeysEscapeAndReturnApplyTheTextOnceMore)
 {
     QvrVirPRGCont c;
     describe(c, kLayer, 0, 127);
@@ -448,14 +448,19 @@ TEST_F(ValuePopups, WindowKeysEscapeAppliesNothingMoreReturnAppliesOnceMore)
     EXPECT_EQ(applied(kLayer), std::vector<Int>{4}) << "a change of the text applies";
     EXPECT_TRUE(w.Event_KeyDown(std::string(1, char(27))));
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(applied(kLayer), std::vector<Int>{4}) << "Escape applies nothing more";
+    EXPECT_EQ(applied(kLayer), (std::vector<Int>{4, 4})) << "Escape at the window applies the text once more";
     EXPECT_EQ(c.mValue, 4);
 
     c.CEXE_PopCnt(0, 0, c.xIndex, c.mValue);
-    EXPECT_EQ(applied(kLayer), std::vector<Int>{4}) << "the emptied line applies nothing";
+    EXPECT_EQ(applied(kLayer), (std::vector<Int>{4, 4})) << "the emptied line applies nothing";
+    EXPECT_TRUE(w.Event_KeyDown(std::string(1, char(27))));
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(applied(kLayer), (std::vector<Int>{4, 4})) << "Escape on the untouched line applies nothing";
+
+    c.CEXE_PopCnt(0, 0, c.xIndex, c.mValue);
     w.Combo->setEditText("5");
     EXPECT_FALSE(w.Event_KeyDown(std::string(1, char(3))));
-    EXPECT_EQ(applied(kLayer), (std::vector<Int>{4, 5, 5}));
+    EXPECT_EQ(applied(kLayer), (std::vector<Int>{4, 4, 5, 5}));
     EXPECT_EQ(c.mValue, 5);
 }
 

@@ -45,6 +45,10 @@ protected:
         panel = std::make_unique<layerhost::LayerContainer>();
         panel->resize(1024, 628);
         panel->installHooks();
+        // The parts of the layer window a whole showing reaches, as LAYR hands them.
+        panel->keyRangeChanged = [](Int, Int) {};
+        panel->headerBarRedraw = [] {};
+        panel->functionsRedraw = [] {};
         auto& h = H::hooks();
         // The panel stands for the layer window's program-global part, as LAYR::install hands it.
         h.layerWindowGlobals = [this] { return panel->globalsPanel(); };

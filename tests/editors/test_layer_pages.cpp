@@ -399,6 +399,22 @@ TEST_F(LayerPages, ShowingALayerRedrawsTheHeaderBar)
     EXPECT_EQ(redrawn, 1);
 }
 
+// Without the parts of the layer window it reaches, a whole showing fails as a nil object there.
+TEST_F(LayerPages, ShowingALayerWithoutItsWindowFails)
+{
+    panel->keyRangeChanged = nullptr;
+    EXPECT_THROW(panel->DisplayLayer(), platform::NilObjectException);
+    EXPECT_THROW(panel->DisplayLayer_o(), platform::NilObjectException);
+    panel->keyRangeChanged = [](Int, Int) {};
+    panel->headerBarRedraw = nullptr;
+    EXPECT_THROW(panel->DisplayLayer(), platform::NilObjectException);
+    panel->headerBarRedraw = [] {};
+    panel->functionsRedraw = nullptr;
+    EXPECT_THROW(panel->DisplayLayer(), platform::NilObjectException);
+    panel->functionsRedraw = [] {};
+    EXPECT_NO_THROW(panel->DisplayLayer());
+}
+
 // The panel's routing of a value or a visibility fails with the nil-object failure for a number
 // that has no control.
 TEST_F(LayerPages, RoutingANumberWithoutAControlFails)

@@ -71,6 +71,9 @@ QImage column(bool fm)
     // The panel stands for the layer window's program-global part.
     ProgramPageHooks::hooks().layerWindowGlobals = [&panel] { return panel.globalsPanel(); };
     panel.FM = fm;
+    panel.keyRangeChanged = [](int64_t, int64_t) {};
+    panel.headerBarRedraw = [] {};
+    panel.functionsRedraw = [] {};
     panel.DisplayLayer();
     panel.ArrControls(1);
     panel.ArrControls(0);
@@ -108,6 +111,9 @@ screenshots::Sheet sheet("layer-pages", [](const screenshots::Output& out) {
         layerhost::LayerContainer panel;
         panel.installHooks();
         ProgramPageHooks::hooks().layerWindowGlobals = [&panel] { return panel.globalsPanel(); };
+        panel.keyRangeChanged = [](int64_t, int64_t) {};
+        panel.headerBarRedraw = [] {};
+        panel.functionsRedraw = [] {};
         panel.DisplayLayer();
         out.saveWidget("layer-pages-panel.png", panel);
     }

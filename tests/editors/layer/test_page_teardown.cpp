@@ -37,6 +37,9 @@ std::unique_ptr<layerhost::LayerContainer> g_kept;
     NP::APL_StdLayer(0, 0, v);
     g_kept = std::make_unique<layerhost::LayerContainer>();
     g_kept->resize(1024, 2100);
+    g_kept->keyRangeChanged = [](int64_t, int64_t) {};
+    g_kept->headerBarRedraw = [] {};
+    g_kept->functionsRedraw = [] {};
     g_kept->DisplayLayer();
     std::exit(0);
 }

@@ -49,6 +49,17 @@ Int C(Int n)
     return NP::PRG_COM[ch][static_cast<size_t>(n)];
 }
 
+// The parts of the layer window a whole showing reaches (its key-range strip, header bar and
+// FUNCTIONS page). A panel without its window is missing them: the showing stops there, as at any
+// missing page, with what was done before kept.
+template <class Hook>
+const Hook& windowPart(const Hook& hook, const char* part)
+{
+    if (!hook)
+        throw platform::NilObjectException(std::string("no layer window for its ") + part);
+    return hook;
+}
+
 // The routing group of a control, failing with the nil-object failure where there is none.
 Int groupOf(QvrVirPRGCont* c, Int n)
 {
@@ -441,8 +452,7 @@ void LayerContainer::DisplayLayer()
     else if (P(41) == 0)
         amplitudeShown(true);
     asrValues();
-    if (keyRangeChanged)
-        keyRangeChanged(P(106), P(107));
+    windowPart(keyRangeChanged, "key range")(P(106), P(107));
     layerFxMode(P(280));
     envelopeValues();
     for (EnvClass* e : Env)
@@ -454,15 +464,13 @@ void LayerContainer::DisplayLayer()
     if (!FM)
         LRC_ALGP->update_Group();
     LRC_ASRP->update_Group();
-    if (headerBarRedraw)
-        headerBarRedraw();
+    windowPart(headerBarRedraw, "header bar")();
     LRC_Com->update_Group();
     if (!FM)
         LRC_DSP->update_Group();
     for (LayerPage* p : std::initializer_list<LayerPage*>{LRC_ENV1, LRC_ENV2, LRC_ENV3, LRC_ECNT, LRC_FX})
         p->update_Group();
-    if (functionsRedraw)
-        functionsRedraw();
+    windowPart(functionsRedraw, "FUNCTIONS page")();
     LRC_Out->update_Group();
     LRC_Key->update_Group();
     LRC_LFO1->update_Group();
@@ -487,8 +495,7 @@ void LayerContainer::DisplayLayer_o()
     route({302, 79, 80});
     routeRange(83, 90);
     routeRange(96, 100);
-    if (keyRangeChanged)
-        keyRangeChanged(P(106), P(107));
+    windowPart(keyRangeChanged, "key range")(P(106), P(107));
     route({112, 114, 116, 118, 120, 122});
     routeRange(124, 144);
     route({280, 281, 277, 275, 290, 291, 278, 292, 279, 293, 282, 283, 320, 323, 325, 326, 300, 301});

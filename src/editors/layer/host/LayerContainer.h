@@ -43,6 +43,8 @@ public:
     void setAlgorithmBlockPage(QWidget* page);
     void setFunctionsPage(QWidget* page);
     // What reaches the layer window: the header bar's values, its whole repaint and the key range.
+    // A whole showing (DisplayLayer, DisplayLayer_o) fails as a nil object where it reaches one
+    // of keyRangeChanged, headerBarRedraw and functionsRedraw unset.
     std::function<void(Int parameter)> headerBarValue;
     std::function<void()> headerBarRedraw;
     std::function<void(Int low, Int high)> keyRangeChanged;

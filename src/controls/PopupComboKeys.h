@@ -1,6 +1,7 @@
 #pragma once
 // The keys every value pop-up line answers the same way: Return (or Enter, 3) applies what was
-// typed and closes; Escape restores the value from before the pop-up, closes, and is consumed.
+// typed once more and closes; Escape closes without applying anything (what the typing applied
+// stays), and is consumed.
 #include <QKeyEvent>
 
 #include <string>

@@ -62,7 +62,7 @@ protected:
     }
     bool managed(QWidget* w)
     {
-        return testsupport::pumpUntil([&] { return w->isVisible() && x.managed(xid(w)); }, kWaitMs);
+        return x.waitManaged(*w, kWaitMs);
     }
     // The main window shown, managed and holding the keyboard.
     bool mainWindowActive(TMAIN& main)
@@ -72,8 +72,7 @@ protected:
     }
     bool windowManagerDone()
     {
-        x.askWindowManager();
-        return testsupport::pumpUntil([&] { return x.windowManagerAnswered(); }, kWaitMs) && testsupport::settle();
+        return x.caughtUp(kWaitMs);
     }
 
     xtest::XWindowSystem x;

@@ -237,6 +237,11 @@ public:
     // back, as the musician clicking elsewhere and back does; a window the window manager did not
     // give the focus to is waited for only.
     bool waitActive(QWidget& w, int timeoutMs);
+    // Until the window is shown and the window manager manages it.
+    bool waitManaged(QWidget& w, int timeoutMs);
+    // Until the window manager has answered a request sent now (so it has handled everything sent
+    // before), and the application has settled.
+    bool caughtUp(int timeoutMs);
     // The frame the window manager put round a window, on the screen: the window's own area
     // grown by _NET_FRAME_EXTENTS (left, right, top, bottom).
     QRect frameOnScreen(xcb_window_t w, QSize size)
@@ -294,6 +299,17 @@ private:
     xcb_window_t marker_ = XCB_WINDOW_NONE;
     bool askedReady_ = false;
 };
+
+inline bool XWindowSystem::waitManaged(QWidget& w, int timeoutMs)
+{
+    return testsupport::pumpUntil([&] { return w.isVisible() && managed(xcb_window_t(w.window()->winId())); }, timeoutMs);
+}
+
+inline bool XWindowSystem::caughtUp(int timeoutMs)
+{
+    askWindowManager();
+    return testsupport::pumpUntil([&] { return windowManagerAnswered(); }, timeoutMs) && testsupport::settle();
+}
 
 inline bool XWindowSystem::waitActive(QWidget& w, int timeoutMs)
 {

@@ -308,8 +308,7 @@ TEST_F(BoxesHandKeyboardBack, TheBoxImportWindowsBoxGivesTheKeyboardBackToIt)
 TEST_F(BoxesHandKeyboardBack, TheLayerMixersBoxGivesTheKeyboardBackToTheMixer)
 {
     const auto caughtUp = [&] {
-        x.askWindowManager();
-        return testsupport::pumpUntil([&] { return x.windowManagerAnswered(); }, kWaitMs) && testsupport::settle();
+        return x.caughtUp(kWaitMs);
     };
     LAYR& layer = LAYR::instance();
     const QPointer<LAYR> layerShown(&layer);
@@ -349,8 +348,7 @@ TEST_F(BoxesHandKeyboardBack, TheLayerMixersBoxGivesTheKeyboardBackToTheMixer)
 TEST_F(BoxesHandKeyboardBack, TheKeyMapSelectorsBoxGivesTheKeyboardBackToTheSelector)
 {
     const auto caughtUp = [&] {
-        x.askWindowManager();
-        return testsupport::pumpUntil([&] { return x.windowManagerAnswered(); }, kWaitMs) && testsupport::settle();
+        return x.caughtUp(kWaitMs);
     };
     LAYR& layer = LAYR::instance();
     const QPointer<LAYR> layerShown(&layer);

@@ -67,7 +67,7 @@ protected:
 
     bool managed(QWidget* w)
     {
-        return testsupport::pumpUntil([&] { return w->isVisible() && x.managed(xid(w)); }, kWaitMs);
+        return x.waitManaged(*w, kWaitMs);
     }
     // A real click on a point of a window, then until the window manager and the application have
     // both had it: the application has read the release, and the window manager has answered a

@@ -48,13 +48,12 @@ protected:
     }
     bool managed(QWidget* w)
     {
-        return testsupport::pumpUntil([&] { return w->isVisible() && x.managed(xid(w)); }, kWaitMs);
+        return x.waitManaged(*w, kWaitMs);
     }
     // Until the window manager has answered a request sent now, and the application has settled.
     bool caughtUp()
     {
-        x.askWindowManager();
-        return testsupport::pumpUntil([&] { return x.windowManagerAnswered(); }, kWaitMs) && testsupport::settle();
+        return x.caughtUp(kWaitMs);
     }
 
     xtest::XWindowSystem x;

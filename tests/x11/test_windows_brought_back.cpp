@@ -148,12 +148,11 @@ protected:
 
     bool managed(QWidget* w)
     {
-        return testsupport::pumpUntil([&] { return w->isVisible() && x.managed(xid(w)); }, kWaitMs);
+        return x.waitManaged(*w, kWaitMs);
     }
     bool windowManagerDone()
     {
-        x.askWindowManager();
-        return testsupport::pumpUntil([&] { return x.windowManagerAnswered(); }, kWaitMs) && testsupport::settle();
+        return x.caughtUp(kWaitMs);
     }
     bool hasState(QWidget* w, const char* state)
     {

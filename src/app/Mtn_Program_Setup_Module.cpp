@@ -544,6 +544,9 @@ std::vector<std::size_t> restoreProgramModeChannels()
         return discarded;
     const std::array<ChannelKept, 16> kept = std::move(*programModeChannels);
     programModeChannels.reset();
+    // The places the multi left had a zone in (none told where its read was cut short).
+    const std::array<Int, 16> zonesLeft = zonePrograms();
+    const bool zonesTold = zonesLeft[0] >= 0;
     for (std::size_t ch = 0; ch < kept.size(); ++ch) {
         const ChannelKept& k = kept[ch];
         auto& buffer = Program_Banks_Module::MtnEDIT[ch];
@@ -583,12 +586,15 @@ std::vector<std::size_t> restoreProgramModeChannels()
         }
         D::CUR_Prg[ch] = program;
         if ((zoneEdited || editAside) && k.held) {
-            // Read whole meanwhile (no zone played here, so the read of the channel came into its
+            // Read whole meanwhile where no zone played (so the read of the channel came into its
             // buffer), the buffer holds what the channel plays: the edit taken back is of the
             // program the channel played before, so the channel plays another program than the
-            // buffer, and is marked so (unmarked, the edit would be taken for what it plays).
-            const bool readMeanwhile = editAside && !zoneEdited && buffer.get() == k.object &&
-                                       buffer->holdsProgram() && buffer->Origin.known() && !k.same(*buffer);
+            // buffer, and is marked so (unmarked, the edit would be taken for what it plays). A
+            // buffer a zone played in holds the zone's program: the channel kept its own and the
+            // edit meanwhile, and plays the buffer taken back.
+            const bool readMeanwhile = editAside && !zoneEdited && zonesTold && zonesLeft[ch] < 0 &&
+                                       buffer.get() == k.object && buffer->holdsProgram() &&
+                                       buffer->Origin.known() && !k.same(*buffer);
             takeBack(*buffer, k, *k.held, ch);
             if (readMeanwhile)
                 InstrumentPresence::setPlaysAnother(ch, true);

@@ -38,6 +38,7 @@
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/Master_Module.h"
+#include "midi/MIDI_Module.h"
 #include "midi/Mix_Module.h"
 #include "midi/SpoolClass.h"
 #include "model/ArpBlock.h"
@@ -1801,4 +1802,41 @@ TEST_F(ProgramModesEditThroughZoneWork, TheLastZoneRemovedTakesItsEditWithIt)
     EXPECT_FALSE(editBuffer(4).UnsavedEdits) << "place 5, which no zone plays, holds the removed zone's edit";
     EXPECT_EQ(D::CUR_CHANNEL, 3);
     EXPECT_TRUE(asked.empty()) << asked.front();
+}
+
+// Channel 1 on the user program 4096, its Out Gain turned on line (the instrument's channel 1
+// plays the edit), then the instrument goes; MULTI (zone 1 plays Warm Pad, brought from the store
+// into channel 1's buffer) and PROGRAM while it is away: channel 1 takes its edit back and plays
+// it, and is not taken as playing another program (the zone's program in the buffer meanwhile was
+// once taken for a read of the channel's own); at the return the instrument's channel 1 holds it.
+TEST_F(ProgramsAcrossModes, AnEditTakenBackFromUnderAZoneWhileAwayIsWhatTheChannelPlays)
+{
+    const Int userLead = 4096;
+    start(true, true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+    ASSERT_TRUE(clickRowOf(*bank().PRGGrid, userLead));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NO_FATAL_FAILURE(openProgramCommon());
+    const Int gain = turnOutGain(3);
+    ASSERT_TRUE(editBuffer(0).UnsavedEdits);
+    ASSERT_EQ(outGainOf(sim.editPrograms[0]), gain);
+    ASSERT_TRUE(editor.goOffLine());
+    clickButton(*bank().ButMLT);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    ASSERT_EQ(shown(editBuffer(0).ProgramName()), shown(storedName(10)));
+    clickButton(*bank().ButPRG);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(W::Mtn_Mode, 0);
+    EXPECT_TRUE(editBuffer(0).UnsavedEdits);
+    EXPECT_FALSE(InstrumentPresence::playsAnother(0)) << "away";
+    sim.setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_FALSE(InstrumentPresence::playsAnother(0));
+    EXPECT_TRUE(editBuffer(0).UnsavedEdits);
+    EXPECT_EQ(editBuffer(0).CMN_E[std::size_t(kOutGain)], gain);
+    EXPECT_EQ(outGainOf(sim.editPrograms[0]), gain) << "the instrument's channel 1";
 }

@@ -109,7 +109,11 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
     // copies is then the editor's own.
     // So too while the buffer holds edits whose whole send stopped short: they are not the
     // instrument's, and its answer never replaces them.
+    // The mixer's receive chain goes on over a whole common part: the buffer the send carries is
+    // the channel's.
     if (!hold && tracked && (DumpReq_Module::wholeSendDue(slot) || InstrumentPresence::editsUnsent(std::size_t(slot)))) {
+        if (part == 0 && buffer.size() == kCommonReply)
+            Mix_Module::commonPartStored(slot);
         if (part == 1 && RecType == 206 && inRun)
             CloseMe(0, slot, sub);
         return;

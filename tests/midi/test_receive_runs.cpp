@@ -9,6 +9,7 @@
 #include "model/Global_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
+#include "midi/Mix_Module.h"
 #include "midi/PendingWrite.h"
 #include "midi/SpoolClass.h"
 #include "midi/Write_Module.h"
@@ -339,6 +340,25 @@ TEST_F(ReceiveRuns, SingleLayerRunEndsOnItsLayerBeforeAWholeSendOfItsBuffer)
     EXPECT_EQ(edit(5).LAY_X[2].MLbL, own);
     EXPECT_EQ(fifo->RecType, 0);
     EXPECT_FALSE(fifo->waitingForReply());
+}
+
+// The mixer's receive chain goes on over a channel whose buffer is to go whole to the
+// instrument: the common part that comes first is from before the send and is not taken, and the
+// chain asks for the next channel at once: it never waits out its time for that channel and then
+// says the instrument did not send it.
+TEST_F(ReceiveRuns, MixerChainGoesOnOverABufferToBeSentWhole)
+{
+    for (int ch = 0; ch < 16; ++ch)
+        holdProgram(ch, 1);
+    struct SendsDone {
+        ~SendsDone() { DumpReq_Module::decidedSendsDone(); Mix_Module::stop(); }
+    } sendsDone;
+    DumpReq_Module::bufferToBeSentWhole(1);
+    Global_Module::offline = true; // the instrument has answered
+    Mix_Module::Start_Request_Mixer();
+    ASSERT_TRUE(pumpUntil([] { return !Mix_Module::receiving(); }));
+    EXPECT_EQ(Mix_Module::progress().problem, "");
+    EXPECT_EQ(Mix_Module::progress().received, 16);
 }
 
 TEST_F(ReceiveRuns, CommonPartOfTheWrongLengthStoresNothingAndEndsTheRun)

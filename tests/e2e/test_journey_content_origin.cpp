@@ -89,6 +89,36 @@ protected:
         stored.DATA = editor.sim().editPrograms[channel];
         return stored.Name();
     }
+    // The main window's PROGRAM (mode 0) or MULTI (mode 1) button, until the editor is in it.
+    void toMode(int mode)
+    {
+        testsupport::clickButton(mode == 1 ? *TMAIN::instance().BankCnt->ButMLT : *TMAIN::instance().BankCnt->ButPRG);
+        ASSERT_EQ(Win_Manage_Module::Mtn_Mode, mode);
+        ASSERT_TRUE(testsupport::settle());
+    }
+    // The instrument answers again: true once the editor is back on line.
+    bool instrumentBack()
+    {
+        editor.sim().setSilent(false);
+        MIDI_Module::POLL();
+        return testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); });
+    }
+    // Until channel 1's buffer holds the program played, read whole, and nothing is being sent.
+    bool readWhole(const std::string& played)
+    {
+        return testsupport::pumpUntil([&] {
+            return editBuffer().Origin.known() && editBuffer().ProgramName() == played &&
+                   !(Write_Module::SendSpool && Write_Module::SendSpool->Running());
+        });
+    }
+    // How often the line went that channel 1's buffer, never read whole, was not sent whole.
+    static long notSentWholeSaid()
+    {
+        const auto& said = testsupport::shownMessages();
+        return long(std::count(said.begin(), said.end(),
+                               "Channel 1's program was never read whole from the instrument: it was not sent whole, so "
+                               "as not to replace what the channel plays."));
+    }
     void editThenLayerWindowReadWhatTheChannelPlays(bool ownProgram);
     testsupport::EditorOnSimulator editor;
 };
@@ -124,13 +154,8 @@ TEST_F(WhereContentCame, AnEditOfAProgramNeverReadGoesAsItsMessageAndTheProgramI
     ASSERT_NE(pan, 0);
     ASSERT_TRUE(editBuffer().UnsavedEdits);
 
-    editor.sim().setSilent(false);
-    MIDI_Module::POLL();
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
-    const bool read = testsupport::pumpUntil([&] {
-        return editBuffer().Origin.known() && editBuffer().ProgramName() == played &&
-               !(Write_Module::SendSpool && Write_Module::SendSpool->Running());
-    });
+    ASSERT_TRUE(instrumentBack());
+    const bool read = readWhole(played);
     ASSERT_TRUE(testsupport::settle());
     EXPECT_EQ(playedName(0), played) << "the instrument's program was replaced";
     EXPECT_EQ(playedPan(0), pan) << "the pan did not reach it";
@@ -266,17 +291,13 @@ TEST_F(WhereContentCame, AnEditNeverReadKeptIntoMultiModeWhileAwayIsNotReadFromT
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(editor.goOffLine());
     TMAIN::instance().showMe();
-    testsupport::clickButton(*TMAIN::instance().BankCnt->ButMLT);
-    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NO_FATAL_FAILURE(toMode(1));
     ASSERT_TRUE(editBuffer().UnsavedEdits);
     ASSERT_EQ(editBuffer().CMN_E[37], 9);
     ASSERT_FALSE(editBuffer().Origin.known());
     testsupport::shownMessages().clear();
 
-    editor.sim().setSilent(false);
-    MIDI_Module::POLL();
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    ASSERT_TRUE(instrumentBack());
     ASSERT_TRUE(testsupport::settle());
     ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
     ASSERT_TRUE(testsupport::settle());
@@ -284,11 +305,7 @@ TEST_F(WhereContentCame, AnEditNeverReadKeptIntoMultiModeWhileAwayIsNotReadFromT
     EXPECT_EQ(editBuffer().CMN_E[37], 9) << "zone 1's program replaced the edit: the buffer holds "
                                          << editBuffer().ProgramName();
     EXPECT_TRUE(InstrumentPresence::playsAnother(0));
-    const auto& said = testsupport::shownMessages();
-    EXPECT_EQ(std::count(said.begin(), said.end(),
-                         "Channel 1's program was never read whole from the instrument: it was not sent whole, so as "
-                         "not to replace what the channel plays."),
-              1);
+    EXPECT_EQ(notSentWholeSaid(), 1);
 }
 
 // Off line in multi mode, zone 1's buffer never read (its edit kept into multi mode): Program
@@ -300,9 +317,7 @@ TEST_F(WhereContentCame, InMultiModeTheWindowsSayTheZonesProgramIsNotRead)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(editor.goOffLine());
     TMAIN::instance().showMe();
-    testsupport::clickButton(*TMAIN::instance().BankCnt->ButMLT);
-    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NO_FATAL_FAILURE(toMode(1));
     ASSERT_FALSE(editBuffer().Origin.known());
     const std::string notRead = "Not read from the instrument: zone 1's program is shown as the editor holds it.";
     ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITCommon"));
@@ -332,34 +347,21 @@ TEST_F(WhereContentCame, AnOffLineEditNeverReadTakenIntoMultiModeAndBackGoesAsIt
     const Int pan = testsupport::turnPanOneUp();
     ASSERT_NE(pan, 0);
     ASSERT_TRUE(editBuffer().UnsavedEdits);
-    testsupport::clickButton(*TMAIN::instance().BankCnt->ButMLT);
-    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
-    ASSERT_TRUE(testsupport::settle());
-    testsupport::clickButton(*TMAIN::instance().BankCnt->ButPRG);
-    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NO_FATAL_FAILURE(toMode(1));
+    ASSERT_NO_FATAL_FAILURE(toMode(0));
     ASSERT_TRUE(editBuffer().UnsavedEdits);
     ASSERT_FALSE(editBuffer().Origin.known());
     testsupport::shownMessages().clear();
 
-    editor.sim().setSilent(false);
-    MIDI_Module::POLL();
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
-    const bool read = testsupport::pumpUntil([&] {
-        return editBuffer().Origin.known() && editBuffer().ProgramName() == played &&
-               !(Write_Module::SendSpool && Write_Module::SendSpool->Running());
-    });
+    ASSERT_TRUE(instrumentBack());
+    const bool read = readWhole(played);
     ASSERT_TRUE(testsupport::settle());
     EXPECT_FALSE(InstrumentPresence::playsAnother(0));
     EXPECT_EQ(playedName(0), played) << "the instrument's program was replaced";
     EXPECT_EQ(playedPan(0), pan) << "the pan did not reach it";
     EXPECT_TRUE(read) << "the buffer holds " << editBuffer().ProgramName();
     EXPECT_EQ(editBuffer().layerAt(0).valueOf(79), pan);
-    const auto& said = testsupport::shownMessages();
-    EXPECT_EQ(std::count(said.begin(), said.end(),
-                         "Channel 1's program was never read whole from the instrument: it was not sent whole, so as "
-                         "not to replace what the channel plays."),
-              0);
+    EXPECT_EQ(notSentWholeSaid(), 0);
 }
 
 // On line, channel 1's buffer never read and edited: each road that sends its common part whole

@@ -442,7 +442,13 @@ void showZonePrograms()
             MixerViews::programSelected(Int(zone), id);
             continue;
         }
-        D::MtnOBJ->Program[std::size_t(id)].Bring_Program_Obj(Int(zone), 0);
+        ObjProgramClass& stored = D::MtnOBJ->Program[std::size_t(id)];
+        // A stored copy no edit buffer takes (said once) would leave the buffer on what it held
+        // while the zone plays the instrument's own program under the ID: that is read instead.
+        if (stored.RefusedForEditBuffer(Int(zone)))
+            Master_Module::readPlayedProgram(Int(zone));
+        else
+            stored.Bring_Program_Obj(Int(zone), 0);
         MixerViews::programSelected(Int(zone), id);
         ProgramSelection::shown(Int(zone), id);
     }

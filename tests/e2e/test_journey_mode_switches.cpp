@@ -35,6 +35,7 @@
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
 #include "editors/setup/Setup_Menu_Module.h"
+#include "files/FactoryPresets.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/Master_Module.h"
@@ -1839,4 +1840,52 @@ TEST_F(ProgramsAcrossModes, AnEditTakenBackFromUnderAZoneWhileAwayIsWhatTheChann
     EXPECT_TRUE(editBuffer(0).UnsavedEdits);
     EXPECT_EQ(editBuffer(0).CMN_E[std::size_t(kOutGain)], gain);
     EXPECT_EQ(outGainOf(sim.editPrograms[0]), gain) << "the instrument's channel 1";
+}
+
+// The store's copy of the program zone 1 plays names more layers than a program holds (as a
+// damaged file gave it), while the instrument holds a sound program of its own under that ID.
+// MULTI: the copy is said once and zone 1's buffer takes what the instrument's zone plays, read
+// from it (it once went on holding channel 1's program while the zone played the instrument's).
+// PROGRAM: channel 1 has its own program back.
+TEST_F(ProgramsAcrossModes, AZoneOnADamagedStoredCopyTakesWhatTheInstrumentsZonePlays)
+{
+    constexpr Int kMany = 310;
+    start(true, true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+    ObjProgramClass many;
+    many.CopyFrom(FactoryPresets::initialProgramImage("Many"));
+    while (many.FUN_Layer_Count() < 32)
+        many.Layer_Insert(many.FUN_Layer_Count());
+    many.DATA.setByte(60, 40);
+    D::MtnOBJ->Program[std::size_t(kMany)].CopyFrom(many.DATA);
+    ASSERT_TRUE(D::MtnOBJ->Program[std::size_t(kMany)].OK());
+    ObjProgramClass theirs;
+    theirs.CopyFrom(D::MtnOBJ->Program[std::size_t(11)].DATA);
+    theirs.ReName(platform::ByteBuffer::fromString("Theirs Whole"));
+    sim.objects[{2, int(kMany)}] = theirs.DATA;
+    ASSERT_NO_FATAL_FAILURE(zonePlays(0, kMany));
+    const Int program = D::CUR_Prg[0];
+    const std::string channelsName = shown(editBuffer(0).ProgramName());
+    ASSERT_NE(channelsName, "Theirs Whole");
+    testsupport::shownMessages().clear();
+
+    ASSERT_NO_FATAL_FAILURE(toMode(1));
+    EXPECT_EQ(D::CUR_Prg[0], kMany);
+    EXPECT_TRUE(testsupport::pumpUntil([] { return shown(editBuffer(0).ProgramName()) == "Theirs Whole"; }))
+        << "zone 1's buffer holds \"" << shown(editBuffer(0).ProgramName()) << "\"";
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_FALSE(editBuffer(0).UnsavedEdits);
+    EXPECT_EQ(editBuffer(0).ProgramLayerNo, theirs.FUN_Layer_Count());
+    EXPECT_NO_THROW(editBuffer(0).Render_Obj());
+    EXPECT_EQ(shown(nameOf(sim.editPrograms[0])), "Theirs Whole") << "the instrument's zone 1";
+    EXPECT_EQ(D::MtnOBJ->Program[std::size_t(kMany)].DATA, many.DATA) << "the store's copy as it came";
+    const auto& said = testsupport::shownMessages();
+    EXPECT_EQ(std::count_if(said.begin(), said.end(),
+                            [](const std::string& m) { return m.find("\"Many\" was not put into") != std::string::npos; }),
+              1);
+
+    ASSERT_NO_FATAL_FAILURE(toMode(0));
+    EXPECT_EQ(D::CUR_Prg[0], program);
+    EXPECT_EQ(shown(editBuffer(0).ProgramName()), channelsName);
 }

@@ -254,8 +254,8 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
             take(part, sub);
         break;
     case 9:
-        // Only layers 0 to 7 have FM data; a part for another fails as the edit buffer's own
-        // unpacking does (checked here before the part's fields are looked at).
+        // A layer past the program's 32 fails here, before the part's fields are looked at; one
+        // of the layers without FM data (8 and above) fails in the edit buffer's unpacking.
         if (!validLayer(sub))
             throw platform::OutOfBoundsException("FM layer " + std::to_string(sub));
         ReplyFields::requireFM(unpacked(data), "the FM data of layer " + std::to_string(sub + 1));

@@ -82,9 +82,35 @@ bool layersFit(const MtnProgClass& p, bool heldProgram, const std::string& heldN
 void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot, Int type, Int part, Int sub,
                                     Int mode, bool fromEditor)
 {
-    if (!validChannel(slot))
-        return; // not a channel's edit buffer
     const std::string data = buffer.stringValue(11, buffer.size() - 11);
+    if (!validChannel(slot)) {
+        // No channel has an edit buffer of this slot. A part of fixed size is measured first, as
+        // on any channel; then a part of a program fails on the missing buffer (refused, nothing
+        // stored), and a part no program has is passed over.
+        switch (part) {
+        case 0:
+            if (!checkLength(type, part, sub, mode, buffer.size(), kCommonReply, false))
+                return;
+            break;
+        case 1:
+            if (!checkLength(type, part, sub, mode, buffer.size(), kLayerReply, false))
+                return;
+            break;
+        case 2:
+            if (!checkLength(type, part, sub, mode, buffer.size(), kOrganReply, false))
+                return;
+            break;
+        case 3:
+            Receive_Edit_LayerSumary(slot, data);
+            return;
+        case 4: case 5: case 6: case 7: case 9: case 10: case 11:
+            break;
+        default:
+            return;
+        }
+        editBuffer(slot);
+        return;
+    }
     // A run follows only the channel it works on.
     const bool inRun = slot == ChanX;
     const bool runStep = inRun && (RecType == 205 || RecType == 206);
@@ -228,8 +254,10 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
             take(part, sub);
         break;
     case 9:
+        // A layer past the program's 32 fails here, before the part's fields are looked at; one
+        // of the layers without FM data (8 and above) fails in the edit buffer's unpacking.
         if (!validLayer(sub))
-            break;
+            throw platform::OutOfBoundsException("FM layer " + std::to_string(sub));
         ReplyFields::requireFM(unpacked(data), "the FM data of layer " + std::to_string(sub + 1));
         if (!predates)
             take(part, sub);
@@ -237,8 +265,10 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
     case 1: {
         if (!checkLength(type, part, sub, mode, buffer.size(), kLayerReply, runStep))
             return;
-        if (!validLayer(sub))
-            return;
+        // A layer past the edit buffer's layer objects (0 to 32) fails as its store does, before
+        // anything of it is looked at or counted.
+        if (sub < 0 || sub >= MtnProgClass::kLayerSlots)
+            throw platform::OutOfBoundsException("layer " + std::to_string(sub));
         ReplyFields::require(unpacked(data), ReplyFields::layer(), "layer " + std::to_string(sub + 1));
         if (predates) {
             // The buffer's layer was edited since it was asked for: it holds the musician's edit
@@ -511,8 +541,6 @@ void FIFOClass::Receive_Edit_Prog_Comm(Int channel, const std::string& data)
 
 void FIFOClass::Receive_Edit_Layer(Int channel, Int layer, const std::string& data)
 {
-    if (!validLayer(layer))
-        throw platform::OutOfBoundsException("layer " + std::to_string(layer));
     MtnProgClass& p = editBuffer(channel);
     p.Unpack_Layer(layer, data);
     p.Display_Layer(channel, layer);

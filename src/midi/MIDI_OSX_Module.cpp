@@ -153,7 +153,8 @@ void setup(bool destinations, const std::vector<std::string>& system, Int& count
 bool validPosition(Int number, Int count) { return number >= 0 && number < count; }
 
 // The system's index of the port listed at a position, found again by its name when ports came
-// or went since the listing; -1 when it is gone.
+// or went since the listing; -1 when it is gone. The system numbers its ports anew as they come
+// and go: opened by its old index, a role would be connected to whichever device now has it.
 int systemIndex(Int position, const std::vector<int>& real, const std::string& listedName,
                 const std::vector<std::string>& system)
 {
@@ -169,7 +170,9 @@ int systemIndex(Int position, const std::vector<int>& real, const std::string& l
 }
 
 // Connects a role to the port at a list position. A negative position clears the role and its
-// saved name; a position past the last listed port connects nothing and keeps the saved name.
+// saved name; a position past the last listed port connects nothing and keeps the saved name (it
+// names no port: reading the name table there would read past the ports listed, and the role
+// would be saved under a name left from an earlier listing).
 void activateInput(MidiInputRole role, Int number, std::string& savedName)
 {
     transport().closeInput(role);
@@ -297,6 +300,8 @@ void ReconnectChosenPorts()
 namespace {
 
 // Finds the saved port names in the listing and connects them (of equal names the last wins).
+// An empty saved name is a role the user left without a port: a port the system lists under an
+// empty name would otherwise match it, and that role would be connected again at every start.
 void reconnectSavedPorts()
 {
     using namespace MIDI_Module;
@@ -326,7 +331,8 @@ void MIDI_OUT_OSX_ACTIVATE()
 {
     MIDI_OUT_OSX_DEACTIVATE();
     // What is at the other end now knows no earlier parameter address: the next parameter
-    // message carries its full address.
+    // message carries its full address (sent short, it would change whichever parameter the
+    // device at the other end last had addressed).
     NRPN_Module::Reset_NRPNs();
     Int number = MIDI_Module::MIDI_OUT_NUMBER;
     if (number < 0) {
@@ -370,14 +376,16 @@ void KillMIDI_OSX()
     // A failed save is told, never hidden; the closing goes on.
     if (!MIDI_Module::ReadWriteMIDI("W"))
         platform::messageBox(platform::notSavedText("The MIDI settings", MIDI_Module::midiSettingsPath()));
-    // The ports are closed before the client goes, never after.
+    // The ports are closed before the client goes, never after: closing a port of a client
+    // already gone would use what the client's closing freed.
     MIDI_OUT_OSX_DEACTIVATE();
     MIDI_IN_OSX_DEACTIVATE();
     MIDI_KBD_OSX_DEACTIVATE();
     transport().setInputHandler(nullptr);
     transport().setLostHandler(nullptr);
     // Nothing can answer through closed ports: the connection flag goes with them, so a restart
-    // starts as unanswered as a first start until its own poll is answered.
+    // starts as unanswered as a first start until its own poll is answered (kept, it would show
+    // the instrument connected before anything answered).
     MIDI_Module::Set_OnOffLine(false);
     clientOpen = false;
     layerRunning = false;

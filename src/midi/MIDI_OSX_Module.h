@@ -56,6 +56,8 @@ void MIDI_KBD_OSX_DEACTIVATE();
 // when the chosen ports leave the listing (the instrument unplugged) the editor goes off line and
 // says so once; when they are listed again they are opened again by name and the instrument is
 // polled; while off line with the ports there, the instrument is polled every few seconds.
+// Without it an unplugged instrument would leave every send and request going nowhere while the
+// editor still shows itself connected, and a replugged one would stay unconnected until a restart.
 inline constexpr int kWatchMs = 1000;
 inline constexpr int kPollLooks = 3;
 void WatchPorts_Action();

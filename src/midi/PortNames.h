@@ -1,7 +1,9 @@
 #pragma once
 // Comparing MIDI port names. Saved names find their port again by name, with letter case ignored.
 // Some MIDI systems append a changing address to a port's name (ALSA: "Device:Port 24:0"); it is
-// left out of the comparison so that a port plugged in at another place is still found.
+// left out of the comparison so that a port plugged in at another place is still found (compared
+// whole, a saved port would never be found again once its address changed, and the instrument
+// would stay unconnected at every later start).
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -28,7 +30,9 @@ inline constexpr const char* kOwnClientName = "Vorlan Editor";
 bool isOwnPort(const std::string& portName);
 
 // The ports a listing shows: the system's, without the editor's own, at most maxPorts; with the
-// system's index of each (the index the transport opens).
+// system's index of each (the index the transport opens). The editor's own ports are left out: the
+// output connected to the editor's own input would bring every message it sends back as the
+// instrument's answer, stored into the edit buffers.
 struct Listing {
     std::vector<std::string> names;
     std::vector<int> indices;

@@ -65,6 +65,7 @@ void ObjArpClass::DisplayPreset() const
     if (DATA.size() >= 10) {
         if (DATA.size() < kArpFieldsEnd)
             throw platform::FormatException("arpeggiator preset of " + std::to_string(DATA.size()) + " bytes");
+        // A step count past the step grid's 48 steps would fill rows past the grid's end.
         if (DATA.byte(kModeByte) == 1 && DATA.size() > kStepsByte) {
             const std::size_t n = DATA.byte(kStepsByte);
             if (n > kMaxSteps || DATA.size() < 4 * n + 94)

@@ -161,6 +161,10 @@ void ObjProgramClass::Bring_Program_Obj(Int channel, Int)
     const Int count = organ ? 1 : std::min(FUN_Layer_Count(), kMaxLayers);
     if (organ)
         edit.DAT_K = GET_Zuv();
+    // The layers go in (and are shown, below) without a turn of the event loop between them: an
+    // instrument's reply or an edit taken in such a turn would meet the buffer holding this
+    // program's common part over the last program's layers, and the layers still to come would
+    // then overwrite what it changed.
     for (Int i = 0; i < count; ++i)
         edit.Set_Layer(i, GET_Layer(i));
     // Shown once the buffer holds the program's common part and layers, so every window reads

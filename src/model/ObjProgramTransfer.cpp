@@ -157,7 +157,11 @@ void ObjProgramClass::Write_ProgCom(Int id, bool) const
     }
     if (!OK())
         return;
-    StoredObjects::checkId(id);
+    // The write touches no stored program: any ID its two ID bytes carry goes out. Past 16383 the
+    // first ID byte would be 128 or more, read by the instrument as a status byte that cuts the
+    // message short.
+    if (id > 16383)
+        throw platform::OutOfBoundsException("object ID " + std::to_string(id) + " does not fit a write message");
     Model_Module::Dump_Send(id, kProgramDumpType, kStoredSlot, 0, 0, EXPORT_Common().toString(), 1);
 }
 

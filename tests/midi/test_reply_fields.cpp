@@ -354,6 +354,52 @@ TEST_F(ReplyFieldChecks, AReplyWithAFieldOutOfRangeIsRefusedWholeAndSaid)
     }
 }
 
+// A program part for a slot no channel has (16 to 31, 33 and above), or for a layer past the edit
+// buffer's 33 layer objects, fails on the missing buffer or layer: refused and said, nothing
+// stored; a common part of the wrong size there is told as a size mismatch, as on any channel.
+// Layer object 32 exists and takes its part.
+TEST_F(ReplyFieldChecks, AProgramPartForNoChannelOrNoLayerObjectIsRefusedAndSaid)
+{
+    const std::string layer = body(packed(layerWithIds(5)));
+    struct Refused {
+        const char* what;
+        std::string reply;
+        const char* said;
+    };
+    const Refused cases[] = {
+        {"common part for slot 16", dump(2, 0, 16, 0, 0, 1, body(commonPart("Hostile", commonWithIds(2)))),
+         "MIDI channel 16"},
+        {"info part for slot 40",
+         dump(2, 0, 40, 4, 0, 1, body(packed(transportPart(infoBlock(1, 1), infoBlock(1, 1).size())))),
+         "MIDI channel 40"},
+        {"layer summary for slot 17", dump(2, 0, 17, 3, 0, 1, std::string(1, char(1)) + body(packed(ByteBuffer(52)))),
+         "MIDI channel 17"},
+        {"layer 33", dump(2, 0, kChannel, 1, 33, 1, layer), "layer 33"},
+        {"FM data of layer 40", dump(2, 0, kChannel, 9, 40, 1, body(packed(ByteBuffer(10)))), "FM layer 40"},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshObjects();
+        const std::string before = state();
+        fifo->Receive(c.reply);
+        EXPECT_EQ(state(), before);
+        EXPECT_TRUE(platform::noticeOpen());
+        EXPECT_NE(platform::noticeText().find(c.said), std::string::npos) << platform::noticeText();
+    }
+
+    freshObjects();
+    shownMessages().clear();
+    fifo->SendAgain_OK = false;
+    fifo->Receive(dump(2, 0, 16, 0, 0, 1, body(commonPart("Hostile", commonWithIds(2))).substr(1)));
+    EXPECT_EQ(shownMessages().empty() ? std::string() : shownMessages().back(), "Expected size : 184 Received: 183");
+    EXPECT_FALSE(platform::noticeOpen());
+
+    freshObjects();
+    fifo->Receive(dump(2, 0, kChannel, 1, 32, 1, layer));
+    EXPECT_FALSE(platform::noticeOpen()) << platform::noticeText();
+    EXPECT_EQ(program().LAY_X[32].MLbL.toString(), layerWithIds(5).toString());
+}
+
 // A CC-sequencer block of n steps, its bytes 0x11, `cut` bytes short of its length.
 ByteBuffer ccsBlock(int steps, std::size_t cut = 0)
 {

@@ -600,6 +600,21 @@ TEST_F(PortLayerTest, ChoosingNoPortClearsTheSavedNameAndAPositionPastTheListCon
     EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "");
 }
 
+// A role left without a port (its saved name empty) stays without one at the next start, also
+// where the system lists a port under an empty name.
+TEST_F(PortLayerTest, ARoleLeftWithoutAPortIsNotConnectedToAPortWithoutAName)
+{
+    auto& t = install({"", "B"}, {""});
+    writeSettings("", "", "");
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, -1);
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, -1);
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, -1);
+    EXPECT_EQ(t.openInputIndex[0], -1);
+    EXPECT_EQ(t.openInputIndex[1], -1);
+    EXPECT_EQ(t.openOutputIndex, -1);
+}
+
 TEST_F(PortLayerTest, InstrumentAndKeyboardMayShareOneSource)
 {
     auto& t = install({"Both"}, {});

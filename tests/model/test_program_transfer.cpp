@@ -172,6 +172,19 @@ TEST_F(ProgramTransfer, SingleSectionWritesRefuseIdZero)
     EXPECT_EQ(p.VP_Item_Count_IP(), 2); // the block was not taken in
 }
 
+// The common-part write touches no stored program: an ID past the store's 8191 goes out as its two
+// ID bytes carry it; one past 16383 fits no message and nothing is sent.
+TEST_F(ProgramTransfer, TheCommonPartWriteSendsEveryIdItsMessageCarries)
+{
+    OpenOutput midi;
+    ObjProgramClass p = makeProgram(1, true);
+    p.Write_ProgCom(9000);
+    ASSERT_EQ(midi.sim.received().size(), 1u);
+    EXPECT_EQ(midi.sim.received()[0].substr(5, 7), platform::bytesToString({2, 70, 40, 32, 0, 0, 1}));
+    EXPECT_THROW(p.Write_ProgCom(16384), platform::OutOfBoundsException);
+    EXPECT_EQ(midi.sim.received().size(), 1u);
+}
+
 TEST_F(ProgramTransfer, SingleSectionWritesGoOutAtOnceAndReachTheStore)
 {
     OpenOutput midi;

@@ -18,6 +18,8 @@ public:
     void Par_SetValue(Int parameter);
     // After the caller set the control's Visible: draws it, or clears its place.
     void Par_SetVisible(Int parameter, bool show);
+    // The page punches nothing out of its ground: kept for the hosts that share its calls.
+    void Punch(Int, Int, bool) {}
 
     Int channel() const override;
     Int layer() const override { return 0; }

@@ -665,7 +665,7 @@ TEST(MultiParameters, PerChannelFXAccessorsRefuseAChannelIndexOutside0To15)
     m.DATA = s.image;
     ASSERT_TRUE(m.Calculate_Offsets());
     const std::vector<std::function<void(Int)>> accessors = {
-        [&](Int n) { m.read_FX_Allocation(n); },   [&](Int n) { m.write_FX_Allocation(n, 1); },
+        [&](Int n) { m.read_FX_Allocation(n); },
         [&](Int n) { m.read_FX_AUX_1_Lev(n); },    [&](Int n) { m.write_FX_AUX_1_Lev(n, 5); },
         [&](Int n) { m.read_FX_AUX_2_Lev(n); },    [&](Int n) { m.write_FX_AUX_2_Lev(n, 5); },
         [&](Int n) { m.read_FX_AUX_1_Rt(n); },     [&](Int n) { m.write_FX_AUX_1_Rt(n, 2); },
@@ -676,4 +676,10 @@ TEST(MultiParameters, PerChannelFXAccessorsRefuseAChannelIndexOutside0To15)
             EXPECT_THROW(accessors[a](n), platform::OutOfBoundsException) << "accessor " << a << ", channel " << n;
             EXPECT_EQ(m.DATA, s.image) << "accessor " << a << ", channel " << n;
         }
+    // The allocation writer stores nothing, so no channel index can reach another field: any is
+    // accepted and nothing changes.
+    for (Int n : {Int(-1), Int(3), Int(16)}) {
+        EXPECT_NO_THROW(m.write_FX_Allocation(n, 1)) << "channel " << n;
+        EXPECT_EQ(m.DATA, s.image) << "channel " << n;
+    }
 }

@@ -532,6 +532,27 @@ TEST(MultiParameters, ShortRecordsHoldOnlyTheirBytes)
     EXPECT_EQ(m.DATA, before);
 }
 
+// The record bytes on either side of the eight keys are the velocity and the trigger: a key
+// outside 0-7 reads nothing and writes nothing.
+TEST(MultiParameters, ASwitchHasOnlyKeys1To8)
+{
+    MultiClass m;
+    auto z = multitest::makeZone(1, {true}, {false, true}, 0, 0x5A);
+    m.Set_Zone(0, z.buffer());
+    m.write_ZONE_Switch_Velocity(0, 1, 33);
+    m.write_ZONE_Switch_Trigger(0, 1, 44);
+    m.write_ZONE_Switch_Key(0, 1, 7, 60);
+    EXPECT_EQ(m.read_ZONE_Switch_Key(0, 1, 7), 60);
+    EXPECT_EQ(m.read_ZONE_Switch_Key(0, 1, 8), 0);
+    EXPECT_EQ(m.read_ZONE_Switch_Key(0, 1, -1), 0);
+    const ByteBuffer before = m.DATA;
+    m.write_ZONE_Switch_Key(0, 1, 8, 5);
+    m.write_ZONE_Switch_Key(0, 1, -1, 5);
+    EXPECT_EQ(m.DATA, before);
+    EXPECT_EQ(m.read_ZONE_Switch_Trigger(0, 1), 44);
+    EXPECT_EQ(m.read_ZONE_Switch_Velocity(0, 1), 33);
+}
+
 TEST(MultiParameters, ControllerLookup)
 {
     auto z = multitest::makeZone(1, std::vector<bool>(28, true), {});

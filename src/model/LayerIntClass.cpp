@@ -43,7 +43,9 @@ void LayerIntClass::Constructor() { MLbL = platform::ByteBuffer(); }
 void LayerIntClass::SETLayer(Int layer, const platform::ByteBuffer& image, bool shownRows)
 {
     // Only whole layers are taken: a short or long image from outside is refused before anything
-    // of it is stored or decoded. An empty image empties the slot.
+    // of it is stored or decoded. Taken, it would be sent and saved as it is, and in a stored
+    // program image, where each layer has its 318 bytes, it would shift every part behind it.
+    // An empty image empties the slot.
     if (image.size() != kImageSize && !image.empty())
         throw platform::FormatException("a layer image must be " + std::to_string(kImageSize) + " bytes, not " +
                                         std::to_string(image.size()));
@@ -73,6 +75,9 @@ LayerIntClass::Int LayerIntClass::valueOf(Int n) const
 
 void LayerIntClass::decode(Int n, bool shownRows)
 {
+    // The modulation rows are one per layer number for all channels: written for a program not
+    // shown (another channel's dump, a scratch copy), they would replace the rows of the shown
+    // program's layer n, and its algorithm and info pages would show another program's boxes.
     if (shownRows)
         ModToVP_module::Set_MODS(n, MLbL);
     LayerTag = MLbL.byte(0);

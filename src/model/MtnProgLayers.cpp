@@ -27,8 +27,8 @@ void MtnProgClass::Unpack_Layer(Int layer, const std::string& packed)
 {
     LayerIntClass& slot = layerAt(layer);
     const platform::ByteBuffer image = MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(packed));
-    // A packed layer comes from outside (a dump or a bank text): one without data is no layer and
-    // must not empty the slot.
+    // A packed layer comes from outside (a dump or a bank text): one without data is no layer;
+    // stored, it would empty the slot and the layer the slot held would be lost.
     if (image.empty())
         throw platform::FormatException("a layer without data is refused");
     slot.SETLayer(layer, image, isShownProgram());

@@ -37,7 +37,8 @@ BASE_FIELD(PadsControl, kPadsControl)
 
 MultiClass::Int MultiClass::read_ZONE_Arp_Tempo(Int zone)
 {
-    // Without that zone the positions are stale: the field is not there.
+    // Without that zone the positions are stale: the field is not there, and the bytes at its
+    // place belong to another block or to the setup name (a write would overwrite them).
     if (zone >= read_ZONE_COUNT())
         return 0;
     return get_Int16(Zone_Offset_Arp[zi(zone)] + kTempoField);

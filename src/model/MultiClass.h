@@ -88,7 +88,9 @@ public:
 
     // Zone values the image does not carry: the "Single Pad" setting and the eight per-key values
     // (sub-parameters 20-28) of each switch-type controller. They arrive in a zone's additional
-    // part and are kept per zone, so every zone shows its own.
+    // part and are kept per zone, so every zone shows its own: held once for all zones, each
+    // zone's part would overwrite the one before, and after a whole multi came in every zone
+    // would show (and be edited from) the setting of the last zone received.
     ZoneTable Zone_Single_Pad{};
     std::array<std::array<std::array<Int, 9>, kSwitchControllers>, kZoneTableSize> Zone_Switch_Extra{};
 

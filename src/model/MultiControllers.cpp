@@ -126,6 +126,8 @@ MultiClass::Int MultiClass::read_Switch_Extra(Int zone, Int index, Int sub) cons
     return Zone_Switch_Extra[z][index][sub - 20];
 }
 
+// The per-key values are held here, not in the page's control (one control serves every zone):
+// the edit is kept where the page reads it back, or it would be lost at the next refresh.
 void MultiClass::write_Switch_Extra(Int zone, Int index, Int sub, Int value)
 {
     std::size_t z = zi(zone);

@@ -28,7 +28,7 @@ MultiClass::Int MultiClass::read_FX_Allocation(Int n)
 // An allocation is asked of the instrument, which grants it as its FX resources allow; the page
 // asks for the whole FX section again and the reply brings the allocation granted. Storing the
 // value asked for would keep (and save) an allocation the instrument may not have granted.
-void MultiClass::write_FX_Allocation(Int n, Int v) { channelIndex(n); }
+void MultiClass::write_FX_Allocation(Int n, Int v) {}
 
 MultiClass::Int MultiClass::read_FX_AUX_1_Lev(Int n) { return get_Int16(kFX + 34 + 2 * channelIndex(n)); }
 void MultiClass::write_FX_AUX_1_Lev(Int n, Int v) { set_Int16(kFX + 34 + 2 * channelIndex(n), v); }

@@ -240,8 +240,8 @@ std::string ObjFXChainClass::FX_MODX()
             FX_Module::f_MOD_BoxFXID[j] = 0;
             continue;
         }
-        const Int alg = box < kAlgSlots ? FXAlg(box) : 0;
         FX_Module::f_MOD_BoxNum[j] = box;
+        const Int alg = FXAlg(box);
         FX_Module::f_MOD_BoxFXID[j] = alg;
         text += Declaration_Module::NL + "B o x  " + views.modulationValueText(0, box, alg) + " " +
                 views.modulationValueText(1, FX_Module::f_Mod_No[j], alg) + " " +

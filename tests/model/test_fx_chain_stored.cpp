@@ -435,6 +435,14 @@ TEST_F(StoredChain, ModulationRecordsDecodeIntoTheTables)
     unused.CopyFrom(chainImage({}));
     EXPECT_EQ(unused.FX_MODX(), "");
     EXPECT_THROW(ObjFXChainClass().FX_MODX(), platform::FormatException);
+
+    // A used record naming a box past the algorithm table stops the decoding there, without a text.
+    record(9, {0, 31, 0, 1, 0, 0, 0, 0, 0, 0});
+    ObjFXChainClass far;
+    far.CopyFrom(image);
+    EXPECT_THROW(far.FX_MODX(), platform::OutOfBoundsException);
+    EXPECT_EQ(FX_Module::f_MOD_BoxNum[5], 1);
+    EXPECT_EQ(FX_Module::f_MOD_BoxNum[9], 31);
 }
 
 TEST_F(StoredChain, TheMemberSetChunkIsTheChainChunk)

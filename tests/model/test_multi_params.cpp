@@ -532,6 +532,27 @@ TEST(MultiParameters, ShortRecordsHoldOnlyTheirBytes)
     EXPECT_EQ(m.DATA, before);
 }
 
+// The record bytes on either side of the eight keys are the velocity and the trigger: a key
+// outside 0-7 reads nothing and writes nothing.
+TEST(MultiParameters, ASwitchHasOnlyKeys1To8)
+{
+    MultiClass m;
+    auto z = multitest::makeZone(1, {true}, {false, true}, 0, 0x5A);
+    m.Set_Zone(0, z.buffer());
+    m.write_ZONE_Switch_Velocity(0, 1, 33);
+    m.write_ZONE_Switch_Trigger(0, 1, 44);
+    m.write_ZONE_Switch_Key(0, 1, 7, 60);
+    EXPECT_EQ(m.read_ZONE_Switch_Key(0, 1, 7), 60);
+    EXPECT_EQ(m.read_ZONE_Switch_Key(0, 1, 8), 0);
+    EXPECT_EQ(m.read_ZONE_Switch_Key(0, 1, -1), 0);
+    const ByteBuffer before = m.DATA;
+    m.write_ZONE_Switch_Key(0, 1, 8, 5);
+    m.write_ZONE_Switch_Key(0, 1, -1, 5);
+    EXPECT_EQ(m.DATA, before);
+    EXPECT_EQ(m.read_ZONE_Switch_Trigger(0, 1), 44);
+    EXPECT_EQ(m.read_ZONE_Switch_Velocity(0, 1), 33);
+}
+
 TEST(MultiParameters, ControllerLookup)
 {
     auto z = multitest::makeZone(1, std::vector<bool>(28, true), {});
@@ -665,7 +686,7 @@ TEST(MultiParameters, PerChannelFXAccessorsRefuseAChannelIndexOutside0To15)
     m.DATA = s.image;
     ASSERT_TRUE(m.Calculate_Offsets());
     const std::vector<std::function<void(Int)>> accessors = {
-        [&](Int n) { m.read_FX_Allocation(n); },   [&](Int n) { m.write_FX_Allocation(n, 1); },
+        [&](Int n) { m.read_FX_Allocation(n); },
         [&](Int n) { m.read_FX_AUX_1_Lev(n); },    [&](Int n) { m.write_FX_AUX_1_Lev(n, 5); },
         [&](Int n) { m.read_FX_AUX_2_Lev(n); },    [&](Int n) { m.write_FX_AUX_2_Lev(n, 5); },
         [&](Int n) { m.read_FX_AUX_1_Rt(n); },     [&](Int n) { m.write_FX_AUX_1_Rt(n, 2); },
@@ -676,4 +697,10 @@ TEST(MultiParameters, PerChannelFXAccessorsRefuseAChannelIndexOutside0To15)
             EXPECT_THROW(accessors[a](n), platform::OutOfBoundsException) << "accessor " << a << ", channel " << n;
             EXPECT_EQ(m.DATA, s.image) << "accessor " << a << ", channel " << n;
         }
+    // The allocation writer stores nothing, so no channel index can reach another field: any is
+    // accepted and nothing changes.
+    for (Int n : {Int(-1), Int(3), Int(16)}) {
+        EXPECT_NO_THROW(m.write_FX_Allocation(n, 1)) << "channel " << n;
+        EXPECT_EQ(m.DATA, s.image) << "channel " << n;
+    }
 }

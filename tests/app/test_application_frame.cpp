@@ -357,9 +357,10 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
                     });
                 worked = [seen] { return *seen; };
             } else if (name == "TransmitDataCCSeqPresets") {
+                // The transmit dialog is given the kind, offers nothing for it and shows nothing.
                 worked = [] {
-                    return testsupport::shownMessages().size() == 1 &&
-                           testsupport::shownMessages()[0].find("cannot be sent") != std::string::npos;
+                    return testsupport::shownMessages().empty() && M_TRN::instance().TrnType == 4775 &&
+                           !M_TRN::instance().isVisible();
                 };
             } else if (name == "OptionsSpeechEnable") {
                 const bool before = Speech_Module::SpeechON;
@@ -435,6 +436,19 @@ TEST_F(Frame, TheApplicationKeysWorkFromEveryEditorWindow)
     EXPECT_TRUE(letters.empty());
     typeKey(setup, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(letters, std::vector<std::string>{"c"});
+}
+
+// An item only a window registered runs only while that window is in front: with the MIDI setup
+// window in front, the main window's full screen is nobody's command.
+TEST_F(Frame, AnItemOfTheMainWindowRunsNothingWhileAnotherWindowIsInFront)
+{
+    MIDI_IO& setup = MIDI_IO::instance();
+    setup.show();
+    setup.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return setup.isActiveWindow(); })) << "the MIDI setup never came in front";
+    EXPECT_FALSE(App::instance().menuItemChosen("ViewFullScreen"));
+    EXPECT_TRUE(testsupport::settle());
+    EXPECT_FALSE(main->isFullScreen());
 }
 
 TEST_F(Frame, QuitAsksOnceAndKeepsTheDataFiles)

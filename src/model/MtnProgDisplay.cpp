@@ -109,7 +109,9 @@ void MtnProgClass::Display_Common(Int channel)
         throw platform::OutOfBoundsException("channel " + std::to_string(channel));
     ProgramViews* views = ProgramViews::current();
     std::vector<std::string> captions(5);
-    captions[0] = ObjectNames::unpadded(pName);
+    // The name as stored, its blanks included, up to a zero byte: the zero bytes that fill a name
+    // field would each be drawn as a box after the name.
+    captions[0] = ProgramName();
     const std::string programText = std::to_string(CUR_Prg[static_cast<std::size_t>(channel)]) + "   " + captions[0];
     captions[1] = Program_Banks_Module::categoryMain(ProgramCatM);
     captions[2] = Program_Banks_Module::categorySub(ProgramCatM, ProgramCatS);
@@ -146,7 +148,10 @@ void MtnProgClass::Display_Common(Int channel)
         }
     }
     if (views && views->writeDialogShown()) {
-        // The displayed channel's own program: the dialog takes it only for its channel.
+        // The displayed channel's own program: the dialog takes it only for its channel. Refilled
+        // from the current channel's buffer at every channel's display, a dialog opened for
+        // another channel (the current channel chosen anew while it is up) took that program's
+        // name and categories, and Write stored its own program under them.
         const auto& shown = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)];
         if (shown)
             views->writeDialogSet(channel, shown->ProgramName(), shown->ProgramCatM, shown->ProgramCatS);

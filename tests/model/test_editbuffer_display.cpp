@@ -165,6 +165,18 @@ TEST_F(Display, CommonOfTheCurrentChannel)
     EXPECT_TRUE(requests().empty());
 }
 
+// The name goes to the channel button and the program window as it is stored, with the blanks
+// that fill its field; the zero bytes that fill a field end it.
+TEST_F(Display, TheNameKeepsTheBlanksItIsStoredWith)
+{
+    const std::string padded = "Warm Pad" + std::string(12, ' ');
+    channel(0).Unpack_Common(commonPart(padded, commonImage(1)));
+    Declaration_Module::PrgCOMM_Win = true;
+    channel(0).Display_Common(0);
+    EXPECT_TRUE(views.has("button 01:  128   " + padded));
+    EXPECT_TRUE(views.has("show common " + padded + "|"));
+}
+
 TEST_F(Display, CommonOfAnotherChannelOnlyUpdatesItsOwnPlaces)
 {
     fill(5, commonImage(0), 0);

@@ -776,21 +776,21 @@ TEST_F(LayerWindow, ActivationFailsForALayerPastTheLampTables)
     D::CUR_LAYER = 0;
 }
 
-// A program whose layer count has not come (a summary of no layers) offers layer 1 alone: the
-// activation gives the chooser the same range as every other showing of the window.
+// A program whose layer count has not come (a summary of no layers) gives the chooser the range
+// 0 to -1 (no layer to step to): the activation gives it the same range as every other showing.
 TEST_F(LayerWindow, TheActivationOffersTheLayersTheOtherShowingsOffer)
 {
     load(2, Kind::Standard);
     LAYR& w = open(0);
     Program_Banks_Module::MtnEDIT[std::size_t(D::CUR_CHANNEL)]().ProgramLayerNo = 0;
     w.UpdateLR();
-    EXPECT_EQ(w.SwLayer->Max, 0);
+    EXPECT_EQ(w.SwLayer->Max, -1);
     QApplication::setActiveWindow(nullptr);
     w.activateWindow();
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }));
     EXPECT_EQ(w.SwLayer->Min, 0);
-    EXPECT_EQ(w.SwLayer->Max, 0);
+    EXPECT_EQ(w.SwLayer->Max, -1);
     EXPECT_EQ(w.SwLayer->Value(), 0);
 }
 

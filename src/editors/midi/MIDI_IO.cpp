@@ -172,9 +172,9 @@ void MIDI_IO::buildControls()
     MSButton3 = makePageButton(this, "SYSEX BUFFER SIZE", 408, 24, 198, 16);
     // The port page: the ports are listed again and the chosen ones opened again, so a device
     // plugged in again connects from here. A device unplugged and plugged in again comes back with
-    // its ports closed while their rows still show them chosen, and a click on a chosen row
-    // changes nothing: without this the editor stayed cut off from the instrument while the
-    // window named its ports as the ones in use.
+    // its ports closed while their rows still show them chosen: with no way here to open them
+    // again, the editor stayed cut off from the instrument while the window named its ports as
+    // the ones in use.
     MSButton1->Changed = [this] {
         const bool shownAlready = page_ == 0;
         SetViews(0);

@@ -765,6 +765,23 @@ TEST_F(LayerWindow, ActivationAsksForTheLayerUnlessNoDump)
     EXPECT_TRUE(sim.transport().sent().empty());
 }
 
+// Over a program the instrument never gave whole, the activation asks for the common part (whose
+// answer asks for every layer), not for the one layer, which would put a layer of the program the
+// channel plays into a buffer holding another.
+TEST_F(LayerWindow, ActivationOverAProgramNeverReadAsksForItsCommonPart)
+{
+    load(2, Kind::Standard);
+    LAYR& w = open(0);
+    w.NoDump = false;
+    Program_Banks_Module::MtnEDIT[std::size_t(D::CUR_CHANNEL)]().Origin.forget();
+    sim.transport().clearSent();
+    w.Event_Activate();
+    ASSERT_EQ(sim.transport().sent().size(), 2u);
+    EXPECT_EQ(uint8_t(sim.transport().sent()[0][5]), 2);
+    EXPECT_EQ(uint8_t(sim.transport().sent()[0][9]), 0); // part 0: the common part
+    EXPECT_EQ(uint8_t(sim.transport().sent()[1][5]), 5); // the layer's algorithm
+}
+
 // The lamps read the solo and mute tables at the current layer: a layer past them fails there.
 TEST_F(LayerWindow, ActivationFailsForALayerPastTheLampTables)
 {

@@ -148,13 +148,12 @@ void MtnProgClass::Display_Common(Int channel)
         }
     }
     if (views && views->writeDialogShown()) {
-        // The displayed channel's own program: the dialog takes it only for its channel. Refilled
-        // from the current channel's buffer at every channel's display, a dialog opened for
-        // another channel (the current channel chosen anew while it is up) took that program's
-        // name and categories, and Write stored its own program under them.
-        const auto& shown = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)];
-        if (shown)
-            views->writeDialogSet(channel, shown->ProgramName(), shown->ProgramCatM, shown->ProgramCatS);
+        // The current channel's program, whichever channel was displayed.
+        if (CUR_CHANNEL < 0 || CUR_CHANNEL > 15)
+            throw platform::OutOfBoundsException("current channel " + std::to_string(CUR_CHANNEL));
+        const auto& current = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(CUR_CHANNEL)];
+        if (current)
+            views->writeDialogSet(CUR_CHANNEL, current->ProgramName(), current->ProgramCatM, current->ProgramCatS);
     }
     if (views && MixerP_Win > 0)
         views->mixerUpChannel(channel);

@@ -183,11 +183,15 @@ TEST_F(Display, CommonOfAnotherChannelOnlyUpdatesItsOwnPlaces)
     Declaration_Module::PrgCOMM_Win = true;
     Declaration_Module::ZuvWin_win = true;
     Declaration_Module::MixerP_Win = 1;
+    views.writeShown = true;
     channel(5).Display_Common(5);
     EXPECT_TRUE(views.has("button 06:  "));
     EXPECT_TRUE(views.has("common cache 5"));
     EXPECT_TRUE(views.has("mixer channel 5"));
     EXPECT_FALSE(views.has("show common"));
+    // The write dialog is refilled from the current channel's program, whichever channel came.
+    EXPECT_TRUE(views.has("write 0 "));
+    EXPECT_FALSE(views.has("write 5"));
     // The open organ window shows the current channel's program, not this one.
     EXPECT_FALSE(views.has("close organ"));
     Declaration_Module::ZuvWin_win = false;

@@ -55,10 +55,16 @@ bool receive(int64_t kind)
     return true;
 }
 
-// The bulk transmit dialog for a kind; modal, so this returns when it closes. A kind the dialog
-// does not offer (CC-sequencer presets) shows no dialog.
+// The bulk transmit dialog for a kind; modal, so this returns when it closes. A kind it does not
+// offer (CC-sequencer presets, which the transmit spool cannot send in bulk) is said so: given to
+// the dialog, it showed nothing, and a transmit item that does nothing and says nothing leaves the
+// musician taking the presets for sent.
 bool transmit(int64_t kind)
 {
+    if (!M_TRN::kindOf(kind)) {
+        platform::messageBox("These objects cannot be sent to the instrument in bulk.");
+        return true;
+    }
     M_TRN::instance().ShowMe(kind);
     return true;
 }

@@ -357,10 +357,9 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
                     });
                 worked = [seen] { return *seen; };
             } else if (name == "TransmitDataCCSeqPresets") {
-                // The transmit dialog is given the kind, offers nothing for it and shows nothing.
                 worked = [] {
-                    return testsupport::shownMessages().empty() && M_TRN::instance().TrnType == 4775 &&
-                           !M_TRN::instance().isVisible();
+                    return testsupport::shownMessages().size() == 1 &&
+                           testsupport::shownMessages()[0].find("cannot be sent") != std::string::npos;
                 };
             } else if (name == "OptionsSpeechEnable") {
                 const bool before = Speech_Module::SpeechON;

@@ -113,11 +113,13 @@ bool App::menuItemChosen(const std::string& itemName)
 {
     bool result = false;
     platform::guardEvent("menu command", [&] {
-        // The front window is the active one. A menu open over it is no window of its own (a
-        // platform may make the pop-up the active window), and while the editor has no window
-        // active the window that shows the bar is its front window.
+        // The front window is the active one. A menu open over a window is no window of its own
+        // (a platform may make the pop-up the active window): the window it opened from is in
+        // front. While the editor has no window active, the window that shows the bar is.
         QWidget* frontWindow = QApplication::activeWindow();
-        if ((!frontWindow || frontWindow->windowType() == Qt::Popup) && menuBar_)
+        while (frontWindow && frontWindow->windowType() == Qt::Popup)
+            frontWindow = frontWindow->parentWidget() ? frontWindow->parentWidget()->window() : nullptr;
+        if (!frontWindow && menuBar_)
             frontWindow = menuBar_->window();
         if (auto* front = dynamic_cast<MenuCommandWindow*>(frontWindow);
             front && front->handlesMenuCommand(itemName)) {

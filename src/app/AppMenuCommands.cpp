@@ -55,8 +55,10 @@ bool receive(int64_t kind)
     return true;
 }
 
-// The bulk transmit dialog for a kind; a kind it does not offer (CC-sequencer presets, which the
-// transmit spool cannot send in bulk) is said so instead of doing nothing.
+// The bulk transmit dialog for a kind; modal, so this returns when it closes. A kind it does not
+// offer (CC-sequencer presets, which the transmit spool cannot send in bulk) is said so: given to
+// the dialog, it showed nothing, and a transmit item that does nothing and says nothing leaves the
+// musician taking the presets for sent.
 bool transmit(int64_t kind)
 {
     if (!M_TRN::kindOf(kind)) {
@@ -111,21 +113,22 @@ bool App::menuItemChosen(const std::string& itemName)
 {
     bool result = false;
     platform::guardEvent("menu command", [&] {
-        if (auto* front = dynamic_cast<MenuCommandWindow*>(QApplication::activeWindow());
+        // The front window is the active one. A menu open over a window is no window of its own
+        // (a platform may make the pop-up the active window): the window it opened from is in
+        // front. While the editor has no window active, the window that shows the bar is.
+        QWidget* frontWindow = QApplication::activeWindow();
+        while (frontWindow && frontWindow->windowType() == Qt::Popup)
+            frontWindow = frontWindow->parentWidget() ? frontWindow->parentWidget()->window() : nullptr;
+        if (!frontWindow && menuBar_)
+            frontWindow = menuBar_->window();
+        if (auto* front = dynamic_cast<MenuCommandWindow*>(frontWindow);
             front && front->handlesMenuCommand(itemName)) {
             result = front->runMenuCommand(itemName);
             return;
         }
         auto it = handlers_.find(lower(itemName));
-        if (it != handlers_.end() && it->second.second) {
+        if (it != handlers_.end() && it->second.second)
             result = it->second.second();
-            return;
-        }
-        // The window that shows the bar serves its own items (the main window's full screen)
-        // also while another window is in front.
-        if (auto* owner = dynamic_cast<MenuCommandWindow*>(menuBar_ ? menuBar_->window() : nullptr);
-            owner && owner->handlesMenuCommand(itemName))
-            result = owner->runMenuCommand(itemName);
     });
     return result;
 }
@@ -193,7 +196,8 @@ bool App::speechToggle()
         item->setChecked(Speech_Module::SpeechON);
     Speech_Module::SpeakNow(Speech_Module::SpeechON ? "Speech d" : "Speech disabled");
     // Switched on where nothing can be heard: said once, in one line, and speech stays chosen
-    // (the choice is kept in the settings, for a machine that has an engine).
+    // (the choice is kept in the settings, for a machine that has an engine). Unsaid, the checked
+    // item told that speech was on while nothing would ever be spoken.
     if (Speech_Module::SpeechON && !Speech_Module::canSpeak())
         platform::messageBox("Speech is on, but no speech engine is installed: nothing will be spoken.");
     return true;

@@ -89,8 +89,9 @@ bool readMultiEntry(const std::string& entry, ObjMultiClass& multi)
     return true;
 }
 
-// The Edit menu's captions follow the clipboard at once: a copy refreshes them, or Paste would
-// stay disabled (or name the object copied before) until another window came to the front.
+// The Edit items follow the clipboard at once: a copy reports the front editor again. Left to the
+// next report, the first copy in a window left its Paste disabled with the copy on the clipboard
+// until another window came to the front: the menu said there was nothing to paste.
 void refreshEditMenu() { App::instance().FRM_FunctionSet(W::FRMcur); }
 
 void copyProgramOfChannel()

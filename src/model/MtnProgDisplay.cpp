@@ -109,7 +109,9 @@ void MtnProgClass::Display_Common(Int channel)
         throw platform::OutOfBoundsException("channel " + std::to_string(channel));
     ProgramViews* views = ProgramViews::current();
     std::vector<std::string> captions(5);
-    captions[0] = ObjectNames::unpadded(pName);
+    // The name as stored, its blanks included, up to a zero byte: the zero bytes that fill a name
+    // field would each be drawn as a box after the name.
+    captions[0] = ProgramName();
     const std::string programText = std::to_string(CUR_Prg[static_cast<std::size_t>(channel)]) + "   " + captions[0];
     captions[1] = Program_Banks_Module::categoryMain(ProgramCatM);
     captions[2] = Program_Banks_Module::categorySub(ProgramCatM, ProgramCatS);
@@ -146,10 +148,12 @@ void MtnProgClass::Display_Common(Int channel)
         }
     }
     if (views && views->writeDialogShown()) {
-        // The displayed channel's own program: the dialog takes it only for its channel.
-        const auto& shown = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)];
-        if (shown)
-            views->writeDialogSet(channel, shown->ProgramName(), shown->ProgramCatM, shown->ProgramCatS);
+        // The current channel's program, whichever channel was displayed.
+        if (CUR_CHANNEL < 0 || CUR_CHANNEL > 15)
+            throw platform::OutOfBoundsException("current channel " + std::to_string(CUR_CHANNEL));
+        const auto& current = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(CUR_CHANNEL)];
+        if (current)
+            views->writeDialogSet(CUR_CHANNEL, current->ProgramName(), current->ProgramCatM, current->ProgramCatS);
     }
     if (views && MixerP_Win > 0)
         views->mixerUpChannel(channel);

@@ -73,7 +73,8 @@ std::string MultiClass::Format_STP(Int number)
         return {};
     // An image whose base marks the older layout (or that never got a base) is not written: its
     // base, FX section and zones would be cut at this layout's offsets, so every section of the
-    // text would hold pieces of other sections (and the editor refuses to read it back).
+    // text would hold pieces of other sections: a saved arrangement file or the clipboard would
+    // hold a multi cut apart (the editor refuses to read it back).
     if (Is_Old_Layout(DATA))
         return {};
     const std::string n = digits(number, 4);

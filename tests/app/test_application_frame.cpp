@@ -437,6 +437,19 @@ TEST_F(Frame, TheApplicationKeysWorkFromEveryEditorWindow)
     EXPECT_EQ(letters, std::vector<std::string>{"c"});
 }
 
+// An item only a window registered runs only while that window is in front: with the MIDI setup
+// window in front, the main window's full screen is nobody's command.
+TEST_F(Frame, AnItemOfTheMainWindowRunsNothingWhileAnotherWindowIsInFront)
+{
+    MIDI_IO& setup = MIDI_IO::instance();
+    setup.show();
+    setup.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return setup.isActiveWindow(); })) << "the MIDI setup never came in front";
+    EXPECT_FALSE(App::instance().menuItemChosen("ViewFullScreen"));
+    EXPECT_TRUE(testsupport::settle());
+    EXPECT_FALSE(main->isFullScreen());
+}
+
 TEST_F(Frame, QuitAsksOnceAndKeepsTheDataFiles)
 {
     // With "Prompt on exit" on and nothing unsaved: the plain question, from the menu.

@@ -661,18 +661,17 @@ TEST_F(BankBrowser, ThePointerTintsTheModeButtonsWhileEnabledAndTheWindowButtons
 }
 
 // "A...Z" sorts what the list shows: every stored program from the list of every ID, the stored
-// programs of a list of IDs; a list of any other kind is left as it is.
+// programs of a list of IDs, none from a list of any other kind.
 TEST_F(BankBrowser, SortingByNameTakesTheProgramsOfTheListShown)
 {
     TMAIN_Module::AllPrograms(*bank);
     TMAIN_Module::BOrgClick_prg(*bank, 1);
     EXPECT_EQ(bank->PRGGrid->ModeX, 1);
-    const Int sorted = bank->PRGGrid->getRows();
-    EXPECT_GT(sorted, 0);
+    EXPECT_GT(bank->PRGGrid->getRows(), 0);
     bank->PRGGrid->ModeX = 2;
     TMAIN_Module::BOrgClick_prg(*bank, 1);
-    EXPECT_EQ(bank->PRGGrid->ModeX, 2);
-    EXPECT_EQ(bank->PRGGrid->getRows(), sorted);
+    EXPECT_EQ(bank->PRGGrid->ModeX, 1);
+    EXPECT_EQ(bank->PRGGrid->getRows(), 0);
 }
 
 // The fillers of the program and multi lists build each list whole and give the event loop a turn

@@ -896,6 +896,21 @@ TEST_F(MainWindow, CategoryMenuOnTheCategoryColumnRewritesTheProgram)
     EXPECT_GT(bankMenuItems, 0u);
 }
 
+// A current channel outside 0-15 names no program: the rename raises and opens no box (it took
+// channel 0's or channel 15's program).
+TEST_F(MainWindow, RenameInPlaceOnAChannelOutsideTheSixteenRaisesAndOpensNoBox)
+{
+    D::MtnOBJ->Program[4100].CopyFrom(D::MtnOBJ->Program[1].DATA);
+    ASSERT_TRUE(TMAIN_Module::Select_Program(0, 4100));
+    const Int64 kept = D::CUR_CHANNEL;
+    for (Int64 channel : {Int64(-1), Int64(16)}) {
+        D::CUR_CHANNEL = channel;
+        EXPECT_THROW(bank->RenameProgramHere_prg(), platform::OutOfBoundsException) << channel;
+        EXPECT_FALSE(RenWin::isOpen()) << channel;
+    }
+    D::CUR_CHANNEL = kept;
+}
+
 TEST_F(MainWindow, EditMenuRenameOpensOverTheCurrentProgramOrMulti)
 {
     ASSERT_TRUE(TMAIN_Module::Select_Program(0, 17));

@@ -381,14 +381,16 @@ TEST_F(FirstMinutes, TheMidiSetupStatusSaysWhatTheReadmePromisesBeforeAndAfterTh
     if (!InstrumentPresence::noAnswer())
         EXPECT_EQ(MIDI_IO::existing()->StatC->text().toStdString(), MIDI_IO::kOffLineText);
     MIDI_IO::existing()->close();
-    // Once the request went unanswered the status says so.
+    // Once the request went unanswered the status line still says so, and the main window's
+    // title says that no instrument answered.
     ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::noAnswer(); }, 20000));
     ASSERT_TRUE(chooseFromMenu(*App::instance().menuBar(), "MIDIMenu", "MIDIMidiSetup"));
     ASSERT_TRUE(MIDI_IO::isOpen());
-    EXPECT_EQ(MIDI_IO::existing()->StatC->text().toStdString(), InstrumentPresence::kNoAnswerText);
+    EXPECT_EQ(MIDI_IO::existing()->StatC->text().toStdString(), MIDI_IO::kOffLineText);
+    EXPECT_TRUE(TMAIN::instance().windowTitle().endsWith(QString::fromLatin1(InstrumentPresence::kNoAnswerText)));
     MIDI_IO::existing()->close();
-    // The README's account of trying the editor without an instrument names both texts the
-    // status line shows, as they stand.
+    // The README's account of trying the editor without an instrument names both texts, as
+    // they stand.
     for (const std::string text : {std::string(MIDI_IO::kOffLineText), std::string(InstrumentPresence::kNoAnswerText)})
         EXPECT_NE(readme.find("\"" + text + "\""), std::string::npos) << text;
 }

@@ -114,14 +114,14 @@ TEST_F(NoInstrument, TheMainWindowAndTheSetupWindowSaySoAndAnAnswerClearsIt)
     EXPECT_EQ(main->windowTitle(), "Vorlan Editor - No instrument answered");
     ASSERT_TRUE(chooseFromMenu(bar(), "MIDIMenu", "MIDIMidiSetup"));
     ASSERT_TRUE(MIDI_IO::exists() && MIDI_IO::instance().isVisible());
-    EXPECT_EQ(MIDI_IO::instance().StatC->text(), "No instrument answered");
+    EXPECT_EQ(MIDI_IO::instance().StatC->text(), "Not Connected");
 
     // The instrument comes: its identity reply clears it.
     editor.sim().setSilent(false);
     MIDI_Module::POLL();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !InstrumentPresence::noAnswer(); }));
     EXPECT_EQ(main->windowTitle(), "Vorlan Editor");
-    EXPECT_NE(MIDI_IO::instance().StatC->text(), "No instrument answered");
+    EXPECT_NE(MIDI_IO::instance().StatC->text(), "Not Connected");
 }
 
 TEST_F(NoInstrument, ModeMenuOpensTheProgramAndLayerWindowsAsEditDoes)

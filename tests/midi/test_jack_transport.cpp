@@ -294,7 +294,7 @@ TEST_F(JackTransport, TheEditorWorksTheInstrumentThroughRealJackPorts)
     EXPECT_FALSE(transport.inputOpen(platform::MidiInputRole::Instrument));
     EXPECT_FALSE(MIDI_OSX_Module::clientOpen);
     EXPECT_TRUE(contains(MIDI_IO::instance().SystemLB->text().toStdString(), "No MIDI system: the JACK server stopped"));
-    EXPECT_EQ(MIDI_IO::instance().StatC->text().toStdString(), InstrumentPresence::kNoAnswerText);
+    EXPECT_EQ(MIDI_IO::instance().StatC->text().toStdString(), "Not Connected");
     EXPECT_TRUE(InstrumentPresence::offLine());
     EXPECT_FALSE(Global_Module::offline);
     EXPECT_EQ(MIDIPORT_IN_COUNT, 0);

@@ -940,7 +940,7 @@ TEST_F(PortLayerTest, ALostMidiSystemIsToldKeepsTheSavedNamesAndReconnectsWhenBa
     EXPECT_FALSE(MIDI_OSX_Module::clientOpen);
     EXPECT_EQ(window.SystemLB->text().toStdString(), "No MIDI system: the test server stopped");
     // Off line from then on, in the status line too.
-    EXPECT_EQ(window.StatC->text().toStdString(), InstrumentPresence::kNoAnswerText);
+    EXPECT_EQ(window.StatC->text().toStdString(), "Not Connected");
     EXPECT_TRUE(InstrumentPresence::offLine());
     EXPECT_EQ(MIDI_Module::MIDIPORT_OUT_COUNT, 0);
     EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Synth:In");

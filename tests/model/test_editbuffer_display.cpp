@@ -165,17 +165,33 @@ TEST_F(Display, CommonOfTheCurrentChannel)
     EXPECT_TRUE(requests().empty());
 }
 
+// The name goes to the channel button and the program window as it is stored, with the blanks
+// that fill its field; the zero bytes that fill a field end it.
+TEST_F(Display, TheNameKeepsTheBlanksItIsStoredWith)
+{
+    const std::string padded = "Warm Pad" + std::string(12, ' ');
+    channel(0).Unpack_Common(commonPart(padded, commonImage(1)));
+    Declaration_Module::PrgCOMM_Win = true;
+    channel(0).Display_Common(0);
+    EXPECT_TRUE(views.has("button 01:  128   " + padded));
+    EXPECT_TRUE(views.has("show common " + padded + "|"));
+}
+
 TEST_F(Display, CommonOfAnotherChannelOnlyUpdatesItsOwnPlaces)
 {
     fill(5, commonImage(0), 0);
     Declaration_Module::PrgCOMM_Win = true;
     Declaration_Module::ZuvWin_win = true;
     Declaration_Module::MixerP_Win = 1;
+    views.writeShown = true;
     channel(5).Display_Common(5);
     EXPECT_TRUE(views.has("button 06:  "));
     EXPECT_TRUE(views.has("common cache 5"));
     EXPECT_TRUE(views.has("mixer channel 5"));
     EXPECT_FALSE(views.has("show common"));
+    // The write dialog is refilled from the current channel's program, whichever channel came.
+    EXPECT_TRUE(views.has("write 0 "));
+    EXPECT_FALSE(views.has("write 5"));
     // The open organ window shows the current channel's program, not this one.
     EXPECT_FALSE(views.has("close organ"));
     Declaration_Module::ZuvWin_win = false;

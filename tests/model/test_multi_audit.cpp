@@ -61,6 +61,9 @@ TEST(MultiAudit, BankTextOfTheOlderLayoutIsRefused)
     for (const Version& v : kVersions) {
         SCOPED_TRACE(std::to_string(v.major) + "." + std::to_string(v.minor));
         const std::string text = twoZones(v.major, v.minor).Format_STP(5);
+        // An image of the older layout gives no text: cut at this layout's places, each section
+        // would hold pieces of the others.
+        EXPECT_EQ(text.empty(), v.older);
         MultiClass target = twoZones();
         const ByteBuffer before = target.DATA;
         EXPECT_EQ(target.U_Format_STP(text), !v.older);

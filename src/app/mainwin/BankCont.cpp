@@ -24,6 +24,7 @@
 #include "controls/Button_Class.h"
 #include "controls/ButtonChanClass.h"
 #include "controls/LCDClass.h"
+#include "platform/Exceptions.h"
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
 #include "controls/QvrGridControl.h"
@@ -810,7 +811,9 @@ void BankCont::showReceivedProgram(Int id)
 
 void BankCont::RenameProgramHere_prg()
 {
-    const Int id = D::CUR_Prg[std::size_t(std::clamp<Int>(D::CUR_CHANNEL, 0, 15))];
+    if (D::CUR_CHANNEL < 0 || D::CUR_CHANNEL > 15)
+        throw platform::OutOfBoundsException("MIDI channel " + std::to_string(D::CUR_CHANNEL));
+    const Int id = D::CUR_Prg[std::size_t(D::CUR_CHANNEL)];
     // No box where a typed name cannot be kept: 0 is no object, and an ID the store holds no
     // program under has an empty image without a name field (the rename would fail on it and
     // the typed name would be lost without a word).

@@ -83,10 +83,8 @@ void BOrgClick_prg(BankCont& bank, Int code)
             }
         } else if (grid.ModeX == 0) {
             rows = scanned(kProgram, 1, turns);
-        } else {
-            // A list of any other kind has no programs to sort: it is left as it is.
-            break;
         }
+        // A list of any other kind gives no program to sort: the list shows none.
         sortByName(rows);
         listOrganised(bank, rows, turns);
         break;

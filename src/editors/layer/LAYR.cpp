@@ -436,6 +436,9 @@ void LAYR::setLook(bool fm)
     ShowQuiron();
 }
 
+// The title names, after "Layer n", the channel (or zone), the program's ID and name and, for a
+// program the instrument never gave whole, that it is the editor's: with "Layer n" alone a
+// program the editor made up or kept from before showed as the one the channel plays.
 std::string LAYR::title()
 {
     std::string t = "Layer " + std::to_string(D::CUR_LAYER + 1);
@@ -461,15 +464,19 @@ void LAYR::UpdateLR()
     MtnProgClass* p = currentProgram();
     const bool fm = p && p->is_FML(D::CUR_LAYER);
     LCD->SetCaptions({lcdCaption(), std::string(), std::string()}, 0, 0);
-    // Whose layer it is, and the layers that program has.
+    // Whose layer it is, and the layers that program has: a program of another layer count that
+    // arrives while the window is up (a program change on the instrument) left the chooser on
+    // the old count, and a layer chosen past the new program's last was edited in a layer the
+    // instrument's program does not have.
     showTitle();
     showChooser();
     // Only layers 0 to 7 keep FM data: an FM layer further up is not asked for it. The FM
-    // controls take the shown layer's frequency modes before its data comes again. The window is
-    // shown again several times as a layer opens (the layer's display, Program Common's tile, the
-    // layer's reply, before or after the FM block's answer): the FM block is asked for once, not
-    // again while its answer is on the way nor once it is in. A request left unanswered is asked
-    // again at the next showing.
+    // controls take the shown layer's frequency modes before its data comes again (an edit made
+    // before the answer was sent under the last layer's modes). The window is shown again several
+    // times as a layer opens (the layer's display, Program Common's tile, the layer's reply,
+    // before or after the FM block's answer): the FM block is asked for once, not again while its
+    // answer is on the way nor once it is in, since each further answer replaced the FM edits
+    // made since the first. A request left unanswered is asked again at the next showing.
     if (fm)
         if (FM_Class* data = p->FM(D::CUR_LAYER)) {
             data->ApplyModeRules(D::CUR_LAYER);
@@ -497,7 +504,7 @@ void LAYR::UpdateLR()
 void LAYR::showChooser()
 {
     const MtnProgClass* p = currentProgram();
-    SwLayer->SetCount(p ? p->ProgramLayerNo : 0, false);
+    SwLayer->SetMinMax(0, (p ? p->ProgramLayerNo : 0) - 1, false);
     SwLayer->SetValue(D::CUR_LAYER);
 }
 
@@ -652,7 +659,9 @@ void LAYR::Event_Activate()
     showChooser();
     if (!NoDump) {
         // Over a program never read whole the common part is asked for: its answer asks for
-        // every layer, and the program is the instrument's once they have come.
+        // every layer, and the program is the instrument's once they have come. The one layer
+        // alone would put a layer of the instrument's program into a buffer holding another
+        // program, one buffer of two programs.
         if (const MtnProgClass* p = currentProgram(); p && !p->Origin.known())
             DumpReq_Module::ASK_PROGRAM_COMM(0, D::CUR_CHANNEL);
         else

@@ -2,7 +2,6 @@
 #include "editors/midi/MIDI_IO.h"
 #include "editors/shell/WindowKeyEvent.h"
 
-#include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
 #include "model/MacModule.h"
 #include "model/Global_Module.h"
@@ -172,7 +171,10 @@ void MIDI_IO::buildControls()
     MSButton2 = makePageButton(this, "MIDI IN CONTROLLER", 207, 24, 198, 16);
     MSButton3 = makePageButton(this, "SYSEX BUFFER SIZE", 408, 24, 198, 16);
     // The port page: the ports are listed again and the chosen ones opened again, so a device
-    // plugged in again connects from here.
+    // plugged in again connects from here. A device unplugged and plugged in again comes back with
+    // its ports closed while their rows still show them chosen: with no way here to open them
+    // again, the editor stayed cut off from the instrument while the window named its ports as
+    // the ones in use.
     MSButton1->Changed = [this] {
         const bool shownAlready = page_ == 0;
         SetViews(0);
@@ -294,7 +296,7 @@ void MIDI_IO::SetViews(int64_t page)
 void MIDI_IO::SetOffLine()
 {
     StatC->setVisible(true);
-    StatC->setText(InstrumentPresence::noAnswer() ? InstrumentPresence::kNoAnswerText : kOffLineText);
+    StatC->setText(kOffLineText);
     setLabelLook(StatC, kOffLineRed, true);
     TimerConn->setMode(platform::Timer::Mode::Multiple);
 }
@@ -540,8 +542,10 @@ void MIDI_IO::SliderVol_ValueChanged()
 bool MIDI_IO::event(QEvent* e)
 {
     // The global channel, the note velocity, the chunk sizes and the ports show from the first
-    // showing on, also where the window system never activates the window. Where it does, the
-    // activation that follows the showing lists the ports and polls the instrument no second time.
+    // showing on, also where the window system never activates the window: refreshed only at the
+    // activation, such a window would show a channel, a velocity and sizes other than those in use
+    // (channel 1, velocity 0) and no port to choose. Where it does, the activation that follows
+    // the showing lists the ports and polls the instrument no second time.
     if (e->type() == QEvent::Show) {
         M_Activate();
         refreshedAtShow_ = true;

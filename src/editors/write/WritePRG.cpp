@@ -373,7 +373,7 @@ bool WritePRG::writeDialogShown() { return isOpen(); }
 void WritePRG::writeDialogSet(Int channel, const std::string& name, Int mainCategory, Int subCategory)
 {
     // Only the save-as dialog writes a channel's edit buffer (a loader's writes its file's
-    // program), and only that channel's display reaches it. What the user typed or chose stays
+    // program), and only that channel's program reaches it. What the user typed or chose stays
     // until Write or Cancel; the rest follows the program (the instrument's answer to the
     // opening, a rename from elsewhere before anything was typed).
     if (!isOpen() || TypeX != 2 || channel != writtenChannel_)

@@ -765,6 +765,23 @@ TEST_F(LayerWindow, ActivationAsksForTheLayerUnlessNoDump)
     EXPECT_TRUE(sim.transport().sent().empty());
 }
 
+// Over a program the instrument never gave whole, the activation asks for the common part (whose
+// answer asks for every layer), not for the one layer, which would put a layer of the program the
+// channel plays into a buffer holding another.
+TEST_F(LayerWindow, ActivationOverAProgramNeverReadAsksForItsCommonPart)
+{
+    load(2, Kind::Standard);
+    LAYR& w = open(0);
+    w.NoDump = false;
+    Program_Banks_Module::MtnEDIT[std::size_t(D::CUR_CHANNEL)]().Origin.forget();
+    sim.transport().clearSent();
+    w.Event_Activate();
+    ASSERT_EQ(sim.transport().sent().size(), 2u);
+    EXPECT_EQ(uint8_t(sim.transport().sent()[0][5]), 2);
+    EXPECT_EQ(uint8_t(sim.transport().sent()[0][9]), 0); // part 0: the common part
+    EXPECT_EQ(uint8_t(sim.transport().sent()[1][5]), 5); // the layer's algorithm
+}
+
 // The lamps read the solo and mute tables at the current layer: a layer past them fails there.
 TEST_F(LayerWindow, ActivationFailsForALayerPastTheLampTables)
 {
@@ -776,21 +793,21 @@ TEST_F(LayerWindow, ActivationFailsForALayerPastTheLampTables)
     D::CUR_LAYER = 0;
 }
 
-// A program whose layer count has not come (a summary of no layers) offers layer 1 alone: the
-// activation gives the chooser the same range as every other showing of the window.
+// A program whose layer count has not come (a summary of no layers) gives the chooser the range
+// 0 to -1 (no layer to step to): the activation gives it the same range as every other showing.
 TEST_F(LayerWindow, TheActivationOffersTheLayersTheOtherShowingsOffer)
 {
     load(2, Kind::Standard);
     LAYR& w = open(0);
     Program_Banks_Module::MtnEDIT[std::size_t(D::CUR_CHANNEL)]().ProgramLayerNo = 0;
     w.UpdateLR();
-    EXPECT_EQ(w.SwLayer->Max, 0);
+    EXPECT_EQ(w.SwLayer->Max, -1);
     QApplication::setActiveWindow(nullptr);
     w.activateWindow();
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }));
     EXPECT_EQ(w.SwLayer->Min, 0);
-    EXPECT_EQ(w.SwLayer->Max, 0);
+    EXPECT_EQ(w.SwLayer->Max, -1);
     EXPECT_EQ(w.SwLayer->Value(), 0);
 }
 

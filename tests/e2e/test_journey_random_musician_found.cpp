@@ -11843,6 +11843,21 @@ const Found kFound[] = {
       "edit the arpeggiator, pads or sequencer: 2 81 13 8 14", "switch mode:", "switch mode:", "switch mode:",
       "the instrument goes away at a whole send:", "switch mode:"},
      true, "instrumentAway"},
+    // Seed 848669, away and back (its 138 actions cut to five): channel 1 edited, put on 4102 and
+    // then 4101 from the instrument's panel while its question was up, the instrument unplugged,
+    // Discard (the buffer, never read since, held what it held); channel 1 and channel 2 edited
+    // off line; the instrument back, silent at its first whole send (channel 2's). Channel 1's edits
+    // went again and its read began: the common part came, "Received 2" with the edit in it, and
+    // the instrument fell silent before the rest. The musician allowed a buffer never read to take
+    // the instrument's program at a return only once the read was whole, and took the common part
+    // for an edit gone unasked ("the edited program of channel 1 changed (name, byte 0 (73 -> 82))";
+    // mended in the musician: the read cut short leaves the common part the instrument's and the
+    // content not known, read whole at the next return).
+    {"AReadOfAProgramNeverReadCutShortAtTheReturnKeepsItsCommonPart_AwayAndBack", true,
+     {"a program change on the instrument while its question is up: 2 50 198 9 8 3 0 | Discard",
+      "wheel on a control: 2 50 198", "switch channel or zone: 1", "wheel on a control: 2 50 198",
+      "the instrument goes away at a whole send:", "the instrument comes back:", "switch channel or zone: 0"},
+     true, "instrumentAway"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -1974,6 +1974,26 @@ std::string differsFromTheInstrument(const SimulatedInstrument& sim, Int ch, con
     return {};
 }
 
+// A read of the buffer over content not known that the instrument left unfinished as it went: its
+// common part came (the name and common part the instrument's, the edits sent again in them), the
+// layers or organ part still to come hold what they held, and the content stays not known, to be
+// read again at the next return.
+bool readCutShortOverNotKnown(const SimulatedInstrument& sim, Int ch, const MtnProgClass& p)
+{
+    const auto heard = sim.editPrograms.find(int(ch));
+    if (p.Origin.known() || heard == sim.editPrograms.end() || heard->second.empty())
+        return false;
+    MtnProgClass copy;
+    try {
+        ObjProgramClass stored;
+        stored.CopyFrom(heard->second);
+        copy.CopyFrom_Obj(stored);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return trimmedName(p.pName) == trimmedName(copy.pName) && p.DAT_C == copy.DAT_C;
+}
+
 // Whether the instrument's channel plays, byte for byte, the stored program its panel or keyboard
 // put it on while another channel was shown.
 bool playsTheStoredProgramChosen(const SimulatedInstrument& sim, Int ch)
@@ -2842,8 +2862,12 @@ std::string RandomMusician::checkAll()
             const bool sameProgram = m_sameProgram(was.bytes, now, onInstrument_ && !switches_.instrumentCopy);
             // A buffer whose content was not known (never read whole) is read at the instrument's
             // return, its edits sent again first: it then holds what the channel plays, edit and all.
-            const bool readOverNotKnown = onInstrument_ && !was.known && p->Origin.known() &&
-                                          differsFromTheInstrument(editor_.sim(), ch, *p, {}).empty();
+            // So too where the instrument went again before the read was whole: its common part came,
+            // the rest is still to come, and the content is still not known.
+            const bool readOverNotKnown =
+                onInstrument_ && !was.known &&
+                ((p->Origin.known() && differsFromTheInstrument(editor_.sim(), ch, *p, {}).empty()) ||
+                 readCutShortOverNotKnown(editor_.sim(), ch, *p));
             if (!edits && !sameProgram && !readOverNotKnown)
                 return "the edited program of " + who + " changed (" + whereChanged(was.bytes, now) +
                        "), though no question was answered Discard";

@@ -452,6 +452,8 @@ void IOClass::Resp_Info(const platform::ByteBuffer& b)
         // The instrument still reports an object under the deleted ID: the delete has its answer.
         // A kind that can be received alone is read again as it is now; any other stays in the
         // store as it is (the instrument holds an object there, so its copy is not emptied).
+        // A reply for another object (a late answer of an earlier run) is not the delete's: read
+        // again, it would replace that object's copy in the editor's store, edits made since and all.
         if (type != deleteType_ || id != deleteId_)
             return;
         endDelete();
@@ -459,7 +461,10 @@ void IOClass::Resp_Info(const platform::ByteBuffer& b)
             MidiWindows::ShowRecR(code, -1, 0, 0, id);
         return;
     }
-    // Replies for no run, or for another object than the one opened, are stale: dropped.
+    // Replies for no run, or for another object than the one opened, are stale: dropped. Taken
+    // by the kept action, a late one would read an object nobody asked for and store it over the
+    // editor's copy (edits made since and all), or move the run's current ID off the object it
+    // opened, so the run's next open would skip or repeat IDs.
     if (!Receive_ON || type != Ob_Type || id != cur_ID)
         return;
     Ob_Len = size;

@@ -446,6 +446,8 @@ void IOClass::Resp_Info(const platform::ByteBuffer& b)
     if (messageLength(b) < 17)
         return;
     const Int type = pair(b, 8), id = pair(b, 10), size = triple(b, 12);
+    // The field carries up to 16383 but the store holds IDs up to 8191: an ID past it would index
+    // past the store's arrays (a song's rename, the stored object). No run opens ID 0.
     if (id < kLowestId || id > kHighestId)
         return;
     if (Action_Type == kDelete && deleteType_ != 0 && !Receive_ON) {

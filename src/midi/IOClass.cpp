@@ -283,7 +283,8 @@ void IOClass::startRun(Int type, Int first, Int last, Int offset, Int length, In
     RQ_Len = length;
     Range_Lo = cur_ID;
     // No stored object lies past the last ID: a run asked to go further ends there rather than
-    // ask the instrument for objects it cannot hold and wait on each.
+    // ask the instrument for objects it cannot hold and wait on each (and a refusal of such an ID
+    // would empty a store slot that does not exist, past the end of the store's arrays).
     Range_Hi = std::min<Int>(last, kHighestId);
     // A run starts clean: chunks still under way for an earlier run, or what it had read, would
     // otherwise be taken into the new run's first object (data replies are dropped until the new
@@ -407,6 +408,8 @@ void IOClass::Resp_Nack(Int /*code*/, Int reason)
     }
     if (!Receive_ON) {
         // A refused write: the spool stops, and the objects it had not stored are left as they were.
+        // Dropped here, the refusal would go untold: the spool would wait for ever on a done reply
+        // that never comes, and the user would take the write for made.
         if (Write_Module::SendSpoolON && Write_Module::SendSpool)
             Write_Module::SendSpool->Refused(platform::afterColon("The instrument refused the transfer", nackText(reason)) + ".");
         return;

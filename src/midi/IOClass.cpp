@@ -633,6 +633,9 @@ void IOClass::nextAfterObject()
 
 void IOClass::Resp_Dack(const platform::ByteBuffer& /*buffer*/)
 {
+    // With no write under way, a done reply answers the pending delete: the editor's copy is
+    // emptied only now. Ignored, the store would go on holding an object the instrument no longer
+    // has, and a delete the instrument never made would look the same as one it made.
     if (deleteType_ != 0 && !Receive_ON && !Write_Module::SendSpoolON) {
         confirmDelete();
         return;

@@ -320,7 +320,9 @@ bool Dump_Request(Int id, Int type, Int slot, Int part, Int sub)
     // Off line nothing answers a request, so none goes: the windows show what the editor holds
     // at once, what needs the instrument's answer was refused before it asked
     // (InstrumentPresence::refuseOffLine), and once the instrument answers again its
-    // identification asks for what it needs.
+    // identification asks for what it needs. Sent all the same, a request would leave whatever
+    // waits on its answer waiting for ever, and one answered much later would put that answer
+    // over what was edited meanwhile.
     if (InstrumentPresence::offLine())
         return false;
     const bool sent = MIDI_Module::Send_sysex(m);

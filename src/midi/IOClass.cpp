@@ -283,7 +283,8 @@ void IOClass::startRun(Int type, Int first, Int last, Int offset, Int length, In
     RQ_Len = length;
     Range_Lo = cur_ID;
     // No stored object lies past the last ID: a run asked to go further ends there rather than
-    // ask the instrument for objects it cannot hold and wait on each.
+    // ask the instrument for objects it cannot hold and wait on each (and a refusal of such an ID
+    // would empty a store slot that does not exist, past the end of the store's arrays).
     Range_Hi = std::min<Int>(last, kHighestId);
     // A run starts clean: chunks still under way for an earlier run, or what it had read, would
     // otherwise be taken into the new run's first object (data replies are dropped until the new
@@ -407,6 +408,8 @@ void IOClass::Resp_Nack(Int /*code*/, Int reason)
     }
     if (!Receive_ON) {
         // A refused write: the spool stops, and the objects it had not stored are left as they were.
+        // Dropped here, the refusal would go untold: the spool would wait for ever on a done reply
+        // that never comes, and the user would take the write for made.
         if (Write_Module::SendSpoolON && Write_Module::SendSpool)
             Write_Module::SendSpool->Refused(platform::afterColon("The instrument refused the transfer", nackText(reason)) + ".");
         return;
@@ -446,12 +449,16 @@ void IOClass::Resp_Info(const platform::ByteBuffer& b)
     if (messageLength(b) < 17)
         return;
     const Int type = pair(b, 8), id = pair(b, 10), size = triple(b, 12);
+    // The field carries up to 16383 but the store holds IDs up to 8191: an ID past it would index
+    // past the store's arrays (a song's rename, the stored object). No run opens ID 0.
     if (id < kLowestId || id > kHighestId)
         return;
     if (Action_Type == kDelete && deleteType_ != 0 && !Receive_ON) {
         // The instrument still reports an object under the deleted ID: the delete has its answer.
         // A kind that can be received alone is read again as it is now; any other stays in the
         // store as it is (the instrument holds an object there, so its copy is not emptied).
+        // A reply for another object (a late answer of an earlier run) is not the delete's: read
+        // again, it would replace that object's copy in the editor's store, edits made since and all.
         if (type != deleteType_ || id != deleteId_)
             return;
         endDelete();
@@ -459,7 +466,10 @@ void IOClass::Resp_Info(const platform::ByteBuffer& b)
             MidiWindows::ShowRecR(code, -1, 0, 0, id);
         return;
     }
-    // Replies for no run, or for another object than the one opened, are stale: dropped.
+    // Replies for no run, or for another object than the one opened, are stale: dropped. Taken
+    // by the kept action, a late one would read an object nobody asked for and store it over the
+    // editor's copy (edits made since and all), or move the run's current ID off the object it
+    // opened, so the run's next open would skip or repeat IDs.
     if (!Receive_ON || type != Ob_Type || id != cur_ID)
         return;
     Ob_Len = size;
@@ -623,6 +633,9 @@ void IOClass::nextAfterObject()
 
 void IOClass::Resp_Dack(const platform::ByteBuffer& /*buffer*/)
 {
+    // With no write under way, a done reply answers the pending delete: the editor's copy is
+    // emptied only now. Ignored, the store would go on holding an object the instrument no longer
+    // has, and a delete the instrument never made would look the same as one it made.
     if (deleteType_ != 0 && !Receive_ON && !Write_Module::SendSpoolON) {
         confirmDelete();
         return;

@@ -124,7 +124,8 @@ void IOClass::SPOOL_OBJECT(const platform::ByteBuffer& image, const std::string&
 {
     if (!Write_Module::SendSpool)
         throw platform::NilObjectException("no transmit spool");
-    // A chunk size of 0 or less (a damaged setting) falls back to the start-up size.
+    // A chunk size of 0 or less (a damaged setting) falls back to the start-up size: the image is
+    // cut by it, and 0 would divide by zero, a negative size never reach the image's end.
     const Int c = ObjectModule::Chunk_Size_OUT > 0 ? ObjectModule::Chunk_Size_OUT : 1024;
     const Int n = static_cast<Int>(image.size());
     // Every message is built before the first is queued, so a failure queues nothing.

@@ -31,7 +31,8 @@ inline constexpr Int kGlobalCommonClass = 14, kGlobalFXClass = 15;
 inline constexpr Int kFMClass = 22;
 bool isGlobalSetting(Int channel, Int msgClass, Int address1);
 // Sends one parameter message with the value already split. False when it was refused because a
-// byte would not be a MIDI data byte, or when the output failed. A global setting's message, which
+// byte would not be a MIDI data byte (Send_CC takes every message with valid bytes, a port open
+// or not, so nothing else fails here). A global setting's message, which
 // no dump of the editor carries, is kept to go again once the instrument answers again when it
 // may have missed it (InstrumentPresence::settingMessageSent), and marks the replies of the
 // master's sections asked for before it as older (DumpReq_Module::masterEditSent).

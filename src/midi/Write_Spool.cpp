@@ -219,6 +219,12 @@ void Spool_ALL(MtnClass& store, bool onlyIfChanged)
 
 void Spool_USER_ALL(MtnClass& store)
 {
+    // Each user object goes through the confirmed queue, not Spool_Object_USER: that one only
+    // stages the image as the editor's second image, which nothing reads, so after sending a file
+    // to its original locations the editor's store (and the lists that show it) would go on naming
+    // the objects the instrument no longer holds, and a later changed-only send would compare
+    // against them. What the instrument confirms becomes the editor's image, as for a whole-store
+    // send; what it refuses leaves the editor's image as it was.
     SendSpool = std::make_unique<SpoolClass>();
     Queue queue;
     {

@@ -233,6 +233,8 @@ void Change_ProgNameEdit(Int channel, const std::string& name)
 
 void Change_ProgCatMEdit(Int channel, Int category)
 {
+    // As for a new name: the category goes with the whole common part, which from a buffer the
+    // instrument never gave whole would replace the channel's program with values never read.
     if (InstrumentPresence::refuseNotKnown(std::size_t(channel), "its category was not changed"))
         return;
     editProgram(channel).ProgramCatM = category;
@@ -241,6 +243,7 @@ void Change_ProgCatMEdit(Int channel, Int category)
 
 void Change_ProgCatSEdit(Int channel, Int category)
 {
+    // Refused as the main category is, for the same reason.
     if (InstrumentPresence::refuseNotKnown(std::size_t(channel), "its category was not changed"))
         return;
     editProgram(channel).ProgramCatS = category;

@@ -79,12 +79,14 @@ std::string section(std::string_view open, std::string_view close, const std::st
     return body;
 }
 
-// Nothing when the text holds no common section (one that never closes holds none); raises
-// when a section is malformed.
+// Nothing when the text holds no common section; raises when a section is malformed. A common
+// section that opens and never closes is a chunk cut short (a file broken off inside it), not a
+// text without a program: passed over without a word, a load of it would be told as done while
+// the program stays the one from before.
 std::optional<Sections> readSections(const std::string& text)
 {
     using Mtn_File_Module::GET_DATA_FROM_FILE;
-    const std::string common = GET_DATA_FROM_FILE(kCommonOpen, kCommonClose, text);
+    const std::string common = section(kCommonOpen, kCommonClose, text, "the common section");
     if (common.empty())
         return std::nullopt;
     if (common.size() < kShortestChunk)

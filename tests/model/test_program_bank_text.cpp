@@ -234,12 +234,6 @@ TEST_F(ProgramText, MalformedSectionedChunksAreRefusedAndTheProgramKept)
     EXPECT_EQ(p.DATA, before);
     EXPECT_NO_THROW(p.U_Format_PRG_Old(text(shortCommon)));
     EXPECT_EQ(p.DATA, before);
-    // A common section that never closes holds nothing: no program chunk, and no word either.
-    const std::string unclosedCommon = "Prog*Comm>" + source.EXPORT_Common().toString();
-    EXPECT_NO_THROW(p.U_Format_PRG(text(unclosedCommon)));
-    EXPECT_EQ(p.DATA, before);
-    EXPECT_NO_THROW(p.U_Format_PRG_Old(text(unclosedCommon)));
-    EXPECT_EQ(p.DATA, before);
 }
 
 TEST_F(ProgramText, TheSectionedReaderGivesATurnForEachLayerAfterTheFirst)

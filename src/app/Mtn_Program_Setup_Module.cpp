@@ -787,7 +787,9 @@ bool Change_Mode(Int mode)
         instrumentsMultiAsGiven = std::move(asGiven);
     }
     // Multi mode comes back to the zone current when it was left, by whatever road that zone
-    // became current (a click, a duplicate, a removal).
+    // became current (a click, a duplicate, a removal). Kept only by the zone click, the return
+    // would make current a zone that a removal has taken from the multi, or one that a duplicate
+    // has moved, so the multi editor would show and edit another zone than the musician left.
     if (W::Mtn_Mode == 1 && mode != 1 && D::CUR_CHANNEL >= 0 && D::CUR_CHANNEL <= 15)
         zCUR_CHANNEL = D::CUR_CHANNEL;
     W::CleanUp();

@@ -152,7 +152,8 @@ Halves EncodeLayerValue(Int segment, Int index, Int parameter, Int v, bool envel
 
 void Send_NRPN_Lay_Ped(Int channel, Int layer, Int number, Int value)
 {
-    // The tables cover the layer parameter numbers; one outside them is the caller's fault.
+    // The tables cover the layer parameter numbers; one outside them is the caller's fault and
+    // raises, where reading it would take an address from memory beyond the tables and send it.
     if (number < 0 || number >= kLayerTableSize)
         throw platform::OutOfBoundsException("layer parameter number " + std::to_string(number) +
                                              " outside the address tables");

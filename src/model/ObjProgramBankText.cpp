@@ -79,7 +79,10 @@ std::string section(std::string_view open, std::string_view close, const std::st
     return body;
 }
 
-// Nothing when the text holds no common section; raises when a section is malformed.
+// Nothing when the text holds no common section; raises when a section is malformed. A common
+// section that opens and never closes is a chunk cut short (a file broken off inside it), not a
+// text without a program: passed over without a word, a load of it would be told as done while
+// the program stays the one from before.
 std::optional<Sections> readSections(const std::string& text)
 {
     using Mtn_File_Module::GET_DATA_FROM_FILE;
@@ -126,12 +129,15 @@ bool isRawChunk(const std::string& text)
     const std::size_t raw = text.find(kImageOpen);
     const std::size_t common = text.find(kCommonOpen);
     // A raw chunk's image follows its own opening tag; a sectioned chunk that merely holds the
-    // raw tag somewhere inside a section is still sectioned.
+    // raw tag somewhere inside a section is still sectioned: packed section bytes may spell the
+    // tag by chance, and reading such a chunk as raw would make its packed tail the program.
     return raw != std::string::npos && (common == std::string::npos || raw < common);
 }
 
 } // namespace
 
+// An image that holds its own closing marker would be written, but read back cut at that
+// marker: refused here, so no chunk is written that loses the rest of the program.
 std::string ObjProgramClass::Format_PRG(Int id) const
 {
     const std::string n = StoredObjects::fourDigits(id);
@@ -166,6 +172,7 @@ void ObjProgramClass::U_Format_PRG(const ByteBuffer& block)
         const std::size_t end = rawImageEnd(text, start);
         if (end == std::string::npos)
             refuse("the image has no closing marker " + std::string(kImageClose));
+        // An empty image read in would wipe the program the chunk was read over, with no word.
         if (end == start)
             refuse("it holds no image");
         DATA = ByteBuffer::fromString(text.substr(start, end - start));

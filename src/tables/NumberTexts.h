@@ -22,13 +22,15 @@ std::string masked(double x, int intDigits, int decimals);
 // negative (1.4, 1, -0.6).
 std::string plain(double x);
 
-// |v|; the one value without a positive counterpart gives the largest.
+// |v|; the one value without a positive counterpart gives the largest (negating it is undefined
+// and would write the text of a negative number after the caller's "-").
 constexpr int64_t magnitude(int64_t v)
 {
     return v >= 0 ? v : v == std::numeric_limits<int64_t>::min() ? std::numeric_limits<int64_t>::max() : -v;
 }
 
-// v + d, held at the ends of the range instead of wrapping.
+// v + d, held at the ends of the range instead of wrapping (a wrapped sum, undefined for signed
+// integers, would show the largest note as the lowest).
 constexpr int64_t saturatedAdd(int64_t v, int64_t d)
 {
     int64_t sum = 0;
@@ -37,7 +39,8 @@ constexpr int64_t saturatedAdd(int64_t v, int64_t d)
     return d > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
-// v * k, held at the ends of the range instead of wrapping.
+// v * k, held at the ends of the range instead of wrapping: a wrapped product (undefined for
+// signed integers) would show a huge value as a number of the opposite sign.
 constexpr int64_t saturatedMul(int64_t v, int64_t k)
 {
     int64_t product = 0;

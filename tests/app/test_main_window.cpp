@@ -167,6 +167,9 @@ TEST_F(MainWindow, ProgramListShowsEveryStoredProgramWithNumberNameAndCategory)
     EXPECT_EQ(grid.GetCatS(empty), 0);
     EXPECT_EQ(grid.GetCaption(empty, 2), "-----------");
     EXPECT_EQ(grid.GetCaption(stored[0].first, 3), "");
+    // ID 0 is a slot of the store like any other: its number is shown.
+    EXPECT_EQ(grid.GetCaption(0, 0), "0");
+    EXPECT_EQ(bank->SpGrid->GetCaption(0, 0), "0");
     // The multi list answers its number and name columns only.
     Int64 multi = 1;
     while (multi < 8191 && !D::MtnOBJ->Multi[std::size_t(multi)].OK())

@@ -105,6 +105,7 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     // The multi display has the name line alone: its other lines are kept but not drawn.
     LCD_mlt->Add_Label(4, 21, 280, 20, false, 12, true, Qt::white);
     LCD_prg->Click = [this](Int slot) {
+        // Held to the 16 channels: a current channel outside them would read past the programs.
         if (slot == 0 && D::CUR_Prg[std::size_t(std::clamp<Int>(D::CUR_CHANNEL, 0, 15))] > 4095)
             RenameProgramHere_prg();
     };
@@ -170,8 +171,10 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     PRGGrid->SetCustomColors(1, false);
     // The pointer entering a list puts its view frame's search box away.
     PRGGrid->MouseEnter = [this] { FrameView_prg->hideSearch(); };
+    // An ID outside the store names no stored object: read, it would take the caption from memory
+    // past the store's ends.
     PRGGrid->GetCaption = [](Int id, Int column) -> std::string {
-        if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ)
+        if (id < 0 || id >= MtnClass::kSlots || !D::MtnOBJ)
             return {};
         const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(id)];
         switch (column) {
@@ -184,10 +187,10 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
         }
     };
     PRGGrid->GetCatM = [](Int id) -> Int {
-        return id >= 1 && id < MtnClass::kSlots && D::MtnOBJ ? D::MtnOBJ->Program[std::size_t(id)].CatM() : 0;
+        return id >= 0 && id < MtnClass::kSlots && D::MtnOBJ ? D::MtnOBJ->Program[std::size_t(id)].CatM() : 0;
     };
     PRGGrid->GetCatS = [](Int id) -> Int {
-        return id >= 1 && id < MtnClass::kSlots && D::MtnOBJ ? D::MtnOBJ->Program[std::size_t(id)].CatS() : 0;
+        return id >= 0 && id < MtnClass::kSlots && D::MtnOBJ ? D::MtnOBJ->Program[std::size_t(id)].CatS() : 0;
     };
     PRGGrid->ValueChanged = [this](Int id, Int) {
         const Int ch = D::CUR_CHANNEL;
@@ -217,7 +220,7 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
             T::Show_Search_Box_mlt(false);
     };
     SpGrid->GetCaption = [](Int id, Int column) -> std::string {
-        if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ)
+        if (id < 0 || id >= MtnClass::kSlots || !D::MtnOBJ)
             return {};
         // 0 the number, 1 the name; the list asks for nothing else.
         switch (column) {

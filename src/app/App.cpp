@@ -376,7 +376,8 @@ void App::Open_Editor()
         platform::removeUnfinishedSaves(journal);
         platform::noteSavesIn(journal);
         if (!MacModule::ReadWriteIni("R"))
-            // Said once, without stopping the start: the settings it could read are in force.
+            // Said once, without stopping the start: the settings it could read are in force. Left
+            // unsaid, the quit would write the defaults over what the file lost and nobody would know.
             platform::notice(platform::afterColon("Some settings could not be read", MacModule::settingsReadReport()) + ".");
         HelpPages::readAddresses();
     });
@@ -536,6 +537,8 @@ void App::Close_Editor()
             MIDI_PC_Module::KillMIDI_PC();
     });
     guarded("ReadWriteIni", [] {
+        // A settings file that could not be written is said: a quiet failure would look like a
+        // save, and the next start would come up without the changes of this run.
         if (!MacModule::ReadWriteIni("W"))
             platform::messageBox(platform::notSavedText("The settings (preferences and MIDI set-up)",
                                                         Default_Module::Get_PREFER_path(MacModule::INI_FILE)));

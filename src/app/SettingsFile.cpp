@@ -83,7 +83,8 @@ std::optional<Int> lineNumber(const std::string& line)
     return static_cast<Int>(std::trunc(value));
 }
 
-// A text line never carries a line break into the file.
+// A text line never carries a line break into the file: it would shift every later line by one,
+// and the next start would read each setting from its neighbour's line.
 std::string oneLine(std::string text)
 {
     for (char& c : text)
@@ -142,12 +143,16 @@ bool readSettings()
             unusable.push_back(n);
     };
     const auto any = [](Int) { return true; };
-    const auto portIndex = [](Int v) { return v >= -1 && v < 4096; };
+    // The port numbers and mixer columns take any number (the MIDI setup window, the port layer
+    // and the mixer leave alone one that names no port or parameter). A value outside the ranges
+    // below is not taken: a velocity above 127 or a channel above 15 would put a byte of 128 or
+    // more into the notes the keyboard sends, and an unusable line read as 0 would make the
+    // velocity 0 (every key a note-off) from a damaged file.
     const auto channel = [](Int v) { return v >= 0 && v <= 15; };
 
-    number(2, MIDI_Module::MIDI_IN_NUMBER, portIndex);
-    number(3, MIDI_Module::MIDI_OUT_NUMBER, portIndex);
-    number(4, MIDI_Module::MIDI_KBD_NUMBER, portIndex);
+    number(2, MIDI_Module::MIDI_IN_NUMBER, any);
+    number(3, MIDI_Module::MIDI_OUT_NUMBER, any);
+    number(4, MIDI_Module::MIDI_KBD_NUMBER, any);
     number(5, Declaration_Module::MIDIVolume, [](Int v) { return v >= 0 && v <= 127; });
     number(6, Mtn_MIDI_Module::GLOBAL_CHANNEL, any);
     number(7, Key_Piano_Module::MIDI_CH, channel);
@@ -159,14 +164,16 @@ bool readSettings()
     number(11, Win_Manage_Module::LEdiType, any);
     for (std::size_t j = 0; j < 10; ++j)
         number(12 + j, Win_Manage_Module::Pref_StartUp[j], any);
-    // Element 0 is the mouse-wheel step: only 1 or -1 make the wheel work.
+    // Element 0 is the mouse-wheel step, 1 or -1: the controls step by its sign alone, while the
+    // preferences window shows anything but 1 as reversed, so another value would show the wheel
+    // turning the other way from the way it does.
     number(22, Win_Manage_Module::Pref_Control[0], [](Int v) { return v == 1 || v == -1; });
     for (std::size_t k = 1; k < 10; ++k)
         number(22 + k, Win_Manage_Module::Pref_Control[k], any);
     for (std::size_t l = 0; l < 5; ++l)
-        // A column number outside the layer parameter numbers is not taken (the mixer's defaults
-        // apply when the first is 0).
-        number(33 + l, GEN_StrLayer_Module::PARAMLAY[l], [](Int v) { return v >= 0 && v <= 500; });
+        number(33 + l, GEN_StrLayer_Module::PARAMLAY[l], any);
+    // A request carries its size in three 7-bit bytes (at most 2097151): a larger chunk would be
+    // asked for cut to a wrong size.
     const auto chunk = [](Int v) { return v > 0 && v <= kMaxChunkSize; };
     number(38, ObjectModule::Chunk_Size_IN, chunk);
     number(39, ObjectModule::Chunk_Size_OUT, chunk);

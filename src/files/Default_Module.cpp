@@ -55,7 +55,9 @@ std::string Load_PREFER(const std::string& name, std::size_t limit, const std::s
     const std::string path = PREFER_FOLDER() + name;
     // Nothing under the name, or an empty file, holds nothing; anything else is read only when it
     // is a file of at most limit bytes, judged by its size first: a link to nothing there, a pipe
-    // or a device under the name is said, as a folder is.
+    // or a device under the name is said, as a folder is. Read as no data, a link to a drive not
+    // connected would be saved over at quit with empty banks, and the user's data left behind;
+    // a file of any size read whole could take all the memory there is.
     const platform::NameHolds holds = platform::whatStandsAt(path);
     if (holds == platform::NameHolds::Nothing || (holds == platform::NameHolds::File && platform::fileLength(path) == 0))
         return {};
@@ -69,7 +71,9 @@ std::string Load_PREFER(const std::string& name, std::size_t limit, const std::s
 bool Save_PREFER(const std::string& name, const std::string& data)
 {
     const std::string folder = PREFER_FOLDER();
-    // A folder that cannot be made is said by the write (platform::lastWriteProblem).
+    // A folder that cannot be made is said by the write (platform::lastWriteProblem). The file is
+    // replaced through a temporary one, not deleted first: a failed write would otherwise leave the
+    // user's saved objects gone.
     if (!platform::folderExists(folder))
         platform::createFolder(folder);
     return platform::writeWholeFile(folder + name, data);

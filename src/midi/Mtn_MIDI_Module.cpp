@@ -194,6 +194,8 @@ void Accept_NT(Int channel, Int note, Int velocity)
 
 void Update_CC(Int channel, Int controller, Int value)
 {
+    // The caches hold 16 channels of 128 controllers: any other number would be written outside
+    // them.
     if (channel < 0 || channel > 15 || controller < 0 || controller > 127)
         return;
     if (controller == 32) {

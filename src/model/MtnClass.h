@@ -1,7 +1,9 @@
 #pragma once
 // The object store: the instrument's objects in memory, one array per object type, indexed by
 // object ID. Every slot 0-8191 reads as a stored object (one never written reads as a new, empty
-// object); indexing outside 0-8191 raises OutOfBoundsException.
+// object); indexing outside 0-8191 raises OutOfBoundsException. An ID travels in two 7-bit bytes,
+// so a slot above 8191 would hold an object that no save, send or transfer ever reaches: it is
+// refused where it is asked for rather than kept where it would be lost.
 #include "model/ObjAlgClass.h"
 #include "model/ObjArpClass.h"
 #include "model/ObjCCSClass.h"

@@ -66,6 +66,8 @@ void MidStr(std::string& target, int64_t p, int64_t n, const std::string& source
 
 bool Save_File(const std::string& path, const std::string& data)
 {
+    // Through a temporary file renamed over the old one, not by deleting the old file first: a
+    // full disk or a failed write would otherwise leave the user's bank or mixer file gone or cut.
     if (path.empty())
         return false;
     return platform::writeWholeFile(path, data);

@@ -57,6 +57,13 @@ void ObjAlgClass::mCopyFrom(const platform::ByteBuffer& source)
         mDATA = source;
 }
 
+void ObjFXPresetClass::U_Format_ME(const platform::ByteBuffer& text)
+{
+    if (text.size() < 25)
+        return;
+    StoredObject::U_Format_ME(text);
+}
+
 void ObjFXPresetClass::Spool_Object(Int id)
 {
     if (!OK())

@@ -8,6 +8,9 @@ public:
     static constexpr StoredObjectKind kKind{151, "FXps*Dat*>", "<FXps*Dat*", "FX Preset: "};
     const StoredObjectKind& Kind() const override { return kKind; }
 
+    // As for every stored object, except that a block of fewer than 25 bytes (too short to hold a
+    // chunk) changes nothing and is no error.
+    void U_Format_ME(const platform::ByteBuffer& text) override;
     // Queues the preset every time: there is no only-if-changed test.
     void Spool_Object(Int id);
     void Spool_Object(Int id, bool) override { Spool_Object(id); }

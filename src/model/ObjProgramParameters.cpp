@@ -159,9 +159,11 @@ void ObjProgramClass::PAR_SET_Common(Int parameter, Int value)
 
 Int ObjProgramClass::PAR_GET_Zuv(Int parameter) const
 {
-    if (parameter < 0 || parameter >= static_cast<Int>(kOrganSize))
+    // Image byte 157 + n whatever n is; a position before the image or past its end reads 0.
+    const Int b = static_cast<Int>(kOrganOffset) + parameter;
+    if (b < 0)
         return 0;
-    return at(kOrganOffset + static_cast<std::size_t>(parameter));
+    return at(static_cast<std::size_t>(b));
 }
 
 void ObjProgramClass::PAR_SET_Zuv(Int parameter, Int value, bool send)

@@ -107,7 +107,9 @@ std::string applicationFolder()
     if (!g_appOverride.empty())
         return g_appOverride;
     // An installed editor keeps what it writes in the user's folder, whoever runs it (also one who
-    // may write the prefix); one run from its own folder keeps it there where it may write.
+    // may write the prefix); one run from its own folder keeps it there where it may write. The
+    // executable's own folder alone would be a system folder for an installed editor: the settings
+    // could never be saved there and every quit would lose them.
     if (runsInstalled())
         return configFallback();
     const std::string dir = QCoreApplication::instance() ? executableFolder() : workingFolder();

@@ -251,7 +251,7 @@ TEST_F(SettingsFile, DamagedValuesKeepTheirSetting)
         std::string text;
     };
     const Case cases[] = {
-        {5, "loud"}, {5, "500"}, {5, "-1"}, {7, "16"}, {7, "-2"}, {22, "0"}, {22, "5"}, {2, "-7"}, {33, "-4"},
+        {5, "loud"}, {5, "500"}, {5, "-1"}, {7, "16"}, {7, "-2"}, {22, "0"}, {22, "5"},
         {5, std::string(400, '9')}, // beyond every double
     };
     for (const auto& c : cases) {
@@ -262,6 +262,32 @@ TEST_F(SettingsFile, DamagedValuesKeepTheirSetting)
         writeFile(lines);
         MacModule::ReadWriteIni("R");
         EXPECT_EQ(current(), before) << "line " << c.line << " = " << c.text;
+    }
+}
+
+// The port numbers and the mixer columns take whatever number their line holds.
+TEST_F(SettingsFile, PortAndMixerColumnLinesTakeAnyNumber)
+{
+    struct Case {
+        std::size_t line;
+        std::string text;
+        int64_t (*read)();
+        int64_t expected;
+    };
+    const Case cases[] = {
+        {2, "-7", [] { return MIDI_Module::MIDI_IN_NUMBER; }, -7},
+        {3, "5000", [] { return MIDI_Module::MIDI_OUT_NUMBER; }, 5000},
+        {4, "-3", [] { return MIDI_Module::MIDI_KBD_NUMBER; }, -3},
+        {33, "-4", [] { return GEN_StrLayer_Module::PARAMLAY[0]; }, -4},
+        {37, "600", [] { return GEN_StrLayer_Module::PARAMLAY[4]; }, 600},
+    };
+    for (const auto& c : cases) {
+        startUpValues();
+        auto lines = fileWith(c.line, c.text);
+        startUpValues();
+        writeFile(lines);
+        MacModule::ReadWriteIni("R");
+        EXPECT_EQ(c.read(), c.expected) << "line " << c.line << " = " << c.text;
     }
 }
 

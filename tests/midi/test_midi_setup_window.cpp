@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
@@ -366,6 +367,23 @@ TEST_F(SetupWindowTest, RowsAreDrawnWithTheirNumberNameAndLook)
     // A refill leaves no row selected.
     w.Cbo->Set_Ports_Out();
     EXPECT_EQ(w.Cbo->ListIndex(), -1);
+}
+
+// An unselected row takes a band of the display picture as high as the row, not the picture
+// stretched: a row taller than the picture keeps the picture's own scale.
+TEST_F(SetupWindowTest, AnUnselectedRowTakesThePictureAtItsOwnScale)
+{
+    MidiListClass list;
+    const QImage& pic = MidiListClass::MoLCD_sm();
+    const int h = pic.height() + 8;
+    QImage img(300, h, QImage::Format_RGB32);
+    img.fill(QColor(0xFF, 0x00, 0xFF));
+    {
+        QPainter p(&img);
+        list.ROW_DRAW(false, 0, p, 240, h);
+    }
+    EXPECT_EQ(QColor(img.pixel(200, pic.height() + 3)), QColor(0xFF, 0x00, 0xFF));
+    EXPECT_EQ(QColor(img.pixel(200, h - 1)), QColor(0x8F, 0x8F, 0x8F));
 }
 
 TEST_F(SetupWindowTest, WithoutAMidiSystemTheListsStayEmptyAndTheWindowWorks)

@@ -351,6 +351,18 @@ TEST_F(StoredProgram, OrganParametersStoreTheirOwnCodingAndSendOnTheCurrentChann
     Declaration_Module::CUR_CHANNEL = 0;
 }
 
+// An organ parameter number reads image byte 157 + n, also outside the organ segment's 0-91.
+TEST_F(StoredProgram, AnOrganParameterNumberReadsItsImageByteWhereverItLies)
+{
+    ObjProgramClass p = makeProgram(1, true);
+    ASSERT_GT(p.DATA.size(), 257u);
+    p.DATA.setByte(156, 0x33);
+    p.DATA.setByte(257, 0x44);
+    EXPECT_EQ(p.PAR_GET_Zuv(-1), 0x33);
+    EXPECT_EQ(p.PAR_GET_Zuv(100), 0x44);
+    EXPECT_EQ(p.PAR_GET_Zuv(-158), 0);
+}
+
 TEST_F(StoredProgram, ReferencesAndDependencyLists)
 {
     ObjProgramClass p = makeProgram(2);

@@ -60,6 +60,15 @@ TEST(StoredObjectKinds, BankTextRoundTripIsExactForEveryKind)
     roundTrip<ObjAlgClass>(bytes(24, 3), bytes(24, 4));
 }
 
+// An FX preset reads a bank-file block of 25 bytes or more; a shorter one changes nothing.
+TEST(StoredPresets, AnFXPresetBlockOfFewerThan25BytesChangesNothing)
+{
+    ObjFXPresetClass preset;
+    preset.CopyFrom(ByteBuffer::fromString("kept"));
+    EXPECT_NO_THROW(preset.U_Format_ME(ByteBuffer::fromString(std::string(24, 'a'))));
+    EXPECT_EQ(preset.DATA.toString(), "kept");
+}
+
 TEST(StoredPresets, ModeText)
 {
     struct Case {

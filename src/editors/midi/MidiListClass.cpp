@@ -54,8 +54,10 @@ void MidiListClass::DeleteAllRows()
 
 void MidiListClass::add_Row(const std::string& name)
 {
+    // More ports than the list can name: the rest are not shown (a name stored past the array
+    // would be written out of its bounds).
     if (rows_ >= kNameSlots)
-        return; // more ports than the list can name: the rest are not shown
+        return;
     ++rows_;
     PortName[std::size_t(rows_ - 1)] = name;
     updateScrollBar();
@@ -65,6 +67,7 @@ void MidiListClass::add_Row(const std::string& name)
 void MidiListClass::Set_Ports_In()
 {
     DeleteAllRows();
+    // A count beyond the name array (65 entries) would read names that are not there.
     for (int64_t i = 1; i <= MIDI_Module::MIDIPORT_IN_COUNT && i < int64_t(MIDI_Module::MIDIPORT_IN_NAME.size()); ++i)
         add_Row(MIDI_Module::MIDIPORT_IN_NAME[std::size_t(i)]);
 }
@@ -104,7 +107,7 @@ void MidiListClass::ROW_DRAW(bool selected, int64_t row, QPainter& g, int w, int
         g.drawText(30, 15, name);
     } else {
         const QImage& pic = MoLCD_sm();
-        g.drawImage(QRect(0, 0, w, h), pic, QRect(0, 0, 240, std::min(h, pic.height())));
+        g.drawImage(QRect(0, 0, w, h), pic, QRect(0, 0, 240, h));
         f.setBold(false);
         g.setFont(f);
         g.setPen(QColor(0xEC, 0xB6, 0x13));

@@ -57,6 +57,9 @@ public:
         if (!Declaration_Module::MtnOBJ)
             return;
         // The search is the first step of showing the window: its bar moves, on the first showing too.
+        // The window names the program before the search turns the event loop, so its Reset,
+        // pressed meanwhile, asks for the program now being shown.
+        ProgProp::instance().LAstChecked = id;
         PBarClass* bar = ProgProp::instance().pbAR;
         for (std::string& l : ProgProp::FindProgramInSetups(Declaration_Module::MtnOBJ(), id, bar))
             lines.push_back(std::move(l));
@@ -149,10 +152,11 @@ void ProgProp::Display(Int id, const std::vector<std::string>& captions, const s
                        const std::vector<std::string>& routing)
 {
     LAstChecked = id;
-    std::vector<std::string> shown(4);
+    std::vector<std::string> shown(5);
     for (std::size_t i = 0; i < shown.size() && i < captions.size(); ++i)
         shown[i] = captions[i];
     shown[3].clear();
+    shown[4].clear();
     LCD->SetCaptions(shown, 0, 0);
     EditF->setPlainText(QString::fromStdString(joined(usedIn)));
     EditP->setPlainText(QString::fromStdString(joined(routing)));

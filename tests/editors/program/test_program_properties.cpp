@@ -78,6 +78,27 @@ TEST_F(ProgramProperties, AStoredProgramShowsItsNameStructureAndTheZonesThatPlay
     EXPECT_EQ(D::ProgProp_Win, 0);
 }
 
+// The window takes the program's ID, and all five display lines, before the where-used search
+// turns the event loop: a Reset pressed during the search asks for the program being shown.
+TEST_F(ProgramProperties, TheWindowNamesTheProgramBeforeItsSearchTurnsTheEventLoop)
+{
+    store().Program[4102].CopyFrom(testsupport::programImage("Lead", 4200, 0, 0, {{1, 0, 0}}, 4));
+    int64_t seenDuringSearch = -1;
+    WhileOpen<ProgProp> look([&](ProgProp& w) {
+        w.LCD->Caption[4] = "left over";
+        QObject guard;
+        QTimer::singleShot(0, &guard, [&] { seenDuringSearch = w.LAstChecked; });
+        platform::setYieldEnabled(true);
+        store().Program[4102].DisplayProgramProperty(4102);
+        platform::setYieldEnabled(false);
+        EXPECT_EQ(w.LCD->Caption[4], "");
+        controltest::click(w.ExitO, QPoint(5, 5));
+    });
+    store().Program[4100].DisplayProgramProperty(4100);
+    EXPECT_TRUE(look.ran());
+    EXPECT_EQ(seenDuringSearch, 4102);
+}
+
 TEST_F(ProgramProperties, ALibraryProgramShowsItsNameAloneAndResetChangesNothing)
 {
     ObjProgramClass library;

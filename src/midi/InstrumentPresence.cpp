@@ -930,8 +930,8 @@ void set(bool noAnswerNow)
     }
     g_noAnswer = noAnswerNow;
     // A channel put on a program the editor holds no copy of, whose read the instrument left
-    // unanswered as it went, is as one whose read could not be asked at all (the read stays
-    // marked, and is asked again at the return).
+    // unanswered as it went, is as one whose read could not be asked at all (it is asked again at
+    // the return).
     if (noAnswerNow && Win_Manage_Module::Mtn_Mode == 0)
         for (MtnProgClass::Int ch = 0; ch < 16; ++ch)
             if (DumpReq_Module::programToBeReadWholeStill(ch))
@@ -1199,6 +1199,12 @@ void playedProgramNotRead(std::size_t channel)
     if (!buffer)
         return;
     buffer->Origin.forget();
+    // The read is the return's now (playedProgramUnread), asked only while the buffer is still not
+    // known: the mark is taken. Left standing, it outlived a program the buffer took of its own
+    // since (a stored one, a paste, an edit from the library, with their edits): the return asked
+    // for the channel's program again, and an instrument gone before answering made that buffer
+    // not known too, so it never went whole and its edits never reached the channel.
+    DumpReq_Module::programReadWhole(MtnProgClass::Int(channel));
     playedProgramUnread(channel);
     ProgramSelection::showChannelsBuffer(MtnProgClass::Int(channel));
 }

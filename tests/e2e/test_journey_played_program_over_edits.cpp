@@ -1351,6 +1351,52 @@ TEST_F(PlayedProgramOverEdits, AnEditAfterAPlayedProgramsReadLeftUnansweredReach
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
 }
 
+// Off line, channel 2 is put on a program the editor holds no copy of (Discard over its edit): its
+// read waits for the instrument. The librarian's edit of a user-bank program then takes channel
+// 2's buffer, and Pan 1 is dragged. The instrument comes back and falls silent at the first whole
+// send; at its next return channel 2's buffer, the library's program with the edit, goes whole.
+TEST_F(PlayedProgramOverEdits, AProgramTakenOverAPlayedProgramNeverReadGoesWholeAfterASendCutShort)
+{
+    ASSERT_NO_FATAL_FAILURE(channelTwoEditedThenPutOnANamesakeNotStored());
+    ASSERT_TRUE(editor.goOffLine());
+    ASSERT_NO_FATAL_FAILURE(chooseChannelTwoAndDiscard());
+    MtnProgClass& channel2 = Program_Banks_Module::MtnEDIT[1]();
+    ASSERT_FALSE(channel2.Origin.known());
+    Prg_LIB& librarian = Prg_LIB::instance();
+    librarian.Bank_DisplayAllx(1); // the user bank
+    librarian.PRGGrid->SetValue(kPlayedLast, false);
+    ASSERT_EQ(librarian.PRGGrid->GetValue(), kPlayedLast);
+    librarian.Edit_BankProg();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(ObjectNames::shownName(channel2.ProgramName()), ObjectNames::shownName(storedName(kPlayedLast)));
+    ASSERT_TRUE(channel2.Origin.known());
+    openLayerWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    const Int panned = testsupport::turnPanOneUp();
+    ASSERT_NE(panned, 0);
+    ASSERT_TRUE(channel2.UnsavedEdits);
+
+    auto* silent = new testsupport::FallsSilentAtAWholeSend;
+    editor.sim().addHandlerFirst(std::unique_ptr<testsupport::SimHandler>(silent));
+    silent->armed = true;
+    editor.sim().setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !silent->armed; }, 20000)) << "nothing went whole";
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine() && !SpoolClass::Active(); }, 20000));
+    ASSERT_TRUE(testsupport::settle());
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(editor.sim()));
+    const platform::ByteBuffer& plays = editor.sim().editPrograms[1];
+    EXPECT_TRUE(testsupport::pumpUntil([&] {
+        return ObjectNames::shownName(nameOf(plays)) == ObjectNames::shownName(storedName(kPlayedLast)) &&
+               panOfLayerOne(plays) == panned;
+    }))
+        << "the instrument's channel 2 plays \"" << nameOf(plays) << "\" with Pan 1 at " << panOfLayerOne(plays);
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_TRUE(channel2.Origin.known());
+    EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+}
+
 // The instrument's panel puts channel 2, not shown, on a user program; in multi mode zone 2 (in
 // channel 2's place) is given a program and sent whole from the channel mixer, and program mode
 // comes back: the instrument's channel 2

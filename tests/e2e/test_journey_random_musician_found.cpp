@@ -11858,6 +11858,21 @@ const Found kFound[] = {
       "wheel on a control: 2 50 198", "switch channel or zone: 1", "wheel on a control: 2 50 198",
       "the instrument goes away at a whole send:", "the instrument comes back:", "switch channel or zone: 0"},
      true, "instrumentAway"},
+    // Seed 799405, away and back: channel 1 edited, the instrument's panel puts it on program 11
+    // and, while the question is up, on 999 (no copy in the editor), the instrument unplugged,
+    // Discard; then the library's Init Program taken into channel 1 (Edit Program From Lib), its
+    // pan dragged in the mixer, the instrument back and gone again at the first whole send, and
+    // back. The read of program 999 stayed marked over the library's program: the first return
+    // asked for the channel's program again, the instrument gone before answering made the buffer
+    // not known, and at the second return it never went whole (the instrument played pan 0, the
+    // windows 14) (mended: the read marked at the first silence is the return's, asked only while
+    // the buffer is still not known).
+    {"AProgramTakenFromTheLibraryOverAPlayedProgramNeverReadGoesWholeAtTheReturn_AwayAndBack", true,
+     {"drag between the librarian's lists: 2 0 85 0", "rename a program: 3 11 0", "rename a program: 2 0 60 1",
+      "a program change on the instrument while its question is up: 4 4 696 4 5 3 11 | Discard",
+      "copy and paste in the channel mixer: 3 1 0 5 13", "the instrument goes away at a whole send:",
+      "the instrument comes back:"},
+     true, "instrumentAway"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

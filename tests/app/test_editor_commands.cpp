@@ -13,6 +13,7 @@
 #include "files/SingleObjectFiles.h"
 #include "midi/ClockWin.h"
 #include "midi/InstrumentPresence.h"
+#include "midi/Write_Module.h"
 #include "editors/midi/M_BAR_PN.h"
 #include "midi/ObjectModule.h"
 #include "model/MtnClass.h"
@@ -198,6 +199,23 @@ TEST_F(EditorCommandsTest, OffLineTheMainWindowsPasteLeavesTheStoredObjectAsItWa
             << shownMessages().front();
         EXPECT_NE(shownMessages().front().find("Nothing was written."), std::string::npos) << shownMessages().front();
     }
+}
+
+// Off line a stored program's category change from the main list is refused in one line the
+// same way: the store keeps the instrument's category.
+TEST_F(EditorCommandsTest, OffLineAStoredProgramsCategoryChangeLeavesItAsItWas)
+{
+    D::MtnOBJ->Program[4100].CopyFrom(programImage("Grand", 3));
+    const Int category = D::MtnOBJ->Program[4100].CatM();
+    InstrumentPresence::waitTimedOut("a test's wait", false);
+    ASSERT_TRUE(InstrumentPresence::offLine());
+    shownMessages().clear();
+    Write_Module::Change_ProgCatMRom(4100, category == 3 ? 4 : 3);
+    EXPECT_EQ(D::MtnOBJ->Program[4100].CatM(), category);
+    EXPECT_TRUE(sent().empty());
+    ASSERT_EQ(shownMessages().size(), 1u);
+    EXPECT_EQ(shownMessages().front().rfind("No instrument answered: writing program 4100's category", 0), 0u)
+        << shownMessages().front();
 }
 
 TEST_F(EditorCommandsTest, ProgramWindowPasteMakesTheProgramTheChannelsEditProgram)

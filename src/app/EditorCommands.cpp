@@ -15,6 +15,7 @@
 #include "editors/midi/M_BAR_PN.h"
 #include "editors/setup/RecMLT.h"
 #include "editors/setup/Setup_Menu_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Sent_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
@@ -197,6 +198,16 @@ void Editor_ROM_Functions(Int kind, Int action, Int number)
         M_BAR_PN::instance().ShowRecR(program ? 2008 : 2009, -1, 0, 0, number);
         break;
     case 2:
+        // Off line the paste is refused before the store takes the entry: stored first, the
+        // program or multi under that number was no longer the instrument's, though nothing was
+        // written there, and choosing it later showed (and for a multi played to its zones) what
+        // the instrument does not hold.
+        if (!(program ? Copy_Module::Copy_Program[0] : Copy_Module::Copy_Setup[0]).empty() &&
+            !InstrumentPresence::refuseWriteOffLine((program ? "program " : "multi ") + std::to_string(number),
+                                                    program ? "The stored program stays as it was."
+                                                            : "The stored multi stays as it was.")
+                 .empty())
+            return;
         if (program) {
             const std::string& entry = Copy_Module::Copy_Program[0];
             if (entry.empty())

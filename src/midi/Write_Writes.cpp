@@ -255,6 +255,13 @@ void Change_ProgCatMRom(Int id, Int category)
     ObjProgramClass& program = Declaration_Module::MtnOBJ->Program.at(id);
     if (!program.OK())
         return;
+    // Off line refused before the store takes the category: taken, the stored program was no
+    // longer the instrument's, though nothing was written there, and a pick of it brought a
+    // category into the channel's buffer that the instrument's program lacks.
+    if (!InstrumentPresence::refuseWriteOffLine("program " + std::to_string(id) + "'s category",
+                                                "The program keeps its category.")
+             .empty())
+        return;
     program.ReCatM(category);
     program.Send_ROM(id, true);
 }

@@ -12,6 +12,8 @@
 #include "editors/layer/Layer_Menu_Module.h"
 #include "files/SingleObjectFiles.h"
 #include "midi/ClockWin.h"
+#include "midi/InstrumentPresence.h"
+#include "midi/Write_Module.h"
 #include "editors/midi/M_BAR_PN.h"
 #include "midi/ObjectModule.h"
 #include "model/MtnClass.h"
@@ -149,6 +151,71 @@ TEST_F(EditorCommandsTest, MainWindowCopiesAndPastesAStoredMulti)
     ASSERT_TRUE(TMAIN_Module::open("paste-multi"));
     ASSERT_TRUE(pumpUntil([&] { return !Write_Module::SendSpoolON && sim->transferObjects.count({155, 31}); }));
     EXPECT_EQ(sim->transferObjects[std::make_pair(155, 31)].data, image.mid(20, image.size() - 20));
+}
+
+// Off line the main window's Paste/Write of a copied program or multi is refused in one line
+// before the store takes the entry: the stored object under the number stays the instrument's.
+TEST_F(EditorCommandsTest, OffLineTheMainWindowsPasteLeavesTheStoredObjectAsItWas)
+{
+    struct Row {
+        const char* kind;
+        Int mode;
+        const char *copy, *paste;
+        std::function<ByteBuffer()> stored; // the store's object under the number pasted to
+    };
+    const Row rows[] = {
+        {"program", 0, "copy-program", "paste-program", [] { return D::MtnOBJ->Program[4101].DATA; }},
+        {"multi", 1, "copy-multi", "paste-multi", [] { return D::MtnOBJ->Multi[31].DATA; }},
+    };
+    const ByteBuffer program = programImage("Grand", 3);
+    sim->transferObjects[{138, 4100}] = {"Grand", program.mid(20, program.size() - 20)};
+    const ByteBuffer multi = ByteBuffer::fromString("Split" + std::string(15, '\0') + std::string(500, '\3'));
+    sim->transferObjects[{155, 30}] = {"Split", multi.mid(20, multi.size() - 20)};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kind);
+        InstrumentPresence::reset();
+        W::Mtn_Mode = row.mode;
+        D::CUR_CHANNEL = 0;
+        D::CUR_Prg[0] = 4100;
+        D::CUR_SetNo = 30;
+        front(1);
+        ASSERT_TRUE(TMAIN_Module::open(row.copy));
+        ASSERT_TRUE(pasteEnabled());
+        InstrumentPresence::waitTimedOut("a test's wait", false);
+        ASSERT_TRUE(InstrumentPresence::offLine());
+        D::CUR_Prg[0] = 4101;
+        D::CUR_SetNo = 31;
+        const ByteBuffer before = row.stored();
+        sim->transport().clearSent();
+        shownMessages().clear();
+        ASSERT_TRUE(TMAIN_Module::open(row.paste));
+        EXPECT_TRUE(row.stored() == before) << "the store took the pasted " << row.kind;
+        EXPECT_TRUE(sent().empty());
+        ASSERT_EQ(shownMessages().size(), 1u);
+        EXPECT_EQ(shownMessages().front().rfind(std::string("No instrument answered: writing ") + row.kind + " " +
+                                                    (row.mode == 0 ? "4101" : "31"),
+                                                0),
+                  0u)
+            << shownMessages().front();
+        EXPECT_NE(shownMessages().front().find("Nothing was written."), std::string::npos) << shownMessages().front();
+    }
+}
+
+// Off line a stored program's category change from the main list is refused in one line the
+// same way: the store keeps the instrument's category.
+TEST_F(EditorCommandsTest, OffLineAStoredProgramsCategoryChangeLeavesItAsItWas)
+{
+    D::MtnOBJ->Program[4100].CopyFrom(programImage("Grand", 3));
+    const Int category = D::MtnOBJ->Program[4100].CatM();
+    InstrumentPresence::waitTimedOut("a test's wait", false);
+    ASSERT_TRUE(InstrumentPresence::offLine());
+    shownMessages().clear();
+    Write_Module::Change_ProgCatMRom(4100, category == 3 ? 4 : 3);
+    EXPECT_EQ(D::MtnOBJ->Program[4100].CatM(), category);
+    EXPECT_TRUE(sent().empty());
+    ASSERT_EQ(shownMessages().size(), 1u);
+    EXPECT_EQ(shownMessages().front().rfind("No instrument answered: writing program 4100's category", 0), 0u)
+        << shownMessages().front();
 }
 
 TEST_F(EditorCommandsTest, ProgramWindowPasteMakesTheProgramTheChannelsEditProgram)

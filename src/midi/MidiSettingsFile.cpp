@@ -43,11 +43,12 @@ Int leadingNumber(const std::string& line)
         ++i;
     }
     Int value = 0;
-    // Cut at the largest 32-bit number: a position goes on into sums (the name entry after it,
-    // the next position) that would overflow from a number near the largest 64-bit one.
-    constexpr Int limit = std::numeric_limits<int32_t>::max();
+    // Cut at the largest 64-bit number: a longer run of digits would overflow the position and
+    // wrap round to another number, a negative one among them.
+    constexpr Int limit = std::numeric_limits<Int>::max();
     while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) {
-        value = std::min<Int>(value * 10 + (line[i] - '0'), limit);
+        const Int digit = line[i] - '0';
+        value = value > (limit - digit) / 10 ? limit : value * 10 + digit;
         ++i;
     }
     return negative ? -value : value;

@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "support/TestEnvironment.h"
 
+#include <limits>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -100,7 +101,8 @@ TEST_F(MidiSettingsTest, LinesAreReadAsTheTableSays)
         std::string line0;
         int64_t number;
     };
-    const Case numbers[] = {{"-1", -1}, {"2.9", 2}, {"abc", 0}, {"  7", 7}, {"12x", 12}, {"99999999999999", 2147483647},
+    const Case numbers[] = {{"-1", -1}, {"2.9", 2}, {"abc", 0}, {"  7", 7}, {"12x", 12}, {"99999999999999", 99999999999999},
+                            {"123456789012345678901234567890", std::numeric_limits<int64_t>::max()},
                             {"-0.5", 0}, {"", 0}};
     for (const auto& c : numbers) {
         writeFile({c.line0});

@@ -25,8 +25,10 @@ void MtnProgClass::Unpack_Common(const std::string& data)
         image = MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(data.substr(20)));
     // A common part that does not carry the whole image is refused before anything changes: a
     // short one would leave the buffer with this program's name and image and the last
-    // program's values past the point its decoding failed at; a longer one is no common part the
-    // instrument sends, and would go back to it whole in every dump of this program.
+    // program's values past the point its decoding failed at; a longer one (like a short one)
+    // would move every part after it in the stored program image, which holds the common part
+    // at a fixed 133 bytes, and the organ segment and layers would be read back from the wrong
+    // bytes.
     if (image.size() != kCommonSize)
         throw platform::FormatException("a program common part must hold " + std::to_string(kCommonSize) +
                                         " bytes, not " + std::to_string(image.size()));

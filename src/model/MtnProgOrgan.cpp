@@ -47,9 +47,10 @@ int drawbarByte(bool nineStep, Int level)
 void MtnProgClass::Unpack_Zuv(const std::string& data)
 {
     platform::ByteBuffer segment = MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(data));
-    // A segment of another size is refused and the old one kept: a short one would fail the organ
-    // window's display of this program (it reads up to byte 87) and go back short in every dump
-    // and file of it; a longer one is no segment the instrument sends.
+    // A segment of another size is refused and the old one kept: the stored program image holds
+    // the segment at a fixed 92 bytes, so a short or a longer one would move the layers and
+    // every part after it, and they would be read back from the wrong bytes; a short one would
+    // also fail the organ window's display of this program (it reads up to byte 87).
     if (segment.size() != kOrganSize)
         throw platform::FormatException("an organ segment must be " + std::to_string(kOrganSize) + " bytes, not " +
                                         std::to_string(segment.size()));

@@ -153,6 +153,19 @@ TEST_F(FXBoxClipboard, PasteClearsTheRecordsOfItsBoxAndSendsBoxThenBase)
     EXPECT_TRUE(empty.Err_Mess_A.empty());
 }
 
+// A paste into a box whose preset ID lies past the end of the chain's base stops before its first
+// message: the box would reach the instrument and the base naming its preset could not follow.
+TEST_F(FXBoxClipboard, PasteStopsWhereTheBaseEndsBeforeTheBoxsPresetId)
+{
+    chain().DAT_C = ByteBuffer(360);
+    FXBoxObjClass clip;
+    clip.DATAX[0] = ByteBuffer(300);
+    clip.ToBX_A = 5;
+    EXPECT_THROW(clip.Paste_Send_Box(), platform::OutOfBoundsException);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(clip.Err_Mess_A.empty());
+}
+
 // A box pasted into the place after the chain's last box is counted by the base sent after it; one
 // pasted over a box the chain holds leaves the count.
 TEST_F(FXBoxClipboard, PasteAfterTheLastBoxCountsIt)

@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 
 #include "platform/Notice.h"
+#include "platform/WindowPlacement.h"
 #include "platform/WindowSystem.h"
 
 #include <QApplication>
@@ -202,7 +203,7 @@ void standFor(QWidget* box, QWidget* owner, BoxLoop loop)
         hideToShowAgain(box);
     if (!box->isVisible())
         box->setWindowModality(modality);
-    window->setTransientParent(owner->windowHandle());
+    standOver(*window, owner->windowHandle());
     if (remap)
         box->show();
     if (shown && changes && box->pos() != at)

@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <vector>
 
 namespace platform {
 
@@ -88,8 +89,27 @@ void openOver(QWidget& window, QWidget* opener)
     window.winId();
     from->winId();
     if (QWindow* own = window.windowHandle())
-        if (QWindow* over = from->windowHandle())
-            own->setTransientParent(over);
+        standOver(*own, from->windowHandle());
+}
+
+void standOver(QWindow& window, QWindow* over)
+{
+    if (!over || over == &window)
+        return;
+    // The newest word wins: an opener that itself stands (through others) for this window, as it
+    // did when this window opened it (a box moved on to a dialog opened over it), now stands for
+    // what this window stood for. Transient parents that lead back round to a window are never
+    // left: Qt walks them up to the top (whether a window is blocked by a modal one), and that
+    // walk would never end, the editor hanging as a window is shown.
+    std::vector<QWindow*> seen;
+    for (QWindow* w = over; w && std::find(seen.begin(), seen.end(), w) == seen.end(); w = w->transientParent()) {
+        seen.push_back(w);
+        if (w->transientParent() == &window) {
+            w->setTransientParent(window.transientParent() == w ? nullptr : window.transientParent());
+            break;
+        }
+    }
+    window.setTransientParent(over);
 }
 
 } // namespace platform

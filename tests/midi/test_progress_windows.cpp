@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
+#include <QWindow>
 
 using platform::ByteBuffer;
 using testsupport::shownMessages;
@@ -598,4 +599,25 @@ TEST_F(ProgressWindows, APressOnTheWindowOrItsTextOrEscapeOnItsBarClosesItWithou
     }
     EXPECT_EQ(ran, 0);
     EXPECT_EQ(testsupport::modalBoxesShown(), 0);
+}
+
+// The program-action window stands for the window the run was started from: that window is its
+// transient parent, so the window system keeps the progress window, and that window, above a
+// window clicked behind (the other transfer windows are walked on a real display, tests/x11).
+TEST_F(ProgressWindows, TheProgramActionWindowStandsForTheWindowItWasStartedFrom)
+{
+    sim->setSilent(true);
+    QWidget opener(nullptr, Qt::Window);
+    opener.setWindowTitle("Opener");
+    opener.show();
+    opener.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return QApplication::activeWindow() == &opener; }, 30000));
+    QWindow* standsFor = nullptr;
+    whenShown<M_REC_SM>([&](M_REC_SM& w) {
+        standsFor = w.windowHandle() ? w.windowHandle()->transientParent() : nullptr;
+        escape(w);
+    });
+    M_REC_SM::instance().ShowMeModal("LoadToPrgLoader", 205, 0, 0, 0);
+    ASSERT_NE(opener.windowHandle(), nullptr);
+    EXPECT_EQ(standsFor, opener.windowHandle());
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <optional>
 
@@ -134,4 +135,26 @@ TEST_F(WindowPlacement, AWindowLargerThanTheScreenStandsAtItsTopLeftAndAFrameles
     ASSERT_TRUE(PlacedWindow::isOpen());
     EXPECT_EQ(platform::frameAllowance(bare), QMargins());
     EXPECT_EQ(bare.geometry().bottom(), area.bottom());
+}
+
+// A window opened from one it opened before stands for it, and the one before no longer stands for
+// it: the window it stood for goes to its opener. Left both ways round, showing a modal window
+// would walk the round of transient parents without end.
+TEST_F(WindowPlacement, AWindowOpenedFromOneItOpenedBeforeTakesItsPlaceAndNothingStandsRoundInACircle)
+{
+    QWidget main(nullptr, Qt::Window);
+    QWidget first(nullptr, Qt::Dialog);
+    QWidget second(nullptr, Qt::Dialog);
+    platform::openOver(first, &main);
+    platform::openOver(second, &first);
+    // The first is opened again, now from the second (which is still up).
+    platform::openOver(first, &second);
+    ASSERT_NE(first.windowHandle(), nullptr);
+    ASSERT_NE(second.windowHandle(), nullptr);
+    EXPECT_EQ(first.windowHandle()->transientParent(), second.windowHandle());
+    EXPECT_EQ(second.windowHandle()->transientParent(), main.windowHandle());
+    // And a modal one among them shows (the walk up its transient parents ends).
+    first.setWindowModality(Qt::ApplicationModal);
+    first.show();
+    EXPECT_TRUE(first.isVisible());
 }

@@ -18,11 +18,13 @@
 #include "midi/FIFOClass.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
+#include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "midi/NRPN_Module.h"
 #include "model/AlgorithmUsage.h"
 #include "model/MtnClass.h"
 #include "platform/EventLoop.h"
+#include "platform/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -135,6 +137,9 @@ void AlgBank::ShowMe(Int layer)
     C_Layer = layer;
     setWindowTitle(QString("Algorithm Bank (Layer %1)").arg(layer + 1));
     QPointer<AlgBank> self(this);
+    // Stands for the window it is opened from: the window system keeps that window, and this
+    // dialog above it, over a window clicked behind while the dialog is up.
+    platform::openOver(*this, platform::boxOwner(this));
     // The request for the layer's algorithm goes out when the window comes to the front (the
     // activation), once for the first opening as for every later one.
     exec();

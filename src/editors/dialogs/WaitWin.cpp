@@ -5,7 +5,9 @@
 #include "model/Declaration_Module.h"
 #include "model/MultiViews.h"
 #include "model/ViewHub.h"
+#include "platform/Dialogs.h"
 #include "platform/Timer.h"
+#include "platform/WindowPlacement.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -135,6 +137,9 @@ void WaitWin::ShowWait(const std::string& text, Int code, int periodMs)
 {
     // No parent: the window that sent the command may go away while the box is up.
     WaitWin window(text, code, periodMs);
+    // It stands for the window the command came from (without being its child): the window
+    // system keeps that window, and the box above it, over a window clicked behind.
+    platform::openOver(window, platform::boxOwner(&window));
     window.exec();
 }
 

@@ -19,10 +19,10 @@
 #include "model/FXChainClass.h"
 #include "model/FXChainViews.h"
 #include "model/Win_Manage_Module.h"
+#include "platform/Dialogs.h"
+#include "platform/WindowPlacement.h"
 
-#include <QApplication>
 #include <QKeyEvent>
-#include <QWindow>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -165,13 +165,7 @@ void FXMODWin::openWithoutWaiting(Int chain)
 {
     Event_Open(chain);
     // Kept above the chain window it belongs to (or the window it was opened from), never behind.
-    QWidget* from = FXWin::isOpen() ? static_cast<QWidget*>(FXWin::existing()) : QApplication::activeWindow();
-    if (from && from != this) {
-        winId();
-        from->winId();
-        if (windowHandle() && from->windowHandle())
-            windowHandle()->setTransientParent(from->windowHandle());
-    }
+    platform::openOver(*this, FXWin::isOpen() ? static_cast<QWidget*>(FXWin::existing()) : platform::boxOwner(this));
     FXFUN->ShowFun();
     FX_LFO->ShowFXLFO();
     FX_ASR->ShowMeF();
@@ -188,6 +182,10 @@ void FXMODWin::openWithoutWaiting(Int chain)
 void FXMODWin::ShowFXMODS(Int chain)
 {
     QPointer<FXMODWin> self(this);
+    // Modal from its mapping on: the window system reads the modality when the window is mapped,
+    // and the window is shown before its loop begins (mapped without it, a click on a window
+    // behind raised that window over the chain window).
+    setWindowModality(Qt::ApplicationModal);
     openWithoutWaiting(chain);
     if (self && isVisible())
         exec();

@@ -33,6 +33,7 @@
 #include "model/ObjectNameTexts.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "platform/WindowPlacement.h"
 #include "tables/FX_Module.h"
 
 #include <QCloseEvent>
@@ -210,6 +211,10 @@ void FXWin::openFor(Int kind, Int layer)
         DbCnt->Initialize(&New_ProgramModule::commonControl(kind == 501 ? 86 : 87), D::CUR_CHANNEL, D::CUR_LAYER);
         DbCnt->show();
     }
+    // Stands for the window it is opened from: the window system keeps that window, and this
+    // one above it, over a window clicked behind while it is up.
+    if (!isVisible())
+        platform::openOver(*this, platform::boxOwner(this));
     show();
     showStoredChain(kind, layer);
 }

@@ -14,6 +14,7 @@
 #include "model/ObjectNameTexts.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "platform/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -97,6 +98,10 @@ void WinCopyFXBox::openFor(Int mode, Int box)
     BoxNo = box;
     pasted = false;
     setWindowTitle("PasteFX Box From...");
+    // Stands for the window it is opened from (the Effect Chain it pastes into): the window
+    // system keeps that window, and this dialog above it, over a window clicked behind.
+    if (!isVisible())
+        platform::openOver(*this, platform::boxOwner(this));
     show();
     FXGrid->setFocus();
 }

@@ -6,7 +6,9 @@
 #include "model/MtnClass.h"
 #include "model/ObjectNameTexts.h"
 #include "model/SetupArrangeClass.h"
+#include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
+#include "platform/WindowPlacement.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -230,6 +232,9 @@ Int ObjSelect::ShowMe(const SetupArrangeClass& a, std::string_view kind, Int cur
     lastAnswer() = start;
     ListB->setFocus();
     QPointer<ObjSelect> self(this);
+    // Stands for the window it is opened from: the window system keeps that window, and this
+    // dialog above it, over a window clicked behind while the dialog is up.
+    platform::openOver(*this, platform::boxOwner(this));
     exec();
     if (!self)
         return lastAnswer();

@@ -1,5 +1,8 @@
 #include "editors/loader/SelectLoad.h"
 
+#include "platform/Dialogs.h"
+#include "platform/WindowPlacement.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -61,6 +64,9 @@ SelectLoad::Int SelectLoad::SelectMode(Int, const std::string& text)
     Value = 0;
     lastAnswer() = kCancel;
     QPointer<SelectLoad> self(this);
+    // Stands for the window it is opened from: the window system keeps that window, and this
+    // dialog above it, over a window clicked behind while the dialog is up.
+    platform::openOver(*this, platform::boxOwner(this));
     exec();
     // The dialog deletes itself once closed; its answer was taken before that.
     return self ? self->Value : lastAnswer();

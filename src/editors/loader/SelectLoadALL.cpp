@@ -1,5 +1,8 @@
 #include "editors/loader/SelectLoadALL.h"
 
+#include "platform/Dialogs.h"
+#include "platform/WindowPlacement.h"
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -140,6 +143,9 @@ SelectLoadALL::Int SelectLoadALL::SelectMode(Int, const std::string& text)
     lastAnswer() = kCancel;
     answered_ = false;
     QPointer<SelectLoadALL> self(this);
+    // Stands for the window it is opened from: the window system keeps that window, and this
+    // dialog above it, over a window clicked behind while the dialog is up.
+    platform::openOver(*this, platform::boxOwner(this));
     exec();
     // The dialog deletes itself once closed; its answer was taken before that.
     return self ? self->Value : lastAnswer();

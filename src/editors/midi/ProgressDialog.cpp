@@ -9,6 +9,7 @@
 #include "midi/Write_Module.h"
 #include "platform/Dialogs.h"
 #include "platform/Notice.h"
+#include "platform/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -42,6 +43,13 @@ void ProgressDialog::startRun(int giveUpMs)
 }
 
 void ProgressDialog::stopGiveUp() { giveUp_->answered(); }
+
+void ProgressDialog::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        platform::openOver(*this, platform::boxOwner(this));
+    QDialog::setVisible(visible);
+}
 
 void ProgressDialog::RunModal()
 {

@@ -46,6 +46,10 @@ public:
     // While it runs, InModalLoop is true.
     void RunModal();
     bool InModalLoop() const { return modal_; }
+    // As it comes up (shown, or run modally) the window stands for the window the work was
+    // started from: the window system keeps that window, and this one above it, over a window
+    // clicked behind while it is up.
+    void setVisible(bool visible) override;
     // Drops every hold the work has on this window's controls; once per run.
     void letGo();
     // The work stopped before its end (the receive dispatcher said so in the status line).

@@ -2,6 +2,8 @@
 
 #include "midi/FIFOClass.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
+#include "platform/Dialogs.h"
+#include "platform/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -24,6 +26,13 @@ ReceivingWindow::ReceivingWindow() : QDialog(nullptr, Qt::Dialog | Qt::Customize
     f.setPixelSize(11);
     Stat->setFont(f);
     Stat->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ReceivingWindow::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        platform::openOver(*this, platform::boxOwner(this));
+    QDialog::setVisible(visible);
 }
 
 std::string ReceivingWindow::status() const

@@ -22,6 +22,9 @@ public:
     // The status line; while the give-up time runs, a new status restarts it (the instrument
     // answers).
     void setStatus(const std::string& text);
+    // As it comes up the window stands for the window the transfer was started from: the window
+    // system keeps that window, and this one above it, over a window clicked behind while it is up.
+    void setVisible(bool visible) override;
 
 protected:
     void startGiveUp(int ms);

@@ -15,8 +15,10 @@
 #include "model/ObjMultiClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/ViewHub.h"
+#include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
+#include "platform/WindowPlacement.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -161,10 +163,18 @@ void ProgProp::Display(Int id, const std::vector<std::string>& captions, const s
     EditF->setPlainText(QString::fromStdString(joined(usedIn)));
     EditP->setPlainText(QString::fromStdString(joined(routing)));
     if (!isVisible())
-        exec();
+        runOverOpener();
 }
 
 ProgProp::~ProgProp() = default;
+
+void ProgProp::runOverOpener()
+{
+    // Stands for the window it is opened from: the window system keeps that window, and this
+    // dialog above it, over a window clicked behind while the dialog is up.
+    platform::openOver(*this, platform::boxOwner(this));
+    exec();
+}
 
 void ProgProp::ShowProgramProp(Int /*number*/, const std::string& text, bool rom)
 {
@@ -178,7 +188,7 @@ void ProgProp::ShowProgramProp(Int /*number*/, const std::string& text, bool rom
         }
     }
     if (!isVisible())
-        exec();
+        runOverOpener();
 }
 
 std::string ProgProp::NameFromCaption(const std::string& caption)

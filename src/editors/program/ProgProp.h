@@ -71,4 +71,6 @@ protected:
 
 private:
     ProgProp();
+    // Runs the window modally over the window it was opened from.
+    void runOverOpener();
 };

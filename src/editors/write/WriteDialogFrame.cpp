@@ -1,4 +1,5 @@
 #include "editors/write/WriteDialogFrame.h"
+#include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 #include "platform/Fonts.h"
 
@@ -8,6 +9,7 @@
 #include "midi/InstrumentPresence.h"
 #include "model/ObjectNameTexts.h"
 #include "platform/Notice.h"
+#include "platform/WindowPlacement.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -243,6 +245,9 @@ void WriteDialogFrame::runModal(WriteChoice* choice)
 {
     choice_ = choice;
     QPointer<WriteDialogFrame> self(this);
+    // Stands for the window it is opened from: the window system keeps that window, and this
+    // dialog above it, over a window clicked behind while the dialog is up.
+    platform::openOver(*this, platform::boxOwner(this));
     exec();
     if (self)
         self->choice_ = nullptr;

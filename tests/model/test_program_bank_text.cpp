@@ -212,11 +212,13 @@ TEST_F(ProgramText, MalformedSectionedChunksAreRefusedAndTheProgramKept)
     const std::size_t info = badInfo.find("<InfoPages") + 10;
     badInfo.replace(info, badInfo.find("InfoPages>") - info, packedSection(ByteBuffer::fromBytes({1, 2, 0, 3})).toString());
     std::string shortCommon = "Prog*Comm>" + std::string(60, 'c') + "<Prog*Comm" + std::string(60, ' ');
+    // A chunk broken off inside its common section.
+    const std::string unclosedCommon = "Prog*Comm>" + source.EXPORT_Common().toString();
 
     ObjProgramClass p = makeProgram(1);
     const ByteBuffer before = p.DATA;
     const std::vector<std::pair<std::string, bool>> cases = {
-        {missingLayer, true}, {shortLayer, true}, {tooMany, true}, {badInfo, false}};
+        {missingLayer, true}, {shortLayer, true}, {tooMany, true}, {badInfo, false}, {unclosedCommon, true}};
     for (const auto& [bad, oldRefuses] : cases) {
         EXPECT_THROW(p.U_Format_PRG(text(bad)), platform::FormatException);
         EXPECT_EQ(p.DATA, before);

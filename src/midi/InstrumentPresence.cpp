@@ -414,10 +414,17 @@ std::vector<std::size_t> editedOffLine(const std::array<uint64_t, 16>& then, boo
         if (!b)
             continue;
         const auto zone = std::find_if(moved.begin(), moved.end(), [ch](const auto& z) { return z.first == ch; });
+        // A zone put on a program whose stored copy its buffer could not take (a copy naming more
+        // layers than a program holds) has its program read whole from the instrument, asked and
+        // not had: the buffer still holds the program the zone was on before. Sent whole, it would
+        // replace what the zone plays under the ID with that earlier program, and be taken as read;
+        // the zone is put on its program and read, as one on a program the store lacks.
+        const bool readStill = DumpReq_Module::programToBeReadWholeStill(int64_t(ch)) && !b->UnsavedEdits;
         // A zone put on a stored program the store holds took it into its buffer; so did one whose
         // program message may not have reached the instrument.
         const bool zoneMoved =
-            (b->holdsProgram() && zone != moved.end() && stored(zone->second)) || zoneProgramPutSinceHeard(ch);
+            !readStill &&
+            ((b->holdsProgram() && zone != moved.end() && stored(zone->second)) || zoneProgramPutSinceHeard(ch));
         const bool edits = b->UnsavedEdits && b->EditCount != then[ch];
         // A whole send that stopped short goes again, edited or not (a stored copy taken in place
         // of edits the instrument's copy still holds, a buffer sent after a mode change).
@@ -429,8 +436,8 @@ std::vector<std::size_t> editedOffLine(const std::array<uint64_t, 16>& then, boo
             g_movedUpSinceHeard[ch] && inMultiMode() && b->holdsProgram() && b->Origin.known();
         if (edits || zoneMoved || unsent || movedUp)
             edited.push_back(ch);
-        else if (toRead && zone != moved.end() && zone->second >= 1 && !stored(zone->second) && !b->UnsavedEdits &&
-                 Declaration_Module::CUR_Prg[ch] != zone->second)
+        else if (toRead && zone != moved.end() && zone->second >= 1 && (!stored(zone->second) || readStill) &&
+                 !b->UnsavedEdits && (Declaration_Module::CUR_Prg[ch] != zone->second || readStill))
             toRead->emplace_back(ch, zone->second);
     }
     return edited;

@@ -61,6 +61,7 @@
 #include "platform/Files.h"
 #include "platform/Notice.h"
 #include "platform/Paths.h"
+#include "support/BusyMachine.h"
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
 #include "support/HostDriver.h"
@@ -1175,3 +1176,46 @@ INSTANTIATE_TEST_SUITE_P(
                 name += c;
         return name;
     });
+
+// Multi mode: zone 1 given the program whose store's copy no edit buffer takes, from the main
+// list, as the instrument falls silent (its program messages taken, the read of what it plays
+// unanswered). At the return the zone plays the instrument's own program under the ID, and its
+// buffer is read from it: the program the buffer held before is never sent whole over the zone.
+TEST_F(ReplacingEditedProgram, AZonePutOnADamagedStoredCopyAsTheInstrumentFallsSilentIsReadAtTheReturn)
+{
+    ObjProgramClass many;
+    many.CopyFrom(FactoryPresets::initialProgramImage("Many"));
+    while (many.FUN_Layer_Count() < 32)
+        many.Layer_Insert(many.FUN_Layer_Count());
+    many.DATA.setByte(60, 40);
+    D::MtnOBJ->Program[std::size_t(kMany)].CopyFrom(many.DATA);
+    MtnProgClass theirs;
+    theirs.CopyFrom_Obj(stored(kInitProgram));
+    theirs.Rename(kTheirsName);
+    ObjProgramClass theirsImage;
+    theirsImage.CopyFrom(theirs.Render_Obj());
+    auto& sim = editor.sim();
+    sim.objects[{2, int(kMany)}] = theirsImage.DATA;
+    clickButton(*bank->ButMLT);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    const std::string before = ObjectNames::shownName(editBuffer(0).ProgramName());
+    ASSERT_NE(before, kTheirsName);
+
+    sim.setSilent(true);
+    choose(kMany);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); },
+                                       InstrumentPresence::kAnswerMs + testsupport::kBusyMachineMs));
+    ASSERT_TRUE(testsupport::settle());
+
+    sim.setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return editBuffer(0).Origin.known() &&
+                                                    ObjectNames::shownName(editBuffer(0).ProgramName()) == kTheirsName; }))
+        << "zone 1's buffer holds " << editBuffer(0).ProgramName();
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(sim.editPrograms[0], theirsImage.DATA) << "the buffer went whole over the zone's program";
+    EXPECT_EQ(D::CUR_Prg[0], kMany);
+    EXPECT_FALSE(editBuffer(0).UnsavedEdits);
+}

@@ -21,7 +21,7 @@
 // zone n's, whatever MIDI channel the zone plays on, so two zones on one channel keep a program
 // each. The zones' programs play in multi mode only: entering it, and on a change of multi in
 // it, each zone plays the program the edit multi gives it (playZonePrograms); back in program
-// mode every channel plays the edit program it had there, with its pads and arpeggiator blocks
+// mode every channel plays the edit program it had there, with its pads block
 // (applyModeChange). A removed zone's
 // followers take their data up with them, and in multi mode their edit programs too
 // (moveZonesUp).
@@ -130,7 +130,6 @@ bool applyModeChange(SimulatedInstrument& sim, const SimulatedInstrument::Parame
         sim.programModePrograms = sim.editPrograms;
         sim.programModeChannelPrograms = sim.channelPrograms;
         sim.programModePadBlocks = sim.padBlocks;
-        sim.programModeArpBlocks = sim.arpBlocks;
         playZonePrograms(sim);
     } else if (p.value == 1 && sim.programModePrograms) {
         sim.editPrograms = std::move(*sim.programModePrograms);
@@ -141,9 +140,6 @@ bool applyModeChange(SimulatedInstrument& sim, const SimulatedInstrument::Parame
         if (sim.programModePadBlocks)
             sim.padBlocks = std::move(*sim.programModePadBlocks);
         sim.programModePadBlocks.reset();
-        if (sim.programModeArpBlocks)
-            sim.arpBlocks = std::move(*sim.programModeArpBlocks);
-        sim.programModeArpBlocks.reset();
     }
     return true;
 }

@@ -4923,6 +4923,9 @@ const Found kFound[] = {
     // be done now are left out, and two key map picks and an algorithm window on the layers a
     // zone's carried edit gave then are not done; the write and the layer edit made while it waits
     // end the path as they did.)
+    // (Recorded again once program mode's pads blocks came back with program mode: zone 2's pads
+    // page in multi mode shows the pads block its channel had in program mode, with fewer controls,
+    // so three drags on the layer window's controls draw those controls at their new places.)
     {"ALayerEditWhileTheWriteWaitsIsPlayedByTheChannelAfterIt", true,
      {"open a window: 0", "(not done) the key map selector:", "the instrument refuses: 10 3 3",
       "go from organ to organ: 0", "switch channel or zone: 5", "pick on a mixer strip: 0 3", "EDIT:",
@@ -4985,9 +4988,9 @@ const Found kFound[] = {
       "(not done) edit the arpeggiator, pads or sequencer:", "(not done) open a part of the program: 3",
       "(not done) write from the replace question:", "from the menu bar: 1 834", "(not done) rename a program: 0",
       "(not done) the key map selector:", "(not done) the algorithm bank:", "go from layer to layer:",
-      "switch channel or zone: 1", "(not done) rename a program: 0", "drag on a control: 243 42 756",
-      "rename a program: 2 0 10 1", "drag on a control: 239 78 693", "(not done) the key map selector:",
-      "write to a destination: 2 0 29 25 10 43 50 1", "drag on a control: 151 48 93",
+      "switch channel or zone: 1", "(not done) rename a program: 0", "drag on a control: 111 42 756",
+      "rename a program: 2 0 10 1", "drag on a control: 107 78 693", "(not done) the key map selector:",
+      "write to a destination: 2 0 29 25 10 43 50 1", "drag on a control: 19 48 93",
       "(not done) the key map selector:", "(not done) the instrument comes back:",
       "(not done) the algorithm window:",
       "a late answer over an edit of the same part: 38", "EDIT:", "(not done) duplicate a zone:",

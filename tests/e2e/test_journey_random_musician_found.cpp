@@ -4923,6 +4923,9 @@ const Found kFound[] = {
     // be done now are left out, and two key map picks and an algorithm window on the layers a
     // zone's carried edit gave then are not done; the write and the layer edit made while it waits
     // end the path as they did.)
+    // (Recorded again once program mode's pads blocks came back with program mode: zone 2's pads
+    // page in multi mode shows the pads block its channel had in program mode, with fewer controls,
+    // so three drags on the layer window's controls draw those controls at their new places.)
     {"ALayerEditWhileTheWriteWaitsIsPlayedByTheChannelAfterIt", true,
      {"open a window: 0", "(not done) the key map selector:", "the instrument refuses: 10 3 3",
       "go from organ to organ: 0", "switch channel or zone: 5", "pick on a mixer strip: 0 3", "EDIT:",
@@ -4985,9 +4988,9 @@ const Found kFound[] = {
       "(not done) edit the arpeggiator, pads or sequencer:", "(not done) open a part of the program: 3",
       "(not done) write from the replace question:", "from the menu bar: 1 834", "(not done) rename a program: 0",
       "(not done) the key map selector:", "(not done) the algorithm bank:", "go from layer to layer:",
-      "switch channel or zone: 1", "(not done) rename a program: 0", "drag on a control: 243 42 756",
-      "rename a program: 2 0 10 1", "drag on a control: 239 78 693", "(not done) the key map selector:",
-      "write to a destination: 2 0 29 25 10 43 50 1", "drag on a control: 151 48 93",
+      "switch channel or zone: 1", "(not done) rename a program: 0", "drag on a control: 111 42 756",
+      "rename a program: 2 0 10 1", "drag on a control: 107 78 693", "(not done) the key map selector:",
+      "write to a destination: 2 0 29 25 10 43 50 1", "drag on a control: 19 48 93",
       "(not done) the key map selector:", "(not done) the instrument comes back:",
       "(not done) the algorithm window:",
       "a late answer over an edit of the same part: 38", "EDIT:", "(not done) duplicate a zone:",
@@ -11985,6 +11988,32 @@ const Found kFound[] = {
         "the instrument goes away at a whole send: 0",
      },
      true, "instrumentAway"},
+    // Seed 837293, on the instrument: zone 2 edited in multi mode and sent whole, back to program
+    // mode, channel 2 edited; then, the instrument's answers held, channel 8's pads page. The held
+    // answers took the editor off line and back, and channel 2's edit went whole with its own pads
+    // block; the simulated instrument still held zone 2's pads block for channel 2 (it kept one
+    // pads and arpeggiator block a channel across the modes), so the return read as an unasked
+    // change of channel 2's pads (mended in the simulated instrument: program mode's blocks come
+    // back with program mode).
+    {"ProgramModesPadsComeBackWithProgramModeOnTheInstrument", true,
+     {
+        "switch mode:",
+        "the multi written over zone edits: 1 5 75 94 1 2 53 36 8 45 2 13 91 42 1 58 3",
+        "switch channel or zone: 2",
+        "a late answer over an edit of the same part: 28 1 8 1",
+        "switch channel or zone: 11",
+        "copy and paste in the channel mixer: 2 15 | Discard, Discard, Discard",
+        "switch mode:",
+        "a late answer over an edit of the same part: 7",
+        "a program change on the instrument: 0 32 4",
+        "pick from the librarian: 5",
+        "go from layer to layer: 2",
+        "a mode switch with zone edits on program mode's channels: 1 51 131 82 377",
+        "open the arpeggiator window:",
+        "edit in the open arpeggiator window: 0 84 10 3 21 45",
+        "the instrument's answers come late: 1 7 3 1 0 81 15",
+     },
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

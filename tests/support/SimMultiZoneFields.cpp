@@ -21,7 +21,8 @@
 // zone n's, whatever MIDI channel the zone plays on, so two zones on one channel keep a program
 // each. The zones' programs play in multi mode only: entering it, and on a change of multi in
 // it, each zone plays the program the edit multi gives it (playZonePrograms); back in program
-// mode every channel plays the edit program it had there (applyModeChange). A removed zone's
+// mode every channel plays the edit program it had there, with its pads block
+// (applyModeChange). A removed zone's
 // followers take their data up with them, and in multi mode their edit programs too
 // (moveZonesUp).
 #include "support/SimulatedInstrument.h"
@@ -128,6 +129,7 @@ bool applyModeChange(SimulatedInstrument& sim, const SimulatedInstrument::Parame
     if (p.value == 2 && !sim.programModePrograms) {
         sim.programModePrograms = sim.editPrograms;
         sim.programModeChannelPrograms = sim.channelPrograms;
+        sim.programModePadBlocks = sim.padBlocks;
         playZonePrograms(sim);
     } else if (p.value == 1 && sim.programModePrograms) {
         sim.editPrograms = std::move(*sim.programModePrograms);
@@ -135,6 +137,9 @@ bool applyModeChange(SimulatedInstrument& sim, const SimulatedInstrument::Parame
         if (sim.programModeChannelPrograms)
             sim.channelPrograms = std::move(*sim.programModeChannelPrograms);
         sim.programModeChannelPrograms.reset();
+        if (sim.programModePadBlocks)
+            sim.padBlocks = std::move(*sim.programModePadBlocks);
+        sim.programModePadBlocks.reset();
     }
     return true;
 }

@@ -167,6 +167,9 @@ public:
     std::optional<std::map<int, platform::ByteBuffer>> programModePrograms;
     // The stored programs program mode's channels were on (`channelPrograms`), kept the same way.
     std::optional<std::map<int, int>> programModeChannelPrograms;
+    // The pads blocks of program mode's channels, kept the same way: a zone's block sent or edited
+    // in multi mode is the zone's, and program mode's channel plays its own again at the return.
+    std::optional<std::map<int, platform::ByteBuffer>> programModePadBlocks;
     // The pads block of each channel's edit program as the instrument holds it
     // (SimPadParameters.cpp): a test puts the block a channel starts with; pads parameter
     // messages change it, read from the message bytes by the instrument's own layout.

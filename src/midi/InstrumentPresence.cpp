@@ -1252,7 +1252,16 @@ void modeChanged(const std::vector<std::size_t>& alsoSend, bool multiToo)
     // and these buffers follow it then, with what was edited meanwhile.
     if (g_noAnswer)
         return;
-    sendDecided(editedBuffers());
+    // A buffer whose content is not known does not go whole on line (sendEdits says so in one
+    // line): counted as a send, it made the read of that channel asked just before (a channel put
+    // on a program that could not be read off line) answer from before it, and the answer was
+    // dropped, the buffer naming a program the channel no longer plays.
+    std::vector<std::size_t> going = editedBuffers();
+    std::erase_if(going, [](std::size_t ch) {
+        const MtnProgClass* b = editBuffer(ch);
+        return b && !b->Origin.known();
+    });
+    sendDecided(going);
     sendDecided(alsoSend);
     if (multiToo)
         DumpReq_Module::bufferToBeSentWhole(DumpReq_Module::kEditMulti);

@@ -12014,6 +12014,44 @@ const Found kFound[] = {
         "the instrument's answers come late: 1 7 3 1 0 81 15",
      },
      true},
+    // Away and back (seed 556414): channel 1 edited, the instrument's panel put it on a program only the
+    // instrument holds while the question over the edit was up, the instrument unplugged, Discard (the
+    // program could not be read, the buffer left not known), an edit of it off line, MULTI, the
+    // instrument back in multi mode, then the Global Settings window closed (back to program mode). The
+    // read of channel 1 asked at the mode change was taken as older than the whole send the change
+    // counted for that buffer, which never went (not known): the read was dropped, the buffer named
+    // "Take 20" while the instrument played "Received 2".
+    {"AReadAtTheModeReturnIsNotDroppedForAWholeSendThatNeverWent", true,
+     {
+        "from the menu bar: 9 361",
+        "rename a program two channels play: 14 93 20",
+        "a program change on the instrument while its question is up: 0 61 164 1 5 2 20 0 96 | Write",
+        "a command of the FX chain editor off line: 0 2",
+        "the pads page:",
+        "pick from the librarian: 0 | Cancel",
+        "the instrument comes back:",
+        "a program change on the instrument while its question is up: 5 7 2 16 | Discard",
+        "from the menu bar: 9 428",
+        "close a window by a key: 1 35",
+        "a mode switch with zone edits on program mode's channels: 0 42 10 10 52",
+        "pick on a mixer strip: 4 6",
+        "copy and paste in the channel mixer: 1 1 0 0 2 2 2",
+        "rename a program two channels play: 10",
+        "switch channel or zone: 15",
+        "edit the global settings: 1 1 1 1 2 0 1",
+        "a mode switch with zone edits on program mode's channels: 83 90 6 91 701",
+        "switch channel or zone: 1",
+        "the FX chain selector: 23 59 2",
+        "go from layer to layer:",
+        "pick on a mixer strip: 0 3",
+        "open a part of the program: 1",
+        "the instrument goes away at a whole send:",
+        "the instrument comes back:",
+        "close a window by a key: 2 36",
+        "pick from the librarian: 2 1 | Write",
+        "close a window by its close box: 5",
+     },
+     true, "instrumentAway"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

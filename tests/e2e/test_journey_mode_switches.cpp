@@ -35,7 +35,7 @@
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
 #include "editors/setup/Setup_Menu_Module.h"
-#include "files/FactoryPresets.h"
+#include "support/DamagedPrograms.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/Master_Module.h"
@@ -1853,11 +1853,7 @@ TEST_F(ProgramsAcrossModes, AZoneOnADamagedStoredCopyTakesWhatTheInstrumentsZone
     start(true, true);
     ASSERT_FALSE(HasFatalFailure());
     auto& sim = editor.sim();
-    ObjProgramClass many;
-    many.CopyFrom(FactoryPresets::initialProgramImage("Many"));
-    while (many.FUN_Layer_Count() < 32)
-        many.Layer_Insert(many.FUN_Layer_Count());
-    many.DATA.setByte(60, 40);
+    const ObjProgramClass many = testsupport::programNamingTooManyLayers("Many");
     D::MtnOBJ->Program[std::size_t(kMany)].CopyFrom(many.DATA);
     ASSERT_TRUE(D::MtnOBJ->Program[std::size_t(kMany)].OK());
     ObjProgramClass theirs;

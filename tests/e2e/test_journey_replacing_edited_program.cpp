@@ -39,7 +39,7 @@
 #include "editors/setup/SetupZoneCon.h"
 #include "librarian/Prg_LIB.h"
 #include "editors/shell/WrittenOver.h"
-#include "files/FactoryPresets.h"
+#include "support/DamagedPrograms.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
@@ -1085,11 +1085,7 @@ public:
 // channel played before, nor the damaged copy. The instrument's copy is its own, untouched.
 TEST_P(PickOfADamagedStoredCopy, TheBufferTakesWhatTheInstrumentPlaysAndTheCopyIsSaidOnce)
 {
-    ObjProgramClass many;
-    many.CopyFrom(FactoryPresets::initialProgramImage("Many"));
-    while (many.FUN_Layer_Count() < 32)
-        many.Layer_Insert(many.FUN_Layer_Count());
-    many.DATA.setByte(60, 40);
+    const ObjProgramClass many = testsupport::programNamingTooManyLayers("Many");
     D::MtnOBJ->Program[std::size_t(kMany)].CopyFrom(many.DATA);
     ASSERT_TRUE(stored(kMany).OK());
     MtnProgClass theirs;
@@ -1183,11 +1179,7 @@ INSTANTIATE_TEST_SUITE_P(
 // buffer is read from it: the program the buffer held before is never sent whole over the zone.
 TEST_F(ReplacingEditedProgram, AZonePutOnADamagedStoredCopyAsTheInstrumentFallsSilentIsReadAtTheReturn)
 {
-    ObjProgramClass many;
-    many.CopyFrom(FactoryPresets::initialProgramImage("Many"));
-    while (many.FUN_Layer_Count() < 32)
-        many.Layer_Insert(many.FUN_Layer_Count());
-    many.DATA.setByte(60, 40);
+    const ObjProgramClass many = testsupport::programNamingTooManyLayers("Many");
     D::MtnOBJ->Program[std::size_t(kMany)].CopyFrom(many.DATA);
     MtnProgClass theirs;
     theirs.CopyFrom_Obj(stored(kInitProgram));

@@ -414,11 +414,12 @@ std::vector<std::size_t> editedOffLine(const std::array<uint64_t, 16>& then, boo
         if (!b)
             continue;
         const auto zone = std::find_if(moved.begin(), moved.end(), [ch](const auto& z) { return z.first == ch; });
-        // A zone put on a program whose stored copy its buffer could not take (a copy naming more
-        // layers than a program holds) has its program read whole from the instrument, asked and
-        // not had: the buffer still holds the program the zone was on before. Sent whole, it would
-        // replace what the zone plays under the ID with that earlier program, and be taken as read;
-        // the zone is put on its program and read, as one on a program the store lacks.
+        // An unedited zone whose program is still to be read whole from the instrument (asked and not
+        // had: a zone put on a program whose stored copy its buffer could not take, a copy naming more
+        // layers than a program holds, is one) may hold another program than the zone plays: the one
+        // it was on before. Sent whole, it would replace what the zone plays under the ID with that
+        // program, and be taken as read; the zone is put on its program and read, as one on a
+        // program the store lacks.
         const bool readStill = DumpReq_Module::programToBeReadWholeStill(int64_t(ch)) && !b->UnsavedEdits;
         // A zone put on a stored program the store holds took it into its buffer; so did one whose
         // program message may not have reached the instrument.

@@ -31,10 +31,10 @@ void keepOnScreen(QWidget& window);
 // so the window system keeps it above that window while it is up. Called before the window is
 // shown (the window system reads it when the window is mapped); the window must be of a dialog
 // type (a dialog, a tool window): X11 tells the window manager the transient parent of no other.
-// Without an opener, or with the window itself as its opener, the window keeps what it had. An
-// opener that stood (through others) for the window now stands for what the window stood for.
+// Without an opener, or with the window itself as its opener, the window keeps what it had; the
+// parent is set through standOver, so no round of transient parents is left.
 void openOver(QWidget& window, QWidget* opener);
-// Makes over the window's transient parent (what openOver and the boxes use), so that no round of
+// Makes `over` the window's transient parent (what openOver and the boxes use), so that no round of
 // transient parents is ever left: a window that stood (through others) for this one now stands for
 // what this one stood for. Without over, or with the window itself, nothing changes.
 void standOver(QWindow& window, QWindow* over);

@@ -200,6 +200,11 @@ TEST_F(ControlDisplay, MonoAndPortamentoShowOnlyTheControlsThatApply)
     EXPECT_THROW(mono->SetValue(0, 0, 0), platform::NilObjectException);
     EXPECT_FALSE(deps[105]->Visible);
     EXPECT_TRUE(deps[38]->Visible);
+    // With no page module for the domain the rule reaches no control either; a value the
+    // rules do not name reaches none.
+    controls::setDomain(701, nullptr);
+    EXPECT_NO_THROW(mono->SetValue(0, 0, 2));
+    EXPECT_THROW(mono->SetValue(0, 0, 1), platform::NilObjectException);
 }
 
 TEST_F(ControlDisplay, ButtonFacesByDomainParameterAndValue)

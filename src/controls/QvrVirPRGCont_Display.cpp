@@ -92,13 +92,10 @@ void QvrVirPRGCont::SetValueCOM(Int channel)
     if (xIndex != 102 && xIndex != 104)
         return;
     ParameterDomain* page = controls::domain(DomainType);
-    if (!page) {
-        logLine("mono/portamento rule: no page module for domain " + std::to_string(DomainType) + " yet");
-        return;
-    }
-    // The page module's common controls are all made at start-up: one it does not have raises.
+    // The page module's common controls are all made at start-up: one it does not have (or no
+    // page module at all) raises where the rule reaches it.
     auto other = [&](Int index) -> QvrVirPRGCont& {
-        QvrVirPRGCont* c = page->control(index);
+        QvrVirPRGCont* c = page ? page->control(index) : nullptr;
         if (!c)
             throw platform::NilObjectException("mono/portamento rule: program-common control " +
                                                std::to_string(index) + " does not exist");

@@ -190,7 +190,10 @@ void QvrVirPRGCont::EH_MouseUp(Int channel, Int layer, Int x, Int y)
         CEXE_ValueChanged(channel, layer, xIndex, mValue);
         return;
     case 2:
-        if (CapLeft < Cur_X && x < CapLeft + (LabP.isNull() ? 0 : LabP.width()) && y >= 1 && y < Height && !DragON)
+        if (LabP.isNull())
+            throw platform::NilObjectException("release on control " + std::to_string(xIndex) + " \"" + caption +
+                                               "\" without a value field (no look preset)");
+        if (CapLeft < Cur_X && x < CapLeft + LabP.width() && y >= 1 && y < Height && !DragON)
             CEXE_PopCnt(channel, layer, xIndex, mValue);
         PaintSlidH_Hesta();
         return;

@@ -236,16 +236,17 @@ void QvrVirPRGCont::SetCaption(const std::string& text)
 
 QImage QvrVirPRGCont::f_AddShadow(Int w64, Int h64, Int startGrey, Int steps, Int greyStep)
 {
-    // A size no picture can have (none, or beyond memory) makes an empty shadow. One beyond a
-    // picture's coordinates does too: cut down to them it would wrap round to another size.
+    // A size no picture can have (none, beyond a picture's coordinates, beyond memory) stops the
+    // call: cut down to a picture's coordinates it would wrap round to another size.
     constexpr int64_t kCoordinates = std::numeric_limits<int>::max();
-    if (w64 <= 0 || h64 <= 0 || w64 > kCoordinates || h64 > kCoordinates)
-        return QImage();
-    const int w = static_cast<int>(w64);
-    const int h = static_cast<int>(h64);
-    QImage img(w, h, QImage::Format_ARGB32);
+    QImage img;
+    if (w64 > 0 && h64 > 0 && w64 <= kCoordinates && h64 <= kCoordinates)
+        img = QImage(static_cast<int>(w64), static_cast<int>(h64), QImage::Format_ARGB32);
     if (img.isNull())
-        return img;
+        throw platform::RuntimeException("a shadow cannot be made at " + std::to_string(w64) + " x " +
+                                         std::to_string(h64));
+    const int w = img.width();
+    const int h = img.height();
     // Black whose opacity is 255 minus the mask grey, row by row.
     std::vector<int> grey(static_cast<size_t>(h), static_cast<int>(std::clamp<int64_t>(startGrey, 0, 255)));
     int64_t g = startGrey;

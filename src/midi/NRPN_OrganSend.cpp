@@ -36,7 +36,9 @@ void Set_Zuv_NRPN()
     ZuvSetNRPN = true;
     for (const auto& r : kOrganRows)
         for (int n = r.first; n <= r.last; ++n) {
-            NR_Zuv_S[n] = r.segment;
+            // Segment 0 is what the table starts with: only the segment-1 rows write theirs.
+            if (r.segment != 0)
+                NR_Zuv_S[n] = r.segment;
             NR_Zuv_P[n] = r.param0 + r.paramStep * (n - r.first);
         }
 }

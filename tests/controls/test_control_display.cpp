@@ -200,6 +200,11 @@ TEST_F(ControlDisplay, MonoAndPortamentoShowOnlyTheControlsThatApply)
     EXPECT_THROW(mono->SetValue(0, 0, 0), platform::NilObjectException);
     EXPECT_FALSE(deps[105]->Visible);
     EXPECT_TRUE(deps[38]->Visible);
+    // With no page module for the domain the rule reaches no control either; a value the
+    // rules do not name reaches none.
+    controls::setDomain(701, nullptr);
+    EXPECT_NO_THROW(mono->SetValue(0, 0, 2));
+    EXPECT_THROW(mono->SetValue(0, 0, 1), platform::NilObjectException);
 }
 
 TEST_F(ControlDisplay, ButtonFacesByDomainParameterAndValue)
@@ -501,6 +506,14 @@ TEST_F(ControlDisplay, UnsetFieldsAreLoggedAndMissingPicturesSurfacesAndValueFie
         EXPECT_EQ(bare.Cur_X, 10) << kind;
         EXPECT_EQ(bare.Cur_Y, 20) << kind;
     }
+    // So does a release on a horizontal slider without one, after it has let go of the track.
+    QvrVirPRGCont slider;
+    slider.InitBounds(0, 0, 80, 40, true, 0);
+    slider.InitParams(5, "x", 709, 0, 10, -1, 0, 0, 0, 1, 0);
+    slider.CntType = 2;
+    slider.DownB = 1;
+    EXPECT_THROW(slider.EH_MouseUp(0, 0, 10, 20), platform::NilObjectException);
+    EXPECT_EQ(slider.DownB, 0);
     // A surface number outside the shared array fails out of bounds, an empty surface as a nil
     // object; the text stays stored.
     auto v = make(vSliderRow(709));

@@ -195,7 +195,7 @@ TEST_F(ControlPicturesTest, DrawbarStandsOutByItsValue)
 }
 
 // The drawbar and the meter stop with the nil-object failure where a picture they draw with or
-// into is missing; the shadow takes any size a picture can have.
+// into is missing; the shadow takes any size a picture can have and stops at one none can have.
 TEST_F(ControlPicturesTest, PictureEffectsStopWhereAPictureIsMissing)
 {
     QvrVirPRGCont none;
@@ -219,8 +219,9 @@ TEST_F(ControlPicturesTest, PictureEffectsStopWhereAPictureIsMissing)
     ControlPictures::setMissing("led_indicator.bmp", false);
 
     EXPECT_EQ(bar->f_AddShadow(5000, 18, 150, 10, 18).size(), QSize(5000, 18));
-    EXPECT_TRUE(bar->f_AddShadow(0, 18, 150, 10, 18).isNull());
-    EXPECT_TRUE(bar->f_AddShadow(40, int64_t(1) << 32, 150, 10, 18).isNull());
+    // A size no picture can have stops the call, as a control's own picture does.
+    EXPECT_THROW(bar->f_AddShadow(0, 18, 150, 10, 18), platform::RuntimeException);
+    EXPECT_THROW(bar->f_AddShadow(40, int64_t(1) << 32, 150, 10, 18), platform::RuntimeException);
 }
 
 // The meter lights every segment up to the picture's top, however many there are.

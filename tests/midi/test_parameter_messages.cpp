@@ -304,6 +304,12 @@ TEST_F(ParameterMessages, OrganMessages)
     EXPECT_TRUE(Send_NRPN_Zuv(0, 28, 100));
     EXPECT_NE(sent().find("B0 72 07"), std::string::npos) << sent();
     Set_Zuv_NRPN();
+    // A fill writes the segment of the segment-1 rows only; a segment-0 entry keeps what it holds.
+    NR_Zuv_S[28] = 1;
+    Set_Zuv_NRPN();
+    EXPECT_EQ(NR_Zuv_S[28], 1);
+    EXPECT_EQ(NR_Zuv_P[28], 25);
+    NR_Zuv_S[28] = 0;
 }
 
 TEST_F(ParameterMessages, SetupAndMasterSendersUseChannelZero)

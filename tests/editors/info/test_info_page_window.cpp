@@ -891,7 +891,6 @@ TEST_F(InfoPageWindow, TheTitleNamesTheStoredProgramItWasOpenedFor)
     }
 }
 
-// An edit buffer without a program: nothing is sent, the window says so and closes.
 // An info-page control's value for a channel outside 0-15, or for a channel without its table,
 // raises before anything is kept or sent.
 TEST_F(InfoPageWindow, AnInfoPageValueForAChannelWithoutItsTableRaisesBeforeSending)
@@ -908,6 +907,7 @@ TEST_F(InfoPageWindow, AnInfoPageValueForAChannelWithoutItsTableRaisesBeforeSend
     EXPECT_EQ(sim().received().size(), before);
 }
 
+// An edit buffer without a program: nothing is sent, the window says so and closes.
 TEST_F(InfoPageWindow, AnEditBufferWithoutAProgramSendsNothing)
 {
     VinfoP& w = open();

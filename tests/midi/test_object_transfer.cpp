@@ -515,6 +515,23 @@ TEST_F(ObjectTransfer, TheFirstReadOfAnObjectAndEachOpenOfANamesRunAreWatched)
     }
 }
 
+TEST_F(ObjectTransfer, AnInfoReplyBeforeAnyActionIsOnlyRecorded)
+{
+    io().Receive_ON = false;
+    io().Action_Type = 0;
+    io().Expected_Size = 0;
+    std::string info = sim->header() + platform::bytesToString({0x5A, 5, 0, 10, 1, 9000 % 128, 9000 / 128, 10, 0, 0, 0});
+    info += "Late" + std::string(16, ' ');
+    info.push_back(char(0xF7));
+    fifo->Receive(info);
+    EXPECT_EQ(io().Ob_Type, 138);
+    EXPECT_EQ(io().get_OBJ_id(), 9000);
+    EXPECT_EQ(io().Ob_Len, 10);
+    EXPECT_EQ(trimmedName(io().oName[9000]), "Late");
+    EXPECT_EQ(io().Expected_Size, 0);
+    EXPECT_TRUE(sent().empty());
+}
+
 TEST_F(ObjectTransfer, WriteMessagesHaveTheirLayout)
 {
     IOClass& e = io();

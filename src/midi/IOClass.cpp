@@ -470,7 +470,9 @@ void IOClass::Resp_Info(const platform::ByteBuffer& b)
         return;
     }
     // The field carries up to 16383 but the store holds IDs up to 8191: an ID past it would index
-    // past the store's arrays (a song's rename, the stored object). No run opens ID 0.
+    // past the store's arrays (a song's rename, the stored object). ID 0 is the store's own slot
+    // (empty, or the built-in key map): an object read into it would overwrite that, and be kept
+    // where no save or send reaches it.
     if (id < kLowestId || id > kHighestId)
         return;
     if (Action_Type == kDelete && deleteType_ != 0 && !Receive_ON) {

@@ -449,8 +449,30 @@ void IOClass::Resp_Info(const platform::ByteBuffer& b)
     if (messageLength(b) < 17)
         return;
     const Int type = pair(b, 8), id = pair(b, 10), size = triple(b, 12);
+    auto nameField = [&b] {
+        std::string name;
+        const std::size_t length = messageLength(b);
+        for (std::size_t off = 16; off < 36 && off + 1 < length; ++off)
+            name.push_back(char(at(b, off)));
+        return Opcode_Module::TrimSpaceName(platform::ByteBuffer::fromString(name));
+    };
+    // With no transfer action begun yet, the reply is only recorded: its fields, its name in the
+    // names table and the status. (An ID past the names table is dropped.)
+    if (Action_Type != kBankRun && Action_Type != kOneObject && Action_Type != kNamesRun && Action_Type != kDelete) {
+        if (id < 0 || id >= Int(oName.size()))
+            return;
+        Ob_Type = type;
+        set_OBJ_id(id);
+        Ob_Len = size;
+        oName[std::size_t(id)] = nameField();
+        status("Receiving... " + fourDigits(id) + "  " + oName[std::size_t(id)]);
+        progress(id - Range_Lo);
+        return;
+    }
     // The field carries up to 16383 but the store holds IDs up to 8191: an ID past it would index
-    // past the store's arrays (a song's rename, the stored object). No run opens ID 0.
+    // past the store's arrays (a song's rename, the stored object). ID 0 is the store's own slot
+    // (empty, or the built-in key map): an object read into it would overwrite that, and be kept
+    // where no save or send reaches it.
     if (id < kLowestId || id > kHighestId)
         return;
     if (Action_Type == kDelete && deleteType_ != 0 && !Receive_ON) {
@@ -473,11 +495,7 @@ void IOClass::Resp_Info(const platform::ByteBuffer& b)
     if (!Receive_ON || type != Ob_Type || id != cur_ID)
         return;
     Ob_Len = size;
-    std::string name;
-    const std::size_t length = messageLength(b);
-    for (std::size_t off = 16; off < 36 && off + 1 < length; ++off)
-        name.push_back(char(at(b, off)));
-    oName[std::size_t(id)] = Opcode_Module::TrimSpaceName(platform::ByteBuffer::fromString(name));
+    oName[std::size_t(id)] = nameField();
 
     if (Action_Type == kBankRun || Action_Type == kOneObject) {
         Expected_Size = Ob_Len;

@@ -150,6 +150,18 @@ TEST_F(ControlDisplay, MasterSetupAndArpeggiatorTextRules)
     }
 }
 
+TEST_F(ControlDisplay, AnArpeggiatorValueBelowItsRangeShowsNoText)
+{
+    // Below its range the arpeggiator holds nothing of the setting: neither the text of the value
+    // shown before nor one made up from the value stays on the control.
+    auto arp = described(713, 470, 6, 5, 1, 203, 0, 100);
+    arp->SetValue(0, 0, 5);
+    EXPECT_EQ(arp->ValueLabel, "R203:5");
+    arp->SetValue(0, 0, -1);
+    EXPECT_EQ(arp->nValue, -1);
+    EXPECT_EQ(arp->ValueLabel, "");
+}
+
 TEST_F(ControlDisplay, PadVelocityMapLeavesTheUserLevelToTheEditSection)
 {
     // The map's value is no user level: showing it takes the level from the user type.

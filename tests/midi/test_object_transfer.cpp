@@ -490,6 +490,48 @@ TEST_F(ObjectTransfer, RepliesWithIdsOutsideTheStoreAreDropped)
     EXPECT_EQ(io().Expected_Size, 0);
 }
 
+TEST_F(ObjectTransfer, TheFirstReadOfAnObjectAndEachOpenOfANamesRunAreWatched)
+{
+    // A lost answer to the first read, or to a names run's next open, would otherwise hold the
+    // run until a window stops it.
+    for (const int64_t action : {IOClass::kOneObject, IOClass::kNamesRun}) {
+        SCOPED_TRACE(action);
+        io().Receive_ON = true;
+        io().Action_Type = action;
+        io().Ob_Type = 138;
+        io().set_OBJ_id(5);
+        io().Range_Lo = 5;
+        io().Range_Hi = 10;
+        io().RepeatReq = false;
+        std::string info = sim->header() + platform::bytesToString({0x5A, 5, 0, 10, 1, 5, 0, 10, 0, 0, 0});
+        info += std::string(20, 'N');
+        info.push_back(char(0xF7));
+        fifo->Receive(info);
+        EXPECT_TRUE(io().Receive_ON);
+        EXPECT_TRUE(io().RepeatReq);
+        EXPECT_TRUE(ClockWin::instance().TimerRR->waiting());
+        io().RepeatReqestCancel();
+        io().Receive_ON = false;
+    }
+}
+
+TEST_F(ObjectTransfer, AnInfoReplyBeforeAnyActionIsOnlyRecorded)
+{
+    io().Receive_ON = false;
+    io().Action_Type = 0;
+    io().Expected_Size = 0;
+    std::string info = sim->header() + platform::bytesToString({0x5A, 5, 0, 10, 1, 9000 % 128, 9000 / 128, 10, 0, 0, 0});
+    info += "Late" + std::string(16, ' ');
+    info.push_back(char(0xF7));
+    fifo->Receive(info);
+    EXPECT_EQ(io().Ob_Type, 138);
+    EXPECT_EQ(io().get_OBJ_id(), 9000);
+    EXPECT_EQ(io().Ob_Len, 10);
+    EXPECT_EQ(trimmedName(io().oName[9000]), "Late");
+    EXPECT_EQ(io().Expected_Size, 0);
+    EXPECT_TRUE(sent().empty());
+}
+
 TEST_F(ObjectTransfer, WriteMessagesHaveTheirLayout)
 {
     IOClass& e = io();

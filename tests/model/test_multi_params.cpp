@@ -306,6 +306,24 @@ TEST(MultiParameters, RoutingRules)
     EXPECT_THROW(m.r_MULTI_PAR_VALUE(43, 17, 3), platform::OutOfBoundsException);
 }
 
+// Single Pad and the per-key values of the switch rows are each zone's own: one zone's edit
+// leaves the other zones' values as they were.
+TEST(MultiParameters, SinglePadAndPerKeyValuesAreEachZonesOwn)
+{
+    const auto& s = sixteen();
+    MultiClass m;
+    m.DATA = s.image;
+    ASSERT_TRUE(m.Calculate_Offsets());
+    m.w_MULTI_PAR_VALUE(111, 2, 1825, 9);
+    m.w_MULTI_PAR_VALUE(111, 3, 1825, 4);
+    m.w_MULTI_PAR_VALUE(43, 2, 96, 1);
+    EXPECT_EQ(m.r_MULTI_PAR_VALUE(111, 2, 1825), 9);
+    EXPECT_EQ(m.r_MULTI_PAR_VALUE(111, 3, 1825), 4);
+    EXPECT_EQ(m.r_MULTI_PAR_VALUE(111, 4, 1825), 0);
+    EXPECT_EQ(m.r_MULTI_PAR_VALUE(43, 2, 96), 1);
+    EXPECT_EQ(m.r_MULTI_PAR_VALUE(43, 3, 96), 0);
+}
+
 TEST(MultiParameters, WritesRouteByGroupAndTheOverrideNumbersWhateverTheGroup)
 {
     const auto& s = sixteen();

@@ -38,9 +38,10 @@ void needPictures(std::initializer_list<const char*> names, int64_t index)
                                                std::to_string(index) + ")");
 }
 
-// A track longer than any picture can be: no work picture can be made for it, and its body
-// would be laid one tile per pixel of it (a 64-bit length keeps the window from answering for
-// as long as that takes). Refused with a line in the log.
+// A track longer than 8192 px, far past any screen a window can stand on: its body is laid one
+// tile per pixel of it, so a 64-bit length would keep the window from answering for as long as
+// that takes (and past a picture's largest size no work picture can be made for it at all).
+// Refused with a line in the log.
 constexpr int64_t kLongestTrack = 8192;
 
 } // namespace

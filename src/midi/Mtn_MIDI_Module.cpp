@@ -137,9 +137,10 @@ void Accept_CC(const platform::ByteBuffer& buffer)
     const Int value = byteAt(buffer, 2);
     // Controller 0 is ignored everywhere. A controller message cut short, with another status or
     // with a byte of 128 or more is none: its missing value would be taken as 0 and set the
-    // controller, a controller past 127 would stand for no entry of the cache, and a value of 128
-    // or more, kept and shown, would go back out with the controller as a status byte (another
-    // message to the instrument).
+    // controller, another message (a note, a program change) would set a controller of its channel
+    // from its own bytes, a controller past 127 would stand for no entry of the cache, and a value
+    // of 128 or more, kept and shown, would go back out with the controller as a status byte
+    // (another message to the instrument).
     if (buffer.size() < 3 || status < 0xB0 || status > 0xBF || controller == 0 || controller > 127 || value > 127)
         return;
     const Int channel = status % 16;
@@ -151,6 +152,9 @@ void Accept_CC(const platform::ByteBuffer& buffer)
 void Accept_PC(const platform::ByteBuffer& buffer)
 {
     const Int status = byteAt(buffer, 0);
+    // A buffer with another status, cut short or with a program byte of 128 or more is no program
+    // change: another message would select a program on its channel from its own bytes, and a
+    // byte past 127 would add a bank to the number and select a program of the next bank.
     if (status < 0xC0 || status > 0xCF || buffer.size() < 2 || byteAt(buffer, 1) > 127)
         return;
     const Int channel = status % 16;

@@ -127,7 +127,9 @@ void Send_Edit_FXChainBox_JS(Int chain, Int box, const std::string& data, Int mo
     if (data.empty())
         return;
     // Nothing stores the box: any box whose part (16 + box) is a data byte goes out as given; a
-    // part of 128 or more would break the message.
+    // part of 128 or more would break the message. A box below 0 would address another part of
+    // the chain (its base at part 0, its parameter information at 4) and overwrite it on the
+    // instrument with a box's data.
     if (box < 0 || 16 + box > 127)
         throw platform::OutOfBoundsException("FX box " + std::to_string(box));
     ObjectModule::Cur_Chain = chain;

@@ -3,16 +3,24 @@
 // into packets: from F0 to F7, across calls. Only well-formed messages come out: F0, data bytes
 // 00-7F, F7.
 //
-// - A data packet with no message open (no F0 seen) is stray and dropped.
+// - A data packet with no message open (no F0 seen) is stray and dropped: handed on, it would be
+//   read from fixed places as if it began with F0, each field one byte off (another type, ID or
+//   part stored from bytes that are not its own).
 // - Two messages in one packet come out as two messages; bytes after an F7 are looked at again.
-// - Real-time bytes (F8-FF) inside a message are left out of it, as MIDI allows them anywhere.
+//   Handed on as one, the reader would take the first and the second would be lost; an F7 with
+//   bytes behind it would leave the message open and lose it to the next F0.
+// - Real-time bytes (F8-FF) inside a message are left out of it, as MIDI allows them anywhere:
+//   kept, each would stand in the message's data as a byte of 128 or more, a byte it does not have.
 // - Any other status byte inside a message ends it unfinished: the gathered bytes are dropped.
+//   That byte ends the message on the wire; gathered on, the data after it (running status of a
+//   channel message) would be taken into the message and corrupt it.
 // - A new F0 drops an unfinished message.
 // - A message so cut off is said once in the log ("<what> cut off by a status byte before its
 //   F7 dropped", "... by a new F0 ..."); real-time bytes cut nothing.
 // - A message longer than its limit (kMaxMessageSize unless given) is dropped whole, with
 //   everything up to its F7, and the log says so once for the message ("<what> longer than N
-//   bytes dropped"), however many deliveries brought it.
+//   bytes dropped"), however many deliveries brought it: a sender that never ends its message
+//   would otherwise have the gathering take memory without end.
 // - A status byte that comes in a delivery of its own (a channel or system common message the
 //   caller handles) ends a message still open unfinished, or the dropping of a long one: Cut().
 #include <cstddef>

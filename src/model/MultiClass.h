@@ -594,7 +594,8 @@ public:
     void Function_Duplicate_Zone(Int z);
     void Function_Delete_Zone(Int z);
     // True when zone z was replaced by the block, which takes zone z's channel. A block under 200
-    // bytes is left alone without a word; any other failure is told in a message box.
+    // bytes is left alone without a word, a zone past the one after the last is told in a message
+    // box, and a block that is not one whole zone fails as the zone is stored (to the caller).
     bool Function_Paste_Zone(Int z, platform::ByteBuffer& block);
     bool Function_Paste_Zone_From(Int id, Int source, Int z);
     Int FindUnusedZoneChannel();

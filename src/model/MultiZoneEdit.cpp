@@ -176,12 +176,7 @@ bool MultiClass::Function_Paste_Zone(Int z, ByteBuffer& block)
     if (z < n)
         block.setByte(3, static_cast<int>(read_ZONE_Common_Channel(z)));
     const ByteBuffer copy = block;
-    try {
-        Set_Zone(z, copy);
-    } catch (const platform::RuntimeException& e) {
-        platform::messageBox(platform::afterColon("The zone cannot be pasted", e.what()) + ".");
-        return false;
-    }
+    Set_Zone(z, copy);
     Send_Edit_SetupZone(z, 1);
     return true;
 }

@@ -86,6 +86,7 @@ TEST_F(EditDumps, FXBoxSendsTakeTheBoxesTheyCanAddress)
     EXPECT_EQ(fields(0), bytesToString({13, 0, 0, 0, 36, 35, 1}));
     EXPECT_EQ(ObjectModule::Cur_Chain, 35);
     EXPECT_THROW(Sent_Module::Send_Edit_FXChainBox_JS(35, 112, box, 1), platform::OutOfBoundsException);
+    EXPECT_THROW(Sent_Module::Send_Edit_FXChainBox_JS(35, -16, box, 1), platform::OutOfBoundsException); // part 0
     ObjectModule::Cur_Chain = 0;
     EXPECT_THROW(Sent_Module::Send_Edit_FXChainBox(34, 16, box, 1, false), platform::OutOfBoundsException);
     EXPECT_EQ(ObjectModule::Cur_Chain, 34);

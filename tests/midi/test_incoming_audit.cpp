@@ -72,4 +72,22 @@ TEST_F(IncomingAudit, ChannelMessagesCutShortAreIgnored)
     EXPECT_EQ(Mtn_MIDI_Module::CC_DATA[2][7], 0);
 }
 
+// A controller or program-change buffer with another status, or with a byte of 128 or more, is
+// no such message: nothing of it is kept or shown, and nothing is selected.
+TEST_F(IncomingAudit, BuffersThatAreNoControllerOrProgramChangeAreIgnored)
+{
+    Mtn_MIDI_Module::Accept_CC(platform::ByteBuffer::fromBytes({0x92, 0x07, 0x05})); // another status
+    Mtn_MIDI_Module::Accept_CC(platform::ByteBuffer::fromBytes({0xB2, 0x81, 0x05})); // controller past 127
+    Mtn_MIDI_Module::Accept_CC(platform::ByteBuffer::fromBytes({0xB2, 0x01, 0x80})); // value of 128
+    Mtn_MIDI_Module::Accept_CC(platform::ByteBuffer::fromBytes({0xB2, 0x20, 0x90})); // bank of 144
+    Mtn_MIDI_Module::Accept_PC(platform::ByteBuffer::fromBytes({0x92, 0x05}));       // another status
+    Mtn_MIDI_Module::Accept_PC(platform::ByteBuffer::fromBytes({0xC2, 0x85}));       // program of 133
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(Mtn_MIDI_Module::CC_DATA[2][7], 77);
+    EXPECT_EQ(Mtn_MIDI_Module::CC_DATA[2][1], 77);
+    EXPECT_EQ(Mtn_MIDI_Module::MIDI_bn[2], 5);
+    EXPECT_EQ(Mtn_MIDI_Module::MIDI_Pr[2], 9);
+    EXPECT_EQ(Declaration_Module::CUR_Prg[2], 1);
+}
+
 } // namespace

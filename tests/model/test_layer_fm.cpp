@@ -4,6 +4,8 @@
 #include "model/MacModule.h"
 #include "midi/NRPN_Module.h"
 #include "model/LayerIntClass.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
 #include "model/ProgramViews.h"
 #include "platform/Exceptions.h"
 #include "support/SimulatedInstrument.h"
@@ -114,3 +116,22 @@ TEST_F(LayerFM, EditWithoutSendRepaintsOnly)
 }
 
 } // namespace
+
+// An FM edit of a layer in a channel's edit buffer marks that program edited, as its other edits
+// do; the same edit on a layer of no edit buffer marks none.
+TEST_F(LayerFM, AnEditOfAnEditBufferLayerMarksItsProgramEdited)
+{
+    Program_Banks_Module::MtnEDIT[4].create();
+    struct Gone {
+        ~Gone() { Program_Banks_Module::MtnEDIT[4].clear(); }
+    } gone;
+    MtnProgClass& program = Program_Banks_Module::MtnEDIT[4]();
+    program.UnsavedEdits = false;
+    layer.FML_Parameter_set(4, 2, 164, -96, false);
+    EXPECT_FALSE(program.UnsavedEdits);
+    LayerIntClass& own = program.LAY_X[2];
+    own.SETLayer(2, platform::ByteBuffer(LayerIntClass::kImageSize));
+    own.FML_Parameter_set(4, 2, 164, -96, false);
+    EXPECT_EQ(own.FML_Value_get(2, 164), -96);
+    EXPECT_TRUE(program.UnsavedEdits);
+}

@@ -308,3 +308,15 @@ TEST(MasterFields, ShortImagesStayInside)
     EXPECT_EQ(m.read_Master(4), 77);  // inside the short image
     EXPECT_EQ(m.read_Master(12), 0); // beyond it
 }
+
+// The two operations that do nothing leave every section as it was.
+TEST(MasterMap, TheOperationsThatDoNothingChangeNothing)
+{
+    MasterClass m;
+    pattern(m);
+    const MasterClass before = m;
+    m.Untitled1();
+    m.e_XmitVelocityMap(1);
+    EXPECT_TRUE(changes(before, m).empty());
+    EXPECT_EQ(m.r_MASTER_MIDI_Vor_XmitVelocityMap(), before.r_MASTER_MIDI_Vor_XmitVelocityMap());
+}

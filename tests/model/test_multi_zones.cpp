@@ -218,11 +218,13 @@ TEST_F(MultiZones, FailedPastesSaySoAndChangeNothing)
     ByteBuffer tooShort(199), notAZone(400), zone = multitest::makeZone(1, {}, {}).buffer();
     EXPECT_FALSE(m.Function_Paste_Zone(1, tooShort)); // left alone without a word
     EXPECT_TRUE(testsupport::shownMessages().empty());
-    EXPECT_FALSE(m.Function_Paste_Zone(1, notAZone)); // not one whole zone
+    // Not one whole zone: it fails as the zone is stored, and the failure goes to the caller.
+    EXPECT_THROW(m.Function_Paste_Zone(1, notAZone), platform::FormatException);
+    EXPECT_TRUE(testsupport::shownMessages().empty());
     EXPECT_FALSE(m.Function_Paste_Zone(9, zone));
     EXPECT_THROW(m.Function_Paste_Zone(-1, zone), platform::OutOfBoundsException);
     EXPECT_EQ(m.DATA, before);
-    EXPECT_EQ(testsupport::shownMessages().size(), 2u);
+    EXPECT_EQ(testsupport::shownMessages().size(), 1u);
     EXPECT_TRUE(sim.transport().sent().empty());
 }
 

@@ -19,6 +19,8 @@
 #include "controls/QvrVirPRGCont.h"
 #include "controls/SamplesGrid.h"
 #include "editors/keymap/KeyMSel.h"
+#include "editors/midi/M_REC.h"
+#include "app/CommandModule.h"
 #include "editors/layer/host/LayerContainer.h"
 #include "editors/layer/pages/LayerPage.h"
 #include "editors/program/ProgramPageHooks.h"
@@ -520,4 +522,21 @@ TEST_F(KeyMapSelector, TheObjectViewAndBackLeaveTheCategoryPanelBesideTheGrid)
     EXPECT_EQ(placed, QPoint(236, 16));
     EXPECT_GE(w.KMSelect->x(), w.SampleG->x() + w.SampleG->width() - 2);
     EXPECT_TRUE(w.isVisible());
+}
+
+// The end of a bank receive of key maps lists the open selector again, so the key maps it brought
+// are there; the end of a receive of another kind leaves the list as it is.
+TEST_F(KeyMapSelector, TheEndOfAKeyMapReceiveListsWhatItBrought)
+{
+    CommandModule::install(); // the receive dialog's end action, as the editor installs it
+    KeyMSel& w = openFor(0, 0);
+    click(category(w, "Found"));
+    ASSERT_EQ(w.SampleG->Rows, 7);
+    putKeyMap(sim, store(), 6000, "Got Bells");
+    M_REC::ListRefresh()(455);
+    EXPECT_EQ(w.SampleG->Rows, 7);
+    M_REC::ListRefresh()(480);
+    EXPECT_EQ(w.SampleG->Heading, "Found");
+    EXPECT_EQ(w.SampleG->Rows, 8);
+    EXPECT_EQ(w.SampleG->Cell(7, 1), "Got Bells");
 }

@@ -952,6 +952,9 @@ void showChannelsBuffer(Int channel)
 void Select_Prg_Channel(Int channel)
 {
     namespace D = Declaration_Module;
+    // A channel outside 0-15 would become the current channel, which every window and sender
+    // reads as an index into its 16 channels, and would go to the instrument in the channel
+    // command as a byte no channel has: refused before anything changes.
     if (channel < 0 || channel > 15)
         return;
     const Int previous = D::CUR_CHANNEL;
@@ -970,13 +973,14 @@ void Select_Prg_Channel(Int channel)
 void Select_Prg_Program(Int channel, Int id)
 {
     namespace D = Declaration_Module;
-    // A received program change may name bank x 128 + program beyond the store.
+    // A received program change may name bank x 128 + program beyond the store; a channel outside
+    // 0-15 has no current program to write (the write would land past the 16 channels' table).
     if (channel < 0 || channel > 15 || id < 0 || id >= MtnClass::kSlots)
         return;
-    D::CUR_Prg[std::size_t(channel)] = id;
     // The info page shows the page of the program the channel held before.
     if (D::VinfoP_Win == 1)
         VinfoP::ifOpen([](VinfoP& w) { w.closeWithoutAsking(); });
+    D::CUR_Prg[std::size_t(channel)] = id;
     if (!D::MtnOBJ)
         return;
     const auto captions = programCaptions(id);

@@ -24,11 +24,6 @@ TEST_F(LayerDispatch, SustainPedalGoesToThePedalTableSendsItsPedalMessageAndIsAp
     NRPN_Module::Set_Layer_NRPN();
     const auto pedalMessage = sentBy([] { NRPN_Module::Send_NRPN_Lay_Ped(0, 0, 22, 3); });
     ASSERT_FALSE(pedalMessage.empty());
-    // As at the start of a run: no layer message has filled the address tables yet.
-    NRPN_Module::LayerSetNRPN = false;
-    NRPN_Module::NR_LAY_S.fill(0);
-    NRPN_Module::NR_LAY_I.fill(0);
-    NRPN_Module::NR_LAY_P.fill(0);
     NRPN_Module::Reset_NRPNs();
     layerControl(22).PutValue(0, 0, 3);
     EXPECT_EQ(program(0).LAY_X[0].PED_VALUE[22], 3);

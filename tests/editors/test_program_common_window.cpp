@@ -645,6 +645,26 @@ TEST_F(CommonWindow, LayerMenusListTheTilesAndTheLastLayerCannotBeRemoved)
     EXPECT_TRUE(sent().empty());
 }
 
+// The window decides nothing about a removal itself: even a program's only layer goes to the
+// layer commands, whose refusal is theirs.
+TEST_F(CommonWindow, TheRemoveMenuHandsEveryLayerToTheLayerCommands)
+{
+    struct CommandsBack {
+        Layer_Menu_Module::Commands before = Layer_Menu_Module::commands();
+        ~CommandsBack() { Layer_Menu_Module::commands() = before; }
+    } commandsBack;
+    std::vector<std::pair<int64_t, int64_t>> removed;
+    Layer_Menu_Module::commands().removeLayer = [&](int64_t channel, int64_t layer) {
+        removed.emplace_back(channel, layer);
+    };
+    program(3).ProgramLayerNo = 1;
+    testsupport::shownMessages().clear();
+    PopupMenu::setPopper([](const MenuTree::Node&, int64_t, int64_t) { return int64_t(100); });
+    ctl::click(*window().ButC(10), 10, 10);
+    EXPECT_EQ(removed, (std::vector<std::pair<int64_t, int64_t>>{{3, 0}}));
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+}
+
 // The sixteen pads are built only for a window that shows them: a pads part that came before
 // the page was made is shown as the Pads button first shows it.
 TEST_F(CommonWindow, ThePadsPageIsMadeWhenFirstShownAndShowsThePadsPartThatCameBefore)

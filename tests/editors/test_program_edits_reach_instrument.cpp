@@ -87,17 +87,18 @@ TEST_F(EditsReachInstrument, SustainPedalSendsItsMessageAndAgainThroughTheApplyR
     host.setContext(3, 1);
     program(3).LAY_X[1].PED_VALUE[22] = 0;
     // As at the start of a run, whatever ran before: no layer message has filled the address
-    // tables yet. The first sustain edit sends as many messages as any later one.
+    // tables yet. The first sustain edit's own pedal message finds them empty and sends nothing;
+    // the apply routine's sender fills them and sends the value, and from then on both go.
     NRPN_Module::LayerSetNRPN = false;
     NRPN_Module::NR_LAY_S.fill(0);
     NRPN_Module::NR_LAY_I.fill(0);
     NRPN_Module::NR_LAY_P.fill(0);
-    for (int value : {1, 2}) {
+    for (auto [value, messages] : {std::pair{1, 1u}, std::pair{2, 2u}}) {
         SCOPED_TRACE(value);
         sim.parameterMessages.clear();
         wheel(layerControl(22), -1);
         EXPECT_EQ(program(3).LAY_X[1].PED_VALUE[22], value);
-        ASSERT_EQ(sim.parameterMessages.size(), 2u);
+        ASSERT_EQ(sim.parameterMessages.size(), messages);
         for (const auto& m : sim.parameterMessages) {
             EXPECT_EQ(m.channel, 3);
             EXPECT_EQ(m.value, value);

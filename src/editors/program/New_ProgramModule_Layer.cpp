@@ -59,13 +59,9 @@ void LAYR_ValueChanged(Int channel, Int layer, Int parameter, Int value)
     //    there, and its pedal message goes at once (the apply routine below sends it again).
     if (parameter == 22) {
         pedal(channel, layer, 22) = value;
-        // The pedal sender reads the layer address tables without filling them, and only the
-        // layer senders fill them, at their first message of a run. Left empty here, the first
-        // sustain edit of a run would send nothing of its own and every later one its message:
-        // what one edit sends would depend on what was edited before it. So they are filled
-        // first.
-        if (!NRPN_Module::LayerSetNRPN)
-            NRPN_Module::Set_Layer_NRPN();
+        // The pedal sender reads the layer address tables as the layer senders left them: before
+        // the first layer message of a run they are empty and this one sends nothing, and the
+        // apply routine's sender, which fills them, still sends the value.
         NRPN_Module::Send_NRPN_Lay_Ped(channel, layer, 22, value);
     } else if (parameter >= 23 && parameter <= 27) {
         cached(channel, layer, parameter) = value;

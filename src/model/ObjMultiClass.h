@@ -75,7 +75,8 @@ public:
     void ReName(const platform::ByteBuffer& name) override;
     void mCopyFrom(const platform::ByteBuffer& source) { mDATA = source; }
     std::string Format_STP(Int id) const;
-    // Reads the image between the tags Format_STP wrote. A text without them is refused
+    // Reads the image between the tags Format_STP wrote, from the whole chunk or from its body
+    // alone (the text between the outer tags and their digits). A text without them is refused
     // (FormatException) and the image kept: a damaged chunk must not wipe the multi.
     void U_Format_STP(const platform::ByteBuffer& text);
     std::string Format_ME(Int id) const override { return Format_STP(id); }

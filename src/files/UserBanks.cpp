@@ -1,12 +1,15 @@
 #include "files/UserBanks.h"
 
+#include "files/BankChunkGetters.h"
 #include "files/BankLoad.h"
+#include "files/Load_Obj_from_File_Module.h"
 #include "files/BankLoaders.h"
 #include "files/BankParser.h"
 #include "files/StoreAccess.h"
 #include "model/MtnClass.h"
 #include "model/StoredObject.h"
 #include "platform/EventLoop.h"
+#include "platform/Exceptions.h"
 #include "tables/Mtn_File_Module.h"
 
 #include <algorithm>
@@ -46,18 +49,6 @@ std::string damagedText(int typeCode, const std::string& why)
 std::string formText(int typeCode, int id)
 {
     return damagedText(typeCode, "object " + std::to_string(id) + " is not of the right form");
-}
-
-// A section handed over alone: parsed as it stands when it holds its bank's opening marker, else
-// between the bank's markers, as the section cut out of an all-data file comes without them.
-bool loadSection(MtnClass& store, const MtnClass& reference, int typeCode, const std::string& bankText,
-                 std::string* error)
-{
-    if (bankText.empty() || bankText.find(Mtn_File_Module::bankKind(typeCode)->bankOpen) != std::string::npos)
-        return loadUserBank(store, reference, typeCode, bankText, error);
-    const Mtn_File_Module::BankKind* kind = Mtn_File_Module::bankKind(typeCode);
-    const std::string wrapped = kind->bankOpen + bankText + kind->bankClose;
-    return loadUserBank(store, reference, typeCode, wrapped, error);
 }
 
 } // namespace
@@ -320,25 +311,149 @@ bool UserBankSink::finish(std::string* error)
     return true;
 }
 
+namespace {
+
+// The section is checked whole before anything changes: a damaged section is refused with its
+// reason, the store and the bank text being read (LoadedDATA, GETINCX, HalfWay) as they were.
+// Loaded as far as its first damaged chunk, a file's objects would stand beside those of the
+// file loaded before, with nothing to tell which is which, and a cut or damaged chunk would be
+// passed over with no word. Checked: the section's form as a bank (parsed between its bank's
+// markers, which the section cut out of an all-data file comes without), each chunk's form for
+// its kind, and a read of each chunk the walk below finds by the kind's own reader into an object
+// of its own, so that no reader refuses a chunk once the store is being filled.
+bool sectionRefusal(int typeCode, const std::string& bankText, std::string* error)
+{
+    using namespace Mtn_File_Module;
+    auto fail = [error](std::string why) {
+        if (error)
+            *error = std::move(why);
+        return true;
+    };
+    if (bankText.empty())
+        return false;
+    const BankKind* kind = bankKind(typeCode);
+    const std::optional<BankLayout> layout = bankLayout(typeCode);
+    if (!kind || !layout)
+        return fail("no user bank of type " + std::to_string(typeCode));
+    std::string wrapped;
+    std::string_view bank = bankText, searched;
+    if (bankText.find(kind->bankOpen) == std::string::npos) {
+        wrapped = std::string(kind->bankOpen) + bankText + kind->bankClose;
+        bank = wrapped;
+        searched = std::string_view(wrapped).substr(std::string_view(kind->bankOpen).size(), bankText.size());
+    }
+    const ParsedBank parsed = parseBank(bank, *layout, ChunkSearch::RestartAfterMiss, searched);
+    if (!parsed.ok())
+        return fail(damagedText(typeCode, parsed.error));
+    for (const BankChunk& chunk : parsed.chunks)
+        if (!tooShortForItsKind(typeCode, chunk.body.size()) && !imageViewFromBody(typeCode, chunk.body) &&
+            !bankChunkImage(typeCode, chunk.body))
+            return fail(formText(typeCode, chunk.id));
+    return false;
+}
+
+// Each kind's load step: the chunk text handed to the object's own reader as a byte buffer.
+void loadStep(ObjProgramClass& o, const std::string& text) { o.U_Format_PRG(platform::ByteBuffer::fromString(text)); }
+void loadStep(ObjMultiClass& o, const std::string& text) { o.U_Format_STP(platform::ByteBuffer::fromString(text)); }
+void loadStep(ObjFXChainClass& o, const std::string& text) { o.U_Format_FXC(platform::ByteBuffer::fromString(text)); }
+void loadStep(ObjAlgClass& o, const std::string& text) { o.CopyFrom(platform::ByteBuffer::fromString(text)); }
+
+// One loader: the bank text becomes the current one and is read ID by ID with the kind's chunk
+// getter, the read part cut away as the getter passes the middle. Programs and multis: the
+// factory area (IDs 1-4095) is flagged ROM first and only the user area is read. FX chains and
+// algorithms: every ID is read, and a loaded object equal to the reference's object of its ID is
+// flagged ROM. The event loop has a turn after every ID. The scan state is left as the last cut
+// left it.
+template <auto Array>
+bool loadUserSection(MtnClass& store, const MtnClass& reference, int typeCode, std::string (*get)(Int),
+                     const std::string& bankText, std::string* error)
+{
+    using T = std::remove_reference_t<decltype((store.*Array)[0])>;
+    const bool userArea = typeCode == Mtn_File_Module::kTypeProgram || typeCode == Mtn_File_Module::kTypeMulti;
+    const int first = userArea ? kFirstUserId : 1;
+    auto start = [&bankText] {
+        LoadedDATA = bankText;
+        HalfWay = Int(LoadedDATA.size() / 2);
+        GETINCX = 0;
+    };
+    if (sectionRefusal(typeCode, bankText, error))
+        return false;
+    {
+        // The read of every chunk, into objects of their own, with the scan state put back after.
+        const std::string text = LoadedDATA;
+        const Int at = GETINCX, half = HalfWay;
+        std::string refusal;
+        start();
+        for (int id = first; id <= kLastId && refusal.empty(); ++id) {
+            if (const std::string data = get(id); !data.empty()) {
+                T scratch;
+                try {
+                    loadStep(scratch, data);
+                } catch (const platform::RuntimeException& e) {
+                    refusal = formText(typeCode, id) + " (" + e.what() + ")";
+                }
+            }
+            CutReadPart();
+        }
+        LoadedDATA = text;
+        GETINCX = at;
+        HalfWay = half;
+        if (!refusal.empty()) {
+            if (error)
+                *error = std::move(refusal);
+            return false;
+        }
+    }
+    platform::LongLoop loop;
+    auto turn = [&loop] {
+        if (loop.accepted())
+            loop.yield();
+    };
+    auto& objects = store.*Array;
+    const auto& factory = reference.*Array;
+    start();
+    if (userArea)
+        for (int id = 1; id < kFirstUserId; ++id) {
+            objects[id].ROM = true;
+            turn();
+        }
+    for (int id = first; id <= kLastId; ++id) {
+        if (const std::string data = get(id); !data.empty()) {
+            T& o = objects[id];
+            loadStep(o, data);
+            if (!userArea && o.DATA == factory[id].DATA)
+                o.ROM = true;
+        }
+        CutReadPart();
+        turn();
+    }
+    return true;
+}
+
+} // namespace
+
 bool LoadTo_USER_Program_All(MtnClass& store, const MtnClass& reference, const std::string& bankText, std::string* error)
 {
-    return loadSection(store, reference, Mtn_File_Module::kTypeProgram, bankText, error);
+    return loadUserSection<&MtnClass::Program>(store, reference, Mtn_File_Module::kTypeProgram, GET_PROGRAMDATA,
+                                               bankText, error);
 }
 
 bool LoadTo_USER_Setup_All(MtnClass& store, const MtnClass& reference, const std::string& bankText, std::string* error)
 {
-    return loadSection(store, reference, Mtn_File_Module::kTypeMulti, bankText, error);
+    return loadUserSection<&MtnClass::Multi>(store, reference, Mtn_File_Module::kTypeMulti, GET_SETUPDATA, bankText,
+                                             error);
 }
 
 bool LoadTo_USER_FXChain_All(MtnClass& store, const MtnClass& reference, const std::string& bankText,
                              std::string* error)
 {
-    return loadSection(store, reference, Mtn_File_Module::kTypeFXChain, bankText, error);
+    return loadUserSection<&MtnClass::FXXChain>(store, reference, Mtn_File_Module::kTypeFXChain, GET_FXCHAINDATA,
+                                                bankText, error);
 }
 
 bool LoadTo_USER_Alg_All(MtnClass& store, const MtnClass& reference, const std::string& bankText, std::string* error)
 {
-    return loadSection(store, reference, Mtn_File_Module::kTypeAlg, bankText, error);
+    return loadUserSection<&MtnClass::Alg>(store, reference, Mtn_File_Module::kTypeAlg, GET_ALGDATA, bankText, error);
 }
 
 } // namespace Load_Obj_from_File_Module

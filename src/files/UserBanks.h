@@ -2,13 +2,20 @@
 // The user banks of an all-data file, read into the object loader's own store: the bank section
 // of one kind at a time. IDs 1-4095 are the instrument's factory area, 4096-8191 its user area.
 //
-// Programs and multis: every object of the factory area is flagged ROM (the instrument holds its
-// own there, which cannot be overwritten), and the chunks of the user area are loaded. FX chains
-// and algorithms: every chunk is loaded and flagged ROM when its image equals the factory object
-// of the same ID in the reference store. ROM is only ever set; objects without a chunk keep their
-// content and flag, as do those whose chunk is too short to hold an object of the kind (a
-// program, multi or FX chain body under 100 bytes). The section is checked whole first: a
-// damaged section is refused with a reason and changes nothing.
+// Each loader makes the section the current bank text (Load_Obj_from_File_Module::LoadedDATA,
+// with GETINCX 0 and HalfWay half its length) and reads it ID by ID with the kind's chunk getter
+// (BankChunkGetters.h), the part already read cut away (CutReadPart) after every ID; each chunk
+// found is handed to its object's own reader (programs U_Format_PRG, multis U_Format_STP, FX
+// chains U_Format_FXC, algorithms CopyFrom), which keeps its own rule for short or odd chunks.
+// Programs and multis: every object of the factory area is flagged ROM first (the instrument
+// holds its own there, which cannot be overwritten), then the chunks of the user area are
+// loaded. FX chains and algorithms: every chunk is loaded and the object flagged ROM when its
+// image equals the factory object of the same ID in the reference store. ROM is only ever set;
+// objects without a chunk keep their content and flag. The event loop has a turn after every
+// ID. Afterwards the bank text is what the last cut left of the section.
+//
+// The section is checked whole first (see UserBanks.cpp): a damaged section is refused with a
+// reason and changes nothing, the bank text being read included.
 #include "files/BankParser.h"
 #include "files/StoreAccess.h"
 
@@ -25,7 +32,7 @@ class LongLoop;
 
 namespace Load_Obj_from_File_Module {
 
-// Each answers false (store unchanged, error set when given) for a damaged section.
+// Each answers false (store and bank text unchanged, error set when given) for a damaged section.
 bool LoadTo_USER_Program_All(MtnClass& store, const MtnClass& reference, const std::string& bankText,
                              std::string* error = nullptr);
 bool LoadTo_USER_Setup_All(MtnClass& store, const MtnClass& reference, const std::string& bankText,
@@ -35,7 +42,9 @@ bool LoadTo_USER_FXChain_All(MtnClass& store, const MtnClass& reference, const s
 bool LoadTo_USER_Alg_All(MtnClass& store, const MtnClass& reference, const std::string& bankText,
                          std::string* error = nullptr);
 
-// The same for the bank of typeCode (138, 155, 156 or 149) read where it stands, in a text the
+// The object loader's reads of a whole all-data file, by the bank parser rather than the chunk
+// getters (the scan state is not touched): the bank of typeCode (138, 155, 156 or 149) read where
+// it stands, the factory flags set as above, in a text the
 // caller keeps (an all-data file read whole): nothing of it is copied but the images. bank is
 // empty (no bank: programs and multis get their factory flags only) or begins the parse at the
 // first opening marker of the kind that it holds; it ends at the bank's closing marker.

@@ -199,15 +199,20 @@ void ObjMultiClass::Calculate_Offsets() const
     // The image comes from outside (the instrument, a bank file). A walk it stops is refused whole
     // (FormatException) and the tables keep what they held: stopped halfway, they would hold
     // this image's first zones beside the zones of the image walked before, and a zone read
-    // after it would read another image's offsets. So a zone count past the 17 tables is refused
-    // before the walk. The walk takes no turn of the event loop between its steps: it reads the
-    // image in place, and a turn would let an incoming dump or a timer replace it midway.
-    if (n > kZoneSlots)
-        throw platform::FormatException("multi with " + std::to_string(n) + " zones");
+    // after it would read another image's offsets. The walk takes no turn of the event loop
+    // between its steps: it reads the image in place, and a turn would let an incoming dump or a
+    // timer replace it midway.
     Tables t = tables();
     const Walker w{DATA};
     for (Int z = 0; z < n; ++z) {
         const std::size_t i = static_cast<std::size_t>(z);
+        if (z == kZoneSlots) {
+            // Zone 17 has no entry in the tables. Zones 0-16, every entry there is, are this
+            // image's by now: they are kept, and the walk ends out of bounds.
+            commitTables(t);
+            throw platform::OutOfBoundsException("multi with " + std::to_string(n) + " zones: zone " +
+                                                 std::to_string(z) + " is past the zone tables");
+        }
         t.offset[i] = o;
         o = zoneWalk(w, Ob_New, i, o, t);
         // A zone of no length or less would start the next zone inside it (or before it).
@@ -215,6 +220,11 @@ void ObjMultiClass::Calculate_Offsets() const
             throw platform::FormatException("multi zone " + std::to_string(z) + " has no length");
         t.length[i] = o - t.offset[i];
     }
+    commitTables(t);
+}
+
+void ObjMultiClass::commitTables(const ZoneTables& t) const
+{
     if (tables_)
         *tables_ = t;
     else
@@ -227,6 +237,8 @@ std::string ObjMultiClass::readProblem() const
         Calculate_Offsets();
     } catch (const platform::FormatException& e) {
         return e.what();
+    } catch (const platform::OutOfBoundsException& e) {
+        return e.what(); // more zones than the tables hold
     }
     return {};
 }

@@ -5,8 +5,9 @@
 // computed from the image on every zone read.
 //
 // Counts and sizes come from outside: a walk whose counts or sizes point past the end of the
-// image, or a zone count above 17, is refused (FormatException) and the zone tables keep what
-// they held; zone numbers at or above the zone count are refused (OutOfBoundsException).
+// image is refused (FormatException) and the zone tables keep what they held. A zone count above
+// 17 ends the walk out of bounds at zone 17, with zones 0-16 in the tables. Zone numbers at or
+// above the zone count are refused (OutOfBoundsException).
 #include "model/StoredObject.h"
 
 #include <array>
@@ -54,8 +55,9 @@ public:
     Int Calc_Pattern_4(Int zone, Int q) const;
     std::string Write_offsets(Int) const { return {}; }
     Int FUN_Zone_Count() const;
-    // Why the multi's zones cannot be walked (its counts or sizes point past the image), or ""
-    // when they can; an image too short to hold zones has none to walk.
+    // Why the multi's zones cannot be walked (its counts or sizes point past the image, or it has
+    // more zones than the tables), or "" when they can; an image too short to hold zones has none
+    // to walk.
     std::string readProblem() const;
     // The one message a pick of this multi (stored as id) gives when it cannot be read, or "".
     std::string pickRefusal(Int id) const;
@@ -73,7 +75,8 @@ public:
     void ReName(const platform::ByteBuffer& name) override;
     void mCopyFrom(const platform::ByteBuffer& source) { mDATA = source; }
     std::string Format_STP(Int id) const;
-    // Reads the image between the tags Format_STP wrote. A text without them is refused
+    // Reads the image between the tags Format_STP wrote, from the whole chunk or from its body
+    // alone (the text between the outer tags and their digits). A text without them is refused
     // (FormatException) and the image kept: a damaged chunk must not wipe the multi.
     void U_Format_STP(const platform::ByteBuffer& text);
     std::string Format_ME(Int id) const override { return Format_STP(id); }
@@ -138,6 +141,8 @@ private:
     // The tables, made by the first walk: a store holds 8,192 multis, and most are never walked.
     const ZoneTables& tables() const;
     ZoneTables& ownTables() const;
+    // The walk's tables become the object's.
+    void commitTables(const ZoneTables& t) const;
     static std::size_t tableEntry(Int zone);
     mutable std::unique_ptr<ZoneTables> tables_;
 };

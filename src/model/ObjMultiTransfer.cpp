@@ -53,8 +53,12 @@ void ObjMultiClass::U_Format_STP(const platform::ByteBuffer& text)
     // follow. So an image that holds a tag by chance still comes back whole. A chunk is read
     // whatever the length of the text: an empty multi's chunk is 48 bytes, and passing over a
     // short text would keep the old image where the file holds an empty one.
+    // The bank readers hand over a chunk's body alone, cut out by its numbered tags: it begins
+    // with the inner start tag and is read as the text between the outer tags.
     const std::string all = text.toString();
-    const std::string outer = StoredObjects::chunkBody(kKind.startTag, kKind.endTag, all);
+    const std::string outer = all.compare(0, kInnerStart.size(), kInnerStart) == 0
+                                  ? all
+                                  : StoredObjects::chunkBody(kKind.startTag, kKind.endTag, all);
     if (outer.compare(0, kInnerStart.size(), kInnerStart) != 0 || outer.size() < kInnerStart.size() + kInnerEnd.size() ||
         outer.compare(outer.size() - kInnerEnd.size(), kInnerEnd.size(), kInnerEnd) != 0)
         throw platform::FormatException("multi chunk without its image tags");

@@ -103,8 +103,18 @@ std::string StoredObject::Format_ME(Int id) const
 
 void StoredObject::U_Format_ME(const platform::ByteBuffer& text)
 {
-    // Read whatever its length: a whole chunk of a small kind (an algorithm's) is shorter than a
-    // hundred bytes, and a bank's objects of that kind could never be read back.
+    // The chunk as Format_ME writes it, read so that the image comes back exactly as written:
+    // - Whatever the text's length: a whole chunk of a small kind (an algorithm's is 52 bytes) is
+    //   shorter than a hundred bytes; passed over, a bank's objects of that kind could never be
+    //   read back, and the caller would go on with the old object as if it had been read.
+    // - The four ID digits behind the start tag are no part of the image: kept, they would shift
+    //   the name and the body four bytes on, and the object would be written and sent so.
+    // - The image ends at the end tag that the same digits follow, searched behind the digits: an
+    //   image holding the bare end tag, or a text that begins with the tail of another chunk,
+    //   still gives the whole chunk and not a cut or an empty image.
+    // - A text that holds no whole chunk, short or long, raises FormatException and the image is
+    //   kept: emptied, the object would be wiped by a text that holds none; kept without a word,
+    //   a read that took nothing would pass for one that did.
     const StoredObjectKind& kind = Kind();
     DATA = platform::ByteBuffer::fromString(StoredObjects::chunkBody(kind.startTag, kind.endTag, text.toString()));
 }

@@ -130,8 +130,30 @@ TEST_F(UserBanks, DamagedSectionChangesNothing)
     EXPECT_EQ(store.Program[4101].DATA.toString(), "kept");
 }
 
-// A program, multi or FX chain chunk too short to hold such an object (a body under 100 bytes)
-// is no object: the slot keeps what it holds, is not flagged, and the rest of the bank loads.
+// A chunk its kind's reader refuses (an algorithm of 10 bytes, no image and no packed one) refuses
+// the section before anything is stored: neither the algorithm before it is loaded, nor is the
+// bank text being read changed.
+TEST_F(UserBanks, AChunkItsReaderRefusesRefusesTheSectionBeforeAnythingIsStored)
+{
+    source.Alg[20].CopyFrom(ByteBuffer::fromString(bytesOf(5, 24)));
+    const std::string text =
+        section(source, F::kTypeAlg, {20}) + F::formatChunk("Alg**Data>", "<Alg**Data", 21, bytesOf(6, 10));
+    L::LoadedDATA = "another bank";
+    L::GETINCX = 7;
+    L::HalfWay = 3;
+    std::string error;
+    EXPECT_FALSE(L::LoadTo_USER_Alg_All(store, reference, text, &error));
+    EXPECT_NE(error.find("21"), std::string::npos) << error;
+    EXPECT_FALSE(store.Alg[20].OK());
+    EXPECT_EQ(L::LoadedDATA, "another bank");
+    EXPECT_EQ(L::GETINCX, 7);
+    EXPECT_EQ(L::HalfWay, 3);
+}
+
+// A program or FX chain chunk too short to hold such an object (a body under 100 bytes) is no
+// object to its reader: the slot keeps what it holds, is not flagged, and the rest of the bank
+// loads. The multi reader reads a chunk of any length (an empty multi's is 48 bytes): the slot
+// takes the chunk's image.
 TEST_F(UserBanks, ChunksTooShortToBeAnObjectLeaveTheirSlotsAsTheyWere)
 {
     struct Case {
@@ -140,6 +162,7 @@ TEST_F(UserBanks, ChunksTooShortToBeAnObjectLeaveTheirSlotsAsTheyWere)
     };
     for (const Case& c : {Case{F::kTypeProgram, 4100, 4102}, Case{F::kTypeMulti, 4100, 4102},
                           Case{F::kTypeFXChain, 30, 31}}) {
+        const bool readAnyLength = c.typeCode == F::kTypeMulti;
         MtnClass target, factory, from;
         F::storedObject(from, c.typeCode, c.shortId)->CopyFrom(ByteBuffer::fromString(bytesOf(2, 79)));
         F::storedObject(from, c.typeCode, c.soundId)->CopyFrom(ByteBuffer::fromString(bytesOf(3, 80)));
@@ -152,7 +175,7 @@ TEST_F(UserBanks, ChunksTooShortToBeAnObjectLeaveTheirSlotsAsTheyWere)
                                                           : L::LoadTo_USER_FXChain_All(target, factory, text, &error);
         ASSERT_TRUE(loaded) << c.typeCode << ": " << error;
         const StoredObject* shortOne = F::storedObject(target, c.typeCode, c.shortId);
-        EXPECT_EQ(shortOne->DATA.toString(), "kept") << c.typeCode;
+        EXPECT_EQ(shortOne->DATA.toString(), readAnyLength ? bytesOf(2, 79) : "kept") << c.typeCode;
         EXPECT_FALSE(shortOne->ROM) << c.typeCode;
         EXPECT_EQ(F::storedObject(target, c.typeCode, c.soundId)->DATA.toString(), bytesOf(3, 80)) << c.typeCode;
     }
@@ -249,6 +272,83 @@ TEST_F(UserBanks, EachLoaderGivesTheEventLoopATurnAfterEveryId)
         EXPECT_GE(turns.count(), 8191);
         EXPECT_GE(between, c.last - c.first - 1);
     }
+}
+
+// Each loader reads the section as the current bank text, ID by ID with its kind's chunk getter,
+// the read part cut away as it goes: afterwards the bank text is what the last cut left of the
+// section, with the saved position and the cut point as the last ID left them.
+TEST_F(UserBanks, EachLoaderLeavesTheBankTextAsItsLastCutLeftIt)
+{
+    using Load = bool (*)(MtnClass&, const MtnClass&, const std::string&, std::string*);
+    struct Case {
+        int typeCode;
+        int first;
+        std::size_t size;
+        Load load;
+        std::string (*get)(L::Int);
+    };
+    const Case cases[] = {{F::kTypeProgram, 4096, 300, L::LoadTo_USER_Program_All, L::GET_PROGRAMDATA},
+                          {F::kTypeMulti, 4096, 300, L::LoadTo_USER_Setup_All, L::GET_SETUPDATA},
+                          {F::kTypeFXChain, 1, 300, L::LoadTo_USER_FXChain_All, L::GET_FXCHAINDATA},
+                          {F::kTypeAlg, 1, 24, L::LoadTo_USER_Alg_All, L::GET_ALGDATA}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typeCode);
+        MtnClass target, from;
+        std::string text;
+        for (int id = c.first; text.size() < 6000; ++id) {
+            F::storedObject(from, c.typeCode, id)->CopyFrom(ByteBuffer::fromString(bytesOf(id, c.size)));
+            text += F::storedChunk(from, c.typeCode, id);
+        }
+        // The read as the getters and the cut step make it, ID by ID.
+        L::LoadedDATA = text;
+        L::HalfWay = L::Int(text.size() / 2);
+        L::GETINCX = 0;
+        for (int id = c.first; id < MtnClass::kSlots; ++id) {
+            c.get(id);
+            L::CutReadPart();
+        }
+        const std::string left = L::LoadedDATA;
+        const L::Int at = L::GETINCX, half = L::HalfWay;
+        ASSERT_LT(left.size(), text.size());
+
+        L::LoadedDATA = "another bank";
+        L::GETINCX = 7;
+        L::HalfWay = 3;
+        std::string error;
+        ASSERT_TRUE(c.load(target, reference, text, &error)) << error;
+        EXPECT_EQ(L::LoadedDATA, left);
+        EXPECT_EQ(L::GETINCX, at);
+        EXPECT_EQ(L::HalfWay, half);
+        EXPECT_EQ(target.ObjectOf(c.typeCode, c.first).DATA, from.ObjectOf(c.typeCode, c.first).DATA);
+    }
+}
+
+// Programs and multis: the factory area is flagged before the first object of the user area is
+// read.
+TEST_F(UserBanks, TheFactoryAreaIsFlaggedBeforeTheUserAreaIsRead)
+{
+    source.Program[4096].CopyFrom(ByteBuffer::fromString(bytesOf(1, 300)));
+    const MtnClass& seen = store;
+    bool loadedBeforeFlagged = false, flaggedBeforeLoaded = false;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!platform::longLoopRunning())
+            return;
+        if (seen.Program[4096].OK() && !seen.Program[4095].ROM)
+            loadedBeforeFlagged = true;
+        if (seen.Program[1].ROM && !seen.Program[4096].OK())
+            flaggedBeforeLoaded = true;
+    });
+    watch.start();
+    testsupport::EventLoopTurns turns;
+    platform::setYieldEnabled(true);
+    const bool loaded = L::LoadTo_USER_Program_All(store, reference, section(source, F::kTypeProgram, {4096}));
+    platform::setYieldEnabled(false);
+    watch.stop();
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(loadedBeforeFlagged);
+    EXPECT_TRUE(flaggedBeforeLoaded);
 }
 
 // ---- Chunk getters ------------------------------------------------------------------------

@@ -183,6 +183,16 @@ TEST(StoredObjectChunk, FormatAndReadBackAreExact)
     expectChunkRoundTrip<ObjKeyMapClass>("KeyM*Dat*>", "<KeyM*Dat*");
 }
 
+// A text that begins with the tail of another chunk (its end tag first) still gives its whole chunk.
+TEST(StoredObjectChunk, AChunkBehindAnotherChunksTailIsRead)
+{
+    ObjPatVelClass object;
+    object.CopyFrom(ByteBuffer::fromString("kept"));
+    const std::string image = std::string(20, 'n') + std::string(90, 'b');
+    object.U_Format_ME(ByteBuffer::fromString("tail<PatV*Dat*0004PatV*Dat*>0005" + image + "<PatV*Dat*0005"));
+    EXPECT_EQ(object.DATA.toString(), image);
+}
+
 TEST(StoredObjectChunk, TextWithoutAWholeChunkChangesNothing)
 {
     const std::vector<std::string> texts{

@@ -245,6 +245,24 @@ TEST(StoredMulti, WalksThatLeaveTheImageAreRefusedAndKeepTheTables)
     EXPECT_THROW(m.ZoneSumValues(-1), platform::OutOfBoundsException);
 }
 
+// A zone count above the 17 zone tables: the walk computes zones 0-16 from the image and ends out
+// of bounds at zone 17; a pick of such a multi is still refused with a reason.
+TEST(StoredMulti, AZoneCountPastTheTablesEndsTheWalkAtZone17)
+{
+    ByteBuffer image(462 + 18 * 261); // eighteen empty zones of 261 bytes each
+    image.setByte(23, 3);
+    image.setByte(24, 12);
+    image.setByte(67, 18);
+    const ObjMultiClass m = multi(image);
+    EXPECT_THROW(m.Calculate_Offsets(), platform::OutOfBoundsException);
+    for (int z = 0; z < ObjMultiClass::kZoneSlots; ++z) {
+        EXPECT_EQ(m.Zone_Offset()[std::size_t(z)], 462 + 261 * z) << z;
+        EXPECT_EQ(m.Zone_Length()[std::size_t(z)], 261) << z;
+    }
+    EXPECT_FALSE(m.readProblem().empty());
+    EXPECT_FALSE(m.pickRefusal(4200).empty());
+}
+
 TEST(StoredMulti, ReadersAndProgramChange)
 {
     ObjMultiClass m = multi(multiImage(3, 12, 1));

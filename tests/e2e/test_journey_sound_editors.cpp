@@ -1089,7 +1089,7 @@ TEST_F(SoundEditorsJourney, AChainEditedInTheChainEditorIsWhatItsWriteStores)
 // the write dialog's list hold it as the instrument does.
 // An algorithm's save has no answer of its own: the read back of the stored algorithm confirms it,
 // so a cut there leaves it not known whether it was stored, which is said as such.
-enum class Written { FXChain, Program, SequencerPreset, Algorithm };
+enum class Written { FXChain, Program, SequencerPreset, ArpPreset, Algorithm };
 struct CutReadBack {
     Written kind;
     bool unplugged;
@@ -1103,15 +1103,20 @@ TEST_P(ReadBackCut, IsSaidOnceAndAskedAgainAtTheReturnAndTheSaveListsTheObject)
     const bool unplugged = GetParam().unplugged;
     const Written kind = GetParam().kind;
     const bool chain = kind == Written::FXChain;
-    const bool preset = kind == Written::SequencerPreset;
+    const bool arp = kind == Written::ArpPreset;
+    const bool preset = kind == Written::SequencerPreset || arp;
     const bool alg = kind == Written::Algorithm;
     // The algorithm is written under the dialog's proposal, the first user ID the store holds none under.
     Int firstFree = 4096;
     while (alg && firstFree < 8191 && D::MtnOBJ->Alg[std::size_t(firstFree)].OK())
         ++firstFree;
-    const Int id = chain ? 4310 : preset ? 4102 : alg ? firstFree : kKeep;
-    const std::string name = chain ? "Cut Chain" : preset ? "Cut Seq" : alg ? "Alg # " + std::to_string(id) : "Cut Program";
-    constexpr Int kPresetType = 174;
+    const Int id = chain ? 4310 : arp ? 4104 : preset ? 4102 : alg ? firstFree : kKeep;
+    const std::string name = chain  ? "Cut Chain"
+                             : arp  ? "Cut Arp"
+                           : preset ? "Cut Seq"
+                           : alg    ? "Alg # " + std::to_string(id)
+                                    : "Cut Program";
+    const Int kPresetType = arp ? 168 : 174;
     // The read back's first message: the object transfer's open of the written object (for an
     // algorithm, the dump request of the stored algorithm).
     struct StopsAtReadBack : testsupport::SimHandler {
@@ -1149,6 +1154,7 @@ TEST_P(ReadBackCut, IsSaidOnceAndAskedAgainAtTheReturnAndTheSaveListsTheObject)
         ASSERT_GT(putInsertChain(2), 0);
     const std::string told =
         std::string(chain    ? "The instrument stored FX chain "
+                    : arp    ? "The instrument stored arp preset "
                     : preset ? "The instrument stored CC sequencer preset "
                     : alg    ? "No instrument answered after the save of algorithm "
                              : "The instrument stored program ") +
@@ -1198,6 +1204,19 @@ TEST_P(ReadBackCut, IsSaidOnceAndAskedAgainAtTheReturnAndTheSaveListsTheObject)
             },
             ran);
         editChainThroughItsSelector(ran);
+    } else if (arp) {
+        sim().arpBlocks[kChannel] = editbuftest::classicArpBlock();
+        ASSERT_TRUE(TMAIN_Module::open("program-arp"));
+        ArpEdit* w = ArpEdit::existing();
+        ASSERT_NE(w, nullptr);
+        w->Event_Activate();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return editBuffer().DAT_ARP == sim().arpBlocks[kChannel]; }));
+        ASSERT_TRUE(testsupport::settle());
+        bool wrote = false;
+        whenShown<WriteARP>([&](WriteARP& d) { writeIn(d); wrote = true; }, wrote);
+        // The panel's save button is kept hidden; its click is what opens the write.
+        w->ArpX()->ButWRITE->Click();
+        EXPECT_TRUE(wrote);
     } else if (preset) {
         sim().ccsPrograms[kChannel] = testsupport::ccsBlock(8);
         ASSERT_TRUE(TMAIN_Module::open("program-cc-seq"));
@@ -1308,6 +1327,16 @@ TEST_P(ReadBackCut, IsSaidOnceAndAskedAgainAtTheReturnAndTheSaveListsTheObject)
             },
             again);
         TMAIN_Module::open("write-alg");
+    } else if (arp) {
+        whenShown<WriteARP>(
+            [&](WriteARP& d) {
+                listed = testsupport::listrows::rowShowing(*d.BankList, 1, QString::fromStdString(name)) >= 0;
+                d.reject();
+                again = true;
+            },
+            again);
+        if (ArpEdit* w = ArpEdit::existing())
+            w->ArpX()->ButWRITE->Click();
     } else if (preset) {
         whenShown<WriteCCS>(
             [&](WriteCCS& d) {
@@ -1339,6 +1368,8 @@ const CutReadBack kCutReadBacks[] = {
     {Written::Program, false, "ProgramSilent"},
     {Written::SequencerPreset, true, "SequencerPresetUnplugged"},
     {Written::SequencerPreset, false, "SequencerPresetSilent"},
+    {Written::ArpPreset, true, "ArpPresetUnplugged"},
+    {Written::ArpPreset, false, "ArpPresetSilent"},
     {Written::Algorithm, true, "AlgorithmUnplugged"},
     {Written::Algorithm, false, "AlgorithmSilent"},
 };

@@ -350,6 +350,10 @@ void LibControl::Send_Obj(const MtnClass& store, Int a, Int b)
                                      std::to_string(WriteDestination::kUserRange.last) + ".");
                 return;
             }
+            // The store takes the object under b only once the instrument confirms it, not as it
+            // is queued: taken at once, the bank list would name under b an object the instrument
+            // refused or never got (off line the send is refused in one line, and the bank keeps
+            // the object it held), and the data file saved below would keep it.
             Write_Module::SendSpool = std::make_unique<SpoolClass>();
             if (source->Spool_Confirmed(b, false))
                 Write_Module::SendSpool->Start(1);

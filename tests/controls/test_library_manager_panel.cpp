@@ -1,8 +1,8 @@
 // The library manager panel on the simulated instrument: a key map bank file loaded into the
 // panel's own store, a file key map picked on the left and a bank ID on the right with real
 // clicks, the write-to button's status text and the write reaching the instrument; the views of
-// both lists, an object on the instrument replaced without a question, and an empty file object
-// that sends nothing.
+// both lists, an object on the instrument replaced without a question, an empty file object
+// that sends nothing, and a write refused off line that leaves the bank as it was.
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "controls/LibControl.h"
@@ -15,6 +15,7 @@
 #include "platform/Files.h"
 #include "support/SimulatedInstrument.h"
 #include "support/EditorOnSimulator.h"
+#include "support/JourneyHelpers.h"
 #include "support/SimKeyMaps.h"
 
 #include <QApplication>
@@ -169,6 +170,26 @@ TEST_F(LibraryManagerPanel, AKeyMapOfTheInstrumentIsReplacedWithoutAQuestion)
     EXPECT_EQ(D::MtnOBJ->KeyMap[4100].Name(), testsupport::heldName("Wide Pad"));
     EXPECT_EQ(*testsupport::instrumentKeyMapBody(editor.sim(), 4100),
               panel->LIBOBJ->KeyMap[5].DATA.mid(20, panel->LIBOBJ->KeyMap[5].DATA.size() - 20));
+}
+
+// Off line the write-to is refused before the editor's store takes the file object: taken, the
+// bank list would name under the ID an object the instrument never got. Said once; the bank's
+// object, the list and the key maps' data file stay as they were.
+TEST_F(LibraryManagerPanel, OffLineTheWriteIsRefusedOnceAndTheBankKeepsItsObject)
+{
+    ASSERT_TRUE(panel->LoadTo_Library(false, path));
+    clickRow(panel->ObGrid, 0); // Wide Pad, ID 5
+    clickRow(panel->BnGrid, 0); // Stage Split, ID 4100
+    ASSERT_EQ(panel->Cur_obj_Bn, 4100);
+    const platform::ByteBuffer held = D::MtnOBJ->KeyMap[4100].DATA;
+    ASSERT_TRUE(editor.goOffLine());
+    testsupport::shownMessages().clear();
+    controltest::click(panel->ButWriteTo, QPoint(10, 5));
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u) << testsupport::allShown();
+    EXPECT_NE(testsupport::shownMessages()[0].find("needs the instrument"), std::string::npos)
+        << testsupport::shownMessages()[0];
+    EXPECT_EQ(D::MtnOBJ->KeyMap[4100].DATA, held) << "the bank took an object the instrument never got";
+    EXPECT_EQ(panel->GetCaption_BN(4100, 1), "Stage Split");
 }
 
 TEST_F(LibraryManagerPanel, AnEmptyFileObjectSendsNothingButTheListAndDataFileAreRefreshed)

@@ -71,6 +71,7 @@
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/ChannelCon.h"
 #include "controls/ButtonChanClass.h"
+#include "controls/ButtonFrame.h"
 #include "controls/ControlEvents.h"
 #include "controls/ChanButClass.h"
 #include "controls/MixComp.h"
@@ -1654,6 +1655,17 @@ static void pickOnChannelOnesStrip(Int id)
         open->close();
 }
 
+// The program `id` clicked in the main window's program list, all programs shown, for channel 1
+// (shown): the question over channel 1's edit, if any, comes on the click.
+static void pickFromTheMainList(Int id)
+{
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    testsupport::clickWidget(*bank.FrameView_prg->button("All Programs"));
+    QvrPrgGridControl& grid = *bank.PRGGrid;
+    grid.SetValue(id, true);
+    ASSERT_TRUE(testsupport::clickRowOf(grid, id));
+}
+
 // Channel 1 holds an unsaved edit; channel 2 shown, the instrument's panel puts channel 1 on
 // another program. The musician picks a program for channel 1 on its mixer strip and answers the
 // question over the edit Cancel: the edit is kept here and on the instrument, as the question over
@@ -2003,11 +2015,14 @@ TEST_F(PlayedProgramOverEdits, AWholeSendCutShortBeforeMultiModeGoesBackInProgra
 // question over the panel's program change (the instrument unplugged, or fallen silent, while it is
 // up; asked again after a change during its write dialog; asked as channel 1 is chosen after a
 // change made while another was shown), the question over a program picked on channel 1's mixer
-// strip (for a channel the panel had moved, and for one it had not), the program write dialog and
-// the quit question. An answer that keeps the edit
+// strip (for a channel the panel had moved, and for one it had not), the question over a program
+// picked from the main window's list (the replace question), the program write dialog and the quit
+// question. An answer that keeps the edit
 // leaves the instrument's channel 1 on the edit's own program with the edit once it is back, the
 // editor naming that program and a later Write proposing its slot; the next edit reaches it. A
-// Discard leaves the channel on the program played or picked, here and on the instrument.
+// Discard leaves the channel on the program played or picked, here and on the instrument. Quit ends
+// the editor with the instrument away: nothing of it waits on the instrument, every window closes,
+// and the instrument keeps playing the edit it took.
 struct AwayAnswer {
     const char* name;
     // PanelChangeAgainDuringTheWrite: Write answered on line, the panel changes the program again
@@ -2019,6 +2034,7 @@ struct AwayAnswer {
         ChosenAfterAPanelChangeWhileNotShown,
         PickOnAChannelThePanelMoved,
         Pick,
+        MainListPick,
         WriteDialog,
         Quit
     } question;
@@ -2102,7 +2118,7 @@ TEST_P(AnAnswerGivenWhileTheInstrumentIsAway, IsWhatTheInstrumentPlaysAtItsRetur
         question.emplace([&](MsgWin& box) {
             if (!InstrumentPresence::offLine() && !again)
                 goAway();
-            QPushButton* b = buttonOf(box, row.question == Q::Quit ? "Cancel" : again ? "Write" : answer);
+            QPushButton* b = buttonOf(box, again ? "Write" : answer);
             ASSERT_TRUE(b) << box.Stat->text().toStdString();
             testsupport::clickWidget(*b);
         });
@@ -2123,8 +2139,14 @@ TEST_P(AnAnswerGivenWhileTheInstrumentIsAway, IsWhatTheInstrumentPlaysAtItsRetur
         break;
     case Q::PickOnAChannelThePanelMoved:
     case Q::Pick: pickOnChannelOnesStrip(kPlayed); break;
+    case Q::MainListPick: pickFromTheMainList(kPlayed); break;
     case Q::WriteDialog: Win_Manage_Module::Write_Program(); break;
-    case Q::Quit: EXPECT_FALSE(App::instance().confirmQuit()); break;
+    case Q::Quit:
+        if (answer == "Quit")
+            EXPECT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "FileMenu", "FileExit"));
+        else
+            EXPECT_FALSE(App::instance().confirmQuit());
+        break;
     }
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !WritePRG::isOpen() && !MsgWin::existing(); }));
@@ -2137,6 +2159,15 @@ TEST_P(AnAnswerGivenWhileTheInstrumentIsAway, IsWhatTheInstrumentPlaysAtItsRetur
         EXPECT_TRUE(writeRefusedStayed) << "the write dialog closed at a Write refused while the instrument is away";
     const int asked = again ? 2 : question ? 1 : 0;
     EXPECT_EQ(boxes.shown(), asked);
+    if (answer == "Quit") {
+        EXPECT_TRUE(App::instance().quitting());
+        EXPECT_FALSE(TMAIN::instance().isVisible()) << "the quit left the main window open";
+        EXPECT_FALSE(LAYR::exists() && LAYR::instance().isVisible()) << "the quit left the layer window open";
+        EXPECT_TRUE(instrumentPlaysTheEdit(panned)) << "the instrument's channel 1 plays \""
+                                                    << nameOf(editor.sim().editPrograms[0]) << "\"";
+        editor.quit();
+        return;
+    }
 
     ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(editor.sim()));
     if (kept) {
@@ -2206,9 +2237,13 @@ INSTANTIATE_TEST_SUITE_P(
                       AwayAnswer{"PickWrite", AwayAnswer::Question::Pick, "Write"},
                       AwayAnswer{"PickDiscard", AwayAnswer::Question::Pick, "Discard"},
                       AwayAnswer{"PickCancel", AwayAnswer::Question::Pick, "Cancel"},
+                      AwayAnswer{"MainListPickWrite", AwayAnswer::Question::MainListPick, "Write"},
+                      AwayAnswer{"MainListPickDiscard", AwayAnswer::Question::MainListPick, "Discard"},
+                      AwayAnswer{"MainListPickCancel", AwayAnswer::Question::MainListPick, "Cancel"},
                       AwayAnswer{"WriteDialogWrite", AwayAnswer::Question::WriteDialog, "Write"},
                       AwayAnswer{"WriteDialogCancel", AwayAnswer::Question::WriteDialog, "Cancel"},
-                      AwayAnswer{"QuitCancel", AwayAnswer::Question::Quit, "Cancel"}),
+                      AwayAnswer{"QuitCancel", AwayAnswer::Question::Quit, "Cancel"},
+                      AwayAnswer{"QuitQuit", AwayAnswer::Question::Quit, "Quit"}),
     [](const ::testing::TestParamInfo<AwayAnswer>& p) { return std::string(p.param.name); });
 
 // Channel 2 holds an unsaved edit, channel 1 is shown; a program is picked on channel 2's mixer

@@ -1089,7 +1089,7 @@ TEST_F(SoundEditorsJourney, AChainEditedInTheChainEditorIsWhatItsWriteStores)
 // the write dialog's list hold it as the instrument does.
 // An algorithm's save has no answer of its own: the read back of the stored algorithm confirms it,
 // so a cut there leaves it not known whether it was stored, which is said as such.
-enum class Written { FXChain, Program, SequencerPreset, Algorithm };
+enum class Written { FXChain, Program, Multi, SequencerPreset, ArpPreset, Algorithm };
 struct CutReadBack {
     Written kind;
     bool unplugged;
@@ -1103,15 +1103,22 @@ TEST_P(ReadBackCut, IsSaidOnceAndAskedAgainAtTheReturnAndTheSaveListsTheObject)
     const bool unplugged = GetParam().unplugged;
     const Written kind = GetParam().kind;
     const bool chain = kind == Written::FXChain;
-    const bool preset = kind == Written::SequencerPreset;
+    const bool arp = kind == Written::ArpPreset;
+    const bool preset = kind == Written::SequencerPreset || arp;
     const bool alg = kind == Written::Algorithm;
+    const bool multi = kind == Written::Multi;
     // The algorithm is written under the dialog's proposal, the first user ID the store holds none under.
     Int firstFree = 4096;
     while (alg && firstFree < 8191 && D::MtnOBJ->Alg[std::size_t(firstFree)].OK())
         ++firstFree;
-    const Int id = chain ? 4310 : preset ? 4102 : alg ? firstFree : kKeep;
-    const std::string name = chain ? "Cut Chain" : preset ? "Cut Seq" : alg ? "Alg # " + std::to_string(id) : "Cut Program";
-    constexpr Int kPresetType = 174;
+    const Int id = chain ? 4310 : arp ? 4104 : preset ? 4102 : alg ? firstFree : multi ? 4105 : kKeep;
+    const std::string name = chain    ? "Cut Chain"
+                             : multi  ? "Cut Multi"
+                             : arp    ? "Cut Arp"
+                             : preset ? "Cut Seq"
+                             : alg    ? "Alg # " + std::to_string(id)
+                                      : "Cut Program";
+    const Int kPresetType = arp ? 168 : 174;
     // The read back's first message: the object transfer's open of the written object (for an
     // algorithm, the dump request of the stored algorithm).
     struct StopsAtReadBack : testsupport::SimHandler {
@@ -1138,7 +1145,11 @@ TEST_P(ReadBackCut, IsSaidOnceAndAskedAgainAtTheReturnAndTheSaveListsTheObject)
         }
     };
     auto owned = std::make_unique<StopsAtReadBack>();
-    owned->type = chain ? 156 : preset ? kPresetType : alg ? 5 : ObjProgramClass::kKind.typeCode;
+    owned->type = chain    ? 156
+                  : preset ? kPresetType
+                  : alg    ? 5
+                  : multi  ? ObjMultiClass::kKind.typeCode
+                           : ObjProgramClass::kKind.typeCode;
     owned->id = id;
     owned->dumpRequest = alg;
     StopsAtReadBack& watch = *owned;
@@ -1149,8 +1160,10 @@ TEST_P(ReadBackCut, IsSaidOnceAndAskedAgainAtTheReturnAndTheSaveListsTheObject)
         ASSERT_GT(putInsertChain(2), 0);
     const std::string told =
         std::string(chain    ? "The instrument stored FX chain "
+                    : arp    ? "The instrument stored arp preset "
                     : preset ? "The instrument stored CC sequencer preset "
                     : alg    ? "No instrument answered after the save of algorithm "
+                    : multi  ? "The instrument stored multi "
                              : "The instrument stored program ") +
         std::to_string(id);
     const auto count = [](const std::string& part) {
@@ -1198,6 +1211,19 @@ TEST_P(ReadBackCut, IsSaidOnceAndAskedAgainAtTheReturnAndTheSaveListsTheObject)
             },
             ran);
         editChainThroughItsSelector(ran);
+    } else if (arp) {
+        sim().arpBlocks[kChannel] = editbuftest::classicArpBlock();
+        ASSERT_TRUE(TMAIN_Module::open("program-arp"));
+        ArpEdit* w = ArpEdit::existing();
+        ASSERT_NE(w, nullptr);
+        w->Event_Activate();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return editBuffer().DAT_ARP == sim().arpBlocks[kChannel]; }));
+        ASSERT_TRUE(testsupport::settle());
+        bool wrote = false;
+        whenShown<WriteARP>([&](WriteARP& d) { writeIn(d); wrote = true; }, wrote);
+        // The panel's save button is kept hidden; its click is what opens the write.
+        w->ArpX()->ButWRITE->Click();
+        EXPECT_TRUE(wrote);
     } else if (preset) {
         sim().ccsPrograms[kChannel] = testsupport::ccsBlock(8);
         ASSERT_TRUE(TMAIN_Module::open("program-cc-seq"));
@@ -1227,6 +1253,19 @@ TEST_P(ReadBackCut, IsSaidOnceAndAskedAgainAtTheReturnAndTheSaveListsTheObject)
             wrote);
         AlgWin::existing()->close();
         EXPECT_TRUE(wrote);
+    } else if (multi) {
+        // The instrument's edit multi, taken by the switch to multi mode.
+        sim().objects[{11, 0}] = multiImage();
+        sim().editMulti = multiImage();
+        sim().multiFX = multiImage().mid(68, 394);
+        clickWidget(*TMAIN::instance().BankCnt->ButMLT);
+        ASSERT_TRUE(testsupport::pumpUntil([] { return Win_Manage_Module::Mtn_Mode == 1; }));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+        ASSERT_TRUE(testsupport::settle());
+        bool wrote = false;
+        whenShown<WriteSTP>([&](WriteSTP& d) { writeIn(d); wrote = true; }, wrote);
+        clickWidget(*TMAIN::instance().BankCnt->mButWRITE);
+        EXPECT_TRUE(wrote);
     } else {
         bool wrote = false;
         whenShown<WritePRG>([&](WritePRG& d) { writeIn(d); wrote = true; }, wrote);
@@ -1236,7 +1275,8 @@ TEST_P(ReadBackCut, IsSaidOnceAndAskedAgainAtTheReturnAndTheSaveListsTheObject)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(cut) << "the written object was never read back";
     ASSERT_TRUE((sim().transferObjects.count({156, id}) || sim().transferObjects.count({kPresetType, id}) ||
-                 sim().objects.count({2, id}) || (alg && sim().objects.count({5, id}))))
+                 sim().objects.count({2, id}) || (alg && sim().objects.count({5, id})) ||
+                 (multi && sim().objects.count({11, id}))))
         << "the instrument did not store it";
     ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }, 30000)) << "the cut went unnoticed";
     ASSERT_TRUE(testsupport::pumpUntil([&] { return count(told) > 0 || (!chain && !alg && count("works off line") > 0); }, 30000))
@@ -1254,6 +1294,8 @@ TEST_P(ReadBackCut, IsSaidOnceAndAskedAgainAtTheReturnAndTheSaveListsTheObject)
             return D::MtnOBJ->Alg[std::size_t(id)].OK() ? name : std::string();
         if (preset)
             return ObjectNames::shownName(D::MtnOBJ->ObjectOf(kPresetType, id).Name());
+        if (multi)
+            return ObjectNames::shownName(D::MtnOBJ->Multi[std::size_t(id)].Name());
         return chain ? ObjectNames::shownName(D::MtnOBJ->FXXChain[std::size_t(id)].Name())
                      : ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(id)].Name());
     };
@@ -1308,6 +1350,16 @@ TEST_P(ReadBackCut, IsSaidOnceAndAskedAgainAtTheReturnAndTheSaveListsTheObject)
             },
             again);
         TMAIN_Module::open("write-alg");
+    } else if (arp) {
+        whenShown<WriteARP>(
+            [&](WriteARP& d) {
+                listed = testsupport::listrows::rowShowing(*d.BankList, 1, QString::fromStdString(name)) >= 0;
+                d.reject();
+                again = true;
+            },
+            again);
+        if (ArpEdit* w = ArpEdit::existing())
+            w->ArpX()->ButWRITE->Click();
     } else if (preset) {
         whenShown<WriteCCS>(
             [&](WriteCCS& d) {
@@ -1318,6 +1370,15 @@ TEST_P(ReadBackCut, IsSaidOnceAndAskedAgainAtTheReturnAndTheSaveListsTheObject)
             again);
         if (ccsWin* w = ccsWin::existing())
             ctl::click(*w->writeButton(), 10, 10);
+    } else if (multi) {
+        whenShown<WriteSTP>(
+            [&](WriteSTP& d) {
+                listed = testsupport::listrows::rowShowing(*d.BankList, 1, QString::fromStdString(name)) >= 0;
+                clickWidget(*d.CancelB);
+                again = true;
+            },
+            again);
+        clickWidget(*TMAIN::instance().BankCnt->mButWRITE);
     } else {
         whenShown<WritePRG>(
             [&](WritePRG& d) {
@@ -1337,8 +1398,12 @@ const CutReadBack kCutReadBacks[] = {
     {Written::FXChain, false, "FXChainSilent"},
     {Written::Program, true, "ProgramUnplugged"},
     {Written::Program, false, "ProgramSilent"},
+    {Written::Multi, true, "MultiUnplugged"},
+    {Written::Multi, false, "MultiSilent"},
     {Written::SequencerPreset, true, "SequencerPresetUnplugged"},
     {Written::SequencerPreset, false, "SequencerPresetSilent"},
+    {Written::ArpPreset, true, "ArpPresetUnplugged"},
+    {Written::ArpPreset, false, "ArpPresetSilent"},
     {Written::Algorithm, true, "AlgorithmUnplugged"},
     {Written::Algorithm, false, "AlgorithmSilent"},
 };

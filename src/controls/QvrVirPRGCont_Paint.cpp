@@ -297,8 +297,13 @@ void QvrVirPRGCont::PaintDrawBar()
 
 void QvrVirPRGCont::SetParamGlass(const QImage& background)
 {
-    // A control without its picture stops at the copy (NilObjectException), to the caller.
-    needImage("glass");
+    // A control not laid out yet has no picture to take the glass: the shared layer controls are
+    // described when a layer page or an organ program is first shown, and the organ window's
+    // panels glaze theirs also before that (its Params button opening the info page does). Stopping
+    // here would leave the window the musician asked for unopened; the control takes its glass when
+    // its page lays it out.
+    if (!haveImage("glass"))
+        return;
     if (background.isNull()) {
         logLine("glass without a background picture for control " + std::to_string(xIndex));
     } else {

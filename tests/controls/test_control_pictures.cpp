@@ -194,8 +194,8 @@ TEST_F(ControlPicturesTest, DrawbarStandsOutByItsValue)
     EXPECT_EQ(qAlpha(shadow.pixel(5, 13)), 0);
 }
 
-// The drawbar, the meter and the glass stop with the nil-object failure where a picture they draw
-// with or into is missing; the shadow takes any size a picture can have and stops at one none can have.
+// The drawbar and the meter stop with the nil-object failure where a picture they draw with or
+// into is missing; the shadow takes any size a picture can have and stops at one none can have.
 TEST_F(ControlPicturesTest, PictureEffectsStopWhereAPictureIsMissing)
 {
     QvrVirPRGCont none;
@@ -203,7 +203,6 @@ TEST_F(ControlPicturesTest, PictureEffectsStopWhereAPictureIsMissing)
     none.xIndex = 72;
     EXPECT_THROW(none.PaintDrawBar(), platform::NilObjectException);
     EXPECT_THROW(none.Indic_SliderBlmV(), platform::NilObjectException);
-    EXPECT_THROW(none.SetParamGlass(QImage(40, 40, QImage::Format_ARGB32)), platform::NilObjectException);
 
     auto bar = make(drawbarRow(0, 0, 72));
     ControlPictures::setMissing("Drawbar_Brown.bmp", true);

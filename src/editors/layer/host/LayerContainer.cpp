@@ -323,14 +323,26 @@ void LayerContainer::place(QWidget* page, Int offset, Int shift)
     page->move(page->x(), int(offset < 0 ? kAbove : offset - shift));
 }
 
+namespace {
+
+// The top of the band a position names. The scroller gives 0 to 11; the table's other entries
+// hold 0, and a position beyond the table raises (OutOfBoundsException).
+Int bandTop(Int position)
+{
+    if (position < 0 || position >= Int(LB::LC_Y.size()))
+        throw platform::OutOfBoundsException("no layer page band " + std::to_string(position));
+    return LB::LC_Y[static_cast<size_t>(position)];
+}
+
+} // namespace
+
 void LayerContainer::ArrControls(Int position)
 {
-    position = std::clamp<Int>(position, 0, kPositions - 1);
     if (FM) {
         ArrControls_FM(position);
         return;
     }
-    const Int top = LB::LC_Y[static_cast<size_t>(position)];
+    const Int top = bandTop(position);
     auto off = [top](int band) { return Int(LB::LC_Y[static_cast<size_t>(band)]) - top; };
     place(LRC_Key, off(0));
     place(LRC_Com, off(0));
@@ -354,11 +366,10 @@ void LayerContainer::ArrControls(Int position)
 
 void LayerContainer::ArrControls_FM(Int position)
 {
-    position = std::clamp<Int>(position, 0, kPositions - 1);
     // The column without the ENVELOPE 3 band: bands 0-4 as in the standard column; ASR, LFOs and
     // FUNCTIONS (in the DSP band) moved up by the height of the band taken out. Whether a page is
     // parked above is decided by its band's place in the standard column.
-    const Int top = LB::LC_Y[static_cast<size_t>(position)];
+    const Int top = bandTop(position);
     auto off = [top](int band) { return Int(LB::LC_Y[static_cast<size_t>(band)]) - top; };
     place(LRC_Key, off(0));
     place(LRC_Com, off(0));

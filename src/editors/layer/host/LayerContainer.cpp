@@ -671,23 +671,24 @@ void LayerContainer::Par_SetValueC(Int n)
 
 namespace {
 
-void putLayer(Int n, Int v)
-{
-    if (QvrVirPRGCont* c = NP::QVRLAY(n))
-        c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, v);
-}
+void putLayer(Int n, Int v) { NP::layerControl(n).PutValue(D::CUR_CHANNEL, D::CUR_LAYER, v); }
 
 } // namespace
 
 void LayerContainer::graphicChangedX(int graphic, Int p, Int v)
 {
     const Int first[3] = {27, 43, 59};
+    // Only the seven segment ends stand for times: the number of any other point would land on a
+    // neighbouring parameter (the envelope's first level, or the parameter before its times) and
+    // write a time into it.
     if (p >= 1 && p <= 7)
         putLayer(first[graphic] + p, v);
 }
 
 void LayerContainer::graphicChangedY(int graphic, Int p, Int v)
 {
+    // As for the times: another point's number would write its level into a neighbouring
+    // parameter (the envelope's last time, or its loop setting).
     if (p < 1 || p > 7)
         return;
     if (graphic == 0)
@@ -698,6 +699,8 @@ void LayerContainer::graphicChangedY(int graphic, Int p, Int v)
 
 void LayerContainer::asrChanged(int graphic, Int p, Int v)
 {
+    // Delay, attack and release only: another point's number would write its time into a
+    // neighbouring parameter (the ASR's mode, the next ASR's trigger or the first LFO's rate).
     if (p < 1 || p > 3)
         return;
     // ASR 2's graphic edits the set the page shows, not the set the program's switch names at
@@ -706,8 +709,7 @@ void LayerContainer::asrChanged(int graphic, Int p, Int v)
     if (graphic == 0) {
         putLayer(87 + p, v);
     } else if (LRC_ASRP->showsProgramSet()) {
-        if (QvrVirPRGCont* c = NP::QVRCOM(62 + p))
-            c->PutValue(D::CUR_CHANNEL, 0, v);
+        NP::commonControl(62 + p).PutValue(D::CUR_CHANNEL, D::CUR_LAYER, v);
     } else {
         putLayer(92 + p, v);
     }

@@ -755,36 +755,36 @@ void writeGroup(QWidget* panel, const SMSlidVClass& slider, Row r, const std::ve
 
 namespace {
 
-// The slider set's member: members 0 to 2 are there, any other index fails as a lookup does.
-void checkMember(int member)
-{
-    if (member < 0 || member >= 3)
-        throw platform::OutOfBoundsException("no group slider " + std::to_string(member));
-}
+// The slider set's members are 0 to 2; a handler does nothing for any other.
+bool listedMember(int member) { return member >= 0 && member < 3; }
 
 } // namespace
 
 void LayerContainer::EnvSlid_SetGroups(int member)
 {
-    checkMember(member);
+    if (!listedMember(member))
+        return;
     takeGroup(*EnvSlid[static_cast<size_t>(member)], kTimeRows[member]);
 }
 
 void LayerContainer::EnvSlidV_SetGroups(int member)
 {
-    checkMember(member);
+    if (!listedMember(member))
+        return;
     takeGroup(*EnvSlidV[static_cast<size_t>(member)], kLevelRows[member]);
 }
 
 void LayerContainer::EnvSlid_GroupChanged(int member, const std::vector<Int>& values)
 {
-    checkMember(member);
+    if (!listedMember(member))
+        return;
     writeGroup(this, *EnvSlid[static_cast<size_t>(member)], kTimeRows[member], values);
 }
 
 void LayerContainer::EnvSlidV_GroupChanged(int member, const std::vector<Int>& values)
 {
-    checkMember(member);
+    if (!listedMember(member))
+        return;
     writeGroup(this, *EnvSlidV[static_cast<size_t>(member)], kLevelRows[member], values);
 }
 

@@ -730,6 +730,8 @@ void takeGroup(SMSlidVClass& slider, Row r)
 // event loop after each.
 void writeGroup(QWidget* panel, const SMSlidVClass& slider, Row r, const std::vector<Int>& values)
 {
+    // The loop yields after each value; a window closed during a turn takes the panel and its
+    // sliders with it, and the next value would be read from a slider that is gone.
     QPointer<QWidget> self(panel);
     platform::LongLoop loop;
     for (Int i = 0; i < r.count && self; ++i) {

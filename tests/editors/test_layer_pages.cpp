@@ -495,6 +495,9 @@ TEST_F(LayerPages, ScrollingMovesThePagesAsTheArrangementSays)
         {true, 6, -1000, -1000, -2000, -210, -76, 58, 332, -2000},
         {true, 7, -1000, -1000, -2000, -1000, -210, -76, 198, -2000},
         {true, 8, -1000, -1000, -2000, -1000, -1000, -210, 64, -2000},
+        // A position past the twelve bands reads a band top the table leaves at 0.
+        {false, 12, 0, 420, 1214, 1424, 1558, 1692, 1966, 0},
+        {true, 30, 0, 420, -2000, 1214, 1348, 1482, 1756, -2000},
         {false, 0, 0, 420, 1214, 1424, 1558, 1692, 1966, 0},
     };
     for (const Case& k : cases) {
@@ -511,6 +514,12 @@ TEST_F(LayerPages, ScrollingMovesThePagesAsTheArrangementSays)
         EXPECT_EQ(panel->LRC_ALGP->y(), k.algp) << k.fm << k.position;
         EXPECT_EQ(panel->LRC_DSP->x(), k.dspLeft);
         EXPECT_EQ(panel->LRC_ALGP->x(), k.dspLeft);
+    }
+    // A position beyond the band table raises, whichever the column.
+    for (bool fm : {false, true}) {
+        panel->FM = fm;
+        EXPECT_THROW(panel->ArrControls(-1), platform::OutOfBoundsException) << fm;
+        EXPECT_THROW(panel->ArrControls(Int(LB::LC_Y.size())), platform::OutOfBoundsException) << fm;
     }
     // The scroller drives it and clamps what it is given.
     panel->FM = false;

@@ -70,9 +70,8 @@ QvrVirPRGCont* FunWinCon::controlOf(Int n)
 
 void FunWinCon::Event_Open()
 {
-    const int w = LayerBoundsModule::LC_W[kPageRow] > 0 ? LayerBoundsModule::LC_W[kPageRow] : 1004;
-    const int h = LayerBoundsModule::LC_H[kPageRow] > 0 ? LayerBoundsModule::LC_H[kPageRow] : 196;
-    setGeometry(LayerBoundsModule::LC_L[kPageRow], LayerBoundsModule::LC_T[kPageRow], w, h);
+    setGeometry(LayerBoundsModule::LC_L[kPageRow], LayerBoundsModule::LC_T[kPageRow], LayerBoundsModule::LC_W[kPageRow],
+                LayerBoundsModule::LC_H[kPageRow]);
 
     // The labels and sliders are made once; opening again (the host's own open) only lays the
     // page out, so no second set stands under the first.
@@ -110,7 +109,7 @@ void FunWinCon::Event_Open()
 void FunWinCon::MakeBackGround()
 {
     // The same at every opening of the layer and organ windows: drawn once a run and shared.
-    const QSize size(width() > 0 ? width() : 1004, height() > 0 ? height() : 196);
+    const QSize size(width(), height());
     Pic = Graphics_Module::keptGroupGround(QStringLiteral("functions page"), size, [](QPainter& p) {
         p.setFont(controls::controlFont(12, true));
         p.setPen(controls::rgb(Global_Module::GetGrpCaptionColor()));
@@ -124,7 +123,10 @@ void FunWinCon::Initialize()
         InitializeC();
     else
         InitializeL();
+    AddGlass();
 }
+
+void FunWinCon::AddGlass() {}
 
 void FunWinCon::InitializeL() { hostSet(L::layerSet(), false); }
 void FunWinCon::InitializeC() { hostSet(L::globalSet(), true); }

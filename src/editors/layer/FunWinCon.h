@@ -31,6 +31,9 @@ public:
     void Initialize();
     void InitializeL();
     void InitializeC();
+    // Run after the set is chosen; the controls here stand on the page's ground without glass,
+    // so it draws nothing.
+    void AddGlass();
 
     // One control's value changed: repaint it and set the slider that shows it.
     void Par_SetValueL(Int parameter);
@@ -44,6 +47,9 @@ public:
     // The hosted parameter strictly under the point, or -1 (see the .cpp for visibility).
     Int FindControl(Int x, Int y) const;
     // The control an entry of the hosted list names: 112-123 layer, any other program-common.
+    // By the number, not by the program's switch read now: while the list is behind the switch
+    // (until the dispatch switches it) a press on 68's place would go to the layer control 68,
+    // another parameter altogether, and a paint would draw that parameter in the row.
     static QvrVirPRGCont* controlOf(Int parameter);
 
     void SliD_Change(Int slider, Int value);

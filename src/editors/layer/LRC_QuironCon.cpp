@@ -64,9 +64,8 @@ Int LRC_QuironCon::layer() const { return D::CUR_LAYER; }
 
 void LRC_QuironCon::Event_Open()
 {
-    const int w = LayerBoundsModule::LC_W[kPageRow] > 0 ? LayerBoundsModule::LC_W[kPageRow] : 1004;
-    const int h = LayerBoundsModule::LC_H[kPageRow] > 0 ? LayerBoundsModule::LC_H[kPageRow] : 500;
-    setGeometry(LayerBoundsModule::LC_L[kPageRow], LayerBoundsModule::LC_T[kPageRow], w, h);
+    setGeometry(LayerBoundsModule::LC_L[kPageRow], LayerBoundsModule::LC_T[kPageRow], LayerBoundsModule::LC_W[kPageRow],
+                LayerBoundsModule::LC_H[kPageRow]);
     MakeBackGround();
 
     std::size_t i = 0;
@@ -79,8 +78,7 @@ void LRC_QuironCon::Event_Open()
     setControls(list);
     glaze(Pic);
 
-    const QvrVirPRGCont* pad = New_ProgramModule::QVRLAY(410);
-    const Int top = (pad ? pad->Top : 310) + 96;
+    const Int top = existingControl(410).Top + 96;
     for (int k = 0; k < 12; ++k) {
         QvrCCont& b = CC_Cnt[static_cast<std::size_t>(k)];
         b = QvrCCont(0);
@@ -96,7 +94,7 @@ void LRC_QuironCon::Event_Open()
 void LRC_QuironCon::MakeBackGround()
 {
     // The same at every opening of the layer window: drawn once a run and shared.
-    const QSize size(width() > 0 ? width() : 1004, height() > 0 ? height() : 500);
+    const QSize size(width(), height());
     Pic = Graphics_Module::keptGroupGround(QStringLiteral("algorithm block page"), size, [](QPainter& p) {
         // The grooves between the knob, source, depth, pad/output and badge rows.
         for (int y : {110, 202, 294, 392}) {

@@ -71,6 +71,10 @@ private:
     QImage Pic;
     std::array<Int, 48> CntP{};
     std::array<QvrCCont, 12> CC_Cnt;
+    // The block labels' texts, taken when the layer's algorithm is shown. The function tables
+    // they come from are shared: the algorithm block editor and the debug windows put their own
+    // block functions into them, and labels read from them at each paint would name those
+    // functions over this layer's blocks.
     std::array<std::string, 4> mainCaption_{};
     std::array<std::array<bool, 16>, 4> fieldOn_{};
     bool gesture_ = false; // a press was taken: drags and the release follow

@@ -1,6 +1,7 @@
 // The algorithm page: for every block grouping and function the block controls, labels and
 // badges it shows; strict hit tests; the gesture routing to controls and badges; an edit of a
 // block control reaching the dispatch, the value cache, the edit buffer and the instrument.
+#include <tuple>
 #include "../ProgramPagesBench.h"
 
 #include "controls/QvrVirPRGCont.h"
@@ -100,6 +101,21 @@ TEST_F(AlgorithmPage, OpensAtItsRowWithFortyEightControlsInBlockOrder)
         EXPECT_EQ(page->badge(k).Top, layerControl(410).Top + 96);
         EXPECT_FALSE(page->badge(k).Visible);
     }
+}
+
+// The page takes its row of the rectangle tables as the tables give it, an empty row too.
+TEST_F(AlgorithmPage, OpensAtItsRowAsTheTablesGiveIt)
+{
+    namespace LB = LayerBoundsModule;
+    const auto saved = std::make_tuple(LB::LC_L[13], LB::LC_T[13], LB::LC_W[13], LB::LC_H[13]);
+    LB::LC_L[13] = 3;
+    LB::LC_T[13] = 40;
+    LB::LC_W[13] = 0;
+    LB::LC_H[13] = 0;
+    LRC_QuironCon other;
+    std::tie(LB::LC_L[13], LB::LC_T[13], LB::LC_W[13], LB::LC_H[13]) = saved;
+    EXPECT_EQ(other.geometry(), QRect(3, 40, 0, 0));
+    EXPECT_TRUE(other.skin().size().isEmpty());
 }
 
 // Each block shows the fields its row of the function catalogue gives ranges to, under the

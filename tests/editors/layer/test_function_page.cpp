@@ -246,3 +246,17 @@ TEST_F(FunctionPage, OpeningAgainLaysThePageOutWithoutASecondSetOfLabelsAndSlide
     EXPECT_EQ(page->hosted(), (std::array<Int, 12>{112, 68, 114, 78, 116, 69, 118, 79, 120, 67, 122, 77}));
     EXPECT_EQ(page->geometry(), QRect(0, 2604, 1004, 196));
 }
+
+// The page takes its row of the rectangle tables as the tables give it, an empty row too.
+TEST_F(FunctionPage, OpensAtItsRowAsTheTablesGiveIt)
+{
+    namespace LB = LayerBoundsModule;
+    LB::LC_L[15] = 3;
+    LB::LC_T[15] = 40;
+    LB::LC_W[15] = 0;
+    LB::LC_H[15] = 0;
+    open(false);
+    LayerBoundsModule::MakeLayerBounds();
+    EXPECT_EQ(page->geometry(), QRect(3, 40, 0, 0));
+    EXPECT_TRUE(page->skin().size().isEmpty());
+}

@@ -323,14 +323,26 @@ void LayerContainer::place(QWidget* page, Int offset, Int shift)
     page->move(page->x(), int(offset < 0 ? kAbove : offset - shift));
 }
 
+namespace {
+
+// The top of the band a position names. The scroller gives 0 to 11; the table's other entries
+// hold 0, and a position beyond the table raises (OutOfBoundsException).
+Int bandTop(Int position)
+{
+    if (position < 0 || position >= Int(LB::LC_Y.size()))
+        throw platform::OutOfBoundsException("no layer page band " + std::to_string(position));
+    return LB::LC_Y[static_cast<size_t>(position)];
+}
+
+} // namespace
+
 void LayerContainer::ArrControls(Int position)
 {
-    position = std::clamp<Int>(position, 0, kPositions - 1);
     if (FM) {
         ArrControls_FM(position);
         return;
     }
-    const Int top = LB::LC_Y[static_cast<size_t>(position)];
+    const Int top = bandTop(position);
     auto off = [top](int band) { return Int(LB::LC_Y[static_cast<size_t>(band)]) - top; };
     place(LRC_Key, off(0));
     place(LRC_Com, off(0));
@@ -354,11 +366,10 @@ void LayerContainer::ArrControls(Int position)
 
 void LayerContainer::ArrControls_FM(Int position)
 {
-    position = std::clamp<Int>(position, 0, kPositions - 1);
     // The column without the ENVELOPE 3 band: bands 0-4 as in the standard column; ASR, LFOs and
     // FUNCTIONS (in the DSP band) moved up by the height of the band taken out. Whether a page is
     // parked above is decided by its band's place in the standard column.
-    const Int top = LB::LC_Y[static_cast<size_t>(position)];
+    const Int top = bandTop(position);
     auto off = [top](int band) { return Int(LB::LC_Y[static_cast<size_t>(band)]) - top; };
     place(LRC_Key, off(0));
     place(LRC_Com, off(0));
@@ -660,23 +671,24 @@ void LayerContainer::Par_SetValueC(Int n)
 
 namespace {
 
-void putLayer(Int n, Int v)
-{
-    if (QvrVirPRGCont* c = NP::QVRLAY(n))
-        c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, v);
-}
+void putLayer(Int n, Int v) { NP::layerControl(n).PutValue(D::CUR_CHANNEL, D::CUR_LAYER, v); }
 
 } // namespace
 
 void LayerContainer::graphicChangedX(int graphic, Int p, Int v)
 {
     const Int first[3] = {27, 43, 59};
+    // Only the seven segment ends stand for times: the number of any other point would land on a
+    // neighbouring parameter (the envelope's first level, or the parameter before its times) and
+    // write a time into it.
     if (p >= 1 && p <= 7)
         putLayer(first[graphic] + p, v);
 }
 
 void LayerContainer::graphicChangedY(int graphic, Int p, Int v)
 {
+    // As for the times: another point's number would write its level into a neighbouring
+    // parameter (the envelope's last time, or its loop setting).
     if (p < 1 || p > 7)
         return;
     if (graphic == 0)
@@ -687,6 +699,8 @@ void LayerContainer::graphicChangedY(int graphic, Int p, Int v)
 
 void LayerContainer::asrChanged(int graphic, Int p, Int v)
 {
+    // Delay, attack and release only: another point's number would write its time into a
+    // neighbouring parameter (the ASR's mode, the next ASR's trigger or the first LFO's rate).
     if (p < 1 || p > 3)
         return;
     // ASR 2's graphic edits the set the page shows, not the set the program's switch names at
@@ -695,8 +709,7 @@ void LayerContainer::asrChanged(int graphic, Int p, Int v)
     if (graphic == 0) {
         putLayer(87 + p, v);
     } else if (LRC_ASRP->showsProgramSet()) {
-        if (QvrVirPRGCont* c = NP::QVRCOM(62 + p))
-            c->PutValue(D::CUR_CHANNEL, 0, v);
+        NP::commonControl(62 + p).PutValue(D::CUR_CHANNEL, D::CUR_LAYER, v);
     } else {
         putLayer(92 + p, v);
     }
@@ -717,6 +730,8 @@ void takeGroup(SMSlidVClass& slider, Row r)
 // event loop after each.
 void writeGroup(QWidget* panel, const SMSlidVClass& slider, Row r, const std::vector<Int>& values)
 {
+    // The loop yields after each value; a window closed during a turn takes the panel and its
+    // sliders with it, and the next value would be read from a slider that is gone.
     QPointer<QWidget> self(panel);
     platform::LongLoop loop;
     for (Int i = 0; i < r.count && self; ++i) {
@@ -742,36 +757,36 @@ void writeGroup(QWidget* panel, const SMSlidVClass& slider, Row r, const std::ve
 
 namespace {
 
-// The slider set's member: members 0 to 2 are there, any other index fails as a lookup does.
-void checkMember(int member)
-{
-    if (member < 0 || member >= 3)
-        throw platform::OutOfBoundsException("no group slider " + std::to_string(member));
-}
+// The slider set's members are 0 to 2; a handler does nothing for any other.
+bool listedMember(int member) { return member >= 0 && member < 3; }
 
 } // namespace
 
 void LayerContainer::EnvSlid_SetGroups(int member)
 {
-    checkMember(member);
+    if (!listedMember(member))
+        return;
     takeGroup(*EnvSlid[static_cast<size_t>(member)], kTimeRows[member]);
 }
 
 void LayerContainer::EnvSlidV_SetGroups(int member)
 {
-    checkMember(member);
+    if (!listedMember(member))
+        return;
     takeGroup(*EnvSlidV[static_cast<size_t>(member)], kLevelRows[member]);
 }
 
 void LayerContainer::EnvSlid_GroupChanged(int member, const std::vector<Int>& values)
 {
-    checkMember(member);
+    if (!listedMember(member))
+        return;
     writeGroup(this, *EnvSlid[static_cast<size_t>(member)], kTimeRows[member], values);
 }
 
 void LayerContainer::EnvSlidV_GroupChanged(int member, const std::vector<Int>& values)
 {
-    checkMember(member);
+    if (!listedMember(member))
+        return;
     writeGroup(this, *EnvSlidV[static_cast<size_t>(member)], kLevelRows[member], values);
 }
 

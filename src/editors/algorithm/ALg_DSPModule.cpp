@@ -20,7 +20,9 @@ std::string Let_AlgMod_Label(Int channel, Int block, Int field, Int value)
         throw platform::OutOfBoundsException("no DSP block " + std::to_string(block));
     if (field == 14) {
         // Naming a function refills the block's tables for it; a name asked for (a value menu
-        // asks for every function) must not change the units of the function the block holds.
+        // asks for every function) must not change the units of the function the block holds:
+        // the block's other fields would be written in the units of the last function the menu
+        // named, and the values shown wrongly until the block's function is set again.
         const AlgFunctionTables::BlockTables kept = Alg_Fun_Module::Tables;
         std::string name = Alg_Fun_Module::ALGTSETCAPTION(block, value);
         Alg_Fun_Module::Tables = kept;

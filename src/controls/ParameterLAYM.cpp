@@ -271,28 +271,36 @@ void ParameterLAYM::PrepareMix(Int channel, Int lastLayer)
 {
     const Int P = ParamType;
     SetParLayControl();
-    SetMinMax(LayerMixerTables::minimum(P), LayerMixerTables::maximum(P), false);
-    Init();
-    // The caller's channel, parameter and last layer index the edit buffers, the layer value
-    // tables and the layers: outside them the out-of-bounds failure, a channel without its edit
-    // buffer the nil-object failure.
-    if (channel < 0 || channel > 15)
-        throw platform::OutOfBoundsException("no edit buffer for channel " + std::to_string(channel));
+    // The parameter indexes the mixer tables for the default range, and each layer's value
+    // table: outside them the out-of-bounds failure, before the range is touched.
     if (P < 0 || P > LayerMixerTables::kLastNumber)
         throw platform::OutOfBoundsException("no layer parameter " + std::to_string(P));
-    auto& buffer = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)];
-    if (!buffer)
-        throw platform::NilObjectException("no program edit buffer on channel " + std::to_string(channel));
-    const MtnProgClass& program = buffer();
+    SetMinMax(LayerMixerTables::minimum(P), LayerMixerTables::maximum(P), false);
+    Init();
     const bool plain = (P >= 0 && P <= 1) || (P >= 3 && P <= 76) || P == 79 || P == 80 || (P >= 83 && P <= 90) ||
                        (P >= 96 && P <= 100) || P == 106 || P == 107 || (P >= 112 && P <= 144) ||
                        (P >= 210 && P <= 217) || (P >= 219 && P <= 228) || P == 275 || P == 277 ||
                        (P >= 280 && P <= 283) || (P >= 290 && P <= 293) || P == 300 || P == 301 || P == 320 ||
                        P == 323 || P == 325 || P == 326;
+    // The edit buffer is read with the first layer: a channel outside the sixteen fails with the
+    // out-of-bounds failure, a channel without its edit buffer with the nil-object failure; with
+    // no layer to prepare neither is read.
+    const MtnProgClass* edited = nullptr;
+    auto program = [&]() -> const MtnProgClass& {
+        if (!edited) {
+            if (channel < 0 || channel > 15)
+                throw platform::OutOfBoundsException("no edit buffer for channel " + std::to_string(channel));
+            auto& buffer = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)];
+            if (!buffer)
+                throw platform::NilObjectException("no program edit buffer on channel " + std::to_string(channel));
+            edited = &buffer();
+        }
+        return *edited;
+    };
     for (Int i = 0; i <= lastLayer; ++i) {
         if (i > kLayers)
             throw platform::OutOfBoundsException("no layer " + std::to_string(i + 1));
-        const LayerIntClass& layer = program.LAY_X[static_cast<std::size_t>(i)];
+        const LayerIntClass& layer = program().LAY_X[static_cast<std::size_t>(i)];
         auto V = [&](Int p) { return layer.valueOf(p); };
         Int& entry = lmValue[static_cast<std::size_t>(i)];
         if (plain) {

@@ -1,5 +1,6 @@
 #include "model/FMControls.h"
 
+#include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/FM_Class.h"
 #include "model/LayerIntClass.h"
@@ -186,6 +187,11 @@ Int fineRatioOf(Int channel, Int layer, Int op)
 } // namespace
 
 std::string PFM_FreqRatioFine(Int channel, Int layer, Int op) { return fineRatioText(fineRatioOf(channel, layer, op)); }
+
+std::string PFM_FreqRatioFine(Int op)
+{
+    return PFM_FreqRatioFine(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, op);
+}
 
 // The ratio text joins the fine ratio of the channel and layer the text is asked for: read from
 // the current channel and layer instead, a control or menu of another layer would show that

@@ -76,5 +76,7 @@ std::string Let_Layer_Label_FM(Int channel, Int layer, Int kind, Int value, Int 
 // The fine part of an operator's ratio in the channel's layer ("000" to "995"); "000" when the
 // layer holds no FM data.
 std::string PFM_FreqRatioFine(Int channel, Int layer, Int op);
+// The fine part of an operator's ratio in the current layer of the current channel's program.
+std::string PFM_FreqRatioFine(Int op);
 
 } // namespace FM_Module

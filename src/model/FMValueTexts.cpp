@@ -77,7 +77,8 @@ std::string PFM_keylist(Int key)
     if (key == 2)
         return "B-1";
     const Int n = key - 3;
-    // A key below 0 has no name: the plain number, like any value outside a list.
+    // A key below 0 has no name: its note would be read before the start of the note list. It
+    // shows the plain number, like any value outside a list.
     if (n < 0)
         return number(key);
     return std::string(kNotes[std::size_t(n % 12)]) + number(n / 12);

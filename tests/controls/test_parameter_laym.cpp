@@ -242,6 +242,24 @@ TEST_F(Laym, PrepareMixReadsEveryLayer)
     EXPECT_THROW(c.PrepareMix(3, 0), platform::OutOfBoundsException);
 }
 
+TEST_F(Laym, PrepareMixReadsTheEditBufferOnlyForALayerAndTheTablesBeforeTheRange)
+{
+    // No layer to prepare: the look, the default range and the pictures, and no edit buffer read,
+    // so a channel without one fails nothing.
+    c.ParamType = 76;
+    c.lmValue[0] = 1234;
+    EXPECT_NO_THROW(c.PrepareMix(16, -1));
+    EXPECT_NO_THROW(c.PrepareMix(9, -1));
+    EXPECT_EQ(c.Min, -96);
+    EXPECT_EQ(c.Max, 24);
+    EXPECT_EQ(c.lmValue[0], 1234);
+    // A parameter outside the tables fails at the default range and leaves the range in force.
+    c.ParamType = 501;
+    EXPECT_THROW(c.PrepareMix(16, -1), platform::OutOfBoundsException);
+    EXPECT_EQ(c.Min, -96);
+    EXPECT_EQ(c.Max, 24);
+}
+
 TEST_F(Laym, ControlSourceStepsLeaveTheGapsInTheirDirection)
 {
     c.ParamType = 103; // "LFO 2 Rate Control" is a control source

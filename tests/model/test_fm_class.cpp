@@ -402,6 +402,13 @@ TEST_F(FMData, RatioTextUsesTheChannelAndLayerAskedFor)
     EXPECT_EQ(FM_Module::Let_Layer_Label_FM(9, 5, 4, 1, 2), "1.500");
     EXPECT_EQ(FM_Module::Let_Layer_Label_FM(kChannel, kLayer, 4, 1, 2), "1.005");
     EXPECT_EQ(FM_Module::Let_Layer_Label_FM(kChannel, kLayer, 4, 0, 0), "0.000");
+    // Asked by operator alone, the fine part is the current layer's of the current channel.
+    EXPECT_EQ(FM_Module::PFM_FreqRatioFine(2), "005");
+    D::CUR_CHANNEL = 9;
+    D::CUR_LAYER = 5;
+    EXPECT_EQ(FM_Module::PFM_FreqRatioFine(2), "500");
+    D::CUR_CHANNEL = kChannel;
+    D::CUR_LAYER = kLayer;
     FM_Module::Initialize_FM();
     const FMControl& frequency = *FM_Module::QVR_FM(FM_Class::fm_main_Freq_ms(2));
     EXPECT_EQ(frequency.labelFor(9, 5, 3), "3.500");

@@ -219,6 +219,7 @@ void AlgBank::DisplayUsage(Int id)
         });
     if (!self || !self->isVisible())
         return;
+    // Before start-up has set the end of line, joining with it would run the lines into one.
     const std::string nl = D::NL.empty() ? std::string("\n") : D::NL;
     std::string text;
     for (const std::string& l : lines)

@@ -92,6 +92,8 @@ QvrVirPRGCont* FMC_Group::controlOf(const layerpages::PageEntry& e) const
 
 QvrVirFMCont* FMC_Group::control(Int number) const
 {
+    // Only a control this canvas lists is drawn or shown here: another group's control would be
+    // painted into this canvas over its own controls, at a place meant for the other canvas.
     return lists(setOf(), number) ? FMPageControls::control(layerImage_, number) : nullptr;
 }
 
@@ -110,7 +112,8 @@ void FMC_Group::Par_SetVisibleF(Int number, bool visible)
     if (!c)
         return;
     c->Visible = visible;
-    // A control shown again takes the part of the skin behind it first.
+    // A control shown again takes the part of the skin behind it first: one hidden when the
+    // canvas opened was never glazed, and would show its picture without the canvas behind it.
     if (visible && !skin().isNull())
         c->SetParamGlass(skin());
     repaintControl(c);

@@ -297,6 +297,7 @@ void WinCopyLayer::GridAction(Int id)
 
 void WinCopyLayer::ButL_Click(Int index)
 {
+    // Only the 32 buttons click; any other index would be read past the buttons' array.
     if (index < 0 || index >= kButtons)
         return;
     if (FromPN == 0) {
@@ -319,6 +320,8 @@ void WinCopyLayer::ButL_Click(Int index)
     } catch (const platform::RuntimeException&) {
         image.clear();
     }
+    // A program cut short inside this layer gives a short copy: read for its FM bit and taken as
+    // it is, it would be read past its end and go to the instrument as a corrupted layer.
     if (image.size() != LayerIntClass::kImageSize) {
         platform::messageBox("Program " + std::to_string(FromPN) + " holds no whole layer " + std::to_string(index + 1) +
                              ". Nothing was changed or sent.");
@@ -355,6 +358,8 @@ void WinCopyLayer::fillTile(Int, const std::string& image)
 
 bool WinCopyLayer::PasteMe(const std::string& image)
 {
+    // A destination channel past the sixteen edit buffers, or one without its buffer, would be read
+    // out of bounds or through nothing: the paste is not made.
     if (ToC < 0 || ToC > 15 || !Program_Banks_Module::MtnEDIT[std::size_t(ToC)])
         return false;
     MtnProgClass& p = Program_Banks_Module::MtnEDIT[std::size_t(ToC)]();

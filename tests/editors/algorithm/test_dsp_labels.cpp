@@ -4,6 +4,7 @@
 
 #include "model/AlgControl.h"
 #include "model/Alg_Fun_Module.h"
+#include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,13 @@ TEST_F(DspLabels, TextsFollowTheBlocksUnitCodesAndNamingAFunctionChangesNone)
     EXPECT_EQ(ALg_DSPModule::Let_AlgMod_Label(0, 1, 10, 2), "24 dB");
     EXPECT_EQ(ALg_DSPModule::Let_AlgMod_Label(0, 1, 3, 3), "1.5dB");
     EXPECT_EQ(ALg_DSPModule::Let_AlgMod_Label(0, 0, 0, -12), ""); // block 0 holds no unit
-    EXPECT_EQ(ALg_DSPModule::Let_AlgMod_Label(0, 4, 0, -12), "");
+    // A block outside the four: a field that reads the block's tables fails with the
+    // out-of-range error; a control source is named all the same; a field without a text has none.
+    EXPECT_THROW(ALg_DSPModule::Let_AlgMod_Label(0, 4, 0, -12), platform::OutOfBoundsException);
+    EXPECT_THROW(ALg_DSPModule::Let_AlgMod_Label(0, -1, 14, 72), platform::OutOfBoundsException);
+    EXPECT_EQ(ALg_DSPModule::Let_AlgMod_Label(0, 4, 4, 0), ALg_DSPModule::Let_AlgMod_Label(0, 0, 4, 0));
+    EXPECT_FALSE(ALg_DSPModule::Let_AlgMod_Label(0, 4, 4, 0).empty());
+    EXPECT_EQ(ALg_DSPModule::Let_AlgMod_Label(0, 4, 11, 3), "");
     const AlgFunctionTables::BlockTables before = t;
     for (int64_t code = 0; code < 128; ++code)
         ALg_DSPModule::Let_AlgMod_Label(0, 1, 14, code);

@@ -183,14 +183,17 @@ TEST(StoredObjectChunk, FormatAndReadBackAreExact)
     expectChunkRoundTrip<ObjKeyMapClass>("KeyM*Dat*>", "<KeyM*Dat*");
 }
 
-// A text that begins with the tail of another chunk (its end tag first) still gives its whole chunk.
+// A text that begins with the tail of another chunk (its end tag first) still gives its whole chunk,
+// whether that end tag lies in the text's first 14 bytes or behind them.
 TEST(StoredObjectChunk, AChunkBehindAnotherChunksTailIsRead)
 {
-    ObjPatVelClass object;
-    object.CopyFrom(ByteBuffer::fromString("kept"));
     const std::string image = std::string(20, 'n') + std::string(90, 'b');
-    object.U_Format_ME(ByteBuffer::fromString("tail<PatV*Dat*0004PatV*Dat*>0005" + image + "<PatV*Dat*0005"));
-    EXPECT_EQ(object.DATA.toString(), image);
+    for (const std::string tail : {"tail", "a longer tail of the chunk before"}) {
+        ObjPatVelClass object;
+        object.CopyFrom(ByteBuffer::fromString("kept"));
+        object.U_Format_ME(ByteBuffer::fromString(tail + "<PatV*Dat*0004PatV*Dat*>0005" + image + "<PatV*Dat*0005"));
+        EXPECT_EQ(object.DATA.toString(), image) << tail;
+    }
 }
 
 TEST(StoredObjectChunk, TextWithoutAWholeChunkChangesNothing)

@@ -61,7 +61,7 @@ void ObjFXPresetClass::U_Format_ME(const platform::ByteBuffer& text)
 {
     if (text.size() < 25)
         return;
-    StoredObject::U_Format_ME(text);
+    readChunk(text, 25);
 }
 
 void ObjFXPresetClass::Spool_Object(Int id)

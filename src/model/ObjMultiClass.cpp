@@ -9,14 +9,15 @@ using Int = StoredObject::Int;
 
 constexpr std::size_t kAnalysed = 100;
 
-// Reads of the walk: a read outside the image refuses the whole walk.
+// Reads of the walk: a read outside the image ends the walk out of bounds.
 struct Walker {
     const platform::ByteBuffer& image;
 
     Int byte(Int k) const
     {
         if (k < 0 || static_cast<std::size_t>(k) >= image.size())
-            throw platform::FormatException("multi image ends inside a zone (offset " + std::to_string(k) + ")");
+            throw platform::OutOfBoundsException("multi image ends inside a zone (offset " + std::to_string(k) +
+                                                 ")");
         return image.byte(static_cast<std::size_t>(k));
     }
     Int int16(Int k) const { return static_cast<int16_t>(static_cast<uint16_t>(byte(k) * 256 + byte(k + 1))); }
@@ -196,29 +197,34 @@ void ObjMultiClass::Calculate_Offsets() const
     Version_Multi();
     Int o = Offset_Zone_One();
     const Int n = FUN_Zone_Count();
-    // The image comes from outside (the instrument, a bank file). A walk it stops is refused whole
-    // (FormatException) and the tables keep what they held: stopped halfway, they would hold
-    // this image's first zones beside the zones of the image walked before, and a zone read
-    // after it would read another image's offsets. The walk takes no turn of the event loop
-    // between its steps: it reads the image in place, and a turn would let an incoming dump or a
-    // timer replace it midway.
+    // The image comes from outside (the instrument, a bank file). A walk whose counts or sizes
+    // point past its end ends out of bounds, the entries computed before the failing read kept;
+    // every zone reader walks again first, so none answers from such a walk. The walk takes no
+    // turn of the event loop between its steps: it reads the image in place, and a turn would
+    // let an incoming dump or a timer replace it midway.
     Tables t = tables();
     const Walker w{DATA};
-    for (Int z = 0; z < n; ++z) {
-        const std::size_t i = static_cast<std::size_t>(z);
-        if (z == kZoneSlots) {
-            // Zone 17 has no entry in the tables. Zones 0-16, every entry there is, are this
-            // image's by now: they are kept, and the walk ends out of bounds.
-            commitTables(t);
-            throw platform::OutOfBoundsException("multi with " + std::to_string(n) + " zones: zone " +
-                                                 std::to_string(z) + " is past the zone tables");
+    try {
+        for (Int z = 0; z < n; ++z) {
+            const std::size_t i = static_cast<std::size_t>(z);
+            if (z == kZoneSlots) {
+                // Zone 17 has no entry in the tables. Zones 0-16, every entry there is, are this
+                // image's by now: they are kept, and the walk ends out of bounds.
+                throw platform::OutOfBoundsException("multi with " + std::to_string(n) + " zones: zone " +
+                                                     std::to_string(z) + " is past the zone tables");
+            }
+            t.offset[i] = o;
+            o = zoneWalk(w, Ob_New, i, o, t);
+            // A zone of no length or less would start the next zone inside it (or before it), and
+            // every zone after it would be read at offsets that are no zone's: the walk is refused
+            // (FormatException) and the tables keep what they held.
+            if (o <= t.offset[i])
+                throw platform::FormatException("multi zone " + std::to_string(z) + " has no length");
+            t.length[i] = o - t.offset[i];
         }
-        t.offset[i] = o;
-        o = zoneWalk(w, Ob_New, i, o, t);
-        // A zone of no length or less would start the next zone inside it (or before it).
-        if (o <= t.offset[i])
-            throw platform::FormatException("multi zone " + std::to_string(z) + " has no length");
-        t.length[i] = o - t.offset[i];
+    } catch (const platform::OutOfBoundsException&) {
+        commitTables(t);
+        throw;
     }
     commitTables(t);
 }
@@ -238,7 +244,7 @@ std::string ObjMultiClass::readProblem() const
     } catch (const platform::FormatException& e) {
         return e.what();
     } catch (const platform::OutOfBoundsException& e) {
-        return e.what(); // more zones than the tables hold
+        return e.what(); // the image ends inside a zone, or more zones than the tables hold
     }
     return {};
 }

@@ -5,9 +5,10 @@
 // computed from the image on every zone read.
 //
 // Counts and sizes come from outside: a walk whose counts or sizes point past the end of the
-// image is refused (FormatException) and the zone tables keep what they held. A zone count above
-// 17 ends the walk out of bounds at zone 17, with zones 0-16 in the tables. Zone numbers at or
-// above the zone count are refused (OutOfBoundsException).
+// image ends out of bounds (OutOfBoundsException), the entries computed before it kept; a zone of
+// no length is refused (FormatException) and the zone tables keep what they held. A zone count
+// above 17 ends the walk out of bounds at zone 17, with zones 0-16 in the tables. Zone numbers at
+// or above the zone count are refused (OutOfBoundsException).
 #include "model/StoredObject.h"
 
 #include <array>

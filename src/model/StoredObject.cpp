@@ -101,7 +101,9 @@ std::string StoredObject::Format_ME(Int id) const
     return chunk;
 }
 
-void StoredObject::U_Format_ME(const platform::ByteBuffer& text)
+void StoredObject::U_Format_ME(const platform::ByteBuffer& text) { readChunk(text, 100); }
+
+void StoredObject::readChunk(const platform::ByteBuffer& text, std::size_t quietBelow)
 {
     // The chunk as Format_ME writes it, read so that the image comes back exactly as written:
     // - Whatever the text's length: a whole chunk of a small kind (an algorithm's is 52 bytes) is
@@ -112,11 +114,16 @@ void StoredObject::U_Format_ME(const platform::ByteBuffer& text)
     // - The image ends at the end tag that the same digits follow, searched behind the digits: an
     //   image holding the bare end tag, or a text that begins with the tail of another chunk,
     //   still gives the whole chunk and not a cut or an empty image.
-    // - A text that holds no whole chunk, short or long, raises FormatException and the image is
-    //   kept: emptied, the object would be wiped by a text that holds none; kept without a word,
-    //   a read that took nothing would pass for one that did.
+    // - A text of quietBelow bytes or more that holds no whole chunk raises FormatException and
+    //   the image is kept: emptied, the object would be wiped by a text that holds none. A
+    //   shorter text that holds none changes nothing.
     const StoredObjectKind& kind = Kind();
-    DATA = platform::ByteBuffer::fromString(StoredObjects::chunkBody(kind.startTag, kind.endTag, text.toString()));
+    try {
+        DATA = platform::ByteBuffer::fromString(StoredObjects::chunkBody(kind.startTag, kind.endTag, text.toString()));
+    } catch (const platform::FormatException&) {
+        if (text.size() >= quietBelow)
+            throw;
+    }
 }
 
 platform::ByteBuffer StoredObject::spoolBody() const

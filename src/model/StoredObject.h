@@ -49,9 +49,9 @@ public:
     virtual void PUT(const platform::ByteBuffer& data, const platform::ByteBuffer& name);
     // The bank-file chunk: start tag, ID as four digits, the image unescaped, end tag, ID again.
     virtual std::string Format_ME(Int id) const;
-    // Reads the image back from a chunk as Format_ME writes it. Text holding no such chunk raises
-    // FormatException and leaves the image as it was: a damaged or foreign text must not wipe the
-    // object it was read into.
+    // Reads the image back from a chunk as Format_ME writes it. Text holding no such chunk leaves
+    // the image as it was: under 100 bytes quietly, from 100 bytes on with FormatException (a
+    // damaged or foreign text must not wipe the object it was read into).
     virtual void U_Format_ME(const platform::ByteBuffer& text);
     // Queues the object's write into the instrument under id on the global transmit spool, then
     // mirrors it into the global store as the instrument holds it (HeldImage). With
@@ -80,6 +80,9 @@ public:
     bool ROM = false;
 
 protected:
+    // U_Format_ME's reading, with the length under which a text holding no whole chunk changes
+    // nothing without a refusal.
+    void readChunk(const platform::ByteBuffer& text, std::size_t quietBelow);
     // Whether the image holds an object the instrument takes (a song needs more than its name).
     virtual bool worthSending() const { return OK(); }
     // The image that goes to the instrument without its name, and the name sent beside it.

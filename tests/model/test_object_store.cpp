@@ -183,18 +183,24 @@ TEST(StoredObjectChunk, FormatAndReadBackAreExact)
     expectChunkRoundTrip<ObjKeyMapClass>("KeyM*Dat*>", "<KeyM*Dat*");
 }
 
-// A text that begins with the tail of another chunk (its end tag first) still gives its whole chunk.
+// A text that begins with the tail of another chunk (its end tag first) still gives its whole chunk,
+// whether that end tag lies in the text's first 14 bytes or behind them.
 TEST(StoredObjectChunk, AChunkBehindAnotherChunksTailIsRead)
 {
-    ObjPatVelClass object;
-    object.CopyFrom(ByteBuffer::fromString("kept"));
     const std::string image = std::string(20, 'n') + std::string(90, 'b');
-    object.U_Format_ME(ByteBuffer::fromString("tail<PatV*Dat*0004PatV*Dat*>0005" + image + "<PatV*Dat*0005"));
-    EXPECT_EQ(object.DATA.toString(), image);
+    for (const std::string tail : {"tail", "a longer tail of the chunk before"}) {
+        ObjPatVelClass object;
+        object.CopyFrom(ByteBuffer::fromString("kept"));
+        object.U_Format_ME(ByteBuffer::fromString(tail + "<PatV*Dat*0004PatV*Dat*>0005" + image + "<PatV*Dat*0005"));
+        EXPECT_EQ(object.DATA.toString(), image) << tail;
+    }
 }
 
+// A text without a whole chunk changes nothing: under 100 bytes quietly, from 100 bytes on with
+// FormatException.
 TEST(StoredObjectChunk, TextWithoutAWholeChunkChangesNothing)
 {
+    const std::string pad(80, '.');
     const std::vector<std::string> texts{
         std::string(99, 'a'),
         std::string(120, 'b'),
@@ -203,12 +209,20 @@ TEST(StoredObjectChunk, TextWithoutAWholeChunkChangesNothing)
         "PatV*Dat*>00x5 body<PatV*Dat*00x5",
         "PatV*Dat*>0005 body<PatV*Dat*0006",
         "PatV*Dat*>00",
+        "<PatV*Dat*0005PatV*Dat*>0005" + pad,
+        "PatV*Dat*>0005 body without an end" + pad,
+        "PatV*Dat*>00x5 body<PatV*Dat*00x5" + pad,
+        "PatV*Dat*>0005 body<PatV*Dat*0006" + pad,
+        pad + "PatV*Dat*>00",
     };
     for (const std::string& text : texts) {
         ObjPatVelClass object;
         object.CopyFrom(ByteBuffer::fromString("kept"));
-        EXPECT_THROW(object.U_Format_ME(ByteBuffer::fromString(text)), platform::FormatException) << text;
-        EXPECT_EQ(object.DATA.toString(), "kept");
+        if (text.size() < 100)
+            EXPECT_NO_THROW(object.U_Format_ME(ByteBuffer::fromString(text))) << text;
+        else
+            EXPECT_THROW(object.U_Format_ME(ByteBuffer::fromString(text)), platform::FormatException) << text;
+        EXPECT_EQ(object.DATA.toString(), "kept") << text;
     }
 }
 

@@ -213,7 +213,9 @@ TEST(StoredMulti, DependenciesListZonesZeroToFifteenAndTheFXRangeIsFixed)
     EXPECT_EQ(fx.GET_BASE(), image.mid(23, 45));
 }
 
-TEST(StoredMulti, WalksThatLeaveTheImageAreRefusedAndKeepTheTables)
+// A walk whose counts or sizes point past the image's end ends out of bounds; the entries it
+// computed before stay, those of the zones it did not reach keep what they held.
+TEST(StoredMulti, WalksThatLeaveTheImageEndOutOfBoundsWithTheEntriesBeforeKept)
 {
     const ObjMultiClass good = multi(multiImage(3, 12, 1));
     good.Calculate_Offsets();
@@ -222,21 +224,30 @@ TEST(StoredMulti, WalksThatLeaveTheImageAreRefusedAndKeepTheTables)
     ByteBuffer huge = multiImage(3, 12, 1);
     huge.setByte(505, 200); // 200 long controllers cannot fit in 1000 bytes
     m.CopyFrom(huge);
-    EXPECT_THROW(m.Calculate_Offsets(), platform::FormatException);
+    EXPECT_THROW(m.Calculate_Offsets(), platform::OutOfBoundsException);
     EXPECT_EQ(m.Zone_Length()[0], 261);
-    EXPECT_THROW(m.FUN_Zone_Program(0), platform::FormatException);
+    EXPECT_THROW(m.FUN_Zone_Program(0), platform::OutOfBoundsException);
+
+    ByteBuffer secondCut = multiImage(3, 12, 2);
+    secondCut.resize(800); // zone 1 starts at 723; its drum pads run past byte 799
+    m.CopyFrom(secondCut);
+    EXPECT_THROW(m.Calculate_Offsets(), platform::OutOfBoundsException);
+    EXPECT_EQ(m.Zone_Offset()[0], 462);
+    EXPECT_EQ(m.Zone_Length()[0], 261);
+    EXPECT_EQ(m.Zone_Offset()[1], 723);
+    EXPECT_EQ(m.Zone_Length()[1], 0);
 
     ByteBuffer many = multiImage(3, 12, 18);
     m.CopyFrom(many);
-    EXPECT_THROW(m.Calculate_Offsets(), platform::FormatException);
+    EXPECT_THROW(m.Calculate_Offsets(), platform::OutOfBoundsException);
 
     ByteBuffer cut = multiImage(3, 12, 1);
     cut.resize(700);
     m.CopyFrom(cut);
-    EXPECT_THROW(m.GET_ZONE(0), platform::FormatException);
+    EXPECT_THROW(m.GET_ZONE(0), platform::OutOfBoundsException);
 
     ByteBuffer backwards = multiImage(3, 12, 2);
-    backwards.setUInt16(719, 0xFF00); // entry/exit count -256 points back before the zone
+    backwards.setUInt16(719, 0xFF9C); // entry/exit count -100 points back before the zone, inside the image
     m.CopyFrom(backwards);
     EXPECT_THROW(m.Calculate_Offsets(), platform::FormatException);
 

@@ -67,6 +67,9 @@ TEST(StoredPresets, AnFXPresetBlockOfFewerThan25BytesChangesNothing)
     preset.CopyFrom(ByteBuffer::fromString("kept"));
     EXPECT_NO_THROW(preset.U_Format_ME(ByteBuffer::fromString(std::string(24, 'a'))));
     EXPECT_EQ(preset.DATA.toString(), "kept");
+    // From 25 bytes on, a block without a whole chunk is refused and the image kept.
+    EXPECT_THROW(preset.U_Format_ME(ByteBuffer::fromString(std::string(60, 'a'))), platform::FormatException);
+    EXPECT_EQ(preset.DATA.toString(), "kept");
 }
 
 TEST(StoredPresets, ModeText)

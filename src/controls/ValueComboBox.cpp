@@ -86,6 +86,8 @@ void ValueComboBox::confirm()
 {
     if (BlockMe)
         return;
+    // A row picked from the list applies its own value: searched by its text, a row whose text
+    // begins an earlier row's text ("1" after "10") would set the earlier row's value instead.
     if (pickedRow_ && *pickedRow_ >= 0 && static_cast<std::size_t>(*pickedRow_) < list.size() &&
         currentText() == itemText(*pickedRow_)) {
         const Int v = list.value(static_cast<std::size_t>(*pickedRow_));

@@ -134,17 +134,9 @@ void ValueComboBox::picked(int row)
 {
     if (BlockMe || row < 0 || static_cast<std::size_t>(row) >= list.size())
         return;
+    // Applying while typing, the pick's text has already applied the row; otherwise the picked
+    // row is what Return or Enter applies.
     pickedRow_ = row;
-    // Applying while typing, the pick's text has already applied the row.
-    if (applyWhileTyping)
-        return;
-    const Int v = list.value(static_cast<std::size_t>(row));
-    if (v != ValueList::kNoValue) {
-        apply(v);
-        appliedText_ = list.text(static_cast<std::size_t>(row));
-    }
-    if (!StandAlone)
-        closeHost();
 }
 
 void ValueComboBox::textChanged(const QString& text)

@@ -5,6 +5,7 @@
 #include "controls/CanvasSupport.h"
 #include "controls/ListButtonFace.h"
 #include "model/MtnClass.h"
+#include "platform/Exceptions.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -51,9 +52,9 @@ void ButtonChanClass::Open()
     opened_ = true;
     if (Index == Declaration_Module::CUR_CHANNEL)
         Bold = true;
-    Int program = (Index >= 0 && Index < static_cast<Int>(Declaration_Module::CUR_Prg.size()))
-                      ? Declaration_Module::CUR_Prg[static_cast<std::size_t>(Index)]
-                      : 0;
+    if (Index < 0 || Index >= static_cast<Int>(Declaration_Module::CUR_Prg.size()))
+        throw platform::OutOfBoundsException("no current program for channel button " + std::to_string(Index));
+    const Int program = Declaration_Module::CUR_Prg[static_cast<std::size_t>(Index)];
     Text_Color = QColor(205, 205, 205);
     Text_Color_Sel = QColor(226, 167, 29);
     setCaption(openCaption(Index, program));

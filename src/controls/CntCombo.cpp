@@ -1,9 +1,7 @@
 #include "controls/CntCombo.h"
 
-#include "controls/ControlLog.h"
 #include "controls/ValueListBuilders.h"
-
-#include <exception>
+#include "platform/Exceptions.h"
 
 namespace controls {
 
@@ -31,14 +29,14 @@ bool CntCombo::build(const std::string& code, Int number)
     if (code == "LMX") {
         ParameterSetControl* c = layerMixCaller();
         if (!c)
-            return false;
+            throw platform::NilObjectException("value list LMX: no calling control");
         ListSource s = sourceOf(*c, number);
         MinX = s.MinX, MaxX = s.MaxX, OldValue = s.OldValue;
         return MakeLMX(list, s);
     }
     if (code == "STP") {
         if (!PSTP)
-            return false;
+            throw platform::NilObjectException("value list STP: no calling control");
         ListSource s = sourceOf(*PSTP, number);
         MinX = s.MinX, MaxX = s.MaxX, OldValue = s.OldValue;
         const bool ok = MakeSTP(list, s);
@@ -53,7 +51,7 @@ bool CntCombo::build(const std::string& code, Int number)
     }
     if (code == "MAFX") {
         if (!ParArr)
-            return false;
+            throw platform::NilObjectException("value list MAFX: no knob row");
         ListSource s;
         const bool ok = MakeMAFX(list, s, *ParArr, number);
         MinX = s.MinX, MaxX = s.MaxX, OldValue = s.OldValue, IndexX = s.IndexX, Caption = s.Caption;
@@ -70,13 +68,12 @@ bool CntCombo::Set_Me(const std::string& code, Int number)
     TyPeX = code;
     NewValue = -9888;
     built_ = false;
-    try {
-        built_ = build(code, number);
-    } catch (const std::exception& e) {
-        logLine("value list " + code + " " + std::to_string(number) + " not built: " + e.what());
-        list.clear();
-        built_ = false;
-    }
+    // A failed build passes to the caller; the text is not held back afterwards.
+    struct Unblock {
+        bool& flag;
+        ~Unblock() { flag = false; }
+    } unblock{BlockMe};
+    built_ = build(code, number);
     fillRows();
     BlockMe = false;
     if (!built_)
@@ -101,16 +98,17 @@ bool CntCombo::SetMe(const std::string& code, Int number, QWidget* window)
 
 void CntCombo::apply(Int value)
 {
-    if (TyPeX == "LMX") {
-        if (ParameterSetControl* c = layerMixCaller())
-            c->PutValue(value);
-    } else if (TyPeX == "STP") {
-        if (PSTP)
-            PSTP->PutValue(value);
-    } else if (TyPeX == "MAFX") {
-        if (ParArr)
-            ParArr->PutValue(IndexX, value);
-    }
+    auto need = [](auto* target, const char* what) {
+        if (!target)
+            throw platform::NilObjectException(std::string("value entry: no ") + what);
+        return target;
+    };
+    if (TyPeX == "LMX")
+        need(layerMixCaller(), "calling control")->PutValue(value);
+    else if (TyPeX == "STP")
+        need(PSTP, "calling control")->PutValue(value);
+    else if (TyPeX == "MAFX")
+        need(ParArr, "knob row")->PutValue(IndexX, value);
 }
 
 void CntCombo::closeHost()

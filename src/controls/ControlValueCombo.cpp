@@ -1,10 +1,7 @@
 #include "controls/ControlValueCombo.h"
 
-#include "controls/ControlLog.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/ValueListBuilders.h"
-
-#include <exception>
 
 namespace controls {
 
@@ -21,15 +18,8 @@ bool ControlValueCombo::buildFor(QvrVirPRGCont& control, Int channel, Int layer,
     Caption = control.ValueLabel;
     NewValue = -9888;
     list.clear();
-    bool built = false;
-    try {
-        ValueListBuilders::ListSource src = ValueListBuilders::fromControl(control, channel);
-        built = ValueListBuilders::buildForDomain(control.DomainType, list, src);
-    } catch (const std::exception& e) {
-        logLine(std::string("value list of control ") + std::to_string(control.xIndex) + " not built: " + e.what());
-        list.clear();
-        built = false;
-    }
+    ValueListBuilders::ListSource src = ValueListBuilders::fromControl(control, channel);
+    const bool built = ValueListBuilders::buildForDomain(control.DomainType, list, src);
     fillRows();
     BlockMe = false;
     return built;

@@ -16,8 +16,8 @@ public:
     QvrVirPRGCont* STSC = nullptr; // the control being edited
 
 protected:
-    // Builds the rows for the control; false when its domain has no value list (or the list
-    // could not be built: the failure is logged and nothing is shown).
+    // Builds the rows for the control; false when its domain has no value list. A failure of a
+    // label function or of the object store ends the build and passes to the caller.
     bool buildFor(QvrVirPRGCont& control, Int channel, Int layer, Int value);
     void apply(Int value) override;
 };

@@ -56,6 +56,9 @@ void PBarClass::reDraw(bool) { update(); }
 
 void PBarClass::paintEvent(QPaintEvent*)
 {
+    // Every paint draws the current step's segment, also one a host set by assigning VAlue and
+    // the first one of a fresh bar; the picture keeps the steps drawn before.
+    drawSegment();
     QPainter p(this);
     p.drawImage(0, 0, buffer_);
 }

@@ -21,7 +21,7 @@ public:
     // A shown bar with a new value stores it and draws that step's segment; a hidden bar and an
     // unchanged value change nothing.
     void SetValue(Int value);
-    // Empties the bar for the next run; the current step (VAlue) stays as it was.
+    // Empties the bar for the next run; the current step (VAlue) stays and is drawn again.
     void Reset();
     void reDraw(bool erase = false);
 

@@ -86,6 +86,8 @@ void ValueComboBox::confirm()
 {
     if (BlockMe)
         return;
+    // A row picked from the list applies its own value: searched by its text, a row whose text
+    // begins an earlier row's text ("1" after "10") would set the earlier row's value instead.
     if (pickedRow_ && *pickedRow_ >= 0 && static_cast<std::size_t>(*pickedRow_) < list.size() &&
         currentText() == itemText(*pickedRow_)) {
         const Int v = list.value(static_cast<std::size_t>(*pickedRow_));
@@ -132,17 +134,9 @@ void ValueComboBox::picked(int row)
 {
     if (BlockMe || row < 0 || static_cast<std::size_t>(row) >= list.size())
         return;
+    // Applying while typing, the pick's text has already applied the row; otherwise the picked
+    // row is what Return or Enter applies.
     pickedRow_ = row;
-    // Applying while typing, the pick's text has already applied the row.
-    if (applyWhileTyping)
-        return;
-    const Int v = list.value(static_cast<std::size_t>(row));
-    if (v != ValueList::kNoValue) {
-        apply(v);
-        appliedText_ = list.text(static_cast<std::size_t>(row));
-    }
-    if (!StandAlone)
-        closeHost();
 }
 
 void ValueComboBox::textChanged(const QString& text)

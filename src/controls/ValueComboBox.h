@@ -6,7 +6,7 @@
 // 10; Return or Enter applies the text once more and closes the host; Escape closes it applying
 // nothing more, so what the typing applied stays; a pick leaves it open. Otherwise (the
 // parameter-set combo of the value-entry window) the chosen value is applied once, on Return or
-// Enter or on the pick, and Escape applies nothing. Up and Down step through the rows; the wheel
+// Enter (a pick only sets the text), and Escape applies nothing. Up and Down step through the rows; the wheel
 // does nothing (a pop-up is for typing and picking). These keys are answered whether they reach
 // the combo (where the window system delivers them) or its line.
 // What was typed is matched, never the line's completion of it shown selected after it: a typed
@@ -40,7 +40,7 @@ public:
     ValueList::Matching matching = ValueList::Matching::WholeWordFirst;
     // True: keys are consumed and no host window is shown or closed (an owner does both).
     bool StandAlone = false;
-    // True: every change of the text applies the entry it finds, and a pick closes nothing.
+    // True: every change of the text applies the entry it finds.
     bool applyWhileTyping = false;
 
     Int Count() const { return list.Count(); }

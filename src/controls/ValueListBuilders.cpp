@@ -240,6 +240,11 @@ bool MakeSTP(ValueList& list, ListSource& src)
     if (src.xIndex != 460)
         return Make_STP(list, src);
     // Every song number has its entry, named or not: the number, one blank and the stored name.
+    // A number past the store's slots (the choice runs to 65535) has no stored name and reads as
+    // the number alone: looking it up would end the list, and the value-entry window would not
+    // open for the song choice at all.
+    if (!Declaration_Module::MtnOBJ)
+        throw platform::NilObjectException("value list: no object store for the songs");
     list.add("0 NONE", 65535);
     platform::LongLoop loop;
     for (Int id = 1; id <= std::min<Int>(src.MaxX, kMaxWalk); ++id) {

@@ -7,6 +7,7 @@
 #include "midi/MIDI_codec_Module.h"
 #include "midi/Sent_Module.h"
 #include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
 #include "model/Alg_Fun_Module.h"
 
 namespace AlgTemplates {
@@ -96,7 +97,9 @@ bool AlgB_MouseUp(Int grouping, Int x, Int y, Int width, Int height)
     if (x < 0 || x > width || y < 0 || y > height)
         return false;
     const AlgControl* model = Alg_Fun_Module::AlgCnt.get();
-    const bool twoInputs = model && model->NoIns[4] != 0;
+    if (!model)
+        throw platform::NilObjectException("no algorithm model to choose the template by");
+    const bool twoInputs = model->NoIns[4] != 0;
     const Template t = read(grouping, twoInputs);
     // A template that is missing or holds no algorithm is reported and sends nothing: sending the
     // shown algorithm again in its place would take the press as done while the grouping the

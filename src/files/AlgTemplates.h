@@ -37,7 +37,8 @@ void setSender(Sender sender);
 // The release of grouping button `grouping` at x, y inside a button of width x height (the
 // right and bottom edges count as inside). Picks N or S by the current algorithm's output stage
 // and sends the template to the current channel's layer. False when nothing was sent: outside
-// the button, or the template missing or damaged (then the user is told why).
+// the button, or the template missing or damaged (then the user is told why). Without an
+// algorithm model to tell N from S it raises NilObjectException and sends nothing.
 bool AlgB_MouseUp(Int grouping, Int x, Int y, Int width, Int height);
 
 } // namespace AlgTemplates

@@ -10,7 +10,7 @@
 
 namespace VP_Module {
 
-std::array<ObjectRef<VPTClass>, kChannels> INFOVP;
+ChannelTables INFOVP;
 
 void Initialize_INFOVP()
 {

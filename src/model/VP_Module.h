@@ -2,10 +2,12 @@
 // The info-page objects of the sixteen MIDI channels, and the names and menu entries that show
 // what the program on a channel binds to a control: control-source names, the physical-control
 // submenus of the control-source menu, setup destination names and subsystem names.
+#include "platform/Exceptions.h"
 #include "platform/ObjectRef.h"
 #include "tables/MenuTree.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -16,9 +18,25 @@ namespace VP_Module {
 using Int = int64_t;
 constexpr int kChannels = 16;
 
+// The sixteen channels' entries; a channel outside 0-15 raises OutOfBoundsException.
+struct ChannelTables : std::array<ObjectRef<VPTClass>, kChannels> {
+    using Base = std::array<ObjectRef<VPTClass>, kChannels>;
+    ObjectRef<VPTClass>& operator[](std::size_t channel) { return Base::operator[](checked(channel)); }
+    const ObjectRef<VPTClass>& operator[](std::size_t channel) const { return Base::operator[](checked(channel)); }
+
+private:
+    static std::size_t checked(std::size_t channel)
+    {
+        if (channel >= kChannels)
+            throw platform::OutOfBoundsException("no info page for channel " +
+                                                 std::to_string(static_cast<std::ptrdiff_t>(channel)));
+        return channel;
+    }
+};
+
 // One info-page object per MIDI channel. Empty at program start; Initialize_INFOVP fills them
 // and an entry once filled is never replaced, so every reader may keep using its channel's.
-extern std::array<ObjectRef<VPTClass>, kChannels> INFOVP;
+extern ChannelTables INFOVP;
 // Puts a new, empty info-page object into every entry that has none, channels 0-15 in order.
 void Initialize_INFOVP();
 

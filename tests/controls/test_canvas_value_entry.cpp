@@ -9,6 +9,7 @@
 #include "controls/ControlEvents.h"
 #include "controls/ParameterLAY.h"
 #include "controls/ParameterSeams.h"
+#include "platform/Exceptions.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -141,4 +142,29 @@ TEST_F(CanvasValueEntry, ATypedTextWithALetterBeyondAsciiFindsItsEntry)
     typeInto(w.Combo->lineEdit(), QString::fromUtf8("Ph 90 \xC2\xB0"));
     ctl::key(*w.Combo->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(changed, (std::vector<int64_t>{1}));
+}
+
+TEST_F(CanvasValueEntry, APickedRowWaitsForReturn)
+{
+    ctl::click(*box, 30, 20);
+    ASSERT_TRUE(CntCnt::exists());
+    CntCnt& w = CntCnt::instance();
+    w.Combo->setCurrentIndex(42);
+    emit w.Combo->activated(42);
+    EXPECT_TRUE(changed.empty());
+    EXPECT_TRUE(w.isVisible());
+    ctl::key(*w.Combo->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(changed, (std::vector<int64_t>{42}));
+}
+
+TEST_F(CanvasValueEntry, AListWithoutItsCallingControlFails)
+{
+    CntCnt& w = CntCnt::instance();
+    w.Combo->PLMP = w.Combo->PLMIX = w.Combo->PSTP = nullptr;
+    w.Combo->ParArr = nullptr;
+    for (const char* code : {"LMX", "STP", "MAFX"}) {
+        SCOPED_TRACE(code);
+        EXPECT_THROW(w.ShowMe(code, 76, &window), platform::NilObjectException);
+        EXPECT_FALSE(w.isVisible());
+    }
 }

@@ -51,6 +51,19 @@ TEST(ProgressBar, ResetEmptiesTheBarAndKeepsTheStep)
     EXPECT_EQ(bar.segments().pixelColor(0, 2), bar.BAckColor);
 }
 
+TEST(ProgressBar, EveryPaintDrawsTheCurrentStep)
+{
+    PBarClass bar;
+    bar.resize(137, 6);
+    bar.Multip = 4;
+    EXPECT_EQ(ctl::shot(bar).pixelColor(1, 2), bar.BAckColor) << "a fresh bar shows step 0";
+    bar.VAlue = 5; // a host's assignment
+    bar.reDraw(false);
+    EXPECT_EQ(ctl::shot(bar).pixelColor(20, 0), bar.Forecolor);
+    bar.Reset();
+    EXPECT_EQ(ctl::shot(bar).pixelColor(21, 3), bar.BAckColor) << "Reset repaints the current step";
+}
+
 TEST(NoteIndicator, PositionsFollowTheOctaveTable)
 {
     EXPECT_EQ(NoteIndClass::notePosition(60), 125);

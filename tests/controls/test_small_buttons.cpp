@@ -8,6 +8,8 @@
 #include "controls/ListButtonFace.h"
 #include "model/MtnClass.h"
 
+#include "platform/Exceptions.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,6 +57,14 @@ TEST_F(ChannelButton, OpenCaptionsFromTheCurrentProgramAndMarksTheCurrentChannel
     other.Open();
     EXPECT_EQ(other.Caption(), "04:   9000   "); // out of the store: number only, no lookup
     EXPECT_FALSE(other.Bold);
+}
+
+TEST_F(ChannelButton, OpenWithAnIndexWithoutACurrentProgramFails)
+{
+    ButtonChanClass b;
+    b.Index = 17;
+    EXPECT_THROW(b.Open(), platform::OutOfBoundsException);
+    EXPECT_TRUE(b.Caption().empty());
 }
 
 TEST_F(ChannelButton, PressCycleAndKeysLeaveTheKeyToTheWindow)

@@ -245,6 +245,16 @@ TEST_F(ValueLists, SetupSongListsHoldNoneAndTheNamedOrEverySong)
     EXPECT_EQ(list.match("3", ValueList::Matching::FirstBeginning), 3);
 }
 
+TEST_F(ValueLists, CanvasSetupSongListWithoutAStoreFails)
+{
+    ListSource s = range(0, 3);
+    s.xIndex = 460;
+    ObjectRef<MtnClass> none;
+    swap(none, Declaration_Module::MtnOBJ);
+    EXPECT_THROW(MakeSTP(list, s), platform::NilObjectException);
+    swap(none, Declaration_Module::MtnOBJ);
+}
+
 TEST_F(ValueLists, SetupParameter472OffersNamedValuesThenNumbers)
 {
     ListSource s = range(0, 3);

@@ -29,6 +29,7 @@
 
 #include <functional>
 
+#include "platform/Exceptions.h"
 #include "platform/Notice.h"
 
 #include <gtest/gtest.h>
@@ -476,6 +477,38 @@ TEST_F(ValuePopups, DeactivationHidesAndBringsTheEditorWindowBack)
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(editor.isVisible());
     EXPECT_TRUE(testsupport::pumpUntil([&] { return editor.isVisible(); }, 30000));
+}
+
+TEST_F(ValuePopups, ComboSetUpFailuresReachTheCaller)
+{
+    QvrVirPRGCont layer;
+    describe(layer, kLayer, 0, 9);
+    QvrVirPRGCont programs;
+    describe(programs, kSetup, 0, 8191, 93);
+    ObjectRef<MtnClass> noStore;
+    struct Kind {
+        const char* what;
+        QvrVirPRGCont* control;
+        bool withWindow;
+        bool withStore;
+    };
+    const Kind kinds[] = {
+        {"no control", nullptr, true, true},
+        {"no window", &layer, false, true},
+        {"the object store missing while the list is built", &programs, true, false},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.what);
+        QWidget win;
+        Cnt_Combo combo(&win);
+        if (k.withWindow)
+            combo.Win = &win;
+        if (!k.withStore)
+            swap(noStore, Declaration_Module::MtnOBJ);
+        EXPECT_THROW(combo.Set_Me(k.control, 0, 0, 0), platform::NilObjectException);
+        if (!k.withStore)
+            swap(noStore, Declaration_Module::MtnOBJ);
+    }
 }
 
 TEST_F(ValuePopups, StandAloneComboConsumesKeysAndLeavesItsWindow)

@@ -9,6 +9,7 @@
 #include "midi/MIDI_codec_Module.h"
 #include "model/LayerIntClass.h"
 #include "platform/Files.h"
+#include "platform/Exceptions.h"
 #include "platform/Paths.h"
 #include "support/TestEnvironment.h"
 #include "model/Alg_Fun_Module.h"
@@ -106,6 +107,14 @@ TEST_F(Templates, ReleaseOutsideTheButtonDoesNothing)
         EXPECT_FALSE(AlgTemplates::AlgB_MouseUp(0, x, y, 40, 20));
     EXPECT_TRUE(sent.empty());
     EXPECT_TRUE(testsupport::shownMessages().empty());
+}
+
+TEST_F(Templates, ReleaseWithoutAnAlgorithmModelFailsAndSendsNothing)
+{
+    platform::setResourcesFolderOverride(VORLAN_SOURCE_RESOURCES);
+    Alg_Fun_Module::AlgCnt.reset();
+    EXPECT_THROW(AlgTemplates::AlgB_MouseUp(5, 1, 1, 40, 20), platform::NilObjectException);
+    EXPECT_TRUE(sent.empty());
 }
 
 TEST_F(Templates, MissingTemplateIsReportedAndNothingSent)

@@ -7,6 +7,8 @@
 #include "tables/SetupDestNames.h"
 #include "model/VP_Module.h"
 
+#include "platform/Exceptions.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -109,4 +111,10 @@ TEST(InfoPageObjects, StartUpGivesEachChannelItsOwnObjectOnce)
     const VPTClass* first = VP_Module::INFOVP[0].get();
     VP_Module::Initialize_INFOVP();
     EXPECT_EQ(VP_Module::INFOVP[0].get(), first);
+}
+
+TEST(InfoPageObjects, AChannelOutsideTheSixteenHasNoEntry)
+{
+    for (const int64_t channel : {int64_t(16), int64_t(-1)})
+        EXPECT_THROW(VP_Module::INFOVP[static_cast<std::size_t>(channel)], platform::OutOfBoundsException) << channel;
 }

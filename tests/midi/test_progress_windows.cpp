@@ -620,6 +620,31 @@ TEST_F(ProgressWindows, APressOnTheWindowOrItsTextOrEscapeOnItsBarClosesItWithou
     EXPECT_EQ(testsupport::modalBoxesShown(), 0);
 }
 
+// Active, the window holds the keyboard itself (no control in it does).
+TEST_F(ProgressWindows, TheActiveWindowHoldsTheKeyboardItself)
+{
+    sim->holdBack([](const std::string&) { return true; });
+    bool holds = false;
+    bool active = false;
+    QTimer watch;
+    whenShown<M_BAR_PN>([&](M_BAR_PN& w) {
+        w.activateWindow();
+        // Looked at from the window's own loop once it is active, then closed.
+        QObject::connect(&watch, &QTimer::timeout, &w, [&] {
+            if (QApplication::activeWindow() != &w)
+                return;
+            watch.stop();
+            active = true;
+            holds = QApplication::focusWidget() == &w;
+            escape(w);
+        });
+        watch.start(10);
+    });
+    M_BAR_PN::instance().ShowRecR(2008, -1, 0, 0, 4100);
+    ASSERT_TRUE(active);
+    EXPECT_TRUE(holds);
+}
+
 // The program-action window stands for the window the run was started from: that window is its
 // transient parent, so the window system keeps the progress window, and that window, above a
 // window clicked behind (the other transfer windows are walked on a real display, tests/x11).

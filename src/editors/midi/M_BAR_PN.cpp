@@ -210,6 +210,13 @@ bool M_BAR_PN::ridingSpool() const
 }
 
 
+void M_BAR_PN::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        setFocus();
+    ProgressDialog::changeEvent(event);
+}
+
 void M_BAR_PN::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape)

@@ -54,6 +54,8 @@ public:
     Int PrNo = 0;
 
 protected:
+    // Becoming active, the window takes the keyboard itself, so Escape reaches it.
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void reject() override;

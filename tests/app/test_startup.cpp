@@ -155,6 +155,9 @@ protected:
         }
         if (Intr::exists())
             closeWindow(Intr::instance());
+        // The MIDI setup window a poll made and nothing showed has nothing to close.
+        if (MIDI_IO::exists() && !MIDI_IO::instance().isVisible())
+            delete &MIDI_IO::instance();
         if (MIDI_IO::exists())
             closeWindow(MIDI_IO::instance());
         EXPECT_TRUE(testsupport::pumpUntil([&closing] {

@@ -208,7 +208,10 @@ TEST(EventGuard, TheEditorsUnhandledFailureHandlerAnswersForTheApplication)
 
 // ---- No update makes a window -------------------------------------------------------------------
 
-TEST(NoUpdateMakesAWindow, PollIdentityNotesSpeechAndCommonRequestsLeaveTheWindowsAlone)
+// Notes and common requests make no window. The connection reports are the MIDI setup window's
+// own: a poll makes it hidden, off line, its connection timer running; an identification shows
+// its text in it.
+TEST(NoUpdateMakesAWindow, NotesAndCommonRequestsMakeNoneAndAPollMakesTheSetupWindowHidden)
 {
     if (MIDI_IO::exists())
         delete &MIDI_IO::instance();
@@ -216,14 +219,20 @@ TEST(NoUpdateMakesAWindow, PollIdentityNotesSpeechAndCommonRequestsLeaveTheWindo
         delete &PrgCOMM::instance();
     MIDI_Module::resetState();
     MIDI_Module::POLL();
+    ASSERT_TRUE(MIDI_IO::exists());
+    MIDI_IO* setup = MIDI_IO::existing();
+    EXPECT_FALSE(setup->isVisible());
+    EXPECT_EQ(setup->StatC->text().toStdString(), "Not Connected");
+    EXPECT_EQ(setup->TimerConn->mode(), platform::Timer::Mode::Multiple);
     MIDI_IO::reportOnLine("Connected");
+    EXPECT_EQ(MIDI_IO::existing(), setup);
+    EXPECT_EQ(setup->StatC->text().toStdString(), "Connected");
+    EXPECT_EQ(setup->TimerConn->mode(), platform::Timer::Mode::Off);
     Mtn_MIDI_Module::Accept_NT(0, 60, 100);
     PrgCOMM::requestCommon(0);
-    EXPECT_FALSE(MIDI_IO::exists());
     EXPECT_FALSE(PrgCOMM::exists());
+    EXPECT_FALSE(setup->isVisible());
     EXPECT_EQ(ClockWin::instance().TimerNTO->mode(), platform::Timer::Mode::Single);
-    // The window made later shows the status reported before it.
-    EXPECT_EQ(MIDI_IO::instance().StatC->text().toStdString(), "Connected");
     delete &MIDI_IO::instance();
     ClockWin::instance().stopAll();
     Mtn_MIDI_Module::PRMC = ColClass();

@@ -48,13 +48,11 @@ protected:
         Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
         Mtn_MIDI_Declarations_Module::Reset_IOI();
         ClockWin::instance().TimerRR->setWaitMs(60);
-        M_BAR_PN::kGiveUpMs = 200;
         M_REC_SM::kGiveUpMs = 200;
     }
     void TearDown() override
     {
         ClockWin::instance().TimerRR->setWaitMs(1000);
-        M_BAR_PN::kGiveUpMs = 15000;
         M_REC_SM::kGiveUpMs = 15000;
         M_BAR_PN::EndActions().clear();
         M_REC_SM::KeywordActions().clear();
@@ -236,6 +234,26 @@ TEST_F(ProgressWindows, FetchesAskedForWhenTheWindowGivesUpAreNamedAsNotDone)
     EXPECT_EQ(notDone, 1u) << testing::PrintToString(shownMessages());
 }
 
+// The window keeps no time of its own: a run code the dispatcher asks nothing for awaits
+// nothing, and the window stays up with its status until it is closed.
+TEST_F(ProgressWindows, ARunThatAwaitsNothingStaysUntilTheWindowIsClosed)
+{
+    bool stayed = false;
+    int windowWaits = -1;
+    whenShown<M_BAR_PN>([&](M_BAR_PN& w) {
+        windowWaits = RunWatchdog::expireNow(RunWatchdog::Kind::Window);
+        QApplication::processEvents();
+        stayed = M_BAR_PN::existing() && M_BAR_PN::existing()->isVisible() && w.Stat->text() == "Copying Program..";
+        if (M_BAR_PN::existing())
+            escape(*M_BAR_PN::existing());
+    });
+    M_BAR_PN::instance().ShowRecR(1201, 300, 0, 0, 0);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !M_BAR_PN::exists(); }));
+    EXPECT_EQ(windowWaits, 0);
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(shownMessages().empty()) << testing::PrintToString(shownMessages());
+}
+
 // "Add to Program Library" by number: the stored program fetched from the instrument goes into
 // the library under its own category; a number that holds nothing adds nothing.
 TEST_F(ProgressWindows, AProgramFetchedForTheLibraryIsAddedUnderItsCategory)
@@ -309,12 +327,11 @@ TEST_F(ProgressWindows, AReceiveRunWithoutAnswerGivesUpAndTheEditorWorksOffLine)
     EXPECT_EQ(shownMessages()[2], "No instrument answered: receiving program needs the instrument.");
 }
 
-// The window's own give-up time runs out on a receive the instrument leaves unanswered: after a
+// The dispatcher's reply watch runs out on a receive the instrument leaves unanswered: after a
 // silence the editor goes off line; when the instrument said other things meanwhile it is there,
 // so the window names what did not come, blames no silence and the editor stays on line.
 TEST_F(ProgressWindows, AWindowGivingUpSaysWhetherTheInstrumentSpokeMeanwhile)
 {
-    M_BAR_PN::kGiveUpMs = 15000;
     FIFOClass::setReplyTimeoutForTests(60000);
     for (const testsupport::GiveUpVerdict& c : testsupport::kGiveUpVerdicts) {
         SCOPED_TRACE(c.name);
@@ -324,12 +341,14 @@ TEST_F(ProgressWindows, AWindowGivingUpSaysWhetherTheInstrumentSpokeMeanwhile)
         whenShown<M_BAR_PN>([&](M_BAR_PN&) {
             if (c.spoke)
                 InstrumentPresence::heard();
-            EXPECT_EQ(RunWatchdog::expireNow(RunWatchdog::Kind::Window), 1);
+            EXPECT_EQ(RunWatchdog::expireNow(RunWatchdog::Kind::Receive), 1);
         });
         M_BAR_PN::instance().ShowRecR(4010, 10, 0, 0, 0); // the setup edit buffer, never answered
         EXPECT_FALSE(M_BAR_PN::exists());
         ASSERT_EQ(shownMessages().size(), 1u);
-        EXPECT_EQ(shownMessages()[0].rfind(c.said, 0), 0u) << shownMessages()[0];
+        // The verdict's words, whatever follows them in the dispatcher's line.
+        const std::string said(c.said);
+        EXPECT_EQ(shownMessages()[0].rfind(said.substr(0, said.size() - 2), 0), 0u) << shownMessages()[0];
         EXPECT_EQ(shownMessages()[0].find("did not answer"), std::string::npos) << shownMessages()[0];
         EXPECT_EQ(InstrumentPresence::offLine(), c.offLine);
         EXPECT_EQ(Mtn_MIDI_Declarations_Module::FIFO->RecType, 0);
@@ -599,6 +618,31 @@ TEST_F(ProgressWindows, APressOnTheWindowOrItsTextOrEscapeOnItsBarClosesItWithou
     }
     EXPECT_EQ(ran, 0);
     EXPECT_EQ(testsupport::modalBoxesShown(), 0);
+}
+
+// Active, the window holds the keyboard itself (no control in it does).
+TEST_F(ProgressWindows, TheActiveWindowHoldsTheKeyboardItself)
+{
+    sim->holdBack([](const std::string&) { return true; });
+    bool holds = false;
+    bool active = false;
+    QTimer watch;
+    whenShown<M_BAR_PN>([&](M_BAR_PN& w) {
+        w.activateWindow();
+        // Looked at from the window's own loop once it is active, then closed.
+        QObject::connect(&watch, &QTimer::timeout, &w, [&] {
+            if (QApplication::activeWindow() != &w)
+                return;
+            watch.stop();
+            active = true;
+            holds = QApplication::focusWidget() == &w;
+            escape(w);
+        });
+        watch.start(10);
+    });
+    M_BAR_PN::instance().ShowRecR(2008, -1, 0, 0, 4100);
+    ASSERT_TRUE(active);
+    EXPECT_TRUE(holds);
 }
 
 // The program-action window stands for the window the run was started from: that window is its

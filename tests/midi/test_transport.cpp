@@ -222,8 +222,10 @@ TEST_F(TransportTest, PollSendsTheIdentityRequestByteForByteAndGoesOffLine)
     EXPECT_EQ(hexString(sent()[0]), "F0 7E 7F 06 01 F7");
     EXPECT_EQ(MIDI_Module::ON_START_Sequence, 101);
     EXPECT_FALSE(Global_Module::offline);
-    // No window is made; the status waits for the window, which shows it when it is opened.
-    EXPECT_FALSE(MIDI_IO::exists());
+    // The MIDI setup window is made, hidden, and says so.
+    ASSERT_TRUE(MIDI_IO::exists());
+    EXPECT_FALSE(MIDI_IO::instance().isVisible());
+    EXPECT_EQ(MIDI_IO::instance().StatC->text().toStdString(), "Not Connected");
     EXPECT_EQ(MIDI_Module::ConnectionReported, MIDI_Module::Connection::OffLine);
     EXPECT_EQ(MIDI_IO::instance().StatC->text().toStdString(), "Not Connected");
     delete &MIDI_IO::instance();

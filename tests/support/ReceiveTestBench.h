@@ -139,11 +139,9 @@ protected:
         savedSpoolTimeout_ = Write_Module::SpoolTimeoutMs;
         savedReRequest_ = ClockWin::instance().TimerRR->waitMs();
         savedDelete_ = ClockWin::instance().DeleteWatch->waitMs();
-        savedGiveUp_ = M_BAR_PN::kGiveUpMs;
         Write_Module::SpoolTimeoutMs = 400;
         ClockWin::instance().TimerRR->setWaitMs(60);
         ClockWin::instance().DeleteWatch->setWaitMs(150);
-        M_BAR_PN::kGiveUpMs = 3000;
         setMessageAnswer(0);
     }
     void TearDown() override
@@ -151,7 +149,6 @@ protected:
         Write_Module::SpoolTimeoutMs = savedSpoolTimeout_;
         ClockWin::instance().TimerRR->setWaitMs(savedReRequest_);
         ClockWin::instance().DeleteWatch->setWaitMs(savedDelete_);
-        M_BAR_PN::kGiveUpMs = savedGiveUp_;
         setMessageAnswer(0);
         ReceiveTestBench::TearDown();
         QApplication::processEvents();
@@ -161,7 +158,6 @@ protected:
 private:
     decltype(Write_Module::SpoolTimeoutMs) savedSpoolTimeout_{};
     int savedReRequest_ = 0, savedDelete_ = 0;
-    decltype(M_BAR_PN::kGiveUpMs) savedGiveUp_{};
 };
 
 } // namespace testsupport

@@ -1,14 +1,15 @@
 #include "editors/layer/KeyZones.h"
 
 #include "model/Declaration_Module.h"
-#include "model/Program_Banks_Module.h"
 #include "editors/shell/WindowKeyEvent.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/KeyZoneClass.h"
 #include "controls/Button_Class.h"
+#include "controls/ButtonLayerClass.h"
+#include "editors/layer/host/LayerSumCon.h"
+#include "editors/program/PrgCOMM.h"
 #include "controls/ColourScheme.h"
 #include "editors/program/New_ProgramModule.h"
-#include "model/MtnProgClass.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -18,15 +19,6 @@ namespace D = Declaration_Module;
 
 namespace {
 const QColor kBackground(0x19, 0x1A, 0x1C);
-
-MtnProgClass* currentProgram()
-{
-    const auto ch = D::CUR_CHANNEL;
-    if (ch < 0 || ch > 16)
-        return nullptr;
-    auto& ref = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(ch)];
-    return ref ? ref.get() : nullptr;
-}
 } // namespace
 
 KeyZones::KeyZones() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
@@ -72,8 +64,8 @@ void KeyZones::ShowMe(const std::string& kind)
 {
     Typex = kind;
     if (kind == "L") {
-        MtnProgClass* p = currentProgram();
-        CCount = p ? std::clamp<Int>(p->ProgramLayerNo, 0, MtnProgClass::kMaxLayers) : 0;
+        // As many rows as the program-common window's strip has layer tiles in use.
+        CCount = PrgCOMM::instance().LSUM().L_Count + 1;
         KeyZ->ChannelCount = CCount;
         KeyZ->Initialize();
         fillRows();
@@ -88,17 +80,11 @@ void KeyZones::ShowMe(const std::string& kind)
 
 void KeyZones::fillRows()
 {
-    MtnProgClass* p = currentProgram();
-    if (!p)
-        return;
+    // Each row shows the range its layer's tile shows (the high key goes first).
+    PrgCOMM& common = PrgCOMM::instance();
     for (Int i = 0; i < CCount; ++i) {
-        // The range the layer's tile shows: read from the layer's image, since the parameter
-        // table is decoded only for the layer being edited.
-        const auto& l = p->LAY_X[static_cast<std::size_t>(i)];
-        if (l.MLbL.size() == LayerIntClass::kImageSize)
-            KeyZ->SetValueLR(i, l.lprm_107_KeyZoneR(), l.lprm_106_KeyZoneL());
-        else
-            KeyZ->SetValueLR(i, l.DAT_L[107], l.DAT_L[106]);
+        const ButtonLayerClass& tile = common.tile(i);
+        KeyZ->SetValueLR(i, tile.KeyR, tile.KeyL);
     }
 }
 

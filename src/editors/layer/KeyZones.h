@@ -2,7 +2,8 @@
 // The key-zone window: one key strip with a row per layer of the current channel's program, each
 // row the layer's key range; dragging a row's low or high key is a layer edit of parameter 106 or
 // 107 of that layer through the layer controls, as on the layer window. The rows are filled when
-// the window is shown for a kind. Kind "S" (setup zones) shows nothing.
+// the window is shown for a kind, from the program-common window's layer tiles (their count and
+// each tile's key range). Kind "S" (setup zones) shows nothing.
 // Its velocity twin VelZones is an empty window that nothing opens. Both keep their open flags
 // (KeyZones_Win, VelZones_Win) at 1 exactly while shown and close on a mode change.
 #include "platform/SingleWindow.h"
@@ -37,7 +38,7 @@ protected:
 
 private:
     KeyZones();
-    // Fills the rows with the layers' ranges.
+    // Fills the rows with the tiles' ranges.
     void fillRows();
     void applyKey(Int row, Int parameter, Int key);
 };

@@ -89,16 +89,16 @@ void MIDI_IO::reportOffLine()
 {
     MIDI_Module::ConnectionReported = MIDI_Module::Connection::OffLine;
     MIDI_Module::ConnectionText = kOffLineText;
-    if (MIDI_IO* w = existing())
-        w->SetOffLine();
+    // Through the accessor: the window is made (hidden) when there is none, and its connection
+    // timer blinks the line and watches the port counts while off line.
+    instance().SetOffLine();
 }
 
 void MIDI_IO::reportOnLine(const std::string& text)
 {
     MIDI_Module::ConnectionReported = MIDI_Module::Connection::OnLine;
     MIDI_Module::ConnectionText = text;
-    if (MIDI_IO* w = existing())
-        w->SetOnLine(text);
+    instance().SetOnLine(text);
 }
 
 MIDI_IO::~MIDI_IO() = default;

@@ -2,8 +2,9 @@
 // The MIDI setup window: the instrument's input and output ports, the control keyboard, the
 // global note channel and velocity, the chunk sizes of object transfers, and the connection
 // status line. The note, speech and port-search timers it names are the shared ones of
-// ClockWin, so arming them never makes the window; the connection status is kept by
-// MIDI_Module and shown by the window whenever it exists.
+// ClockWin, so arming them never makes the window. The connection status is the exception: every
+// poll and every identification reports it to the window, made hidden when there is none, whose
+// connection timer blinks the off-line line and lists the ports again when their counts change.
 #include "platform/SingleWindow.h"
 
 #include <QWidget>
@@ -32,8 +33,8 @@ public:
     // exists(): a window exists (shown or hidden); isOpen(): it is shown.
     ~MIDI_IO() override;
 
-    // The connection status: recorded for the window and shown by it when it exists. Code
-    // outside the window reports through these, never through instance().
+    // The connection status: recorded (MIDI_Module::ConnectionReported) and shown by the
+    // window, which a report makes when there is none.
     static void reportOffLine();
     static void reportOnLine(const std::string& text);
 

@@ -59,8 +59,6 @@ std::string phraseOf(M_BAR_PN::Int code)
 
 } // namespace
 
-int M_BAR_PN::kGiveUpMs = 15000;
-
 std::map<M_BAR_PN::Int, std::function<void(M_BAR_PN&)>>& M_BAR_PN::EndActions()
 {
     static std::map<Int, std::function<void(M_BAR_PN&)>> actions;
@@ -96,8 +94,10 @@ M_BAR_PN::~M_BAR_PN() = default;
 
 void M_BAR_PN::ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int prNo)
 {
-    // Off line nothing would answer: said in one line instead of a wait. A window already shown
-    // carries work that goes on (its own fetch, or a spool): it stays.
+    // Off line no request goes out (DumpReq_Module::Dump_Request), so the window would stand
+    // modal on "Receiving..." for an answer to a question never asked, until its give-up blamed
+    // the instrument's silence: refused in one line instead, before anything is reset. A window
+    // already shown carries work that goes on (its own fetch, or a spool): it stays.
     if (InstrumentPresence::offLine()) {
         InstrumentPresence::refuseOffLine(phraseOf(functionX));
         if (!isVisible()) {
@@ -106,6 +106,10 @@ void M_BAR_PN::ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int p
         }
         return;
     }
+    // A second operation while the window's own runs would replace the dispatcher and rebind the
+    // object transfer under it: the first fetch's answer would be lost, its end action (a copy to
+    // the clipboard, an addition to the library) would never run, and its caller would resume as
+    // if it had been done. It waits for the first to end instead.
     if (receiving_ && isVisible()) {
         asked_.push_back({functionX, recType, chanX, layerX, prNo});
         return;
@@ -136,9 +140,12 @@ void M_BAR_PN::ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int p
     }
     if (Stat->text() == "-")
         Stat->setText("Receiving...");
-    // A code that starts no work waits for nothing: the window stays until it is closed.
+    // The window keeps no time of its own: the receive dispatcher's reply watch and the object
+    // transfer's re-request watch end work the instrument leaves unanswered, and close the window
+    // saying so. Work that awaits nothing (a code outside the table, a run code the dispatcher
+    // asks nothing for) leaves the window up until it is closed.
     if (op)
-        startRun(kGiveUpMs);
+        beginRun();
     // The work may have ended already (an empty range, or replies delivered at once).
     RunModal();
 }
@@ -202,17 +209,12 @@ bool M_BAR_PN::ridingSpool() const
     return spool && spool->Stat == Stat;
 }
 
-void M_BAR_PN::giveUp(RunWatchdog::Left left)
+
+void M_BAR_PN::changeEvent(QEvent* event)
 {
-    // Only work of this window's own gives up here; a spool has its own time-out. The window's
-    // own work that runs beside the spool keeps a give-up time, counted anew, so the window still
-    // goes when the spool has ended and that work never does.
-    if (ridingSpool()) {
-        if (receiving_)
-            startRun(kGiveUpMs);
-        return;
-    }
-    ProgressDialog::giveUp(left);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        setFocus();
+    ProgressDialog::changeEvent(event);
 }
 
 void M_BAR_PN::keyPressEvent(QKeyEvent* event)

@@ -6,7 +6,7 @@
 //
 // Escape or a mouse click closes it and cancels the work under way: the dispatcher's run and
 // the object transfer let go of the window's controls, so a later reply never writes into the
-// closed window. A receive run that makes no progress for kGiveUpMs gives up with a message.
+// closed window. It keeps no give-up time of its own: the engines end work left unanswered.
 //
 // A spool and the window's own operation may share the window (the zones sent again while a
 // written multi is read back): whichever ends first leaves the window to the other, and the last
@@ -27,8 +27,6 @@ class M_BAR_PN : public ProgressDialog, public SingleWindow<M_BAR_PN> {
 
 public:
     using Int = int64_t;
-    // A receive run without progress for this long gives up (15 s).
-    static int kGiveUpMs;
 
     // instance(): the single window, made on first use; closing the window destroys it.
 
@@ -56,11 +54,12 @@ public:
     Int PrNo = 0;
 
 protected:
+    // Becoming active, the window takes the keyboard itself, so Escape reaches it.
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void giveUp(RunWatchdog::Left left) override;
     bool carriesSpool() const override { return ridingSpool(); }
     void ownWorkStopped() override;
     // The window closes, or its own work stopped: the operations asked for meanwhile never start.

@@ -67,6 +67,8 @@ protected:
     void setProgressParts(QLabel* status, QProgressBar* bar, platform::Timer* closing);
     // Arms the give-up time for a new run (and allows letting go again).
     void startRun(int giveUpMs);
+    // A new run without a give-up time of the window's own (allows letting go again).
+    void beginRun() { released_ = false; }
     void stopGiveUp();
     // The give-up: by default the status line says so and the window closes; a silent instrument
     // (left) takes the editor off line from now on (said once in the notice window), one that

@@ -5,6 +5,9 @@
 #include "controls/KeyZoneClass.h"
 #include "editors/layer/KeyZones.h"
 #include "controls/Button_Class.h"
+#include "controls/ButtonLayerClass.h"
+#include "editors/layer/host/LayerSumCon.h"
+#include "editors/program/PrgCOMM.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -20,15 +23,32 @@ protected:
         LayerBench::SetUp();
         New_ProgramModule::resetAll();
         New_ProgramModule::Initialize_QVRLAY();
+        New_ProgramModule::Initialize_QVRCOM(); // the program-common window's controls
         controls::setDomain(controls::kLayer, std::make_shared<LayerDispatch>());
     }
     void TearDown() override
     {
         delete KeyZones::existing();
         delete VelZones::existing();
+        delete PrgCOMM::existing();
         controls::clearDomains();
         New_ProgramModule::resetAll();
         LayerBench::TearDown();
+    }
+    // The program-common window's strip as the program's display leaves it: a tile per layer of
+    // the channel's program, each showing the layer's key range.
+    void showTiles(int channel)
+    {
+        PrgCOMM& common = PrgCOMM::instance();
+        const auto& p = program(channel);
+        common.LSUM().Set_BLayers(p.ProgramLayerNo - 1);
+        for (Int i = 0; i < p.ProgramLayerNo; ++i) {
+            const auto& l = p.LAY_X[static_cast<std::size_t>(i)];
+            if (l.MLbL.size() == LayerIntClass::kImageSize)
+                common.tile(i).Set_KeyZone(l.lprm_106_KeyZoneL(), l.lprm_107_KeyZoneR());
+            else
+                common.tile(i).Set_KeyZone(l.DAT_L[106], l.DAT_L[107]);
+        }
     }
     // A drag with the left button between two points of the window, on the control under them.
     void drag(QWidget& window, QPoint from, QPoint to)
@@ -59,6 +79,7 @@ TEST_F(KeyZoneWindow, SizedByTheLayerCount)
     load(2, Kind::Standard, 1);
     KeyZones& w = KeyZones::instance();
     EXPECT_EQ(D::KeyZones_Win, 0); // made hidden: not open yet
+    showTiles(2);
     w.ShowMe("L");
     EXPECT_EQ(D::KeyZones_Win, 1);
     EXPECT_EQ(w.CCount, 1);
@@ -66,6 +87,7 @@ TEST_F(KeyZoneWindow, SizedByTheLayerCount)
     EXPECT_EQ(w.ExitC->y(), 73);
     EXPECT_EQ(w.KeyZ->geometry(), QRect(35, 0, 596, 59));
     program(2).ProgramLayerNo = 32;
+    showTiles(2);
     w.ShowMe("L");
     EXPECT_EQ(w.KeyZ->ChannelCount, 32);
     EXPECT_EQ(w.KeyZ->geometry(), QRect(35, 0, 596, 586));
@@ -77,6 +99,7 @@ TEST_F(KeyZoneWindow, SizedByTheLayerCount)
 TEST_F(KeyZoneWindow, TheOkButtonIsTheEditorsBoldBarButtonAndClosesTheWindow)
 {
     load(2, Kind::Standard, 2);
+    showTiles(2);
     KeyZones& w = KeyZones::instance();
     w.ShowMe("L");
     Button_Class& ok = *w.ExitC;
@@ -112,6 +135,7 @@ TEST_F(KeyZoneWindow, DraggingARowEditsThatLayersKeyZoneEverywhere)
     program(2).LAY_X[1].SetParameter(107, 90);
     program(2).LAY_X[2].SetParameter(106, 20);
     program(2).LAY_X[2].SetParameter(107, 100);
+    showTiles(2);
     KeyZones& w = KeyZones::instance();
     w.ShowMe("L");
     const Int firstLow = dat(2, 0, 106), firstHigh = dat(2, 0, 107);
@@ -132,20 +156,23 @@ TEST_F(KeyZoneWindow, DraggingARowEditsThatLayersKeyZoneEverywhere)
     EXPECT_EQ(dat(2, 0, 107), firstHigh);
 }
 
+// The rows are the program-common window's tiles: their count and each tile's range, as the tiles
+// stand when the window is shown.
 TEST_F(KeyZoneWindow, EachRowShowsTheKeyRangeItsLayerTileShows)
 {
     load(2, Kind::Standard, 3);
-    // Layer 1 is not the layer being edited: its range lives in its image only.
-    program(2).LAY_X[1].MLbL.setByte(2, 30);
-    program(2).LAY_X[1].MLbL.setByte(3, 90);
-    ASSERT_EQ(program(2).LAY_X[1].lprm_106_KeyZoneL(), 30);
+    PrgCOMM& common = PrgCOMM::instance();
+    common.LSUM().Set_BLayers(1); // two tiles in use
+    common.tile(0).Set_KeyZone(12, 60);
+    common.tile(1).Set_KeyZone(30, 90);
     KeyZones& w = KeyZones::instance();
     w.ShowMe("L");
-    ASSERT_EQ(w.KeyZ->ChannelCount, 3);
+    ASSERT_EQ(w.CCount, 2);
+    ASSERT_EQ(w.KeyZ->ChannelCount, 2);
+    EXPECT_EQ(w.KeyZ->ValueL[0], 12);
+    EXPECT_EQ(w.KeyZ->ValueR[0], 60);
     EXPECT_EQ(w.KeyZ->ValueL[1], 30);
     EXPECT_EQ(w.KeyZ->ValueR[1], 90);
-    EXPECT_EQ(w.KeyZ->ValueL[0], program(2).LAY_X[0].lprm_106_KeyZoneL());
-    EXPECT_EQ(w.KeyZ->ValueR[0], program(2).LAY_X[0].lprm_107_KeyZoneR());
 }
 
 TEST_F(KeyZoneWindow, SetupKindShowsAndChangesNothing)
@@ -164,6 +191,7 @@ TEST_F(KeyZoneWindow, SetupKindShowsAndChangesNothing)
     // The rows of an earlier kind stay, and a drag on them edits nothing.
     program(2).LAY_X[0].SetParameter(106, 10);
     program(2).LAY_X[0].SetParameter(107, 90);
+    showTiles(2);
     w.ShowMe("L");
     for (const char* kind : {"S", "l"}) {
         w.ShowMe(kind);

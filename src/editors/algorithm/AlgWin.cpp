@@ -478,6 +478,13 @@ void AlgWin::CSS_ValueChanged(Int stage, Int input)
     askAlgorithm();
 }
 
+void AlgWin::DrawAB(Int index, bool refresh)
+{
+    if (index < 0 || index >= static_cast<Int>(AlgB.size()) || !AlgB[std::size_t(index)])
+        throw platform::OutOfBoundsException("no grouping button " + std::to_string(index));
+    AlgB[std::size_t(index)]->DrawAB(refresh);
+}
+
 void AlgWin::AlgB_MouseUp(Int index, Int x, Int y)
 {
     // The template is checked before it goes out; a missing or damaged one is reported and

@@ -290,6 +290,9 @@ void AlgWin::build()
     ButOK->TextColor = QColor(0xEF, 0xEF, 0xEF);
     ButOK->Click = [this] { close(); };
 
+    // The status line under the columns, hidden until it has something to say: without it an
+    // algorithm request the instrument never answers, or a diagram shown off line from the
+    // editor's copy, would look like the instrument's own answer.
     Status = label(this, "", 37, 264, 480, 16, 0xF5B030);
     Status->hide();
 }

@@ -87,7 +87,7 @@ AlgGroupButton::AlgGroupButton(Int grouping_, QWidget* parent)
     buffer_.fill(Qt::transparent);
 }
 
-void AlgGroupButton::paintEvent(QPaintEvent*)
+void AlgGroupButton::DrawAB(bool refresh)
 {
     {
         QPainter b(&buffer_);
@@ -96,6 +96,13 @@ void AlgGroupButton::paintEvent(QPaintEvent*)
         if (!g.isNull())
             b.drawImage(2, 2, g);
     }
+    if (refresh)
+        repaint();
+}
+
+void AlgGroupButton::paintEvent(QPaintEvent*)
+{
+    DrawAB(false);
     QPainter p(this);
     p.drawImage(0, 0, buffer_);
 }
@@ -104,7 +111,7 @@ void AlgGroupButton::mousePressEvent(QMouseEvent*)
 {
     // Whichever mouse button presses it; a contextual click is a press like any other.
     down_ = true;
-    repaint();
+    DrawAB(true);
     if (Pressed)
         Pressed();
 }
@@ -114,7 +121,7 @@ void AlgGroupButton::mouseReleaseEvent(QMouseEvent* e)
     if (!down_)
         return;
     down_ = false;
-    repaint();
+    DrawAB(true);
     if (Released) {
         const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
         Released(at.x, at.y);

@@ -26,6 +26,11 @@ public:
     static const QImage& picture(const std::string& name);
     static std::string groupingPictureName(Int grouping);
 
+    // Draws the face (pressed or raised) and the grouping picture into the button's buffer; with
+    // refresh the button is repainted at once.
+    void DrawAB(bool refresh);
+    const QImage& buffer() const { return buffer_; }
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;

@@ -60,12 +60,18 @@ JustCont::Int JustCont::GetValueH(Int px) const
     return Min + static_cast<Int>(std::floor(t * static_cast<double>(Range)));
 }
 
+JustCont::Int JustCont::GetValueV(Int py) const
+{
+    const double t = std::trunc(static_cast<double>(py) - 20.5);
+    return Max - static_cast<Int>(std::floor(t * static_cast<double>(Range)));
+}
+
 JustCont::Int JustCont::GetValueK(Int x, Int y) const
 {
     const Int c = width() / 2;
-    // The centre names no angle: the shown value stays.
+    // The centre names no angle: it counts as the start of the travel.
     if (x == c && y == c)
-        return nValue - Min;
+        return 0;
     return static_cast<Int>(std::trunc(Range / 290.0f * CanvasSupport::knobTravel(x, y, c)));
 }
 
@@ -148,7 +154,8 @@ void JustCont::ValueLab(QPainter& g, const std::string& text)
     ValueLabel = text;
     g.setPen(LayParLabColor);
     if (Align == 1) {
-        g.setFont(CanvasSupport::arial(11, true));
+        // Bold for the first two of a control set, and for a chooser standing alone.
+        g.setFont(CanvasSupport::arial(11, ControlIndex < 2));
         const int x = boxLeft();
         g.drawImage(x, 0, LabP);
         g.drawText(QPointF(x + 5, 13), QString::fromStdString(text));

@@ -69,11 +69,12 @@ public:
     // No effect in the chooser.
     void MakeBevel() {}
     void PopCnt(Int, Int, QWidget*) {}
-    // Position-to-value mappings of the shared design (horizontal and knob), on the chooser's
-    // own Range, Min and Max; the chooser's own look does not use them.
+    // Position-to-value mappings of the shared design (horizontal, knob and vertical), on the
+    // chooser's own Range, Min and Max; the chooser's own look does not use them.
     float Range = 0;
     Int GetValueH(Int dx) const;
     Int GetValueK(Int x, Int y) const;
+    Int GetValueV(Int py) const;
 
     // The label of a value: "Layer n+1", "Zone n+1", the number, or none.
     std::string label(Int v) const;

@@ -120,9 +120,6 @@ void KeyZoneClass::Repaint(QPainter& p)
     PaintPiano(p);
     for (Int i = 0; i < rows(); ++i)
         PaintRange(p, i);
-    // Once more, so the shading follows the handle positions the rows just stored.
-    if (rows() > 0)
-        PaintPiano(p);
 }
 
 void KeyZoneClass::PaintRange(QPainter& p, Int i)
@@ -154,6 +151,8 @@ void KeyZoneClass::PaintRange(QPainter& p, Int i)
     p.drawText(QPoint(3, 12), QString::fromStdString(noteName(ValueL[r])));
     p.drawText(QPoint(pp + 531, 12), QString::fromStdString(noteName(ValueR[r])));
     p.restore();
+    // The keyboard again, so its shading follows the handle positions just stored.
+    PaintPiano(p);
 }
 
 void KeyZoneClass::PaintPiano(QPainter& p)

@@ -8,7 +8,7 @@
 MChannelClass::MChannelClass(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    setFixedSize(110, 18);
+    resize(110, 18);
 }
 
 void MChannelClass::SetChannel(int channel)
@@ -24,7 +24,8 @@ void MChannelClass::showEvent(QShowEvent*)
     opened_ = true;
     if (OpenMe)
         OpenMe();
-    setFixedSize(110, 18);
+    // Whatever size the form or the OpenMe handler gave it, the selector opens at 110 x 18.
+    resize(110, 18);
 }
 
 void MChannelClass::DrawArrDown(QPainter& p, int x, int y)

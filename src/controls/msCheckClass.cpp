@@ -8,8 +8,16 @@ msCheckClass::msCheckClass(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground);
-    // Whatever size a form gives it, the box is 20 x 20.
-    setFixedSize(20, 20);
+    resize(20, 20);
+}
+
+void msCheckClass::showEvent(QShowEvent*)
+{
+    if (opened_)
+        return;
+    opened_ = true;
+    // Whatever size a form gave it, the box opens at 20 x 20.
+    resize(20, 20);
 }
 
 void msCheckClass::SetValue(bool on)

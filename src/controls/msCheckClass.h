@@ -1,5 +1,5 @@
 #pragma once
-// A drawn LED check box, 20 x 20: a mouse-down toggles it and raises Clicked; SetValue changes it
+// A drawn LED check box, 20 x 20 from its opening on: a mouse-down toggles it and raises Clicked; SetValue changes it
 // without raising Clicked. It takes no keyboard focus.
 #include <QWidget>
 
@@ -18,4 +18,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
+    void showEvent(QShowEvent*) override;
+
+private:
+    bool opened_ = false;
 };

@@ -144,6 +144,35 @@ TEST_F(Chooser, BoxCoversTheCaptionAndIsDrawnForAnyCount)
     EXPECT_EQ(unlabelled.pixelColor(10, 5), QColor(70, 62, 64));
 }
 
+// The slider mappings of the shared design: offsets 20 and 21 are the slider's end, each pixel
+// beyond moves by Range; the knob's centre, where no angle exists, counts as the travel's start.
+TEST_F(Chooser, PositionToValueMappingsOfTheSharedDesign)
+{
+    c.SetMinMax(0, 100, false);
+    c.Range = 0.5f;
+    EXPECT_EQ(c.GetValueV(20), 100);
+    EXPECT_EQ(c.GetValueV(23), 99);
+    EXPECT_EQ(c.GetValueV(40), 91);
+    EXPECT_EQ(c.GetValueV(10), 105);
+    EXPECT_EQ(c.GetValueH(40), 9);
+    c.resize(52, 52);
+    c.Range = 101;
+    c.SetValue(60);
+    EXPECT_EQ(c.GetValueK(26, 26), 0);
+    EXPECT_EQ(c.GetValueK(26, 10), 50);
+}
+
+// The label is bold for the first two controls of a set and for one standing alone only.
+TEST_F(Chooser, LabelIsBoldOnlyBelowTheSecondIndex)
+{
+    c.SetValue(1);
+    const QImage alone = ctl::shot(c);
+    c.ControlIndex = 1;
+    EXPECT_EQ(ctl::shot(c), alone);
+    c.ControlIndex = 2;
+    EXPECT_NE(ctl::shot(c), alone);
+}
+
 TEST(MixerButton, ReleaseStrictlyInsideDeliversTheCommand)
 {
     QvrBut b;

@@ -760,12 +760,22 @@ TEST(MidiSetupControls, CheckBoxAndChannelSelector)
     EXPECT_FALSE(c.mValue);
     EXPECT_EQ(clicks, 2);
     c.resize(22, 16);
+    c.show(); // its opening sizes it once; a size given later stands
     EXPECT_EQ(c.size(), QSize(20, 20));
+    c.resize(30, 30);
+    EXPECT_EQ(c.size(), QSize(30, 30));
+    c.resize(20, 20);
     c.SetValue(true);
     EXPECT_EQ(clicks, 2);
     EXPECT_GT(grabOf(c).pixelColor(10, 10).green(), 150);
 
     MChannelClass m;
+    m.OpenMe = [&] { m.resize(50, 50); };
+    m.show();
+    EXPECT_EQ(m.size(), QSize(110, 18)) << "opened at its own size, after OpenMe";
+    m.resize(120, 18);
+    EXPECT_EQ(m.width(), 120);
+    m.resize(110, 18);
     m.SetChannel(16);
     EXPECT_EQ(m.Cap, "Channel 17") << "the caption names the channel given, unchecked";
     m.SetChannel(0);

@@ -290,6 +290,9 @@ void AlgWin::build()
     ButOK->TextColor = QColor(0xEF, 0xEF, 0xEF);
     ButOK->Click = [this] { close(); };
 
+    // The status line under the columns, hidden until it has something to say: without it an
+    // algorithm request the instrument never answers, or a diagram shown off line from the
+    // editor's copy, would look like the instrument's own answer.
     Status = label(this, "", 37, 264, 480, 16, 0xF5B030);
     Status->hide();
 }
@@ -476,6 +479,13 @@ void AlgWin::CSS_ValueChanged(Int stage, Int input)
     for (Int n = std::llabs(now - old); n > 0; --n)
         Master_Module::AL_Connect_no(D::CUR_CHANNEL, D::CUR_LAYER, stage + 5 * input, step);
     askAlgorithm();
+}
+
+void AlgWin::DrawAB(Int index, bool refresh)
+{
+    if (index < 0 || index >= static_cast<Int>(AlgB.size()) || !AlgB[std::size_t(index)])
+        throw platform::OutOfBoundsException("no grouping button " + std::to_string(index));
+    AlgB[std::size_t(index)]->DrawAB(refresh);
 }
 
 void AlgWin::AlgB_MouseUp(Int index, Int x, Int y)

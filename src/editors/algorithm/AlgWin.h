@@ -98,6 +98,8 @@ public:
     void OUTNO_ChangeValue(Int index, Int value);
     void CSS_ValueChanged(Int stage, Int input);
     void AlgB_MouseUp(Int index, Int x, Int y);
+    // Rebuilds the picture of grouping button index (0..7); with refresh it is repainted at once.
+    void DrawAB(Int index, bool refresh);
     void Event_Activate();
 
 protected:

@@ -321,6 +321,20 @@ TEST_F(AlgorithmWindowTest, AGroupingButtonSendsItsCheckedTemplateAndTheColumnsF
     EXPECT_EQ(Alg_Fun_Module::AlgCnt->AlgTypeNo, 2);
 }
 
+// The window rebuilds a grouping button's picture on demand: the raised face with its grouping
+// picture at (2, 2); an index outside the row is the out-of-bounds failure.
+TEST_F(AlgorithmWindowTest, DrawABRebuildsAGroupingButtonsPicture)
+{
+    AlgWin& w = openFromLayerWindow();
+    w.DrawAB(6, false);
+    const QImage& buffer = w.AlgB[6]->buffer();
+    const QImage& face = AlgGroupButton::picture("AlgBlockUp.bmp");
+    const QImage& group = AlgGroupButton::picture(AlgGroupButton::groupingPictureName(6));
+    EXPECT_EQ(buffer.pixelColor(0, 0), face.pixelColor(0, 0));
+    EXPECT_EQ(buffer.pixelColor(2 + 5, 2 + 5), group.pixelColor(5, 5));
+    EXPECT_THROW(w.DrawAB(8, true), platform::OutOfBoundsException);
+}
+
 TEST_F(AlgorithmWindowTest, AJumpOnAConnectionBarStepsOncePerPositionAndBothSidesAgree)
 {
     AlgWin& w = openFromLayerWindow();

@@ -645,6 +645,29 @@ TEST_F(CommonWindow, LayerMenusListTheTilesAndTheLastLayerCannotBeRemoved)
     EXPECT_TRUE(sent().empty());
 }
 
+// "Add" asks for the common part and summary 50 ms later also off line and with the add menu
+// dismissed: the request then goes nowhere, and nothing is said or waited for.
+TEST_F(CommonWindow, AddArmsTheCommonRequestOffLineAsOnLineAndADismissedMenuSaysNothing)
+{
+    struct OnLineAfter {
+        ~OnLineAfter() { InstrumentPresence::reset(); }
+    } onLineAfter;
+    InstrumentPresence::answerTimedOut();
+    ClockWin::instance().stopAll();
+    testsupport::shownMessages().clear();
+    Layer_Menu_Module::setChooser([](const Layer_Menu_Module::Menu&, Int, Int) -> std::optional<Int> {
+        return std::nullopt;
+    });
+    ctl::click(*window().ButC(6), 10, 10);
+    Layer_Menu_Module::setChooser({});
+    EXPECT_EQ(ClockWin::instance().PrgCOMM_Dreq->mode(), platform::Timer::Mode::Single);
+    EXPECT_TRUE(ClockWin::instance().PrgCOMM_Dreq_channels[3]);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !ClockWin::instance().PrgCOMM_Dreq_channels[3]; }));
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+    EXPECT_TRUE(InstrumentPresence::offLine());
+}
+
 // The window decides nothing about a removal itself: even a program's only layer goes to the
 // layer commands, whose refusal is theirs.
 TEST_F(CommonWindow, TheRemoveMenuHandsEveryLayerToTheLayerCommands)

@@ -177,6 +177,11 @@ void PrgCOMM::closesWithMe(Dependent which, std::function<void()> closeIfOpen)
 
 void PrgCOMM::installHooks()
 {
+    // A solo or mute reaches the tiles through the accessor, which makes the window, hidden.
+    Layer_Module::setProgramWindowMaker([] {
+        if (!exists())
+            instance();
+    });
     auto& h = ProgramPageHooks::hooks();
     h.programCommonWindow = [](Int parameter) { ifOpen([parameter](PrgCOMM& w) { w.Par_SetValueC(parameter); }); };
     h.slidersWindow = [](Int parameter) {

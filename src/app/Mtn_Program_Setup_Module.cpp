@@ -980,11 +980,11 @@ void Select_Prg_Program(Int channel, Int id)
     // The info page shows the page of the program the channel held before.
     if (D::VinfoP_Win == 1)
         VinfoP::ifOpen([](VinfoP& w) { w.closeWithoutAsking(); });
-    D::CUR_Prg[std::size_t(channel)] = id;
-    if (!D::MtnOBJ)
-        return;
-    const auto captions = programCaptions(id);
+    // Without the object store this stops here (NilObjectException), before the channel's
+    // current program is written.
     const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(id)];
+    D::CUR_Prg[std::size_t(channel)] = id;
+    const auto captions = programCaptions(id);
     TMAIN::ifOpen([&](TMAIN& w) { w.BankCnt->showProgram(channel, id, captions, p.CatM(), p.CatS()); });
     MixerViews::programSelected(channel, id);
     ProgramSelection::shown(channel, id);

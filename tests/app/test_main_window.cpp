@@ -1110,6 +1110,18 @@ TEST_F(MainWindow, OutsideNumbersAreRefusedBeforeTheyIndexOrSend)
     EXPECT_EQ(bank->ZoneArr->shownRows(), 16);
 }
 
+// Showing a program needs the object store: without it the show stops at the store with the
+// nil-object failure, to its caller, and the channel's current program stays as it was.
+TEST_F(MainWindow, ShowingAProgramWithoutTheObjectStoreStopsAtTheStore)
+{
+    const auto prg = D::CUR_Prg;
+    ASSERT_NE(prg[1], 5);
+    D::MtnOBJ.clear();
+    EXPECT_THROW(Mtn_Program_Setup_Module::Select_Prg_Program(1, 5), platform::NilObjectException);
+    D::MtnOBJ.create();
+    EXPECT_EQ(D::CUR_Prg, prg);
+}
+
 TEST_F(MainWindow, ResizeFitsWholeRowsAndTheExitQuestionGuardsTheClose)
 {
     main->resize(1009, 640);

@@ -767,6 +767,8 @@ TEST_F(Startup, ShortcutEditorOpensItsWindowByCodeOnlyAndOnce)
 TEST_F(Startup, ModeCommandsSwitchModeAndKeepChannelPerMode)
 {
     App& app = App::instance();
+    // The channel's program is shown from the object store, as the started editor has it.
+    D::MtnOBJ.create();
     Mtn_Program_Setup_Module::Select_Prg_Channel(4);
     app.menuItemChosen("ModeSETUP");
     EXPECT_EQ(W::Mtn_Mode, 1);

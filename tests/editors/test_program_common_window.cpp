@@ -60,6 +60,7 @@
 #include <QPointer>
 #include "../controls/ControlEvents.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -206,6 +207,40 @@ TEST_F(CommonWindow, SoloAndMuteMadeWhileTheWindowIsAwayShowOnItsTilesWhenItCome
     EXPECT_EQ(window().tile(0).Solo, 0);
     EXPECT_EQ(window().tile(0).Mute, 1);
     EXPECT_EQ(window().tile(1).Mute, 0);
+    Layer_Module::ResetSoloMute();
+}
+
+// With no program window, a solo or mute that reaches the tiles makes the window, hidden, and its
+// tiles show the change; a mute mode that reaches no tile makes none.
+TEST_F(CommonWindow, ASoloOrMuteWithNoProgramWindowMakesItHiddenWithTheChangeOnItsTiles)
+{
+    struct Row {
+        const char* kind;
+        std::function<bool()> change;
+        bool made;
+        std::function<bool(PrgCOMM&)> shows;
+    };
+    const Row rows[] = {
+        {"solo", [] { return Layer_Module::SoloLayer(3, 1, 1); }, true, [](PrgCOMM& w) { return w.tile(1).Solo == 1; }},
+        {"mute", [] { return Layer_Module::MuteLayer(3, 0, 2); }, true, [](PrgCOMM& w) { return w.tile(0).Mute == 1; }},
+        {"all unmuted", [] { return Layer_Module::MuteLayer(3, 0, 0); }, true, [](PrgCOMM& w) { return w.tile(0).Mute == 0; }},
+        {"mode 7", [] { return Layer_Module::MuteLayer(3, 0, 7); }, false, {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.kind);
+        Layer_Module::ResetSoloMute();
+        if (PrgCOMM::exists())
+            delete &PrgCOMM::instance();
+        ASSERT_FALSE(D::PrgCOMM_Win);
+        ASSERT_TRUE(r.change());
+        ASSERT_EQ(PrgCOMM::exists(), r.made);
+        if (!r.made)
+            continue;
+        PrgCOMM& w = *PrgCOMM::existing();
+        EXPECT_TRUE(D::PrgCOMM_Win);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_TRUE(r.shows(w));
+    }
     Layer_Module::ResetSoloMute();
 }
 
@@ -643,6 +678,29 @@ TEST_F(CommonWindow, LayerMenusListTheTilesAndTheLastLayerCannotBeRemoved)
     ASSERT_EQ(testsupport::shownMessages().size(), 1u);
     EXPECT_EQ(testsupport::shownMessages()[0], "Layer 1 cannot be removed!");
     EXPECT_TRUE(sent().empty());
+}
+
+// "Add" asks for the common part and summary 50 ms later also off line and with the add menu
+// dismissed: the request then goes nowhere, and nothing is said or waited for.
+TEST_F(CommonWindow, AddArmsTheCommonRequestOffLineAsOnLineAndADismissedMenuSaysNothing)
+{
+    struct OnLineAfter {
+        ~OnLineAfter() { InstrumentPresence::reset(); }
+    } onLineAfter;
+    InstrumentPresence::answerTimedOut();
+    ClockWin::instance().stopAll();
+    testsupport::shownMessages().clear();
+    Layer_Menu_Module::setChooser([](const Layer_Menu_Module::Menu&, Int, Int) -> std::optional<Int> {
+        return std::nullopt;
+    });
+    ctl::click(*window().ButC(6), 10, 10);
+    Layer_Menu_Module::setChooser({});
+    EXPECT_EQ(ClockWin::instance().PrgCOMM_Dreq->mode(), platform::Timer::Mode::Single);
+    EXPECT_TRUE(ClockWin::instance().PrgCOMM_Dreq_channels[3]);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !ClockWin::instance().PrgCOMM_Dreq_channels[3]; }));
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+    EXPECT_TRUE(InstrumentPresence::offLine());
 }
 
 // The window decides nothing about a removal itself: even a program's only layer goes to the

@@ -3,6 +3,7 @@
 #include "support/TestEnvironment.h"
 
 #include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
 #include "model/Win_Manage_Module.h"
 #include "midi/ClockWin.h"
 #include "midi/FIFOClass.h"
@@ -116,6 +117,11 @@ protected:
 
 TEST_F(IncomingDispatch, ProgramChangeTakesTheChannelsBank)
 {
+    // The change on the current channel is shown from the object store, as the started editor has it.
+    Declaration_Module::MtnOBJ.create();
+    struct StoreGoes {
+        ~StoreGoes() { Declaration_Module::MtnOBJ.clear(); }
+    } storeGoes;
     in({0xB2, 0x20, 0x03});
     in({0xC2, 0x05});
     EXPECT_EQ(Declaration_Module::CUR_Prg[2], 389);

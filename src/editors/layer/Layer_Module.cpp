@@ -16,6 +16,8 @@
 
 #include <QDebug>
 
+#include <functional>
+
 namespace Layer_Module {
 
 namespace D = Declaration_Module;
@@ -219,7 +221,23 @@ Int& entryOf(std::array<Int, kLayers>& row, Int layer)
     return row[static_cast<std::size_t>(layer)];
 }
 
+std::function<void()>& programWindowMaker()
+{
+    static std::function<void()> make;
+    return make;
+}
+
+// The program window's tiles are reached through its accessor, which makes the window, hidden,
+// when there is none (it is open from then on; whoever opens program editing shows it).
+void reachProgramTiles()
+{
+    if (programWindowMaker())
+        programWindowMaker()();
+}
+
 } // namespace
+
+void setProgramWindowMaker(std::function<void()> make) { programWindowMaker() = std::move(make); }
 
 std::string SoloMessage(Int channel, Int layer, Int value) { return shortMessage(0x22, channel, layer, value); }
 std::string MuteMessage(Int channel, Int layer, Int mode) { return shortMessage(0x21, channel, layer, mode); }
@@ -246,11 +264,13 @@ bool SoloLayer(Int channel, Int layer, Int value)
     // LEDs would show a solo the program they show does not have.
     const bool shown = channel == D::CUR_CHANNEL;
     auto& row = rowOf(SoloL_ON, channel);
-    if (shown)
+    if (shown) {
+        reachProgramTiles();
         eachView("layer tile", [&](LayerViews& v) {
             for (Int i = 0; i < kLayers; ++i)
                 v.tileSolo(i, 0);
         });
+    }
     row.fill(0);
     entryOf(row, layer) = value;
     if (shown) {
@@ -278,6 +298,8 @@ bool MuteLayer(Int channel, Int layer, Int mode)
     const bool shown = channel == D::CUR_CHANNEL;
     switch (mode) {
     case 0:
+        if (shown)
+            reachProgramTiles();
         rowOf(MuteL_ON, channel).fill(0);
         if (shown)
             eachView("layer tile", [&](LayerViews& v) {
@@ -287,6 +309,8 @@ bool MuteLayer(Int channel, Int layer, Int mode)
         break;
     case 1:
     case 2:
+        if (shown)
+            reachProgramTiles();
         entryOf(rowOf(MuteL_ON, channel), layer) = mode - 1;
         if (shown)
             eachView("layer tile", [&](LayerViews& v) { v.tileMute(layer, mode - 1); });

@@ -42,6 +42,10 @@ bool SoloLayer(Int channel, Int layer, Int value);
 // nothing here and is only sent. Modes 0..2 fail (OutOfBounds) on a channel outside 0..16, and
 // 1 and 2 on a layer outside 0..31, before the message; a mode outside 0..127 is refused.
 bool MuteLayer(Int channel, Int layer, Int mode);
+// The program window's tiles are reached through its accessor, which makes the window, hidden,
+// when there is none: the maker the program window installs (PrgCOMM::installHooks). Until one is
+// installed nothing is made.
+void setProgramWindowMaker(std::function<void()> make);
 // The messages alone: header, 0x22 (solo) or 0x21 (mute), channel, layer, value, F7. False
 // (nothing sent) when a byte would not be a data byte or the output refused it.
 bool COM_SoloLayer(Int channel, Int layer, Int value);

@@ -177,6 +177,11 @@ void PrgCOMM::closesWithMe(Dependent which, std::function<void()> closeIfOpen)
 
 void PrgCOMM::installHooks()
 {
+    // A solo or mute reaches the tiles through the accessor, which makes the window, hidden.
+    Layer_Module::setProgramWindowMaker([] {
+        if (!exists())
+            instance();
+    });
     auto& h = ProgramPageHooks::hooks();
     h.programCommonWindow = [](Int parameter) { ifOpen([parameter](PrgCOMM& w) { w.Par_SetValueC(parameter); }); };
     h.slidersWindow = [](Int parameter) {
@@ -515,9 +520,9 @@ void PrgCOMM::ButC_Click(Int index)
     case 5: Win_Manage_Module::Write_Program(); return;
     case 6:
         // The strip follows what the instrument made of the add, also after a dismissed menu. Off
-        // line nothing would answer: the add is refused in one line and the strip stays as it is.
-        if (!InstrumentPresence::offLine())
-            requestCommon(ch);
+        // line the request goes nowhere when it falls due (nothing waits on it) and the add itself
+        // is refused in one line.
+        requestCommon(ch);
         Layer_Menu_Module::PopUpAdd(ch, at.x(), at.y());
         return;
     case 7: KeyZones::instance().ShowMe("L"); return;

@@ -5,8 +5,10 @@
 // what the channel's edit buffer displays (through ProgramViews) and asks the instrument again
 // for the channel's common part and summary 50 ms after each activation.
 //
-// Other code reaches it with ifOpen/isOpen only (no lookup makes it); installHooks, run at
-// start-up, lets the program pages' dispatch repaint its controls while it is open. The window is
+// Other code reaches it with ifOpen/isOpen only (no lookup makes it), but for a layer's solo and
+// mute, which reach its tiles through the accessor and so make it, hidden, when there is none;
+// installHooks, run at start-up, installs that maker and lets the program pages' dispatch repaint
+// its controls while it is open. The window is
 // open (Declaration_Module::PrgCOMM_Win) from its making to its closing, shown or not: an organ
 // program on its channel hides it without closing it, and the edit buffer's display of an organ
 // program closes it then.

@@ -1,6 +1,7 @@
 // The modulation rows of the FX page module: build, chain applier, row follow-ups, menus, and
 // the rows' paths of the value dispatch, the value menus and the refresh.
 #include "editors/fx/New_FXModuleMods.h"
+#include "editors/fx/New_FXModule.h"
 
 #include "controls/ControlDomains.h"
 #include "controls/ControlLog.h"
@@ -342,10 +343,13 @@ bool FXMOD_RowMenu(Int columnCode, Int max, Int index, Int dx, Int dy)
     return true;
 }
 
-void FXM_ShowMenu(QvrVirFXMCont& control, Int chain, Int, Int index, Int dx, Int dy)
+void FXM_ShowMenu(QvrVirFXMCont& control, Int chain, Int box, Int index, Int dx, Int dy)
 {
-    if (control.Group != 7)
+    // A function, LFO or ASR control of this class has the layer value menus of the page class.
+    if (control.Group != 7) {
+        FX_ShowMenu(control, chain, box, index, dx, dy);
         return;
+    }
     if (FXMOD_RowMenu(control.Param_FXM, control.Max, index, dx, dy))
         FXMM_Update(control, chain, index);
 }

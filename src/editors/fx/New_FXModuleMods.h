@@ -61,6 +61,7 @@ void FXM_ValueChanged(QvrVirFXMCont& control, Int chain, Int box, Int index, Int
 // false for a dismissed menu. A row outside 0-29 raises.
 bool FXMOD_RowMenu(Int columnCode, Int max, Int index, Int dx, Int dy);
 // The rows' value menus: the box, parameter and source menus; adjust and depth only refresh.
+// A control of another group has the menus of FX_ShowMenu.
 void FXM_ShowMenu(QvrVirFXMCont& control, Int chain, Int box, Int index, Int dx, Int dy);
 // The refresh after an edit, for the modulation row controls: the same routing as FXM_Update
 // (New_FXModule.h), with the column code read from Param_FXM.

@@ -327,6 +327,18 @@ TEST_F(Pages, ValueMenusOfFunctionAndLfoControls)
     EXPECT_EQ(asked, (std::vector<std::string>{"0/118 0..998", "2/98 0..998"}));
     EXPECT_EQ(New_FXModule::QVR_FXF[118], 3);
     EXPECT_EQ(New_FXModule::QVR_FXF[4], 3);
+    // The modulation rows' class has the same menus for these groups.
+    asked.clear();
+    QvrVirFXMCont rowKind;
+    rowKind.SetMinMax(0, 998);
+    for (Int group : {3, 5}) {
+        rowKind.Group = group;
+        rowKind.Param = 98;
+        rowKind.mValue = 0;
+        New_FXModule::FXM_ShowMenu(rowKind, 0, 0, 118, 0, 0);
+        EXPECT_EQ(rowKind.mValue, 3) << group;
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{"0/118 0..998", "2/98 0..998"}));
     ProgramPageHooks::clear();
 }
 

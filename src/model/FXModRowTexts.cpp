@@ -38,14 +38,17 @@ std::string editedBoxName(int64_t box)
 }
 
 // The adjust cell reads its exception code too: read as the box parameter alone, a delay adjust
-// above its last step and a frequency past the instrument's limit showed values the instrument
-// never gets (it receives 0 beats, and the frequency stopped at the limit).
+// above its last step and a frequency adjust showed values the instrument never gets (it receives
+// 0 beats; the frequency comes from the instrument's table, which names the note one semitone up
+// for cell values -1 to 18 where the box parameter's text names the note itself, and stops at
+// 7459 Hz).
 std::string adjustText(int64_t displayType, int64_t unitType, int64_t value, int64_t exceptionCode)
 {
     // Shown as what is sent: the instrument gets 0 beats for a delay adjust above its last step.
     if (exceptionCode == kDelayAdjustCode && value > kDelayAdjustLastSent)
         return FX_Module::Let_FX_VALUELAB(displayType, unitType, 0);
-    // A frequency adjust shows the frequency it sends, which stops at the instrument's limit.
+    // A frequency adjust shows the frequency it sends: "29 Hz" for cell value 9, not the box
+    // parameter's "28 Hz", and at most 7459 Hz.
     if (exceptionCode == kFrequencyAdjustCode)
         if (const auto hertz = FXTextSources::sentValue(exceptionCode, value))
             return NumberTexts::whole(*hertz) + " Hz";

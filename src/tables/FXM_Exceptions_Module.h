@@ -31,8 +31,10 @@ Int FXMOD_Exceptions_Adjust(Int displayType, Int unitType, Int minimum, Int maxi
 // that code; 0 for a code without a conversion (callers pass only codes above 0).
 Int Exception_Value_FXM(Int code, Int value);
 
-// The frequency in whole hertz of semitone index u (0-139: 8 Hz to 25088 Hz); 0 outside. The
-// frequency texts of FX parameters use this table too, so what is shown is what is sent.
+// The frequency in whole hertz of semitone index u (0-139: 8 Hz to 25088 Hz), as the instrument
+// takes it; 0 outside. For 11-30 it names the note one semitone above the index, unlike the box
+// parameter's frequency text (FXF_25088HZ); the adjust cell of a frequency shows this value, so
+// what is shown there is what is sent.
 Int semitoneHertz(Int u);
 // The frequency sent for an Adjust cell value: semitoneHertz(v + 12), at most 7459; 0 outside.
 Int z_Adjust_8Hz(Int value);

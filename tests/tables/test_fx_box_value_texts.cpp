@@ -4,6 +4,7 @@
 #include "midi/ObjectModule.h"
 #include "model/FXChainClass.h"
 #include "tables/FXBoxValueTexts.h"
+#include "tables/FXM_Exceptions_Module.h"
 #include "model/FXModRowTexts.h"
 #include "tables/FXNameTexts.h"
 #include "tables/FXScaleTexts.h"
@@ -201,6 +202,29 @@ TEST_F(FXModRowTexts, FrequencyAdjustShowsTheFrequencySent)
     // Other codes and the box parameter itself keep their texts.
     EXPECT_EQ(Let_FXMOD_VALUELAB(0, kModAdjust, 2, 2, 110, 0), FXF_25088HZ(122));
     EXPECT_EQ(Let_FX_VALUELAB(2, 2, 110), FXF_25088HZ(122));
+}
+
+// With the editor's own conversion: the instrument's frequency table names the note one semitone
+// up for cell values -1 to 18, where the box parameter's text names the note itself, and stops at
+// 7459 Hz; the adjust cell reads what goes out in both places.
+TEST_F(FXModRowTexts, FrequencyAdjustReadsTheInstrumentsTable)
+{
+    FXTextSources::install({.sentValue = &FXM_Exceptions_Module::Exception_Value_FXM});
+    struct Row {
+        int64_t value;
+        const char* shown;
+        const char* boxText;
+    };
+    const Row rows[] = {
+        {-12, "8 Hz", "8 Hz"},   {-2, "15 Hz", "15 Hz"},       {-1, "16 Hz", "15 Hz"},
+        {9, "29 Hz", "28 Hz"},   {18, "49 Hz", "46 Hz"},       {19, "49 Hz", "49 Hz"},
+        {57, "440 Hz", "440 Hz"}, {107, "7459 Hz", "7902 Hz"}, {127, "7459 Hz", "25088 Hz"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(Let_FXMOD_VALUELAB(0, kModAdjust, 2, 2, r.value, 22), r.shown) << r.value;
+        EXPECT_EQ(std::to_string(FXM_Exceptions_Module::z_Adjust_8Hz(r.value)) + " Hz", r.shown) << r.value;
+        EXPECT_EQ(Let_FX_VALUELAB(2, 2, r.value), r.boxText) << r.value;
+    }
 }
 
 TEST_F(FXModRowTexts, FXChainAsrAndLfoTexts)

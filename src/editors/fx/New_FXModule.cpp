@@ -323,8 +323,14 @@ void FX_ValueChanged(QvrVirPRGCont& control, Int chain, Int box, Int index, Int 
     }
 }
 
-void FX_ShowMenu(QvrVirPRGCont& control, Int, Int, Int index, Int dx, Int dy)
+void FX_ShowMenu(QvrVirPRGCont& control, Int chain, Int, Int index, Int dx, Int dy)
 {
+    if (control.Group == 7) {
+        // A modulation-row control of this class has the same menus as the rows' own cells.
+        if (FXMOD_RowMenu(control.Param, control.Max, index, dx, dy))
+            FXM_Update(control, chain, index);
+        return;
+    }
     auto& pop = ProgramPageHooks::hooks().PopMenuLayerPar;
     Int layer = 0, parameter = 0;
     if (control.Group == kGroupFunction) {

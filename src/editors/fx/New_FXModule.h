@@ -54,7 +54,8 @@ void APL_FXFUN(const platform::ByteBuffer& base);
 // A changed value of a box (group 1), function (3) or LFO/ASR (5) control. Marks the chain
 // changed when something was stored.
 void FX_ValueChanged(QvrVirPRGCont& control, Int chain, Int box, Int index, Int value, Int exceptionCode);
-// The value menu of a function (3) or LFO/ASR (5) control; box parameters have none.
+// The value menu of a function (3), LFO/ASR (5) or modulation-row (7, FXMOD_RowMenu) control;
+// box parameters have none.
 void FX_ShowMenu(QvrVirPRGCont& control, Int chain, Int box, Int index, Int dx, Int dy);
 // Redraws a changed control wherever an open window shows it.
 void FXM_Update(QvrVirPRGCont& control, Int box, Int n);

@@ -1,6 +1,7 @@
 // The modulation rows of the FX page module: build, chain applier, row follow-ups, menus, and
 // the rows' paths of the value dispatch, the value menus and the refresh.
 #include "editors/fx/New_FXModuleMods.h"
+#include "editors/fx/New_FXModule.h"
 
 #include "controls/ControlDomains.h"
 #include "controls/ControlLog.h"
@@ -311,23 +312,21 @@ void FXM_ValueChanged(QvrVirFXMCont& control, Int, Int box, Int index, Int value
     FXMM_Update(control, box, r);
 }
 
-void FXM_ShowMenu(QvrVirFXMCont& control, Int chain, Int, Int index, Int dx, Int dy)
+bool FXMOD_RowMenu(Int columnCode, Int max, Int index, Int dx, Int dy)
 {
-    if (control.Group != 7)
-        return;
     if (!rowOk(index))
         throw platform::OutOfBoundsException("modulation row " + std::to_string(index));
     const QPoint at = QCursor::pos();
     const Int x = at.x() + dx, y = at.y() + dy;
     Int chosen = kNoChoice;
     QvrVirFXMCont* target = nullptr;
-    switch (control.Param_FXM) {
+    switch (columnCode) {
     case 501:
         chosen = MOD_PopFXBoxes(MOD_NOB, x, y);
         target = modControl(index);
         break;
     case 502:
-        chosen = MOD_PopFXParam(MOD_BoxFXID[std::size_t(index)], control.Max, x, y);
+        chosen = MOD_PopFXParam(MOD_BoxFXID[std::size_t(index)], max, x, y);
         target = modControl(index + 30);
         break;
     case 504:
@@ -338,10 +337,21 @@ void FXM_ShowMenu(QvrVirFXMCont& control, Int chain, Int, Int index, Int dx, Int
     }
     if (target) {
         if (chosen == kNoChoice)
-            return;
+            return false;
         target->PutValue(0, 0, chosen);
     }
-    FXMM_Update(control, chain, index);
+    return true;
+}
+
+void FXM_ShowMenu(QvrVirFXMCont& control, Int chain, Int box, Int index, Int dx, Int dy)
+{
+    // A function, LFO or ASR control of this class has the layer value menus of the page class.
+    if (control.Group != 7) {
+        FX_ShowMenu(control, chain, box, index, dx, dy);
+        return;
+    }
+    if (FXMOD_RowMenu(control.Param_FXM, control.Max, index, dx, dy))
+        FXMM_Update(control, chain, index);
 }
 
 void FXMM_Update(QvrVirFXMCont& control, Int box, Int index)

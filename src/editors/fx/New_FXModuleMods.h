@@ -55,7 +55,13 @@ Int MOD_PopFXParam(Int algorithm, Int last, Int x, Int y);
 
 // The rows' part of the value dispatch (group 7): cache, chain write, follow-ups, refresh.
 void FXM_ValueChanged(QvrVirFXMCont& control, Int chain, Int box, Int index, Int value, Int exceptionCode);
+// The menu of a modulation row's cell by its column code: the box (501), parameter (502, names up
+// to `max`) and source (504) menus, their choice put into the row's cell of that column. True
+// when the row is to be refreshed: after a choice, and at once for a column without a menu;
+// false for a dismissed menu. A row outside 0-29 raises.
+bool FXMOD_RowMenu(Int columnCode, Int max, Int index, Int dx, Int dy);
 // The rows' value menus: the box, parameter and source menus; adjust and depth only refresh.
+// A control of another group has the menus of FX_ShowMenu.
 void FXM_ShowMenu(QvrVirFXMCont& control, Int chain, Int box, Int index, Int dx, Int dy);
 // The refresh after an edit, for the modulation row controls: the same routing as FXM_Update
 // (New_FXModule.h), with the column code read from Param_FXM.

@@ -15,6 +15,7 @@
 #include "support/TestEnvironment.h"
 #include "support/SearchTurns.h"
 #include "support/WhileOpen.h"
+#include "support/MenuClicks.h"
 #include "editors/fx/FX_UsageCont.h"
 #include "model/FXChainUsage.h"
 #include "controls/PBarClass.h"
@@ -326,7 +327,44 @@ TEST_F(Pages, ValueMenusOfFunctionAndLfoControls)
     EXPECT_EQ(asked, (std::vector<std::string>{"0/118 0..998", "2/98 0..998"}));
     EXPECT_EQ(New_FXModule::QVR_FXF[118], 3);
     EXPECT_EQ(New_FXModule::QVR_FXF[4], 3);
+    // The modulation rows' class has the same menus for these groups.
+    asked.clear();
+    QvrVirFXMCont rowKind;
+    rowKind.SetMinMax(0, 998);
+    for (Int group : {3, 5}) {
+        rowKind.Group = group;
+        rowKind.Param = 98;
+        rowKind.mValue = 0;
+        New_FXModule::FXM_ShowMenu(rowKind, 0, 0, 118, 0, 0);
+        EXPECT_EQ(rowKind.mValue, 3) << group;
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{"0/118 0..998", "2/98 0..998"}));
     ProgramPageHooks::clear();
+}
+
+// A modulation-row control of the page class opens the rows' menus as the rows' own cells do: a
+// click on the value field of a Source control opens the FX modulation sources, and the choice
+// goes into the row's source cell.
+TEST_F(Pages, AClickOnAModulationRowsSourceControlOpensTheSourceMenu)
+{
+    QvrVirPRGCont& c = *New_FXModule::QVRFXF(4);
+    const Int group = c.Group, param = c.Param, index = c.xIndex;
+    c.Group = 7;
+    c.Param = 504;
+    c.xIndex = 2;
+    ASSERT_EQ(c.DomainType, 703);
+    ASSERT_EQ(c.Align, 1);
+    QvrVirPRGCont& source = *New_FXModule::modControl(92);
+    source.mValue = 0;
+    QvrVirCan can;
+    can.Initialize(&c, 0, 0);
+    const bool chosen = testsupport::chooseFromPopup([&] { ctl::press(can, double(c.width - 4), 4.0); }, "ON");
+    ctl::release(can, double(c.width - 4), 4.0);
+    c.Group = group;
+    c.Param = param;
+    c.xIndex = index;
+    EXPECT_TRUE(chosen) << "no source menu opened";
+    EXPECT_EQ(source.mValue, 127);
 }
 
 TEST_F(Pages, ModulationMarksComeFromTheChainsOwnRecordsOnly)

@@ -22,9 +22,11 @@ void Initialize_INFOVP()
 std::string controlDescription(Int channel, Int c)
 {
     if (channel < 0 || channel >= kChannels)
-        return {};
+        throw platform::OutOfBoundsException("no control table for channel " + std::to_string(channel));
     const ObjectRef<VPTClass>& entry = INFOVP[static_cast<std::size_t>(channel)];
-    return entry ? entry->Control_Description(c) : std::string();
+    if (!entry)
+        throw platform::NilObjectException("no control table for channel " + std::to_string(channel));
+    return entry->Control_Description(c);
 }
 
 namespace {

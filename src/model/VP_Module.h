@@ -41,10 +41,8 @@ extern ChannelTables INFOVP;
 void Initialize_INFOVP();
 
 // What the program on the channel describes control number c as; the empty text when it
-// describes nothing, and also for a channel outside 0-15 or an entry not filled yet, so a name
-// drawn early or for a stray channel is the plain name rather than a failure: the destination
-// texts are asked while a setup control paints its value, and a raise there would end the
-// paint, leaving the control without its value.
+// describes nothing. A channel outside 0-15 raises OutOfBoundsException, an entry not filled
+// yet NilObjectException.
 std::string controlDescription(Int channel, Int c);
 
 // Control-source name. With flag set, 2-95 are first named by the physical-control lookup of

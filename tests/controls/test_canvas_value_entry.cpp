@@ -168,3 +168,14 @@ TEST_F(CanvasValueEntry, AListWithoutItsCallingControlFails)
         EXPECT_FALSE(w.isVisible());
     }
 }
+
+TEST_F(CanvasValueEntry, AValueWithoutItsCallingControlFails)
+{
+    ctl::click(*box, 30, 20);
+    ASSERT_TRUE(CntCnt::exists());
+    CntCnt& w = CntCnt::instance();
+    w.Combo->PLMP = w.Combo->PLMIX = nullptr;
+    w.Combo->setEditText("42");
+    EXPECT_THROW(w.Combo->ChangeValue(), platform::NilObjectException);
+    EXPECT_TRUE(changed.empty());
+}

@@ -511,6 +511,19 @@ TEST_F(ValuePopups, ComboSetUpFailuresReachTheCaller)
     }
 }
 
+TEST_F(ValuePopups, ComboWithoutItsHostFailsToTheCaller)
+{
+    QvrVirPRGCont layer;
+    describe(layer, kLayer, 0, 9);
+    QWidget win;
+    Combo_POP_class pop(&win);
+    EXPECT_THROW(pop.Set_QvrVir(nullptr, 0, 0, 0), platform::NilObjectException);
+    EXPECT_THROW(pop.Set_QvrVir(&layer, 0, 0, 0), platform::NilObjectException) << "no container";
+    EXPECT_THROW(pop.Event_KeyDown("\x1b"), platform::NilObjectException);
+    Cnt_Combo combo(&win);
+    EXPECT_THROW(combo.Event_KeyDown("\x1b"), platform::NilObjectException);
+}
+
 TEST_F(ValuePopups, StandAloneComboConsumesKeysAndLeavesItsWindow)
 {
     QWidget win;

@@ -64,15 +64,16 @@ TEST_F(DestinationNames, DescribedControllersCarryTheirDescription)
     EXPECT_EQ(VP_Module::SEP_ModDestVP_Vor(6, 7), "MIDI 07");
 }
 
-TEST_F(DestinationNames, AStrayChannelGivesTheNameAlone)
+TEST_F(DestinationNames, AStrayChannelOrAnUnfilledEntryFailsAControllerName)
 {
     describe(0, 7, "Reverb Mix");
     for (int64_t channel : {-1, 16, 1000}) {
-        EXPECT_EQ(VP_Module::SEP_ModDestVP(channel, 7), "MIDI 07");
-        EXPECT_EQ(VP_Module::SEP_ModDestVP(channel, 128), "Pitch");
+        EXPECT_THROW(VP_Module::SEP_ModDestVP(channel, 7), platform::OutOfBoundsException) << channel;
+        EXPECT_EQ(VP_Module::SEP_ModDestVP(channel, 128), "Pitch") << "the channel is not used";
     }
     VP_Module::INFOVP[0].clear();
-    EXPECT_EQ(VP_Module::SEP_ModDestVP(0, 7), "MIDI 07");
+    EXPECT_THROW(VP_Module::SEP_ModDestVP(0, 7), platform::NilObjectException);
+    EXPECT_EQ(VP_Module::SEP_ModDestVP(0, 0), "Bank");
 }
 
 TEST(PhysicalControlCaptions, CaptionsAndFallbacks)

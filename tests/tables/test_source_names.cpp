@@ -93,7 +93,7 @@ TEST_F(SourceNamesOfAChannel, AStrayChannelOrAnUnfilledEntryFailsThePhysicalCont
     EXPECT_THROW(VP_Module::get_ModControl(4, 12, true), platform::NilObjectException);
     // Without the physical-control lookup the plain name stands.
     EXPECT_EQ(VP_Module::get_ModControl(4, 12, false), "12 Slider 1");
-    EXPECT_EQ(VP_Module::controlDescription(4, 12), "");
+    EXPECT_THROW(VP_Module::controlDescription(4, 12), platform::NilObjectException);
 }
 
 TEST(PhysicalControlNames, NamesOfTheControls)

@@ -9,7 +9,9 @@
 #include "controls/FM_Menus.h"
 #include "controls/PicturePainter.h"
 #include "controls/PopupMenu.h"
+#include "model/Declaration_Module.h"
 #include "model/FMControls.h"
+#include "model/Win_Manage_Module.h"
 #include "tables/FMDescriptors.h"
 
 #include <QCursor>
@@ -93,6 +95,12 @@ bool routed(QvrVirFMCont::Int domainType)
 } // namespace
 
 bool QvrVirFMCont::hasFacesFor(Int domainType) const { return routed(domainType); }
+
+void QvrVirFMCont::applyLookOfDomain()
+{
+    if (routed(DomainType))
+        InitPRG();
+}
 
 QvrVirFMCont::Int QvrVirFMCont::getValue(Int channel, Int layer)
 {
@@ -220,6 +228,28 @@ void QvrVirFMCont::Increment(Int channel, Int layer, Int step)
         return;
     mValue = n;
     CEXE_ValueChanged(channel, layer, xIndex, n);
+}
+
+void QvrVirFMCont::Increase(Int channel, Int layer, Int direction)
+{
+    if (direction == 0)
+        return;
+    if (Domain == 99) {
+        QvrVirPRGCont::Increase(channel, layer, direction);
+        return;
+    }
+    const Int p = Win_Manage_Module::Pref_Control[0];
+    Increment(channel, layer, direction < 0 ? -p : p);
+}
+
+std::string QvrVirFMCont::FindLabel(Int value)
+{
+    switch (Domain) {
+    case 0: return labels().Let_Layer_Label(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, xIndex, value);
+    case 5: return labels().Let_AlgMod_Label(MixP, xIndex - (MixP * 100 + 400), value);
+    case -1: return std::to_string(value);
+    default: return {};
+    }
 }
 
 bool QvrVirFMCont::Toggle(Int channel, Int layer, Int, Int value)

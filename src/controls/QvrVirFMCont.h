@@ -60,6 +60,12 @@ public:
     // line) is centred on its measured width, a value box's starts at CapLeft.
     void SetCaption(const std::string& text) override;
     void Increment(Int channel, Int layer, Int step) override;
+    // A control of label numbers (text kind 99) steps to the next labelled one; any other steps
+    // one wheel unit through Increment, whatever its instance number.
+    void Increase(Int channel, Int layer, Int direction) override;
+    // The value text of a value by the text kind: 0 the layer parameter's, 5 the algorithm
+    // block's, -1 the plain number; nothing for any other kind (the FM text, 6, included).
+    std::string FindLabel(Int value) override;
     // A hidden control turns into the brushed metal, stretched over the whole picture; a button
     // keeps the face PicUp or PicDn last drew; every other kind is the shared control's repaint.
     void Repaint() override;
@@ -84,8 +90,9 @@ public:
     void InitSTP() { InitPRG(); }
 
 protected:
-    // Every FM control has the layer page's look.
-    void applyLookOfDomain() override { InitPRG(); }
+    // A control of the FM data or of the layer image has the layer page's look; a control of
+    // any other domain keeps the places it has.
+    void applyLookOfDomain() override;
     bool roundThirdTick() const override { return true; }
     // The FM page's buttons have faces only for the FM data and the FM values of the layer.
     bool hasFacesFor(Int domainType) const override;

@@ -6,6 +6,7 @@
 #include "model/Declaration_Module.h"
 #include "model/Global_Module.h"
 #include "model/MasterClass.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/ColourScheme.h"
 #include "controls/ControlDrawing.h"
 #include "controls/ControlPictures.h"
@@ -917,5 +918,46 @@ TEST(ControlFonts, ALooksTextSizeIsTakenAsGiven)
     for (int64_t size : {9, 11, 200, 240, 300}) {
         EXPECT_EQ(controls::controlFont(size).pixelSize(), size) << size;
         EXPECT_EQ(controls::controlFont(size, true).pixelSize(), size) << size;
+    }
+}
+
+// What an FM control's set-up and stepping take from its own codes: the look preset runs only for
+// the FM data (901) and the layer image (709); the value texts are the layer parameter's (0), the
+// algorithm block's (5) and the plain number (-1), none for another kind; and a step by Increase
+// goes through Increment whatever the instance number given at set-up.
+TEST_F(ControlDisplay, AnFMControlsLookTextsAndStepsFollowItsOwnCodes)
+{
+    auto made = [](int64_t domainType, int64_t domain, int64_t instance) {
+        auto c = std::make_unique<QvrVirFMCont>(false, 1999); // no FM record: set up by hand
+        c->InitBounds(0, 0, 80, 80, true, 0);
+        c->InitParams(40, "Level", domainType, 0, 127, domain, 5555, instance, 0, 600, 1);
+        c->InitApear(3, 60, 0, false, true, 0);
+        return c;
+    };
+    {
+        SCOPED_TRACE("look preset");
+        EXPECT_EQ(made(901, 6, 0)->KnLeft, 15);
+        EXPECT_EQ(made(709, 6, 0)->KnLeft, 15);
+        EXPECT_EQ(made(705, 6, 0)->KnLeft, 0);
+    }
+    {
+        SCOPED_TRACE("value texts");
+        EXPECT_EQ(made(901, -1, 0)->FindLabel(12), "12");
+        EXPECT_EQ(made(901, 6, 0)->FindLabel(12), "");
+        EXPECT_EQ(made(901, 1, 0)->FindLabel(12), "");
+    }
+    {
+        SCOPED_TRACE("stepping");
+        const int64_t kept = Win_Manage_Module::Pref_Control[0];
+        Win_Manage_Module::Pref_Control[0] = 1;
+        for (int64_t instance : {0, -1, 567}) {
+            auto c = made(705, 6, instance);
+            c->mValue = 20;
+            c->Increase(0, 0, 3);
+            EXPECT_EQ(c->mValue, 21) << instance;
+            c->Increase(0, 0, -3);
+            EXPECT_EQ(c->mValue, 20) << instance;
+        }
+        Win_Manage_Module::Pref_Control[0] = kept;
     }
 }

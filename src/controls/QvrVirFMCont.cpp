@@ -275,12 +275,18 @@ bool QvrVirFMCont::EH_MouseDown(Int channel, Int layer, Int x, Int y, bool conte
     return QvrVirPRGCont::EH_MouseDown(channel, layer, x, y, contextual);
 }
 
-bool QvrVirFMCont::EH_MouseWheel(Int channel, Int layer, Int x, Int y, Int delta)
+bool QvrVirFMCont::EH_MouseWheel(Int channel, Int layer, Int, Int, Int delta)
 {
     // Sources and source layers are chosen from their menus, never stepped.
     if (Param == fd::kKindSource || Param == fd::kKindSourceLayer)
         return true;
-    return QvrVirPRGCont::EH_MouseWheel(channel, layer, x, y, delta);
+    // Every other control steps by the wheel preference, whatever its instance number.
+    const Int p = Win_Manage_Module::Pref_Control[0];
+    if (delta < 0)
+        Increment(channel, layer, -p);
+    else if (delta > 0)
+        Increment(channel, layer, p);
+    return false;
 }
 
 void QvrVirFMCont::CEXE_ValueChanged(Int channel, Int layer, Int param, Int value)

@@ -961,3 +961,27 @@ TEST_F(ControlDisplay, AnFMControlsLookTextsAndStepsFollowItsOwnCodes)
         Win_Manage_Module::Pref_Control[0] = kept;
     }
 }
+
+// The wheel over an FM control: a control-source (567) or source-layer (222) choice answers true
+// and keeps its value; any other steps one notch by the wheel preference and answers false,
+// whatever the instance number it was set up with.
+TEST_F(ControlDisplay, TheWheelStepsAnFMControlByItsKindOfValueAlone)
+{
+    const int64_t kept = Win_Manage_Module::Pref_Control[0];
+    Win_Manage_Module::Pref_Control[0] = 1;
+    struct Case {
+        int64_t param, instance, after;
+        bool answer;
+    } cases[] = {{567, 0, 20, true}, {222, 0, 20, true}, {0, 0, 21, false}, {0, 567, 21, false}};
+    for (const Case& c : cases) {
+        QvrVirFMCont control(false, 1999); // no FM record: set up by hand
+        control.InitBounds(0, 0, 80, 80, true, 0);
+        control.InitParams(40, "Level", 705, 0, 127, 6, 5555, c.instance, c.param, 600, 1);
+        control.InitApear(3, 60, 0, false, true, 0);
+        control.mValue = 20;
+        SCOPED_TRACE("param " + std::to_string(c.param) + " instance " + std::to_string(c.instance));
+        EXPECT_EQ(control.EH_MouseWheel(0, 0, 40, 40, 1), c.answer);
+        EXPECT_EQ(control.mValue, c.after);
+    }
+    Win_Manage_Module::Pref_Control[0] = kept;
+}

@@ -2,6 +2,7 @@
 // shares.
 #include "controls/QvrVirFMCont.h"
 
+#include "controls/ColourScheme.h"
 #include "controls/ControlDomains.h"
 #include "controls/ControlDrawing.h"
 #include "controls/ControlLog.h"
@@ -385,6 +386,13 @@ void QvrVirFMCont::CEXE_PopCnt(Int channel, Int layer, Int, Int)
         return;
     }
     CEXE_Show_Menu(channel, layer, xIndex, mValue, 0, 0);
+}
+
+void QvrVirFMCont::InitFXR(Int box, Int index, Int w, Int h)
+{
+    QvrVirPRGCont::InitFXR(box, index, w, h);
+    LayParLabColor = Global_Module::GetColor_Label();
+    LayParCaptionColor = 0xCBCBCB;
 }
 
 namespace FMPageControls {

@@ -85,6 +85,9 @@ public:
     void CEXE_MouseUp(Int channel, Int layer, Int param, Int value) override;
     void CEXE_RightClick(Int channel, Int layer, Int param, Int value) override;
     void CEXE_PopCnt(Int channel, Int layer, Int param, Int value) override;
+    // An FX box parameter, hidden: the shared set-up, with the caption and panel-label colours of
+    // the FM look as well.
+    void InitFXR(Int box, Int index, Int w, Int h) override;
     // The FM page has one look: the setup preset gives it too (captions placed by their
     // estimated width, as the layer look places them).
     void InitSTP() { InitPRG(); }

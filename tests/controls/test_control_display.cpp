@@ -985,3 +985,18 @@ TEST_F(ControlDisplay, TheWheelStepsAnFMControlByItsKindOfValueAlone)
     }
     Win_Manage_Module::Pref_Control[0] = kept;
 }
+
+// An FM control set up as an FX box parameter takes the FM look's colours and value-text size,
+// stays hidden and lays out nothing.
+TEST_F(ControlDisplay, AnFMControlSetUpAsAnFXParameterTakesTheFMColours)
+{
+    QvrVirFMCont control(false, 1999); // no FM record: set up by hand
+    control.InitFXR(3, 7, 80, 78);
+    EXPECT_FALSE(control.Visible);
+    EXPECT_EQ(control.DomainType, 705);
+    EXPECT_EQ(control.Group, 1);
+    EXPECT_EQ(control.LayParCntColor, QRgb(0xE8E8E8));
+    EXPECT_EQ(control.LayParLabColor, Global_Module::GetColor_Label());
+    EXPECT_EQ(control.LayParCaptionColor, QRgb(0xCBCBCB));
+    EXPECT_EQ(control.KnLeft, 0);
+}

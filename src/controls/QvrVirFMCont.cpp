@@ -66,6 +66,11 @@ void QvrVirFMCont::SetValueFM(Int channel, Int layer)
         return;
     if (!paintRefreshFace(false))
         return;
+    SetLabel(channel, layer);
+}
+
+void QvrVirFMCont::SetLabel(Int channel, Int layer)
+{
     if (const auto text = labelText(channel, layer))
         ValueLab(*text);
 }
@@ -121,7 +126,7 @@ QvrVirFMCont::Int QvrVirFMCont::getValue(Int channel, Int layer)
     return mValue;
 }
 
-void QvrVirFMCont::SetLabel(Int channel, Int layer)
+void QvrVirFMCont::Relabel(Int channel, Int layer)
 {
     follow();
     nValue = -999;

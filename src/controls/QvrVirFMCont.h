@@ -40,9 +40,16 @@ public:
     // Takes the record's kind (Param), range and visibility; a changed kind or range redraws the
     // value at the next picture.
     void follow();
-    // Rebuilds the value text for the channel and layer (the "Frequency" text carries the fine
-    // ratio) and repaints the picture.
-    void SetLabel(Int channel, Int layer);
+    // Makes the value text of mValue by the text kind (Domain) and hands it to ValueLab; a kind
+    // without texts leaves ValueLabel as it is. Neither the face nor nValue changes.
+    virtual void SetLabel(Int channel, Int layer);
+    // Takes the record's form again and shows the value anew, face and value text (the
+    // "Frequency" text carries the fine ratio, so its text changes with another control).
+    void Relabel(Int channel, Int layer);
+    // Shown or not from the next Repaint on; nothing is drawn now.
+    virtual void setVisible(bool visible) { Visible = visible; }
+    // No effect on this control.
+    virtual void CEXE_VIM(Int, Int) {}
 
     // ---- the shared control's operations this family answers its own way ----------------------
     // Stores the value and shows it (face and value text) when it differs from the one shown.

@@ -1000,3 +1000,31 @@ TEST_F(ControlDisplay, AnFMControlSetUpAsAnFXParameterTakesTheFMColours)
     EXPECT_EQ(control.LayParCaptionColor, QRgb(0xCBCBCB));
     EXPECT_EQ(control.KnLeft, 0);
 }
+
+// An FM control's value text alone: SetLabel makes the text of the value it holds by its text
+// kind and neither redraws the face nor counts the value as shown; a kind without texts keeps
+// the text it has. setVisible only marks it, and CEXE_VIM changes nothing.
+TEST_F(ControlDisplay, AnFMControlsLabelVisibilityAndVimTouchNothingElse)
+{
+    QvrVirFMCont control(false, 1999); // no FM record: set up by hand
+    control.InitBounds(0, 0, 80, 80, true, 0);
+    control.InitParams(40, "Level", 901, 0, 127, -1, 5555, 0, 0, 600, 1);
+    control.InitApear(3, 60, 0, false, true, 0);
+    control.SetValue(0, 0, 5);
+    control.mValue = 12;
+    const QImage knob = control.ImageQ.copy(0, 0, 80, 60);
+    control.SetLabel(0, 0);
+    EXPECT_EQ(control.ValueLabel, "12");
+    EXPECT_EQ(control.nValue, 5);
+    EXPECT_EQ(control.ImageQ.copy(0, 0, 80, 60), knob);
+    control.Domain = 3;
+    control.mValue = 13;
+    control.SetLabel(0, 0);
+    EXPECT_EQ(control.ValueLabel, "12");
+    const QImage before = control.ImageQ.copy();
+    control.setVisible(false);
+    control.CEXE_VIM(0, 0);
+    EXPECT_FALSE(control.Visible);
+    EXPECT_EQ(control.ImageQ, before);
+    EXPECT_EQ(control.mValue, 13);
+}

@@ -79,7 +79,7 @@ public:
     // One step by the wheel-direction preference: down for a negative delta, up for a positive
     // one, nothing for 0; whatever the parameter type (only the wheel itself passes over the
     // source selectors).
-    void Increase(Int channel, Int layer, Int delta);
+    void Increase(Int channel, Int layer, Int delta) override;
     void CEXE_ValueChanged(Int channel, Int layer, Int param, Int value) override;
     void CEXE_ValueChanging(Int channel, Int layer, Int param, Int value) override;
     void CEXE_Show_Menu(Int channel, Int layer, Int param, Int value, Int dx, Int dy) override;

@@ -2,6 +2,7 @@
 // shares.
 #include "controls/QvrVirFMCont.h"
 
+#include "controls/ColourScheme.h"
 #include "controls/ControlDomains.h"
 #include "controls/ControlDrawing.h"
 #include "controls/ControlLog.h"
@@ -9,7 +10,9 @@
 #include "controls/FM_Menus.h"
 #include "controls/PicturePainter.h"
 #include "controls/PopupMenu.h"
+#include "model/Declaration_Module.h"
 #include "model/FMControls.h"
+#include "model/Win_Manage_Module.h"
 #include "tables/FMDescriptors.h"
 
 #include <QCursor>
@@ -63,6 +66,11 @@ void QvrVirFMCont::SetValueFM(Int channel, Int layer)
         return;
     if (!paintRefreshFace(false))
         return;
+    SetLabel(channel, layer);
+}
+
+void QvrVirFMCont::SetLabel(Int channel, Int layer)
+{
     if (const auto text = labelText(channel, layer))
         ValueLab(*text);
 }
@@ -94,6 +102,12 @@ bool routed(QvrVirFMCont::Int domainType)
 
 bool QvrVirFMCont::hasFacesFor(Int domainType) const { return routed(domainType); }
 
+void QvrVirFMCont::applyLookOfDomain()
+{
+    if (routed(DomainType))
+        InitPRG();
+}
+
 QvrVirFMCont::Int QvrVirFMCont::getValue(Int channel, Int layer)
 {
     // A control of another domain (an FX parameter set-up) reads no value.
@@ -112,7 +126,7 @@ QvrVirFMCont::Int QvrVirFMCont::getValue(Int channel, Int layer)
     return mValue;
 }
 
-void QvrVirFMCont::SetLabel(Int channel, Int layer)
+void QvrVirFMCont::Relabel(Int channel, Int layer)
 {
     follow();
     nValue = -999;
@@ -222,6 +236,28 @@ void QvrVirFMCont::Increment(Int channel, Int layer, Int step)
     CEXE_ValueChanged(channel, layer, xIndex, n);
 }
 
+void QvrVirFMCont::Increase(Int channel, Int layer, Int direction)
+{
+    if (direction == 0)
+        return;
+    if (Domain == 99) {
+        QvrVirPRGCont::Increase(channel, layer, direction);
+        return;
+    }
+    const Int p = Win_Manage_Module::Pref_Control[0];
+    Increment(channel, layer, direction < 0 ? -p : p);
+}
+
+std::string QvrVirFMCont::FindLabel(Int value)
+{
+    switch (Domain) {
+    case 0: return labels().Let_Layer_Label(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, xIndex, value);
+    case 5: return labels().Let_AlgMod_Label(MixP, xIndex - (MixP * 100 + 400), value);
+    case -1: return std::to_string(value);
+    default: return {};
+    }
+}
+
 bool QvrVirFMCont::Toggle(Int channel, Int layer, Int, Int value)
 {
     if (Min != 0 || Max != 1)
@@ -245,12 +281,18 @@ bool QvrVirFMCont::EH_MouseDown(Int channel, Int layer, Int x, Int y, bool conte
     return QvrVirPRGCont::EH_MouseDown(channel, layer, x, y, contextual);
 }
 
-bool QvrVirFMCont::EH_MouseWheel(Int channel, Int layer, Int x, Int y, Int delta)
+bool QvrVirFMCont::EH_MouseWheel(Int channel, Int layer, Int, Int, Int delta)
 {
     // Sources and source layers are chosen from their menus, never stepped.
     if (Param == fd::kKindSource || Param == fd::kKindSourceLayer)
         return true;
-    return QvrVirPRGCont::EH_MouseWheel(channel, layer, x, y, delta);
+    // Every other control steps by the wheel preference, whatever its instance number.
+    const Int p = Win_Manage_Module::Pref_Control[0];
+    if (delta < 0)
+        Increment(channel, layer, -p);
+    else if (delta > 0)
+        Increment(channel, layer, p);
+    return false;
 }
 
 void QvrVirFMCont::CEXE_ValueChanged(Int channel, Int layer, Int param, Int value)
@@ -349,6 +391,13 @@ void QvrVirFMCont::CEXE_PopCnt(Int channel, Int layer, Int, Int)
         return;
     }
     CEXE_Show_Menu(channel, layer, xIndex, mValue, 0, 0);
+}
+
+void QvrVirFMCont::InitFXR(Int box, Int index, Int w, Int h)
+{
+    QvrVirPRGCont::InitFXR(box, index, w, h);
+    LayParLabColor = Global_Module::GetColor_Label();
+    LayParCaptionColor = 0xCBCBCB;
 }
 
 namespace FMPageControls {

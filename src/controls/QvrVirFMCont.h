@@ -40,9 +40,16 @@ public:
     // Takes the record's kind (Param), range and visibility; a changed kind or range redraws the
     // value at the next picture.
     void follow();
-    // Rebuilds the value text for the channel and layer (the "Frequency" text carries the fine
-    // ratio) and repaints the picture.
-    void SetLabel(Int channel, Int layer);
+    // Makes the value text of mValue by the text kind (Domain) and hands it to ValueLab; a kind
+    // without texts leaves ValueLabel as it is. Neither the face nor nValue changes.
+    virtual void SetLabel(Int channel, Int layer);
+    // Takes the record's form again and shows the value anew, face and value text (the
+    // "Frequency" text carries the fine ratio, so its text changes with another control).
+    void Relabel(Int channel, Int layer);
+    // Shown or not from the next Repaint on; nothing is drawn now.
+    virtual void setVisible(bool visible) { Visible = visible; }
+    // No effect on this control.
+    virtual void CEXE_VIM(Int, Int) {}
 
     // ---- the shared control's operations this family answers its own way ----------------------
     // Stores the value and shows it (face and value text) when it differs from the one shown.
@@ -60,6 +67,12 @@ public:
     // line) is centred on its measured width, a value box's starts at CapLeft.
     void SetCaption(const std::string& text) override;
     void Increment(Int channel, Int layer, Int step) override;
+    // A control of label numbers (text kind 99) steps to the next labelled one; any other steps
+    // one wheel unit through Increment, whatever its instance number.
+    void Increase(Int channel, Int layer, Int direction) override;
+    // The value text of a value by the text kind: 0 the layer parameter's, 5 the algorithm
+    // block's, -1 the plain number; nothing for any other kind (the FM text, 6, included).
+    std::string FindLabel(Int value) override;
     // A hidden control turns into the brushed metal, stretched over the whole picture; a button
     // keeps the face PicUp or PicDn last drew; every other kind is the shared control's repaint.
     void Repaint() override;
@@ -79,13 +92,17 @@ public:
     void CEXE_MouseUp(Int channel, Int layer, Int param, Int value) override;
     void CEXE_RightClick(Int channel, Int layer, Int param, Int value) override;
     void CEXE_PopCnt(Int channel, Int layer, Int param, Int value) override;
+    // An FX box parameter, hidden: the shared set-up, with the caption and panel-label colours of
+    // the FM look as well.
+    void InitFXR(Int box, Int index, Int w, Int h) override;
     // The FM page has one look: the setup preset gives it too (captions placed by their
     // estimated width, as the layer look places them).
     void InitSTP() { InitPRG(); }
 
 protected:
-    // Every FM control has the layer page's look.
-    void applyLookOfDomain() override { InitPRG(); }
+    // A control of the FM data or of the layer image has the layer page's look; a control of
+    // any other domain keeps the places it has.
+    void applyLookOfDomain() override;
     bool roundThirdTick() const override { return true; }
     // The FM page's buttons have faces only for the FM data and the FM values of the layer.
     bool hasFacesFor(Int domainType) const override;

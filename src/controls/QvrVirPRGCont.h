@@ -149,10 +149,11 @@ public:
     virtual const QImage& f_Image_X(Int channel, Int layer);
 
     // ---- plain operations ----------------------------------------------------------------------
-    // range and stepping (a control family with its own value path overrides Increment)
+    // range and stepping (a control family with its own value path overrides Increment, and one
+    // with its own value texts FindLabel and Increase)
     virtual void Increment(Int channel, Int layer, Int step);
-    void Increase(Int channel, Int layer, Int direction);
-    std::string FindLabel(Int value);
+    virtual void Increase(Int channel, Int layer, Int direction);
+    virtual std::string FindLabel(Int value);
     void FindNext(Int channel, Int layer, Int value, Int step);
     Int GetValueV(Int y) const;
     Int GetValueH(Int x) const;

@@ -247,7 +247,9 @@ QImage QvrVirPRGCont::f_AddShadow(Int w64, Int h64, Int startGrey, Int steps, In
                                          std::to_string(h64));
     const int w = img.width();
     const int h = img.height();
-    // Black whose opacity is 255 minus the mask grey, row by row.
+    // Black whose opacity is 255 minus the mask grey, row by row. A grey is held to 0..255: a
+    // start level or a step outside it would give an opacity outside a byte, which the pixel
+    // keeps only in its low bits (a shadow meant to fade would turn solid, or the reverse).
     std::vector<int> grey(static_cast<size_t>(h), static_cast<int>(std::clamp<int64_t>(startGrey, 0, 255)));
     int64_t g = startGrey;
     for (int64_t i = 0; i <= steps; ++i) {

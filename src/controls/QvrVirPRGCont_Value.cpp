@@ -214,7 +214,8 @@ void QvrVirPRGCont::Increase(Int channel, Int layer, Int direction)
             return;
         searching_ = true;
         platform::LongLoop loop;
-        // One pass over every number can find nothing only if no mixer caption exists; stop then.
+        // One pass over every number can find nothing only if no mixer caption exists; stop then:
+        // a search that went on round the table would never end, and the editor would hang in it.
         for (int guard = 0; guard < 1002; ++guard) {
             if (!labels().LR_Label(d).empty()) {
                 searching_ = false;

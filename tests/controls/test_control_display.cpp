@@ -6,6 +6,7 @@
 #include "model/Declaration_Module.h"
 #include "model/Global_Module.h"
 #include "model/MasterClass.h"
+#include "model/Win_Manage_Module.h"
 #include "controls/ColourScheme.h"
 #include "controls/ControlDrawing.h"
 #include "controls/ControlPictures.h"
@@ -943,4 +944,112 @@ TEST(ControlFonts, ALooksTextSizeIsTakenAsGiven)
         EXPECT_EQ(controls::controlFont(size).pixelSize(), size) << size;
         EXPECT_EQ(controls::controlFont(size, true).pixelSize(), size) << size;
     }
+}
+
+// What an FM control's set-up and stepping take from its own codes: the look preset runs only for
+// the FM data (901) and the layer image (709); the value texts are the layer parameter's (0), the
+// algorithm block's (5) and the plain number (-1), none for another kind; and a step by Increase
+// goes through Increment whatever the instance number given at set-up.
+TEST_F(ControlDisplay, AnFMControlsLookTextsAndStepsFollowItsOwnCodes)
+{
+    auto made = [](int64_t domainType, int64_t domain, int64_t instance) {
+        auto c = std::make_unique<QvrVirFMCont>(false, 1999); // no FM record: set up by hand
+        c->InitBounds(0, 0, 80, 80, true, 0);
+        c->InitParams(40, "Level", domainType, 0, 127, domain, 5555, instance, 0, 600, 1);
+        c->InitApear(3, 60, 0, false, true, 0);
+        return c;
+    };
+    {
+        SCOPED_TRACE("look preset");
+        EXPECT_EQ(made(901, 6, 0)->KnLeft, 15);
+        EXPECT_EQ(made(709, 6, 0)->KnLeft, 15);
+        EXPECT_EQ(made(705, 6, 0)->KnLeft, 0);
+    }
+    {
+        SCOPED_TRACE("value texts");
+        EXPECT_EQ(made(901, -1, 0)->FindLabel(12), "12");
+        EXPECT_EQ(made(901, 6, 0)->FindLabel(12), "");
+        EXPECT_EQ(made(901, 1, 0)->FindLabel(12), "");
+    }
+    {
+        SCOPED_TRACE("stepping");
+        const int64_t kept = Win_Manage_Module::Pref_Control[0];
+        Win_Manage_Module::Pref_Control[0] = 1;
+        for (int64_t instance : {0, -1, 567}) {
+            auto c = made(705, 6, instance);
+            c->mValue = 20;
+            c->Increase(0, 0, 3);
+            EXPECT_EQ(c->mValue, 21) << instance;
+            c->Increase(0, 0, -3);
+            EXPECT_EQ(c->mValue, 20) << instance;
+        }
+        Win_Manage_Module::Pref_Control[0] = kept;
+    }
+}
+
+// The wheel over an FM control: a control-source (567) or source-layer (222) choice answers true
+// and keeps its value; any other steps one notch by the wheel preference and answers false,
+// whatever the instance number it was set up with.
+TEST_F(ControlDisplay, TheWheelStepsAnFMControlByItsKindOfValueAlone)
+{
+    const int64_t kept = Win_Manage_Module::Pref_Control[0];
+    Win_Manage_Module::Pref_Control[0] = 1;
+    struct Case {
+        int64_t param, instance, after;
+        bool answer;
+    } cases[] = {{567, 0, 20, true}, {222, 0, 20, true}, {0, 0, 21, false}, {0, 567, 21, false}};
+    for (const Case& c : cases) {
+        QvrVirFMCont control(false, 1999); // no FM record: set up by hand
+        control.InitBounds(0, 0, 80, 80, true, 0);
+        control.InitParams(40, "Level", 705, 0, 127, 6, 5555, c.instance, c.param, 600, 1);
+        control.InitApear(3, 60, 0, false, true, 0);
+        control.mValue = 20;
+        SCOPED_TRACE("param " + std::to_string(c.param) + " instance " + std::to_string(c.instance));
+        EXPECT_EQ(control.EH_MouseWheel(0, 0, 40, 40, 1), c.answer);
+        EXPECT_EQ(control.mValue, c.after);
+    }
+    Win_Manage_Module::Pref_Control[0] = kept;
+}
+
+// An FM control set up as an FX box parameter takes the FM look's colours and value-text size,
+// stays hidden and lays out nothing.
+TEST_F(ControlDisplay, AnFMControlSetUpAsAnFXParameterTakesTheFMColours)
+{
+    QvrVirFMCont control(false, 1999); // no FM record: set up by hand
+    control.InitFXR(3, 7, 80, 78);
+    EXPECT_FALSE(control.Visible);
+    EXPECT_EQ(control.DomainType, 705);
+    EXPECT_EQ(control.Group, 1);
+    EXPECT_EQ(control.LayParCntColor, QRgb(0xE8E8E8));
+    EXPECT_EQ(control.LayParLabColor, Global_Module::GetColor_Label());
+    EXPECT_EQ(control.LayParCaptionColor, QRgb(0xCBCBCB));
+    EXPECT_EQ(control.KnLeft, 0);
+}
+
+// An FM control's value text alone: SetLabel makes the text of the value it holds by its text
+// kind and neither redraws the face nor counts the value as shown; a kind without texts keeps
+// the text it has. setVisible only marks it, and CEXE_VIM changes nothing.
+TEST_F(ControlDisplay, AnFMControlsLabelVisibilityAndVimTouchNothingElse)
+{
+    QvrVirFMCont control(false, 1999); // no FM record: set up by hand
+    control.InitBounds(0, 0, 80, 80, true, 0);
+    control.InitParams(40, "Level", 901, 0, 127, -1, 5555, 0, 0, 600, 1);
+    control.InitApear(3, 60, 0, false, true, 0);
+    control.SetValue(0, 0, 5);
+    control.mValue = 12;
+    const QImage knob = control.ImageQ.copy(0, 0, 80, 60);
+    control.SetLabel(0, 0);
+    EXPECT_EQ(control.ValueLabel, "12");
+    EXPECT_EQ(control.nValue, 5);
+    EXPECT_EQ(control.ImageQ.copy(0, 0, 80, 60), knob);
+    control.Domain = 3;
+    control.mValue = 13;
+    control.SetLabel(0, 0);
+    EXPECT_EQ(control.ValueLabel, "12");
+    const QImage before = control.ImageQ.copy();
+    control.setVisible(false);
+    control.CEXE_VIM(0, 0);
+    EXPECT_FALSE(control.Visible);
+    EXPECT_EQ(control.ImageQ, before);
+    EXPECT_EQ(control.mValue, 13);
 }

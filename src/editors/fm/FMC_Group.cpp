@@ -126,7 +126,7 @@ void FMC_Group::Par_Repaint(Int number)
     QvrVirFMCont* c = FMPageControls::control(layerImage_, number);
     if (!c)
         throw platform::NilObjectException("no FM control " + std::to_string(number));
-    c->SetLabel(channel(), layer());
+    c->Relabel(channel(), layer());
     Par_SetValueF(number);
 }
 

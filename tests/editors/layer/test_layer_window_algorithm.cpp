@@ -16,6 +16,7 @@
 #include "model/ProgramViews.h"
 #include "model/Alg_Fun_Module.h"
 #include "support/JourneyHelpers.h"
+#include "tables/LayerBoundsModule.h"
 
 using namespace layertest;
 
@@ -42,6 +43,9 @@ protected:
     void SetUp() override
     {
         LayerWindowBench<Domain>::SetUp();
+        // The pages' rectangles, as start-up lays them before any window: the block page opens
+        // at its row of them.
+        LayerBoundsModule::MakeLayerBounds();
         Alg_Fun_Module::AlgCnt = std::make_shared<AlgControl>();
         Alg_Fun_Module::AlgCnt->AlgTypeNo = 7;
         Alg_Fun_Module::AlgCnt->ALGTYPECONFIG(2, 0, 0, 0);

@@ -116,6 +116,12 @@ uint64_t g_lastKept = 0;
 // fell silent comes after messages it never took (a zone's program picked as it went).
 uint64_t g_keptBeforeAnswered = 0;
 uint64_t g_keptBeforeWaited = 0;
+// The place of the last mode told among the messages kept (numbered with them): like the edit
+// multi's messages, the mode counts as heard only once a request asked after it is answered. An
+// answer on its way as the instrument fell silent at the mode message (a window's request sent
+// just before the switch) would otherwise show the mode heard, and at the return the instrument
+// would be told nothing and go on playing the zones of multi mode on program mode's channels.
+uint64_t g_modeToldAt = 0;
 std::deque<uint64_t>& keptBeforeAskedAfter()
 {
     static std::deque<uint64_t> after;
@@ -278,8 +284,10 @@ void noteEditsHeard()
     g_settingMessages.clear();
     g_chainMessages.clear();
     g_renamedPrograms.clear();
-    g_modeToldWhenHeard = g_modeTold;
-    g_modeToldSinceHeard = g_multiToldSinceHeard = false;
+    if (g_modeToldAt <= g_keptBeforeAnswered) {
+        g_modeToldWhenHeard = g_modeTold;
+        g_modeToldSinceHeard = g_multiToldSinceHeard = false;
+    }
 }
 
 // The edit buffers (and the edit multi) the instrument's own copies may differ from, to be sent
@@ -1025,6 +1033,7 @@ void identified()
         const auto tellMode = [&modeHeard, &unsure, &mayBeMulti](int64_t mode) {
             const auto tell = [&modeHeard, &unsure, &mayBeMulti](int64_t m) {
                 NRPN_Module::Send_NRPN_Any(0, 12, 0, 0, 0, 11, m);
+                g_modeToldAt = ++g_lastKept;
                 modeHeard = m;
                 unsure = false;
                 mayBeMulti = false;
@@ -1075,6 +1084,7 @@ bool noAnswer() { return g_noAnswer; }
 void modeTold(int64_t value)
 {
     g_modeTold = value;
+    g_modeToldAt = ++g_lastKept;
     g_modeToldSinceHeard = true;
     g_multiToldSinceHeard = g_multiToldSinceHeard || value == 2;
 }
@@ -1418,6 +1428,7 @@ void reset()
     g_modeAlsoSend.clear();
     g_modeMultiToo = false;
     g_modeTold = 0;
+    g_modeToldAt = 0;
     g_partMessages.clear();
     g_settingMessages.clear();
     g_chainMessages.clear();

@@ -651,6 +651,41 @@ TEST_F(MultisOwnProgramForAZone, ChosenWithAnAnswerOnItsWayAsTheInstrumentFallsS
     chooseThenBack(ZoneChoice::WithAnAnswerOnItsWay);
 }
 
+// PROGRAM pressed in multi mode as the instrument falls silent, with an answer to a request asked
+// before the switch still on its way: the mode message is lost, and the answer, coming after it,
+// shows nothing of it reached the instrument. At the return the instrument is told program mode
+// again and plays program mode's channels, not the zones.
+TEST_F(ReplacingEditedProgram, ProgramModeToldWithAnAnswerOnItsWayAsTheInstrumentFallsSilentIsToldAgainAtTheReturn)
+{
+    auto& sim = editor.sim();
+    clickButton(*bank->ButMLT);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ASSERT_TRUE(sim.programModePrograms) << "the instrument plays the zones";
+
+    // Channel 2's program asked for, its answer on the wire as the instrument falls silent.
+    sim.holdBack([](const std::string&) { return true; });
+    DumpReq_Module::ASK_PROGRAM_COMM(0, 1);
+    ASSERT_TRUE(testsupport::pumpUntil([&sim] { return sim.heldCount() == 1; }));
+    sim.setSilent(true);
+    clickButton(*bank->ButPRG);
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    ASSERT_FALSE(InstrumentPresence::offLine());
+    const unsigned long heardBefore = InstrumentPresence::heardCount();
+    ASSERT_EQ(sim.releaseHeld(), 1u);
+    ASSERT_TRUE(testsupport::pumpUntil([heardBefore] { return InstrumentPresence::heardCount() > heardBefore; }));
+    ASSERT_TRUE(editor.goOffLine());
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(sim.programModePrograms) << "the mode message never reached the instrument";
+
+    sim.setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    EXPECT_FALSE(sim.programModePrograms) << "the instrument still plays the zones of multi mode";
+}
+
 namespace {
 
 // A user program the instrument holds under an ID the editor's store holds none under (not

@@ -122,6 +122,10 @@ uint64_t g_keptBeforeWaited = 0;
 // just before the switch) would otherwise show the mode heard, and at the return the instrument
 // would be told nothing and go on playing the zones of multi mode on program mode's channels.
 uint64_t g_modeToldAt = 0;
+// The same for each program change kept (by its mode and channel): one lost as the instrument
+// fell silent, followed by such an answer, would otherwise go no more at the return, and the
+// channel would play the program it played before while the windows show the one picked.
+std::map<std::pair<int64_t, int64_t>, uint64_t> g_programChangeAt;
 std::deque<uint64_t>& keptBeforeAskedAfter()
 {
     static std::deque<uint64_t> after;
@@ -279,7 +283,10 @@ void noteEditsHeard()
     g_programMessages.clear();
     // The edit multi's messages sent after the request answered last may not have reached it.
     std::erase_if(g_multiMessages, [](const PartMessage& m) { return m.sent <= g_keptBeforeAnswered; });
-    g_programChanges.clear();
+    std::erase_if(g_programChanges, [](const auto& change) {
+        const auto at = g_programChangeAt.find(change.first);
+        return at == g_programChangeAt.end() || at->second <= g_keptBeforeAnswered;
+    });
     g_multiChange.reset();
     g_settingMessages.clear();
     g_chainMessages.clear();
@@ -1100,6 +1107,7 @@ void programChangeSent(int64_t channel, int64_t id)
         std::erase_if(g_programChanges,
                       [channel](const auto& kept) { return kept.first.second == channel && kept.first.first != 2; });
     g_programChanges[{mode, channel}] = id;
+    g_programChangeAt[{mode, channel}] = ++g_lastKept;
 }
 
 void multiChangeSent(int64_t id) { g_multiChange = {g_modeTold, id}; }
@@ -1429,6 +1437,8 @@ void reset()
     g_modeMultiToo = false;
     g_modeTold = 0;
     g_modeToldAt = 0;
+    g_programChanges.clear();
+    g_programChangeAt.clear();
     g_partMessages.clear();
     g_settingMessages.clear();
     g_chainMessages.clear();

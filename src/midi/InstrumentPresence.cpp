@@ -116,6 +116,16 @@ uint64_t g_lastKept = 0;
 // fell silent comes after messages it never took (a zone's program picked as it went).
 uint64_t g_keptBeforeAnswered = 0;
 uint64_t g_keptBeforeWaited = 0;
+// The place of the last mode told among the messages kept (numbered with them): like the edit
+// multi's messages, the mode counts as heard only once a request asked after it is answered. An
+// answer on its way as the instrument fell silent at the mode message (a window's request sent
+// just before the switch) would otherwise show the mode heard, and at the return the instrument
+// would be told nothing and go on playing the zones of multi mode on program mode's channels.
+uint64_t g_modeToldAt = 0;
+// The same for each program change kept (by its mode and channel): one lost as the instrument
+// fell silent, followed by such an answer, would otherwise go no more at the return, and the
+// channel would play the program it played before while the windows show the one picked.
+std::map<std::pair<int64_t, int64_t>, uint64_t> g_programChangeAt;
 std::deque<uint64_t>& keptBeforeAskedAfter()
 {
     static std::deque<uint64_t> after;
@@ -273,13 +283,18 @@ void noteEditsHeard()
     g_programMessages.clear();
     // The edit multi's messages sent after the request answered last may not have reached it.
     std::erase_if(g_multiMessages, [](const PartMessage& m) { return m.sent <= g_keptBeforeAnswered; });
-    g_programChanges.clear();
+    std::erase_if(g_programChanges, [](const auto& change) {
+        const auto at = g_programChangeAt.find(change.first);
+        return at == g_programChangeAt.end() || at->second <= g_keptBeforeAnswered;
+    });
     g_multiChange.reset();
     g_settingMessages.clear();
     g_chainMessages.clear();
     g_renamedPrograms.clear();
-    g_modeToldWhenHeard = g_modeTold;
-    g_modeToldSinceHeard = g_multiToldSinceHeard = false;
+    if (g_modeToldAt <= g_keptBeforeAnswered) {
+        g_modeToldWhenHeard = g_modeTold;
+        g_modeToldSinceHeard = g_multiToldSinceHeard = false;
+    }
 }
 
 // The edit buffers (and the edit multi) the instrument's own copies may differ from, to be sent
@@ -1026,6 +1041,7 @@ void identified()
         const auto tellMode = [&modeHeard, &unsure, &mayBeMulti](int64_t mode) {
             const auto tell = [&modeHeard, &unsure, &mayBeMulti](int64_t m) {
                 NRPN_Module::Send_NRPN_Any(0, 12, 0, 0, 0, 11, m);
+                g_modeToldAt = ++g_lastKept;
                 modeHeard = m;
                 unsure = false;
                 mayBeMulti = false;
@@ -1076,6 +1092,7 @@ bool noAnswer() { return g_noAnswer; }
 void modeTold(int64_t value)
 {
     g_modeTold = value;
+    g_modeToldAt = ++g_lastKept;
     g_modeToldSinceHeard = true;
     g_multiToldSinceHeard = g_multiToldSinceHeard || value == 2;
 }
@@ -1091,6 +1108,7 @@ void programChangeSent(int64_t channel, int64_t id)
         std::erase_if(g_programChanges,
                       [channel](const auto& kept) { return kept.first.second == channel && kept.first.first != 2; });
     g_programChanges[{mode, channel}] = id;
+    g_programChangeAt[{mode, channel}] = ++g_lastKept;
 }
 
 void multiChangeSent(int64_t id) { g_multiChange = {g_modeTold, id}; }
@@ -1419,6 +1437,9 @@ void reset()
     g_modeAlsoSend.clear();
     g_modeMultiToo = false;
     g_modeTold = 0;
+    g_modeToldAt = 0;
+    g_programChanges.clear();
+    g_programChangeAt.clear();
     g_partMessages.clear();
     g_settingMessages.clear();
     g_chainMessages.clear();

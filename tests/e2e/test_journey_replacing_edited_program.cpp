@@ -651,6 +651,82 @@ TEST_F(MultisOwnProgramForAZone, ChosenWithAnAnswerOnItsWayAsTheInstrumentFallsS
     chooseThenBack(ZoneChoice::WithAnAnswerOnItsWay);
 }
 
+// PROGRAM pressed in multi mode as the instrument falls silent, with an answer to a request asked
+// before the switch still on its way: the mode message is lost, and the answer, coming after it,
+// shows nothing of it reached the instrument. At the return the instrument is told program mode
+// again and plays program mode's channels, not the zones.
+TEST_F(ReplacingEditedProgram, ProgramModeToldWithAnAnswerOnItsWayAsTheInstrumentFallsSilentIsToldAgainAtTheReturn)
+{
+    auto& sim = editor.sim();
+    clickButton(*bank->ButMLT);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ASSERT_TRUE(sim.programModePrograms) << "the instrument plays the zones";
+
+    // Channel 2's program asked for, its answer on the wire as the instrument falls silent.
+    sim.holdBack([](const std::string&) { return true; });
+    DumpReq_Module::ASK_PROGRAM_COMM(0, 1);
+    ASSERT_TRUE(testsupport::pumpUntil([&sim] { return sim.heldCount() == 1; }));
+    sim.setSilent(true);
+    clickButton(*bank->ButPRG);
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    ASSERT_FALSE(InstrumentPresence::offLine());
+    const unsigned long heardBefore = InstrumentPresence::heardCount();
+    ASSERT_EQ(sim.releaseHeld(), 1u);
+    ASSERT_TRUE(testsupport::pumpUntil([heardBefore] { return InstrumentPresence::heardCount() > heardBefore; }));
+    ASSERT_TRUE(editor.goOffLine());
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(sim.programModePrograms) << "the mode message never reached the instrument";
+
+    sim.setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    EXPECT_FALSE(sim.programModePrograms) << "the instrument still plays the zones of multi mode";
+}
+
+// A program picked in the main list as the instrument falls silent, with an answer to a request
+// asked before the pick still on its way: the pick's message is lost, and the answer, coming
+// after it, shows nothing of it reached the instrument. At the return the channel is put on the
+// program picked.
+TEST_F(ReplacingEditedProgram, APickWithAnAnswerOnItsWayAsTheInstrumentFallsSilentReachesTheChannelAtTheReturn)
+{
+    auto& sim = editor.sim();
+    const auto shownName = [](const platform::ByteBuffer& data) {
+        ObjProgramClass heard;
+        heard.CopyFrom(data);
+        MtnProgClass theirs;
+        theirs.CopyFrom_Obj(heard);
+        return ObjectNames::shownName(theirs.ProgramName());
+    };
+    sim.objects[{2, int(kInitOrgan)}] = stored(kInitOrgan).DATA; // the instrument stores it too
+    const std::string picked = ObjectNames::shownName(stored(kInitOrgan).Name());
+    ASSERT_NE(shownName(sim.editPrograms[0]), picked);
+
+    // Channel 2's program asked for, its answer on the wire as the instrument falls silent.
+    sim.holdBack([](const std::string&) { return true; });
+    DumpReq_Module::ASK_PROGRAM_COMM(0, 1);
+    ASSERT_TRUE(testsupport::pumpUntil([&sim] { return sim.heldCount() == 1; }));
+    sim.setSilent(true);
+    ASSERT_TRUE(clickRowOf(*bank->PRGGrid, kInitOrgan));
+    ASSERT_EQ(D::CUR_Prg[0], kInitOrgan);
+    ASSERT_FALSE(InstrumentPresence::offLine());
+    const unsigned long heardBefore = InstrumentPresence::heardCount();
+    ASSERT_EQ(sim.releaseHeld(), 1u);
+    ASSERT_TRUE(testsupport::pumpUntil([heardBefore] { return InstrumentPresence::heardCount() > heardBefore; }));
+    ASSERT_TRUE(editor.goOffLine());
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NE(shownName(sim.editPrograms[0]), picked) << "the pick never reached the instrument";
+
+    sim.setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    EXPECT_EQ(shownName(sim.editPrograms[0]), picked) << "the instrument's channel 1 plays the program it played before";
+}
+
 namespace {
 
 // A user program the instrument holds under an ID the editor's store holds none under (not

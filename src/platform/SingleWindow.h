@@ -12,7 +12,10 @@
 // guard of their own: the application guards every event (platform::GuardedApplication).
 //
 // Updates use ifOpen (or isOpen): they reach a window only while it is open and never make one.
-// instance() makes the window, hidden; only opening code (a menu command, a click) calls it.
+// instance() makes the window, hidden; only opening code (a menu command, a click) calls it. A
+// window shown as it is made would be mapped before its opener has placed it inside the screen and
+// made itself its transient parent (the window system reads both when the window is mapped): it
+// could open off the screen, or behind the window it was opened from.
 //
 // The pattern lives below every window and control. What a window registers with the editor (the
 // Edit-menu handler of its code, becoming the front editor, closing on a mode change) goes through

@@ -95,9 +95,10 @@ M_BAR_PN::~M_BAR_PN() = default;
 void M_BAR_PN::ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int prNo)
 {
     // Off line no request goes out (DumpReq_Module::Dump_Request), so the window would stand
-    // modal on "Receiving..." for an answer to a question never asked, until its give-up blamed
-    // the instrument's silence: refused in one line instead, before anything is reset. A window
-    // already shown carries work that goes on (its own fetch, or a spool): it stays.
+    // modal on "Receiving..." for an answer to a question never asked, until the dispatcher's
+    // reply watch gave up and blamed the instrument's silence: refused in one line instead,
+    // before anything is reset. A window already shown carries work that goes on (its own fetch,
+    // or a spool): it stays.
     if (InstrumentPresence::offLine()) {
         InstrumentPresence::refuseOffLine(phraseOf(functionX));
         if (!isVisible()) {

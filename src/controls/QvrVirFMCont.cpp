@@ -252,6 +252,9 @@ std::string QvrVirFMCont::FindLabel(Int value)
 {
     switch (Domain) {
     case 0: return labels().Let_Layer_Label(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, xIndex, value);
+    // The block text takes the field within the block, as the shown value text does: the
+    // control's own number (400 + 100 x block + field) names no field of the block, so every
+    // value would get the empty text and the search for a labelled value would find none.
     case 5: return labels().Let_AlgMod_Label(MixP, xIndex - (MixP * 100 + 400), value);
     case -1: return std::to_string(value);
     default: return {};

@@ -4,6 +4,8 @@
 // Escape; FM and malformed layers refused with nothing sent; the form's places and list views.
 #include "editors/layer/LayerCommandBench.h"
 
+#include "editors/program/New_ProgramModule.h"
+#include "tables/LayerBoundsModule.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
@@ -54,6 +56,10 @@ protected:
     void SetUp() override
     {
         LayerCommandBench::SetUp();
+        // The control sets and the pages' rectangles, as start-up builds them before any window.
+        New_ProgramModule::Initialize_QVRCOM();
+        New_ProgramModule::Initialize_QVRLAY();
+        LayerBoundsModule::MakeLayerBounds();
         Paste_Module_Layer::install();
         WinCopyLayer::install();
         shownMessages().clear();
@@ -70,6 +76,7 @@ protected:
         Layer_Menu_Module::setChooser({});
         LAYR::hooks() = {};
         Mtn_File_Module::editSendHooks = {};
+        New_ProgramModule::resetAll();
         LayerCommandBench::TearDown();
     }
 

@@ -3,6 +3,8 @@
 // sync flags.
 #include "editors/layer/LayerTestBench.h"
 
+#include "editors/program/New_ProgramModule.h"
+#include "tables/LayerBoundsModule.h"
 #include "editors/layer/Copy_Module.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayerBarButton.h"
@@ -24,6 +26,10 @@ protected:
     void SetUp() override
     {
         LayerBench::SetUp();
+        // The control sets and the pages' rectangles, as start-up builds them before any window.
+        New_ProgramModule::Initialize_QVRCOM();
+        New_ProgramModule::Initialize_QVRLAY();
+        LayerBoundsModule::MakeLayerBounds();
         Copy_Module::Copy_Layer.clear();
         testsupport::shownMessages().clear();
         for (bool& f : SyncLayON)
@@ -38,6 +44,7 @@ protected:
         delete LAYR::existing();
         LAYR::hooks() = {};
         Mtn_File_Module::editSendHooks = {};
+        New_ProgramModule::resetAll();
         LayerBench::TearDown();
     }
     std::vector<std::string> texts(const Menu& m)

@@ -66,6 +66,9 @@ protected:
     void SetUp() override
     {
         Bench::SetUp();
+        // The programs are shown from the object store, as the started editor has it.
+        if (!D::MtnOBJ)
+            D::MtnOBJ.create();
         ProgComm_Module::install();
         ProgramViews::install(nullptr);
         New_ProgramModule::installProgramViews();

@@ -13,6 +13,7 @@
 #include "editors/mixer/MixerP.h"
 #include "editors/program/ProgComm_Module.h"
 #include "model/EditBufferTestImages.h"
+#include "model/MtnClass.h"
 #include "model/Global_Module.h"
 #include "support/MixerChannels.h"
 #include "support/PixelCompare.h"
@@ -32,6 +33,9 @@ protected:
     void SetUp() override
     {
         Bench::SetUp();
+        // The programs are shown from the object store, as the started editor has it.
+        if (!Declaration_Module::MtnOBJ)
+            Declaration_Module::MtnOBJ.create();
         ProgComm_Module::install();
         ProgramViews::install(nullptr);
         New_ProgramModule::installProgramViews();

@@ -148,9 +148,10 @@ void LRC_ENVCNTcon::decorateSkin(QImage& skin) const
     for (const auto& [text, x] : columns)
         p.drawText(x, 20, QString::fromLatin1(text));
     p.setPen(QColor(192, 192, 192));
-    for (Int n : {124, 125, 126, 127})
-        if (const QvrVirPRGCont* c = NP::QVRLAY(n))
-            p.drawLine(int(c->Left), int(c->Top - 1), 760, int(c->Top - 1));
+    for (Int n : {124, 125, 126, 127}) {
+        const QvrVirPRGCont* c = existingControl({ControlSet::Layer, n});
+        p.drawLine(int(c->Left), int(c->Top - 1), 760, int(c->Top - 1));
+    }
 }
 
 LRC_ENV2P::LRC_ENV2P(QWidget* parent) : LayerPage(6, QStringLiteral("ENVELOPE 2"), parent)

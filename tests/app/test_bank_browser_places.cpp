@@ -358,16 +358,29 @@ TEST_F(BankBrowser, TheZoneStripShowsNineRowsInItsPlaceAndScrollsTheRest)
     EXPECT_EQ(scroller.Value, 9);
     EXPECT_EQ(strip.ZoneSum(9)->y(), 0);
     EXPECT_EQ(strip.ZoneSum(15)->y(), 180);
-    // Nine zones: the last row's top (240) lies above the bottom edge, so no scroller.
+    // Nine zones: the last row's top (240) lies above the bottom edge, so no scroller. The rows
+    // are back at the top; the thumb stays where it was.
     strip.ArrZones(9, zone);
     EXPECT_FALSE(scroller.isVisibleTo(&strip));
     EXPECT_EQ(strip.ZoneSum(0)->y(), 0);
+    EXPECT_EQ(scroller.Value, 9);
     EXPECT_EQ(rowsInView(), 9);
     // Ten zones: 9 x 30 = 270 is not above 259, so the scroller shows, and it still runs to
     // position 9, where row 9 is the only one in view.
     strip.ArrZones(10, zone);
     EXPECT_TRUE(scroller.isVisibleTo(&strip));
     EXPECT_EQ(scroller.Max, 9);
+    for (int i = 0; i < 4; ++i)
+        ctl::wheel(scroller, 8, 100, false);
+    ASSERT_EQ(scroller.Value, 5);
+    EXPECT_EQ(strip.ZoneSum(0)->y(), -150);
+    // Refilled at position 5: the rows go back to the top, the thumb stays at 5, and its next
+    // step takes the rows to position 6.
+    strip.ArrZones(10, zone);
+    EXPECT_EQ(strip.ZoneSum(0)->y(), 0);
+    EXPECT_EQ(scroller.Value, 5);
+    ctl::wheel(scroller, 8, 100, true);
+    EXPECT_EQ(strip.ZoneSum(0)->y(), -180);
     for (int i = 0; i < 12; ++i)
         ctl::wheel(scroller, 8, 100, true);
     EXPECT_EQ(scroller.Value, 9);

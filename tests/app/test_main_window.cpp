@@ -1189,9 +1189,9 @@ TEST(MainWindowZoneStrip, TheWheelScrollsOnlyOverTheScroller)
     }
 }
 
-// The strip starts from the top after every fill and every resize, its scroller's thumb with
-// the rows, so the next scroll step moves on from what is shown. Rows show only as a fill
-// asked: a strip resized before any multi filled it shows none.
+// The strip's rows start from the top after every fill and every resize, while the scroller's
+// thumb stays where it was: its next step puts the rows where it then stands. Rows show only as
+// a fill asked: a strip resized before any multi filled it shows none.
 TEST(MainWindowZoneStrip, FillsAndResizesStartFromTheTopAndAnUnfilledStripShowsNoRow)
 {
     const WithStore store; // the strips read their zones' programs from the object store
@@ -1226,11 +1226,13 @@ TEST(MainWindowZoneStrip, FillsAndResizesStartFromTheTopAndAnUnfilledStripShowsN
         ASSERT_EQ(strip->ZoneSum(0)->y(), -150);
         c.again();
         EXPECT_EQ(strip->ZoneSum(0)->y(), 0);
-        EXPECT_EQ(strip->ScrollZn()->Value, 0);
+        EXPECT_EQ(strip->ScrollZn()->Value, 5);
         EXPECT_EQ(rowsShown(), 16);
-        // The next step goes one zone on from the top.
+        // The next step takes the rows to the thumb's next position.
         testsupport::events::wheel(strip->ScrollZn(), QPoint(5, 10), -1);
-        EXPECT_EQ(strip->ZoneSum(0)->y(), -30);
+        EXPECT_EQ(strip->ZoneSum(0)->y(), -180);
+        while (strip->ScrollZn()->Value > 0) // back to the top for the next case
+            testsupport::events::wheel(strip->ScrollZn(), QPoint(5, 10), 1);
         fill();
     }
 }

@@ -53,20 +53,19 @@ ZoneSummaryClass* ZoneArrayCont::ZoneSum(Int index) const
 void ZoneArrayCont::ArrZones(Int count, const std::function<std::array<Int, 5>(Int zone)>& values)
 {
     const Int before = shown_;
-    const Int scrolled = scroll_->Value;
+    const Int top = ZoneTop;
     shown_ = std::clamp<Int>(count, 0, kRows);
     // Each row draws itself again only when its zone shows something else.
     for (Int i = 0; i < shown_; ++i)
         rows_[std::size_t(i)]->SetZone(values ? values(i) : std::array<Int, 5>{});
-    // The rows start from the top again; so does the scroller, whose thumb left at its old place
-    // would no longer match the rows shown (the next step would jump).
-    scroll_->Value = 0;
+    // The rows start from the top again; the scroller's thumb stays where it was, and the rows
+    // follow it again at its next change.
     PosZones(0);
     for (Int i = 0; i < kRows; ++i)
         rows_[std::size_t(i)]->setVisible(i < shown_);
     // The strip's ground is painted again (and every row over it) only when the rows shown or
     // their places changed; the rows that moved, showed or hid bring their own repaints.
-    if (shown_ != before || scrolled != 0)
+    if (shown_ != before || top != 0)
         update();
 }
 
@@ -87,10 +86,9 @@ void ZoneArrayCont::resizeEvent(QResizeEvent*)
 {
     // As high as the strip on the macOS build, 16 pixels short of its foot elsewhere.
     scroll_->setGeometry(kScrollerLeft, 0, 16, std::max(1, MacModule::MACX ? height() : height() - 16));
-    // Rows and scroller start from the top again, the thumb with them (as after a fill). Which
+    // The rows start from the top again, the thumb staying where it was (as after a fill). Which
     // rows show stays as the last fill left it: a strip never filled shows no row, rather than an
     // empty row 0 standing for a zone no multi has.
-    scroll_->Value = 0;
     PosZones(0);
 }
 

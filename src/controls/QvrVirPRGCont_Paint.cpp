@@ -302,8 +302,8 @@ void QvrVirPRGCont::SetParamGlass(const QImage& background)
     // A control not laid out yet has no picture to take the glass: the shared layer controls are
     // described when a layer page or an organ program is first shown, and the organ window's
     // panels glaze theirs also before that (its Params button opening the info page does). Stopping
-    // here would leave the window the musician asked for unopened; the control takes its glass when
-    // its page lays it out.
+    // here would leave the window the musician asked for unopened; the control has no glass until a
+    // window that glazes it is built again after it has been laid out.
     if (!haveImage("glass"))
         return;
     if (background.isNull()) {

@@ -244,6 +244,37 @@ protected:
         ctl::click(b, 10, 7);
     }
 
+    // Channel 2's program asked for, its answer held on the wire, and the instrument falling
+    // silent: what is sent next is lost.
+    void holdAnAnswerAsTheInstrumentFallsSilent()
+    {
+        auto& sim = editor.sim();
+        sim.holdBack([](const std::string&) { return true; });
+        DumpReq_Module::ASK_PROGRAM_COMM(0, 1);
+        ASSERT_TRUE(testsupport::pumpUntil([&sim] { return sim.heldCount() == 1; }));
+        sim.setSilent(true);
+    }
+    // The held answer arrives and is heard, coming after what was lost; then the editor finds the
+    // instrument gone.
+    void letTheAnswerArriveAndGoOffLine()
+    {
+        ASSERT_FALSE(InstrumentPresence::offLine());
+        const unsigned long heardBefore = InstrumentPresence::heardCount();
+        ASSERT_EQ(editor.sim().releaseHeld(), 1u);
+        ASSERT_TRUE(testsupport::pumpUntil([heardBefore] { return InstrumentPresence::heardCount() > heardBefore; }));
+        ASSERT_TRUE(editor.goOffLine());
+        ASSERT_TRUE(testsupport::settle());
+    }
+    // The instrument answers again, and the return to on line has sent all it sends.
+    void comeBackOnLine()
+    {
+        editor.sim().setSilent(false);
+        MIDI_Module::POLL();
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    }
+
     testsupport::EditorOnSimulator editor;
     TMAIN* main = nullptr;
     BankCont* bank = nullptr;
@@ -663,26 +694,13 @@ TEST_F(ReplacingEditedProgram, ProgramModeToldWithAnAnswerOnItsWayAsTheInstrumen
     ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
     ASSERT_TRUE(sim.programModePrograms) << "the instrument plays the zones";
 
-    // Channel 2's program asked for, its answer on the wire as the instrument falls silent.
-    sim.holdBack([](const std::string&) { return true; });
-    DumpReq_Module::ASK_PROGRAM_COMM(0, 1);
-    ASSERT_TRUE(testsupport::pumpUntil([&sim] { return sim.heldCount() == 1; }));
-    sim.setSilent(true);
+    ASSERT_NO_FATAL_FAILURE(holdAnAnswerAsTheInstrumentFallsSilent());
     clickButton(*bank->ButPRG);
     ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
-    ASSERT_FALSE(InstrumentPresence::offLine());
-    const unsigned long heardBefore = InstrumentPresence::heardCount();
-    ASSERT_EQ(sim.releaseHeld(), 1u);
-    ASSERT_TRUE(testsupport::pumpUntil([heardBefore] { return InstrumentPresence::heardCount() > heardBefore; }));
-    ASSERT_TRUE(editor.goOffLine());
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NO_FATAL_FAILURE(letTheAnswerArriveAndGoOffLine());
     ASSERT_TRUE(sim.programModePrograms) << "the mode message never reached the instrument";
 
-    sim.setSilent(false);
-    MIDI_Module::POLL();
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_NO_FATAL_FAILURE(comeBackOnLine());
     EXPECT_FALSE(sim.programModePrograms) << "the instrument still plays the zones of multi mode";
 }
 
@@ -704,26 +722,13 @@ TEST_F(ReplacingEditedProgram, APickWithAnAnswerOnItsWayAsTheInstrumentFallsSile
     const std::string picked = ObjectNames::shownName(stored(kInitOrgan).Name());
     ASSERT_NE(shownName(sim.editPrograms[0]), picked);
 
-    // Channel 2's program asked for, its answer on the wire as the instrument falls silent.
-    sim.holdBack([](const std::string&) { return true; });
-    DumpReq_Module::ASK_PROGRAM_COMM(0, 1);
-    ASSERT_TRUE(testsupport::pumpUntil([&sim] { return sim.heldCount() == 1; }));
-    sim.setSilent(true);
+    ASSERT_NO_FATAL_FAILURE(holdAnAnswerAsTheInstrumentFallsSilent());
     ASSERT_TRUE(clickRowOf(*bank->PRGGrid, kInitOrgan));
     ASSERT_EQ(D::CUR_Prg[0], kInitOrgan);
-    ASSERT_FALSE(InstrumentPresence::offLine());
-    const unsigned long heardBefore = InstrumentPresence::heardCount();
-    ASSERT_EQ(sim.releaseHeld(), 1u);
-    ASSERT_TRUE(testsupport::pumpUntil([heardBefore] { return InstrumentPresence::heardCount() > heardBefore; }));
-    ASSERT_TRUE(editor.goOffLine());
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NO_FATAL_FAILURE(letTheAnswerArriveAndGoOffLine());
     ASSERT_NE(shownName(sim.editPrograms[0]), picked) << "the pick never reached the instrument";
 
-    sim.setSilent(false);
-    MIDI_Module::POLL();
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_NO_FATAL_FAILURE(comeBackOnLine());
     EXPECT_EQ(shownName(sim.editPrograms[0]), picked) << "the instrument's channel 1 plays the program it played before";
 }
 

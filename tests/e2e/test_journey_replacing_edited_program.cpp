@@ -244,6 +244,15 @@ protected:
         ctl::click(b, 10, 7);
     }
 
+    // The name of a program image as the instrument holds it, as the windows show names.
+    static std::string shownName(const platform::ByteBuffer& data)
+    {
+        ObjProgramClass heard;
+        heard.CopyFrom(data);
+        MtnProgClass theirs;
+        theirs.CopyFrom_Obj(heard);
+        return ObjectNames::shownName(theirs.ProgramName());
+    }
     // Channel 2's program asked for, its answer held on the wire, and the instrument falling
     // silent: what is sent next is lost.
     void holdAnAnswerAsTheInstrumentFallsSilent()
@@ -609,13 +618,6 @@ protected:
         ASSERT_TRUE(stored(program).OK());
         const std::string storedName = ObjectNames::shownName(stored(program).Name());
         ASSERT_NO_FATAL_FAILURE(putAnUnstoredCopyOnChannelOne(program == kInitOrgan ? kInitFM : kInitOrgan, "Pasted Zone"));
-        const auto shownName = [](const platform::ByteBuffer& data) {
-            ObjProgramClass heard;
-            heard.CopyFrom(data);
-            MtnProgClass theirs;
-            theirs.CopyFrom_Obj(heard);
-            return ObjectNames::shownName(theirs.ProgramName());
-        };
         ASSERT_EQ(shownName(editor.sim().editPrograms[0]), "Pasted Zone");
         ASSERT_EQ(multi.read_ZONE_Common_Program(0), program);
 
@@ -711,13 +713,6 @@ TEST_F(ReplacingEditedProgram, ProgramModeToldWithAnAnswerOnItsWayAsTheInstrumen
 TEST_F(ReplacingEditedProgram, APickWithAnAnswerOnItsWayAsTheInstrumentFallsSilentReachesTheChannelAtTheReturn)
 {
     auto& sim = editor.sim();
-    const auto shownName = [](const platform::ByteBuffer& data) {
-        ObjProgramClass heard;
-        heard.CopyFrom(data);
-        MtnProgClass theirs;
-        theirs.CopyFrom_Obj(heard);
-        return ObjectNames::shownName(theirs.ProgramName());
-    };
     sim.objects[{2, int(kInitOrgan)}] = stored(kInitOrgan).DATA; // the instrument stores it too
     const std::string picked = ObjectNames::shownName(stored(kInitOrgan).Name());
     ASSERT_NE(shownName(sim.editPrograms[0]), picked);

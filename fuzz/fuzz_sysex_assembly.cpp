@@ -8,6 +8,8 @@
 #include "midi/Mtn_MIDI_Declarations_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/SysExAssembly.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
 
 #include <cstdint>
 #include <string>
@@ -58,6 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     if (!Mtn_MIDI_Declarations_Module::FIFO)
         Mtn_MIDI_Declarations_Module::Reset_FIFO();
+    // A program change is shown from the object store, as the started editor has it.
+    if (!Declaration_Module::MtnOBJ)
+        Declaration_Module::MtnOBJ.create();
     Mtn_MIDI_Module::Assembly().Clear();
     for (const std::string& p : list)
         Mtn_MIDI_Module::SysexFilter(p);

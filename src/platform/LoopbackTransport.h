@@ -22,6 +22,10 @@ public:
     // The far end answers: the message arrives on the editor's input on the next turn of the
     // event loop (or at once when synchronous delivery is on).
     void reply(const std::string& bytes, MidiInputRole role = MidiInputRole::Instrument);
+    // Synchronous delivery hands an answer over inside the send that asked for it, which no real
+    // port does: the editor starts waiting for an answer once the send has returned, so a wait
+    // armed after its answer runs out with the answer long taken. Only for runs that measure,
+    // never for tests of what the editor does; those deliver with flush() or the event loop.
     void setSynchronous(bool on) { synchronous_ = on; }
     // Delivers every queued answer now; returns how many were delivered.
     int flush();

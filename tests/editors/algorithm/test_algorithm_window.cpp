@@ -25,6 +25,7 @@
 #include "controls/AlgGridClass.h"
 #include "model/MtnClass.h"
 #include "midi/InstrumentIds.h"
+#include "midi/ClockWin.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/Model_Module.h"
@@ -92,7 +93,12 @@ protected:
         Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
         Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
         sim.transport().openInput(platform::MidiInputRole::Instrument, 0);
-        sim.transport().setSynchronous(true);
+        // The timer holder, as the started editor has it: with it each request sent waits for its
+        // answer. The instrument's answers come once the send that asked for them has returned,
+        // as from real ports (answers(), or a turn of the event loop): delivered inside the send,
+        // an answer would come before the editor starts waiting for it, and that wait would run
+        // out with the answer long taken.
+        ClockWin::instance();
         sim.transport().setInputHandler([](platform::MidiInputRole role, const std::string& bytes) {
             if (role == platform::MidiInputRole::Instrument)
                 Mtn_MIDI_Module::SysexFilter(bytes);
@@ -108,7 +114,6 @@ protected:
         Alg_Fun_Module::AlgCnt.reset();
         D::ALG_Win = 0;
         sim.transport().setInputHandler({});
-        sim.transport().setSynchronous(false);
         InstrumentPresence::reset();
         Global_Module::offline = savedOffline;
         Model_Module::Family_ID = saved[0];
@@ -121,6 +126,7 @@ protected:
     {
         LAYR& layer = openWindow(0, false);
         ctl::click(*layer.pages->ButALG, 50, 10);
+        answers();
         EXPECT_TRUE(AlgWin::isOpen());
         return *AlgWin::existing();
     }
@@ -130,6 +136,14 @@ protected:
         return sim.header() + platform::bytesToString({5, 0, 0, kChannel, 1, 0, 0, 0xF7});
     }
     static QPoint centre(QWidget* w) { return w->rect().center(); }
+    // What the instrument answered to what was sent, delivered now.
+    void answers() { sim.transport().flush(); }
+    // A click, and the instrument's answers to what it sent.
+    void click(QWidget* on, QPoint at)
+    {
+        controltest::click(on, at);
+        answers();
+    }
 
     bool quitting = false;
     int writeDialogs = 0;
@@ -245,7 +259,7 @@ TEST_F(AlgorithmWindowTest, AnInputCountClickSendsItsStepAndTheInstrumentAndDiag
     AlgWin& w = openFromLayerWindow();
     NRPN_Module::Reset_NRPNs();
     sim.transport().clearSent();
-    controltest::click(w.INNO[2], centre(w.INNO[2]));
+    click(w.INNO[2], centre(w.INNO[2]));
     std::vector<std::string> expected = algorithmMessage(0, 3, 1, 1);
     expected.push_back(askAlgorithm());
     const auto& sent = sim.transport().sent();
@@ -257,7 +271,7 @@ TEST_F(AlgorithmWindowTest, AnInputCountClickSendsItsStepAndTheInstrumentAndDiag
     EXPECT_TRUE(w.CSS_1[2]->isVisible());
     EXPECT_TRUE(w.Edited);
     // And back: a step of -1.
-    controltest::click(w.INNO[2], centre(w.INNO[2]));
+    click(w.INNO[2], centre(w.INNO[2]));
     EXPECT_EQ(sim.parameterMessages.back().value, -1);
     EXPECT_EQ(instrumentCopy().byte(17), 0);
     EXPECT_FALSE(w.CSS_1[2]->isVisible());
@@ -290,6 +304,7 @@ TEST_F(AlgorithmWindowTest, AGroupingButtonSendsItsCheckedTemplateAndTheColumnsF
     ctl::press(*b5, 25, 8);
     EXPECT_TRUE(b5->down());
     ctl::release(*b5, 25, 8);
+    answers();
     EXPECT_FALSE(b5->down());
     const AlgTemplates::Template t = AlgTemplates::read(5, false);
     ASSERT_TRUE(t.ok()) << t.error;
@@ -310,12 +325,14 @@ TEST_F(AlgorithmWindowTest, AGroupingButtonSendsItsCheckedTemplateAndTheColumnsF
     sim.transport().clearSent();
     ctl::press(*w.AlgB[3], 25, 8);
     ctl::release(*w.AlgB[3], 25, 17);
+    answers();
     EXPECT_TRUE(sim.transport().sent().empty());
     EXPECT_EQ(Alg_Fun_Module::AlgCnt->AlgTypeNo, 5);
     // Any mouse button presses it: a contextual click sends its template as well.
     ctl::press(*w.AlgB[2], 25, 8, Qt::RightButton);
     EXPECT_TRUE(w.AlgB[2]->down());
     ctl::release(*w.AlgB[2], 25, 8, Qt::RightButton);
+    answers();
     EXPECT_FALSE(w.AlgB[2]->down());
     EXPECT_FALSE(sim.transport().sent().empty());
     EXPECT_EQ(Alg_Fun_Module::AlgCnt->AlgTypeNo, 2);
@@ -342,7 +359,7 @@ TEST_F(AlgorithmWindowTest, AJumpOnAConnectionBarStepsOncePerPositionAndBothSide
     ASSERT_EQ(out->value(), 5);
     // One click on the left arrow: one step down.
     const std::size_t before = sim.parameterMessages.size();
-    controltest::click(out, QPoint(3, 6));
+    click(out, QPoint(3, 6));
     ASSERT_EQ(sim.parameterMessages.size(), before + 1);
     EXPECT_EQ(sim.parameterMessages.back().parameter, 5);
     EXPECT_EQ(sim.parameterMessages.back().address3, 5);
@@ -352,6 +369,7 @@ TEST_F(AlgorithmWindowTest, AJumpOnAConnectionBarStepsOncePerPositionAndBothSide
     // A jump of three positions (a drag of the thumb): three steps, one request.
     sim.transport().clearSent();
     out->setValue(1);
+    answers();
     int steps = 0;
     for (auto it = sim.parameterMessages.begin() + long(before + 1); it != sim.parameterMessages.end(); ++it)
         steps += it->parameter == 5 && it->value == -1;
@@ -370,7 +388,7 @@ TEST_F(AlgorithmWindowTest, AnUnansweredChangeIsShownNotSilentlyKept)
 {
     AlgWin& w = openFromLayerWindow();
     sim.setSilent(true);
-    controltest::click(w.OUTNO[1], centre(w.OUTNO[1]));
+    click(w.OUTNO[1], centre(w.OUTNO[1]));
     EXPECT_TRUE(w.awaitingAnswer());
     EXPECT_FALSE(w.Status->isVisible());
     w.answerTimer().fire();
@@ -378,7 +396,7 @@ TEST_F(AlgorithmWindowTest, AnUnansweredChangeIsShownNotSilentlyKept)
     EXPECT_NE(w.Status->text().toStdString().find("not answered"), std::string::npos);
     // The answer, when it comes, clears it.
     sim.setSilent(false);
-    controltest::click(w.OUTNO[1], centre(w.OUTNO[1]));
+    click(w.OUTNO[1], centre(w.OUTNO[1]));
     EXPECT_FALSE(w.Status->isVisible());
 }
 
@@ -399,7 +417,7 @@ TEST_F(AlgorithmWindowTest, OffLineItShowsTheEditorsAlgorithmAtOnceAndWaitsForNo
         EXPECT_NE(m, askAlgorithm()) << "asked the instrument off line";
 
     const int64_t before = Alg_Fun_Module::AlgCnt->NoIns[2];
-    controltest::click(w.INNO[2], centre(w.INNO[2]));
+    click(w.INNO[2], centre(w.INNO[2]));
     EXPECT_FALSE(w.awaitingAnswer());
     EXPECT_NE(Alg_Fun_Module::AlgCnt->NoIns[2], before);
     EXPECT_EQ(w.INNO[2]->Value, Alg_Fun_Module::AlgCnt->NoIns[2] != 0 ? 1 : 0);
@@ -423,9 +441,9 @@ TEST_F(AlgorithmWindowTest, ClosingOffersTheWriteOnceLeavesTheEnteredLayerAndNot
         quitting = c.quitting;
         AlgWin& w = openFromLayerWindow();
         if (c.edit == Inputs)
-            controltest::click(w.INNO[0], centre(w.INNO[0]));
+            click(w.INNO[0], centre(w.INNO[0]));
         else if (c.edit == Outputs)
-            controltest::click(w.OUTNO[1], centre(w.OUTNO[1]));
+            click(w.OUTNO[1], centre(w.OUTNO[1]));
         else if (c.edit == SecondInput)
             w.CSS_1[4]->setValue(w.CSS_1[4]->value() == 0 ? 1 : 0);
         else if (c.edit == FirstInput)
@@ -456,6 +474,7 @@ TEST_F(AlgorithmWindowTest, AllBlocksJoinedReopeningKeysAndTheDiagramsMenu)
     // reach 1 + block 1's outputs, stage 0's keep 1.
     ctl::press(*w.AlgB[7], 25, 8);
     ctl::release(*w.AlgB[7], 25, 8);
+    answers();
     const AlgControl& m = *Alg_Fun_Module::AlgCnt;
     ASSERT_EQ(m.AlgTypeNo, 7);
     const int most = 1 + (m.NoOuts[0] != 0 ? 2 : 1);
@@ -510,10 +529,10 @@ TEST_F(AlgorithmWindowTest, AllBlocksJoinedReopeningKeysAndTheDiagramsMenu)
     ASSERT_GE(on.x(), 0);
     ASSERT_GE(off.x(), 0);
     sim.transport().clearSent();
-    controltest::click(w.AlgC, off);
+    click(w.AlgC, off);
     EXPECT_EQ(menus, 0);
     EXPECT_TRUE(sim.transport().sent().empty());
-    controltest::click(w.AlgC, on);
+    click(w.AlgC, on);
     EXPECT_EQ(menus, 1);
     const auto& sent = sim.transport().sent();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), askAlgorithm()), 1);
@@ -555,7 +574,7 @@ TEST_F(AlgorithmWindowTest, AnotherChannelsLayerAlgorithmArrivingLeavesTheShownO
     EXPECT_EQ(w.INNO[1]->Value, 0);
     EXPECT_EQ(instrumentCopy().byte(16), 0);
     // The shown layer's own answer still shows.
-    controltest::click(w.INNO[1], centre(w.INNO[1]));
+    click(w.INNO[1], centre(w.INNO[1]));
     EXPECT_EQ(instrumentCopy().byte(16), 1);
     EXPECT_EQ(Alg_Fun_Module::AlgCnt->NoIns[1], 1);
     EXPECT_EQ(w.INNO[1]->Value, 1);

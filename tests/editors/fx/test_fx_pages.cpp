@@ -507,6 +507,7 @@ TEST_F(Pages, TheRackMakesItsSixteenSlotPanelsInTheirStartingPlaces)
         EXPECT_EQ(panel->BoxNumber, 0);
         EXPECT_FALSE(panel->exists);
         EXPECT_FALSE(panel->MoreON);
+        EXPECT_EQ(panel->Cur_Cnt, 0) << "no press taken yet: the first control's index, as every field starts";
     }
     EXPECT_EQ(std::set<FXRackCon*>(panels.begin(), panels.end()).size(), 16u);
 }

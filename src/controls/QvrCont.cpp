@@ -76,8 +76,9 @@ void QvrCont::SetCaption(const std::string& text)
         return;
     }
     caption = text;
-    if (!HasCaption || !haveImage("caption"))
+    if (!HasCaption)
         return;
+    needImage("caption");
     PicturePainter draw(ImageQ, redrawPainter_);
     QPainter& p = draw.painter();
     p.setFont(controlFont(11));

@@ -83,8 +83,10 @@ void Set_MODS(int64_t layer, const platform::ByteBuffer& image)
         for (int k = 0; k <= 10; ++k)
             row[k] = image.int8(first[b] + k);
         row[13] = image.int8(first[b] + 13);
-        row[14] = Alg_Fun_Module::AlgFU(image.byte(function[b]));
     }
+    // The function codes follow once every block's fields are in.
+    for (int b = 0; b < 4; ++b)
+        (*tables[b])[n][14] = Alg_Fun_Module::AlgFU(image.byte(function[b]));
     for (const auto& f : kLayerSlots)
         Mod_L_Src[n][f[0]] = image.byte(f[1]);
     for (int b = 0; b < 4; ++b)

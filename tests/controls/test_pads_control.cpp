@@ -848,4 +848,10 @@ TEST_F(PadsControl, AValueBoxUnderItsCaptionLineDrawsTheCaptionFromCapLeft)
             }
     EXPECT_GE(left, 3);
     EXPECT_LE(left, 5); // the first glyph's own side bearing
+    // Without its picture the caption is taken and the drawing raises, as for every other kind.
+    const QImage kept = q.ImageQ;
+    q.ImageQ = QImage();
+    EXPECT_THROW(q.SetCaption("WW"), platform::NilObjectException);
+    EXPECT_EQ(q.caption, "WW");
+    q.ImageQ = kept;
 }

@@ -52,6 +52,21 @@ TEST_F(LayerModulationMap, LoadsEverySlotFromItsByte)
     EXPECT_EQ(M::Mod_L_Src[2][9], 33);
 }
 
+TEST_F(LayerModulationMap, AShortImageStopsAfterTheFieldsItHolds)
+{
+    // Bytes up to 199: blocks 1 and 2 load their fields, block 3 finds no byte 230; the function
+    // codes come after all four blocks' fields, so none is written.
+    ByteBuffer image(200);
+    image.setByte(163, 1);
+    image.setByte(199, 7);
+    M::Mod_A_Box[2][14] = 99;
+    M::Mod_B_Box[2][14] = 99;
+    EXPECT_THROW(M::Set_MODS(2, image), platform::OutOfBoundsException);
+    EXPECT_EQ(M::Mod_B_Box[2][13], 7);
+    EXPECT_EQ(M::Mod_A_Box[2][14], 99);
+    EXPECT_EQ(M::Mod_B_Box[2][14], 99);
+}
+
 TEST_F(LayerModulationMap, SearchesSlotByslotInTableOrder)
 {
     std::vector<Int> found, layers;

@@ -30,7 +30,7 @@ public:
     Int Xlines = 0;
     Int FXPresetNo = 0;
     bool exists = false;
-    Int Cur_Cnt = -1;
+    Int Cur_Cnt = 0;
     bool LEDP_ON = false;
 
     std::array<Button_Class*, 3> ButC{};

@@ -8,6 +8,7 @@
 #include "model/FXChainUsage.h"
 #include "model/MtnClass.h"
 #include "platform/EventLoop.h"
+#include "platform/Exceptions.h"
 
 #include <QLabel>
 #include <QTextEdit>
@@ -52,8 +53,10 @@ FX_UsageCont::FX_UsageCont(QWidget* parent) : QWidget(parent)
 
 void FX_UsageCont::DisplayUsage(Int chain)
 {
-    if ((usageShown && !usageShown()) || chain < 1 || !D::MtnOBJ)
+    if ((usageShown && !usageShown()) || chain < 1)
         return;
+    if (!D::MtnOBJ)
+        throw platform::NilObjectException("no object store to search for FX chain " + std::to_string(chain));
     // One step of the bar every 16 programs, and a turn of the event loop after every program and
     // every layer, so the bar is seen to move.
     platform::LongLoop loop;

@@ -79,6 +79,8 @@ void PopUpFXChainBev(const std::string& name, Int chain, Int box, Int x, Int y)
 
 void boxAction(Int tag, Int chain, Int box)
 {
+    // A chain has boxes 0 to 15 only: a box outside them would go out as a request or command for
+    // a box the instrument does not have (a box number past 127 is no MIDI data byte at all).
     if (box < 0 || box >= FXChainClass::kBoxes)
         return;
     switch (tag) {
@@ -123,6 +125,8 @@ void boxAction(Int tag, Int chain, Int box)
         ReceiveFX(0, 0, 0);
         return;
     case T::kMoveUp:
+        // The first box has no box above it (the exchange would ask for box -1), nor the last one
+        // below it (box 16): such a move would exchange a box with one the chain cannot hold.
         if (box < 1 || InstrumentPresence::refuseOffLine("moving an FX box"))
             return;
         ReceiveFX(111, box - 1, box);

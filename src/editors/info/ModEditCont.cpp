@@ -118,7 +118,8 @@ void ModEditCont::DisplayMods(Int slot)
 void ModEditCont::ChangeModValue(Int slot, Int channel, Int layer, Int dx, Int dy)
 {
     New_ProgramModule::LAYR_ShowMenu(channel, layer, slot, dx, dy);
-    // The map follows the layer as the edit buffer now holds it, so the row shows the choice.
+    // The map follows the layer as the edit buffer now holds it: left as it was, the row would go
+    // on naming the source the layer no longer has until the layer happened to be decoded again.
     const auto ch = std::size_t(channel);
     if (ch < Program_Banks_Module::MtnEDIT.size() && Program_Banks_Module::MtnEDIT[ch] && layer >= 0 &&
         layer < Program_Banks_Module::MtnEDIT[ch]->ProgramLayerNo && layer < MtnProgClass::kMaxLayers)

@@ -110,8 +110,9 @@ void setFXEditorTables(std::function<void()> step) { fxEditorTables() = std::mov
 
 void Initialize_QVRSTP()
 {
-    // A rebuild gives the ribbon controls fresh objects: they are described again when the
-    // ribbon page next shows.
+    // A rebuild makes the ribbon controls anew, back to a control's defaults: were the mark left
+    // set, the ribbon page would show blank controls with no range or message address from then
+    // on. Cleared, they are described again when the ribbon page next shows.
     Initialized_QVRSTP_ini_Ribbon = false;
     platform::LongLoop loop;
     struct Turns {

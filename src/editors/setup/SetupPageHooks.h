@@ -37,13 +37,14 @@ struct SetupPageHooks {
 
     // Riff page: a control; the controls that follow "Active"; a key bar (0 trigger, 1 release,
     // 2 root note) set to low..high, where -1 keeps the edge the bar shows; the tempo boxes
-    // (shown, and the BPM and fraction they show when shown); a start or stop part (0 bar,
-    // 1 beat, 2 tick); the stop bar's range.
+    // (shown, and the BPM and fraction they show when shown); the whole-BPM box's value alone; a
+    // start or stop part (0 bar, 1 beat, 2 tick); the stop bar's range.
     std::function<bool()> riffPageShown;
     std::function<void(Int param)> riffSetValue;
     std::function<void(bool visible)> riffShowControls;
     std::function<void(int bar, Int low, Int high)> riffKeyBar;
     std::function<void(bool shown, Int bpm, Int fraction)> riffTempoBoxes;
+    std::function<void(Int bpm)> riffTempoBpm;
     std::function<void(bool start, int part, Int value)> riffPositionPart;
     std::function<void(Int min, Int max)> riffStopBarRange;
 

@@ -107,7 +107,7 @@ void STP_UpdateZones(QvrVirPRGCont& control, Int zone, Int param)
             else
                 call(h.riffTempoBoxes, true, read(35, 292), m.read_RIFF_TempoFractional(zone));
             break;
-        case 292: call(h.riffTempoBoxes, true, v, m.read_RIFF_TempoFractional(zone)); break;
+        case 292: call(h.riffTempoBpm, v); break;
         default: break;
         }
         return;

@@ -250,8 +250,11 @@ void SetupRiffCon::UpdateRF(Int zone)
 void SetupRiffCon::keyBar(int bar, Int low, Int high)
 {
     ZoneKeyClass* b = bar == 0 ? ParZT : bar == 1 ? ParZR : ParRN;
-    b->Set_Zone(low < 0 ? b->mValueL : low, high < 0 ? b->mValueR : high);
+    b->Set_Zone(low < 0 ? b->KeyL : low, high < 0 ? b->KeyR : high);
 }
+
+// Shown or not, only the whole-BPM box takes the value; the hundredths box is left as it is.
+void SetupRiffCon::tempoBpm(Int bpm) { showValue(parW1_, bpm); }
 
 void SetupRiffCon::tempoBoxes(bool shown, Int bpm, Int fraction)
 {

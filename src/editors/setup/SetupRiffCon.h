@@ -44,9 +44,10 @@ public:
     void PaintBack() { repaintAll(); }
 
     // The dispatch's refreshes: a key bar (0 trigger, 1 release, 2 root note; -1 keeps an edge),
-    // the tempo boxes, one start or stop part, the stop bar's range.
+    // the tempo boxes, the whole-BPM box alone, one start or stop part, the stop bar's range.
     void keyBar(int bar, Int low, Int high);
     void tempoBoxes(bool shown, Int bpm, Int fraction);
+    void tempoBpm(Int bpm);
     void positionPart(bool start, int part, Int value);
     void stopBarRange(Int min, Int max);
 

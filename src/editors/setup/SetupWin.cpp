@@ -782,6 +782,10 @@ void SetupWin::installHooks()
         if (SetupRiff)
             SetupRiff->tempoBoxes(shown, bpm, fraction);
     };
+    h.riffTempoBpm = [this](Int bpm) {
+        if (SetupRiff)
+            SetupRiff->tempoBpm(bpm);
+    };
     h.riffPositionPart = [this](bool start, int part, Int value) {
         if (SetupRiffON)
             SetupRiff->positionPart(start, part, value);
@@ -849,6 +853,7 @@ void SetupWin::clearHooks()
     h.riffShowControls = nullptr;
     h.riffKeyBar = nullptr;
     h.riffTempoBoxes = nullptr;
+    h.riffTempoBpm = nullptr;
     h.riffPositionPart = nullptr;
     h.riffStopBarRange = nullptr;
     h.ribbonPageShown = nullptr;

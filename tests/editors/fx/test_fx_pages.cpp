@@ -22,6 +22,8 @@
 #include "platform/EventLoop.h"
 #include "model/ObjProgramClass.h"
 #include "model/ObjectNameTexts.h"
+#include "model/MtnClass.h"
+#include "platform/Exceptions.h"
 #include "model/MacModule.h"
 #include <QTextEdit>
 #include "editors/program/ProgramPageHooks.h"
@@ -507,6 +509,7 @@ TEST_F(Pages, TheRackMakesItsSixteenSlotPanelsInTheirStartingPlaces)
         EXPECT_EQ(panel->BoxNumber, 0);
         EXPECT_FALSE(panel->exists);
         EXPECT_FALSE(panel->MoreON);
+        EXPECT_EQ(panel->Cur_Cnt, 0) << "no press taken yet: the first control's index, as every field starts";
     }
     EXPECT_EQ(std::set<FXRackCon*>(panels.begin(), panels.end()).size(), 16u);
 }
@@ -702,6 +705,10 @@ TEST_F(Pages, TheUsagePanelListsTheProgramsThatUseAChain)
     panel.HideMe = [&] { ++hidden; };
     ctl::click(*panel.ButClose, 10, 8);
     EXPECT_EQ(hidden, 1);
+    // Without the object store there is nothing to search: the missing store raises.
+    D::MtnOBJ.clear();
+    EXPECT_THROW(panel.DisplayUsage(5), platform::NilObjectException);
+    D::MtnOBJ.reset(std::make_unique<MtnClass>());
 }
 
 namespace {

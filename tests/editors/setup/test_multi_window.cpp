@@ -534,6 +534,29 @@ TEST_F(MultiWindow, RiffTempoHundredthsRightAfterChoosingBPMAreKeptInTheMulti)
     EXPECT_EQ(multi().read_RIFF_Tempo(0), 12050) << "the instrument was sent " << sent << " and 50 hundredths";
 }
 
+// A refresh after one riff value moves only what shows that value: a new whole BPM reaches the
+// BPM box alone (the boxes stay hidden while the tempo follows the multi), and a bar's new end
+// keeps the other end the bar shows.
+TEST_F(MultiWindow, RiffRefreshMovesOnlyWhatShowsTheValue)
+{
+    SetupWin& w = openFromMultiList();
+    w.DisplayCon(7);
+    SetupRiffCon& page = *w.SetupRiff;
+    S::MLT_RIFF.ref(257, "MLT_RIFF").PutValue(0, 0, 1);
+    S::MLT_RIFF.ref(276, "MLT_RIFF").PutValue(0, 0, -1); // the multi's tempo: no boxes
+    ASSERT_FALSE(page.ParW(1)->isVisible());
+    S::MLT_RIFF.ref(292, "MLT_RIFF").PutValue(0, 0, 95);
+    EXPECT_FALSE(page.ParW(1)->isVisible()) << "BPM";
+    EXPECT_FALSE(page.ParW(2)->isVisible()) << "BPM";
+    EXPECT_EQ(page.ParW(1)->mValue, 95) << "BPM";
+
+    page.ParZT->Set_Zone(30, 90);
+    page.ParZT->mValueR = 99; // a high end taken but not yet shown
+    S::MLT_RIFF.ref(266, "MLT_RIFF").PutValue(0, 0, 40);
+    EXPECT_EQ(page.ParZT->KeyL, 40) << "trigger low";
+    EXPECT_EQ(page.ParZT->KeyR, 90) << "trigger low";
+}
+
 // The riff page's wheel steps the control under the turn, not the one under the last mouse move:
 // with no move before, a turn over a control steps it; after a hover over another control, a turn
 // steps the one under it and leaves the hovered one alone; after a hover over a control, a turn

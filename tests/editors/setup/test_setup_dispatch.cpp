@@ -715,6 +715,15 @@ TEST_F(SetupDispatch, AMissingZoneControlEndsThePlacementWhereItsTurnComes)
     EXPECT_EQ(zone(26).Left, QvrVirPRGCont().Left) << "after the missing control";
 }
 
+// A zone's channel goes through the zone's "Channel" control, whatever the channel: without that
+// control even a channel the control would ignore reports it missing.
+TEST_F(SetupDispatch, SettingAZonesChannelNeedsItsChannelControl)
+{
+    S::MLT_ZONE.clear();
+    EXPECT_THROW(Setup_Module::Set_Zone_Channel(0, 0), platform::NilObjectException);
+    EXPECT_THROW(Setup_Module::Set_Zone_Channel(0, 17), platform::NilObjectException);
+}
+
 TEST_F(SetupDispatch, RibbonAndArpRefreshesFollowTheirRanges)
 {
     std::vector<std::string> calls;

@@ -201,8 +201,9 @@ void SetupRiffCon::Par_SetVisible_S(Int param, bool show)
 {
     QvrVirPRGCont& c = riff(param);
     c.Visible = show;
-    // Hidden, the control's own place shows the page again (background, frame, title): nothing
-    // else on the page is erased.
+    // Hidden, the control's own place shows the page again (background, frame, title): left
+    // undrawn, its last picture would stay on the page, looking live while it takes no press.
+    // Nothing else on the page is erased.
     repaintArea(QRect(int(c.Left), int(c.Top), int(c.width), int(c.Height)));
 }
 

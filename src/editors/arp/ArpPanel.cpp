@@ -50,17 +50,16 @@ constexpr Place kFirst[] = {
     {4, 40, 230, 248, 0, 164, false, 0},  {6, -815, 96, 54, 5, 50, true, 0},
     {5, -815, 119, 54, 5, 50, true, 0},
 };
-// The second column: top in a program, top in a zone (-1 not placed). The sliders are kept
-// within the panel (326 wide where the buffer would cut them at 336).
+// The second column: top in a program, top in a zone (-1 not placed).
 struct Second {
     Int n, left, topProgram, topZone, width, kind, valueWidth;
     bool bevel;
     Int slider;
 };
 constexpr Second kSecond[] = {
-    {23, 460, -1, 34, 184, 0, 100, false, 0},  {17, 460, 62, -1, 326, 2, 66, true, 198},
-    {18, 460, 90, -1, 326, 2, 50, true, 198},  {8, 460, 118, 62, 184, 0, 100, false, 0},
-    {1, 460, 146, 90, 326, 2, 50, true, 198},  {13, 460, 174, 118, 326, 2, 50, true, 198},
+    {23, 460, -1, 34, 184, 0, 100, false, 0},  {17, 460, 62, -1, 336, 2, 66, true, 198},
+    {18, 460, 90, -1, 336, 2, 50, true, 198},  {8, 460, 118, 62, 184, 0, 100, false, 0},
+    {1, 460, 146, 90, 336, 2, 50, true, 198},  {13, 460, 174, 118, 336, 2, 50, true, 198},
     {11, 460, 202, 146, 184, 0, 100, false, 0},
 };
 

@@ -451,6 +451,20 @@ TEST_F(ArpWindow, TheSecondColumnHasItsPlacesInEachDomain)
     }
 }
 
+// "Arp Preset" has no place on the panel (the preset display stands for it), but it is shown and
+// hidden like every other parameter when asked; it takes no part in hit-testing all the same.
+TEST_F(ArpWindow, ThePresetParameterIsShownAndHiddenWhenAsked)
+{
+    ArpPanel panel(nullptr);
+    panel.Initilize(Arp_Module::kProgram);
+    ASSERT_FALSE(panel.control(22)->Visible);
+    panel.Par_SetVisibleS(22, true);
+    EXPECT_TRUE(panel.control(22)->Visible);
+    EXPECT_EQ(panel.FindControl(panel.control(22)->Left + 1, panel.control(22)->Top + 1), -1);
+    panel.Par_SetVisibleS(22, false);
+    EXPECT_FALSE(panel.control(22)->Visible);
+}
+
 // A channel whose arpeggiator is off shows only "Mode": the settings the block holds below it
 // (a Latch of 1 here) show, as the block holds them, once the musician turns it on.
 TEST_F(ArpWindow, AnArpeggiatorTurnedOnShowsTheSettingsItHeldWhileOff)

@@ -248,7 +248,7 @@ void ArpPanel::Par_SetValueS(Int n)
 void ArpPanel::Par_SetVisibleS(Int n, bool visible)
 {
     QvrVirPRGCont* c = control(n);
-    if (!c || n == 22 || c->Visible == visible)
+    if (!c || c->Visible == visible)
         return;
     c->Visible = visible;
     repaintArea(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height)));

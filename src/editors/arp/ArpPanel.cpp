@@ -162,6 +162,8 @@ void ArpPanel::Initilize(Int domain)
         ButMD->move(696, ButMD->y());
         ButRQ->move(750, ButRQ->y());
     }
+    // The key-zone bar goes with the controls: left standing, it would show the key zone of the
+    // arpeggiator shown before until the new one's data is laid out.
     ParKZ->hide();
     KeyLab->hide();
     Initialize_QVRPRG_ini_Arp(domain);

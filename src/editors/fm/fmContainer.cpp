@@ -257,6 +257,8 @@ void fmContainer::wireEnvelope(EnvFMClass* graphic, Int envelope)
 void fmContainer::writeEnvelopeValue(Int number, Int value)
 {
     FM_Class* fm = currentFM();
+    // A channel outside 0..15 or a layer without FM data has no FM object to write into: the
+    // write would go through a missing object and end the editor. The edit is dropped and logged.
     if (!fm) {
         controls::logLine("FM page: the current layer has no FM data; the envelope edit is not kept");
         return;

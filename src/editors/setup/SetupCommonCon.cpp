@@ -103,6 +103,9 @@ std::string SetupCommonCon::tempoText(Int bpm, Int hundredths)
 
 std::string SetupCommonCon::readout() const
 {
+    // The readout is drawn from the paint event: with no edited multi (between a restart's
+    // teardown and its rebuild) reading the clock would raise out of the paint event and end the
+    // program, so the readout stays empty instead.
     if (!multiThere())
         return {};
     MultiClass& m = Program_Banks_Module::MtnSET();

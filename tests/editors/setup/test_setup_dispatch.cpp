@@ -7,6 +7,7 @@
 #include "controls/QvrVirPRGCont.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "editors/setup/New_SetupModule.h"
+#include "editors/setup/SetupCommonCon.h"
 #include "editors/setup/SetupPageHooks.h"
 #include "editors/setup/SetupRiffCon.h"
 #include "editors/setup/Setup_Menu_Module.h"
@@ -735,6 +736,14 @@ TEST_F(SetupDispatch, RiffHundredthsShowTheirValueBeforeReachingTheMulti)
     Program_Banks_Module::MtnSET.clear();
     EXPECT_THROW(hundredths.PutValue(50), platform::NilObjectException);
     EXPECT_EQ(hundredths.ValueLabel, "50");
+}
+
+// The common page's tempo readout is read from the edited multi: with none there it fails.
+TEST_F(SetupDispatch, TheTempoReadoutNeedsAnEditedMulti)
+{
+    SetupCommonCon page;
+    Program_Banks_Module::MtnSET.clear();
+    EXPECT_THROW(page.readout(), platform::NilObjectException);
 }
 
 TEST_F(SetupDispatch, RibbonAndArpRefreshesFollowTheirRanges)

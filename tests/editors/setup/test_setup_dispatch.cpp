@@ -673,6 +673,28 @@ TEST_F(SetupDispatch, ValueMenusToggleStepOrChooseAndNeverResetAValue)
     EXPECT_FALSE(S::SelectOverrideChain(501, 90));
 }
 
+// A zone's "MIDI Program" chosen from its list goes out as the place the instrument takes (one
+// less, 0 as 255), and so does the message sent once more: the same place both times.
+TEST_F(SetupDispatch, AZonesProgramChosenFromItsListIsSentOnceMoreAsThePlaceSent)
+{
+    const struct {
+        int choice, sentPlace;
+    } rows[] = {{5, 4}, {0, 255}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.choice);
+        const int choice = r.choice;
+        PopupMenu::setChooser([choice](const MenuTree::Node& root, Int, Int) -> std::optional<Int> {
+            return root.children.at(std::size_t(choice)).tag;
+        });
+        sent();
+        S::STP_ShowMenu(zone(12), 2, 12, 0, 0);
+        const int w = r.sentPlace + 8192;
+        EXPECT_EQ(sent(), msg(5, 2, 0, 0, 9, r.sentPlace) + " 114=9 118=" + std::to_string(w / 128) + " 119=" +
+                              std::to_string(w % 128));
+    }
+    PopupMenu::setChooser([](const MenuTree::Node&, Int, Int) -> std::optional<Int> { return std::nullopt; });
+}
+
 TEST_F(SetupDispatch, PerKeyVelocitiesAreKeptPerZone)
 {
     // Switch 1 (row 800), velocity of key 2 (offset 21), as the switches page describes it.

@@ -328,6 +328,7 @@ void SetupWin::buildForm()
     SwZones->CommandType = 2;
     SwZones->Align = 1;
     SwZones->ValueLabWidth = 70;
+    SwZones->setFocusPolicy(Qt::StrongFocus);
     SwZones->ValueChanged = [](Int v) { editZone(v); };
     BevelButton1 = new QPushButton(QStringLiteral("Untitled"), this);
     BevelButton1->setGeometry(0, -55, 60, 22);

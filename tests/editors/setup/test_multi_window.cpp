@@ -1157,6 +1157,20 @@ TEST_F(MultiWindow, TheChooserAndTheButtonsFollowTheZoneCount)
     }
 }
 
+// The zone chooser takes the keyboard focus: the Tab key, from the window on, comes to it.
+TEST_F(MultiWindow, TheZoneChooserTakesTheFocus)
+{
+    SetupWin& w = openFromMultiList();
+    w.setFocus();
+    bool reached = false;
+    for (int i = 0; i < 60 && !reached; ++i) {
+        QWidget* at = w.focusWidget() ? w.focusWidget() : &w;
+        ctl::key(*at, Qt::Key_Tab);
+        reached = w.focusWidget() == w.SwZones;
+    }
+    EXPECT_TRUE(reached);
+}
+
 // Every road that makes another zone current (a zone button, the chooser by its list and by the
 // wheel, a zone row of the main window, the zone menu's duplicate and removal): the buttons, the
 // chooser, the common page, the open arpeggiator and CC sequencer windows and those the buttons

@@ -99,6 +99,9 @@ protected:
         // an answer would come before the editor starts waiting for it, and that wait would run
         // out with the answer long taken.
         ClockWin::instance();
+        // And the receive dispatcher start-up makes (a stored algorithm chosen for a layer is
+        // asked of it).
+        Mtn_MIDI_Declarations_Module::Reset_FIFO();
         sim.transport().setInputHandler([](platform::MidiInputRole role, const std::string& bytes) {
             if (role == platform::MidiInputRole::Instrument)
                 Mtn_MIDI_Module::SysexFilter(bytes);

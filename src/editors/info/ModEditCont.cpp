@@ -57,13 +57,14 @@ ModEditCont::ModEditCont(QWidget* parent) : InfoOverlayPanel(parent)
     AvailMods.assign(std::begin(kPanelSlots), std::end(kPanelSlots));
     ModGrid->Rows = Int(AvailMods.size());
     ModGrid->GetCaption = [this](Int row, Int column) -> std::string {
-        if (row < 1 || row > Int(AvailMods.size()))
-            throw platform::OutOfBoundsException("modulation slot row " + std::to_string(row));
         if (column == 0)
             return std::to_string(row);
-        if (column == 1)
-            return "  " + ModToVP_module::GetModDescriprion(AvailMods[std::size_t(row - 1)]);
-        return {};
+        if (column != 1)
+            return {};
+        // Only the description reads the slot list: a row the list lacks raises.
+        if (row < 1 || row > Int(AvailMods.size()))
+            throw platform::OutOfBoundsException("modulation slot row " + std::to_string(row));
+        return "  " + ModToVP_module::GetModDescriprion(AvailMods[std::size_t(row - 1)]);
     };
     ModGrid->ValueChanged = [this](Int row, Int) {
         if (row <= 0)

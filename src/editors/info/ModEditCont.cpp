@@ -30,12 +30,13 @@ void setUpGrid(QvrGridControl* g, ModEditCont::Int w0, ModEditCont::Int w1)
     g->SetCustomColors(1, false);
 }
 
+// The layer count of the current channel's edit buffer; a channel without one raises.
 ModEditCont::Int layerCount()
 {
-    const auto ch = std::size_t(Declaration_Module::CUR_CHANNEL);
-    if (ch >= Program_Banks_Module::MtnEDIT.size() || !Program_Banks_Module::MtnEDIT[ch])
-        return 0;
-    return Program_Banks_Module::MtnEDIT[ch]->ProgramLayerNo;
+    const ModEditCont::Int channel = Declaration_Module::CUR_CHANNEL;
+    if (channel < 0 || channel >= ModEditCont::Int(Program_Banks_Module::MtnEDIT.size()))
+        throw platform::OutOfBoundsException("no edit buffer for channel " + std::to_string(channel));
+    return Program_Banks_Module::MtnEDIT[std::size_t(channel)]->ProgramLayerNo;
 }
 
 } // namespace

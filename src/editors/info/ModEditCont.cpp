@@ -30,12 +30,13 @@ void setUpGrid(QvrGridControl* g, ModEditCont::Int w0, ModEditCont::Int w1)
     g->SetCustomColors(1, false);
 }
 
+// The layer count of the current channel's edit buffer; a channel without one raises.
 ModEditCont::Int layerCount()
 {
-    const auto ch = std::size_t(Declaration_Module::CUR_CHANNEL);
-    if (ch >= Program_Banks_Module::MtnEDIT.size() || !Program_Banks_Module::MtnEDIT[ch])
-        return 0;
-    return Program_Banks_Module::MtnEDIT[ch]->ProgramLayerNo;
+    const ModEditCont::Int channel = Declaration_Module::CUR_CHANNEL;
+    if (channel < 0 || channel >= ModEditCont::Int(Program_Banks_Module::MtnEDIT.size()))
+        throw platform::OutOfBoundsException("no edit buffer for channel " + std::to_string(channel));
+    return Program_Banks_Module::MtnEDIT[std::size_t(channel)]->ProgramLayerNo;
 }
 
 } // namespace
@@ -57,13 +58,14 @@ ModEditCont::ModEditCont(QWidget* parent) : InfoOverlayPanel(parent)
     AvailMods.assign(std::begin(kPanelSlots), std::end(kPanelSlots));
     ModGrid->Rows = Int(AvailMods.size());
     ModGrid->GetCaption = [this](Int row, Int column) -> std::string {
-        if (row < 1 || row > Int(AvailMods.size()))
-            throw platform::OutOfBoundsException("modulation slot row " + std::to_string(row));
         if (column == 0)
             return std::to_string(row);
-        if (column == 1)
-            return "  " + ModToVP_module::GetModDescriprion(AvailMods[std::size_t(row - 1)]);
-        return {};
+        if (column != 1)
+            return {};
+        // Only the description reads the slot list: a row the list lacks raises.
+        if (row < 1 || row > Int(AvailMods.size()))
+            throw platform::OutOfBoundsException("modulation slot row " + std::to_string(row));
+        return "  " + ModToVP_module::GetModDescriprion(AvailMods[std::size_t(row - 1)]);
     };
     ModGrid->ValueChanged = [this](Int row, Int) {
         if (row <= 0)

@@ -190,8 +190,6 @@ void ZonePasted()
 
 void HandlerPopUp_ZoneEdit(Int zone, Int tag)
 {
-    // No edit multi raises (NilObjectException).
-    MultiClass& m = Program_Banks_Module::MtnSET();
     switch (tag) {
     case 700:
         // A copy changes nothing in the multi, so it leaves the multi unchanged: marked, leaving
@@ -207,17 +205,22 @@ void HandlerPopUp_ZoneEdit(Int zone, Int tag)
         TMAIN_Module::open("zone-paste-from", zone);
         Win_Manage_Module::noteSetupEdit();
         return;
-    case 1000:
+    case 1000: {
+        // No edit multi raises (NilObjectException), here and for Remove.
+        MultiClass& m = Program_Banks_Module::MtnSET();
         m.Function_Duplicate_Zone(zone);
         Win_Manage_Module::noteSetupEdit();
         playCopiedZone(m, zone);
         showEditedZones(m);
         return;
-    case 900:
+    }
+    case 900: {
+        MultiClass& m = Program_Banks_Module::MtnSET();
         m.Function_Delete_Zone(zone);
         Win_Manage_Module::noteSetupEdit();
         showEditedZones(m);
         return;
+    }
     default: return;
     }
 }

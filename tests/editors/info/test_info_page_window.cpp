@@ -361,6 +361,14 @@ TEST_F(InfoPageWindow, AModulationSourceIsAssignedThroughTheLayerMenu)
     mods.DisplayMods(9);
     EXPECT_THROW(mods.slotGrid()->ValueChanged(40, 1), platform::OutOfBoundsException);
     EXPECT_THROW(mods.slotGrid()->GetCaption(0, 1), platform::OutOfBoundsException);
+    // The number and the empty third column read no list: any row has them.
+    EXPECT_EQ(mods.slotGrid()->GetCaption(40, 0), "40");
+    EXPECT_EQ(mods.slotGrid()->GetCaption(0, 2), "");
+    // A current channel without an edit buffer raises, the grid left as it was.
+    D::CUR_CHANNEL = 17;
+    EXPECT_THROW(mods.DisplayMods(9), platform::OutOfBoundsException);
+    D::CUR_CHANNEL = 0;
+    EXPECT_TRUE(mods.parameterGrid()->isVisible());
     ctl::click(*mods.closeButton(), 5, 5);
     EXPECT_FALSE(mods.isVisible());
     EXPECT_TRUE(w.grid()->isVisible());

@@ -11,6 +11,7 @@
 #include "editors/setup/SetupPageHooks.h"
 #include "editors/setup/SetupRiffCon.h"
 #include "editors/setup/Setup_Menu_Module.h"
+#include "editors/shell/MainWindowSeam.h"
 #include "midi/NRPN_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MacModule.h"
@@ -19,6 +20,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/EventLoop.h"
+#include "platform/Exceptions.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 
@@ -31,6 +33,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace S = New_SetupModule;
@@ -826,4 +829,19 @@ TEST_F(SetupDispatch, RibbonAndArpRefreshesFollowTheirRanges)
     h.ribbonSectionsVisible = nullptr;
     h.commonSetValue = nullptr;
     h.commonSetVisible = nullptr;
+}
+
+// The zone-edit items without an edit multi: Duplicate and Remove raise (NilObjectException);
+// Copy needs no multi and goes ahead, and a tag no item has does nothing.
+TEST_F(SetupDispatch, TheZoneEditItemsThatNeedNoEditMultiGoAheadWithoutOne)
+{
+    Program_Banks_Module::MtnSET.clear();
+    std::vector<Int> copied;
+    const auto saved = std::exchange(MainWindowSeam::hooks().copyZone, [&](Int z) { copied.push_back(z); });
+    for (Int tag : {1000, 900})
+        EXPECT_THROW(Setup_Menu_Module::HandlerPopUp_ZoneEdit(2, tag), platform::NilObjectException) << tag;
+    EXPECT_NO_THROW(Setup_Menu_Module::HandlerPopUp_ZoneEdit(2, 700));
+    EXPECT_EQ(copied, std::vector<Int>{2});
+    EXPECT_NO_THROW(Setup_Menu_Module::HandlerPopUp_ZoneEdit(2, 42));
+    MainWindowSeam::hooks().copyZone = saved;
 }

@@ -239,6 +239,8 @@ TEST_F(ChainEditor, AKnobTurnedIsDrawnOnceByThePanelsRepaintOfItsValue)
     const QImage shown = rack.backBuffer().copy();
     rack.repaintAll();
     EXPECT_EQ(rack.backBuffer(), shown);
+    FX_Module::FXCHANGED = false;
+    w.close();
 }
 
 TEST_F(ChainEditor, AKnobTurnGoesOutAsOneMessageAndReachesTheInstrumentsBox)

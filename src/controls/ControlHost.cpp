@@ -243,6 +243,8 @@ const QImage* ControlHost::fetchPicture(QvrVirPRGCont* control)
     // control whose picture fails must not leave the rest of the page unpainted.
     if (!valuesHeld())
         return &control->ImageQ;
+    if (control == asItStands_)
+        return &control->ImageQ;
     const QImage* picture = nullptr;
     platform::guardEvent("control paint", [&] { picture = &control->f_ImageX(channel(), layer()); });
     return picture;
@@ -340,7 +342,7 @@ void ControlHost::forgetCopiedOver(QRect place, const QvrVirPRGCont* except)
             c.picture = -1;
 }
 
-bool ControlHost::paintChanged()
+bool ControlHost::paintChanged(bool refresh)
 {
     if (!wholeKept_ || copied_.size() != controls_.size() ||
         groundKey_ != static_cast<Int>(Global_Module::GetColor_EDIT()))
@@ -383,7 +385,8 @@ bool ControlHost::paintChanged()
             paintOverlay(p);
         }
     }
-    update(dirty);
+    if (refresh)
+        update(dirty);
     return true;
 }
 
@@ -416,13 +419,20 @@ void ControlHost::repaintAll()
     paintWhole();
 }
 
-void ControlHost::paintWhole()
+void ControlHost::rebuildBuffer()
+{
+    if (deferRepaint())
+        return;
+    paintWhole(false);
+}
+
+void ControlHost::paintWhole(bool refresh)
 {
     stale_ = false;
     // The back buffer is kept while the size stays (a page repaints often: every layer shown);
     // the background is laid again under the controls, so nothing of the old state shows.
     ensureBuffer();
-    if (paintChanged())
+    if (paintChanged(refresh))
         return;
     // Every picture first, so the background is laid only where none covers the page.
     std::vector<Copied> known;
@@ -442,7 +452,8 @@ void ControlHost::paintWhole()
     paintOverlay(p);
     wholeKept_ = true;
     groundKey_ = static_cast<Int>(Global_Module::GetColor_EDIT());
-    update();
+    if (refresh)
+        update();
 }
 
 void ControlHost::repaintControl(QvrVirPRGCont* control, bool refresh)
@@ -485,6 +496,30 @@ void ControlHost::repaintArea(QRect area, bool refresh)
 
 void ControlHost::controlHandled(QvrVirPRGCont* control) { repaintControl(control); }
 
+void ControlHost::copyPictureAsItStands(QvrVirPRGCont* control)
+{
+    asItStands_ = control;
+    repaintControl(control);
+    asItStands_ = nullptr;
+}
+
+void ControlHost::inputHandled(QvrVirPRGCont* control, Forwarded event, bool taken)
+{
+    switch (inputDrawing_) {
+    case InputDrawing::EveryEvent: controlHandled(control); return;
+    case InputDrawing::Nothing: return;
+    case InputDrawing::PressedLedOrButton: break;
+    }
+    if (event == Forwarded::Press) {
+        pressedFace_ = nullptr;
+        if (taken && (control->CntType == 1 || control->CntType == 11)) {
+            copyPictureAsItStands(control);
+            if (control->CntType == 11)
+                pressedFace_ = control;
+        }
+    }
+}
+
 void ControlHost::paintEvent(QPaintEvent* event)
 {
     catchUp();
@@ -504,13 +539,22 @@ void ControlHost::setFocusedControl(QvrVirPRGCont* control)
         return;
     QvrVirPRGCont* old = focused_;
     focused_ = control;
+    // The frame is the host's own drawing over the pictures: where the page draws nothing after
+    // a press, moving it copies the two pictures as they stand, without drawing them again.
+    const bool asTheyStand = inputDrawing_ != InputDrawing::EveryEvent;
     if (old) {
         old->EH_LostFocus(channel(), layer());
-        controlHandled(old);
+        if (asTheyStand)
+            copyPictureAsItStands(old);
+        else
+            controlHandled(old);
     }
     if (control) {
         control->EH_GotFocus(channel(), layer());
-        repaintControl(control);
+        if (asTheyStand)
+            copyPictureAsItStands(control);
+        else
+            repaintControl(control);
     }
 }
 
@@ -535,7 +579,7 @@ void ControlHost::mousePressEvent(QMouseEvent* event)
         setFocusedControl(c);
     }
     pressed_ = taken ? c : nullptr;
-    controlHandled(c);
+    inputHandled(c, Forwarded::Press, taken);
     event->setAccepted(taken);
 }
 
@@ -546,7 +590,7 @@ void ControlHost::mouseMoveEvent(QMouseEvent* event)
     if (pressed_ && (event->buttons() & Qt::LeftButton)) {
         QvrVirPRGCont* c = pressed_;
         c->EH_MouseDrag(channel(), layer(), pos.x(), pos.y());
-        controlHandled(c);
+        inputHandled(c, Forwarded::Drag, true);
         return;
     }
     QvrVirPRGCont* c = controlAt(pos);
@@ -564,8 +608,17 @@ void ControlHost::mouseReleaseEvent(QMouseEvent* event)
     if (!c || !releaseReaches(*c))
         return;
     const QPoint pos = CanvasSupport::pixelAt(event).point();
+    const bool pressedFace = c == pressedFace_;
+    pressedFace_ = nullptr;
+    const Int before = c->mValue;
     c->EH_MouseUp(channel(), layer(), pos.x(), pos.y());
-    controlHandled(c);
+    if (pressedFace && c->mValue == before && inputDrawing_ == InputDrawing::PressedLedOrButton) {
+        // A button released away from itself changes nothing, so no repaint of its value comes:
+        // the pressed face copied at the press would stay on the page, the button looking held
+        // down when it is not. The face its release drew is copied as it stands instead.
+        copyPictureAsItStands(c);
+    }
+    inputHandled(c, Forwarded::Release, true);
 }
 
 void ControlHost::wheelEvent(QWheelEvent* event)
@@ -585,7 +638,7 @@ void ControlHost::wheelEvent(QWheelEvent* event)
     // Scrolling down (a negative angle delta in Qt) is a positive step for the control.
     const Int delta = dy < 0 ? 1 : -1;
     c->EH_MouseWheel(channel(), layer(), pos.x(), pos.y(), delta);
-    controlHandled(c);
+    inputHandled(c, Forwarded::Wheel, true);
     // Every turn over a control is used up here, whatever the control answered: passed on, a turn
     // at a control's end of range would scroll the window behind the page as well.
     event->accept();

@@ -7,9 +7,12 @@
 // it exposes to the screen. It hit-tests strictly (Left < x < Left + width, Top < y < Top +
 // Height, visible controls only; where controls overlap the one listed first takes the point,
 // while the one listed last is drawn on top), forwards press / drag / release, wheel, hover, keys
-// and focus to the control concerned with the host's channel and layer, and copies a control's
-// picture again after every event it forwarded. A page subclass adds only its control list (setControls) and its own drawing
-// (paintOverlay, or paintBackground for a skin of its own).
+// and focus to the control concerned with the host's channel and layer. What it draws after a
+// forwarded press, drag, release or wheel turn is the page's choice (setInputDrawing): by default
+// the control's picture is fetched and copied again after each; a page whose value changes come
+// back through its own repaint of the control draws nothing after them, and at most copies, after
+// a press, the picture a pressed LED or button left itself. A page subclass adds only its control
+// list (setControls) and its own drawing (paintOverlay, or paintBackground for a skin of its own).
 //
 // Keys: Enter/Return and the arrow keys go to the control last under the pointer
 // (controls::QVRACT) while controls::ACT_READY holds; other keys go to the widget's base.
@@ -78,11 +81,28 @@ public:
     // A panel whose pressed control takes no focus (no focus call, no frame); on by default.
     void setFramesFocus(bool on) { framesFocus_ = on; }
 
+    // What the host draws itself after it forwarded a press, drag, release or wheel turn.
+    enum class InputDrawing {
+        // The control's picture fetched again (f_ImageX) and copied after each of them.
+        EveryEvent,
+        // After a press an LED or a button took: its picture copied as the press left it (the
+        // pressed face), not fetched again. Nothing after a drag, a release or a wheel turn, nor
+        // after a press of any other kind: a value the control changed comes back through the
+        // page's repaint of that control.
+        PressedLedOrButton,
+        // Nothing after any of them.
+        Nothing,
+    };
+    void setInputDrawing(InputDrawing drawing) { inputDrawing_ = drawing; }
+    InputDrawing inputDrawing() const { return inputDrawing_; }
+
     // Fetches one control's picture again (f_ImageX) and copies it into the back buffer, and
     // shows that place at once; with refresh false the screen shows it at the next paint there.
     void repaintControl(QvrVirPRGCont* control, bool refresh = true);
     // Rebuilds the whole back buffer.
     void repaintAll();
+    // The same without showing it: the screen takes the new buffer wherever it is next painted.
+    void rebuildBuffer();
     // Rebuilds one rectangle of the back buffer (skin, the visible controls over it, overlay)
     // and refreshes only that rectangle (with refresh false, at the next paint there).
     void repaintArea(QRect area, bool refresh = true);
@@ -123,10 +143,20 @@ protected:
     // Draws the page now when its last repaint was left for later (it was out of sight), so its
     // controls hold the values they show; every input handler calls it before a control acts.
     void catchUp() const;
-    // Draws the whole back buffer now, in sight or not.
-    void paintWhole();
-    // Called after a control handled a forwarded event; default: repaint that control.
+    // Draws the whole back buffer now, in sight or not; refresh: and shows what changed.
+    void paintWhole(bool refresh = true);
+    // Called after a control handled a forwarded key or lost the focus; default: repaint that
+    // control. Also after a press, drag, release or wheel turn while the page draws after every
+    // event (InputDrawing::EveryEvent).
     virtual void controlHandled(QvrVirPRGCont* control);
+    // The events whose drawing the page chooses.
+    enum class Forwarded { Press, Drag, Release, Wheel };
+    // Called after a control handled one of them; taken: the press was taken (true for the
+    // others). Draws what setInputDrawing chose.
+    virtual void inputHandled(QvrVirPRGCont* control, Forwarded event, bool taken);
+    // Copies the control's picture into the back buffer as it stands, without asking the control
+    // to draw it again, and shows that place at once.
+    void copyPictureAsItStands(QvrVirPRGCont* control);
     // Whether the release of a press the control took is passed on to it; default: yes.
     virtual bool releaseReaches(const QvrVirPRGCont&) const { return true; }
     // Where the overlay draws; a whole repaint lays it again every time. The default is the whole
@@ -171,7 +201,7 @@ private:
     void noteCopied(QvrVirPRGCont* control, const QImage* picture);
     void forgetCopiedOver(QRect place, const QvrVirPRGCont* except);
     // A whole repaint limited to what changed; false when it cannot be (nothing kept yet).
-    bool paintChanged();
+    bool paintChanged(bool refresh);
     const QImage* fetchPicture(QvrVirPRGCont* control);
     // opaquePicture: the picture is known to be opaque throughout (its Copied covers its place).
     void drawPicture(QPainter& painter, QvrVirPRGCont* control, const QImage* picture, bool opaquePicture);
@@ -193,6 +223,11 @@ private:
     bool glazesHidden_ = false;
     bool drawn(const QvrVirPRGCont& control) const;
     bool framesFocus_ = true;
+    InputDrawing inputDrawing_ = InputDrawing::EveryEvent;
+    // The control whose picture is copied as it stands (copyPictureAsItStands), while it is.
+    const QvrVirPRGCont* asItStands_ = nullptr;
+    // A button whose pressed face the host copied at the press, until its release.
+    const QvrVirPRGCont* pressedFace_ = nullptr;
     QvrVirPRGCont* focused_ = nullptr;
     bool skinOpaque_ = false;
     bool stale_ = false; // a repaint was left for the next paint, the page being out of sight

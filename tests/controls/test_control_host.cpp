@@ -404,3 +404,52 @@ TEST_F(ControlHostTest, ARepaintOfOneControlKeepsTheListOrderWhereControlsOverla
     }
     EXPECT_GT(differ, 0); // the two pictures differ on that row: the test tells them apart
 }
+
+// A page whose values come back through its own repaint of a control draws nothing after a drag,
+// a release or a wheel turn; after a press it copies only an LED or a button that took it, with
+// the picture the press left, not drawn again from the value.
+TEST_F(ControlHostTest, APageWhoseValuesComeBackCopiesOnlyAPressedLedOrButtonAsItStands)
+{
+    host.setInputDrawing(ControlHost::InputDrawing::PressedLedOrButton);
+    host.setFramesFocus(false); // the focus frame apart
+    QvrVirPRGCont& slider = add(vSliderRow(709, 200, 10));
+    QvrVirPRGCont& led = add(ledRow(709, 400, 20));
+    page->set(Source::PRG_LAY, 3, 2, 41, 20);
+    page->set(Source::PRG_LAY, 3, 2, 43, 0);
+    host.repaintAll();
+    const int drawn = host.drawings();
+    drive.press(slider, 30, 14 + 7);
+    drive.drag(slider, 30, 14 + 7 + 47);
+    EXPECT_NE(slider.mValue, 20) << "the drag changed the value";
+    drive.release(slider, 30, 14 + 7 + 47);
+    drive.wheel(slider, 30, 40, -1);
+    EXPECT_EQ(host.drawings(), drawn) << "drag, release and wheel";
+
+    // A mark in the LED's picture where its lamp is drawn: a picture drawn again loses it.
+    const QPoint lamp(int(led.KnLeft + 9), int(led.KnTop + 6));
+    led.ImageQ.setPixelColor(lamp, QColor(1, 2, 3));
+    drive.press(led, 35, 20);
+    EXPECT_EQ(host.drawings(), drawn + 1) << "the LED's press";
+    EXPECT_EQ(host.backBuffer().pixelColor(QPoint(400, 20) + lamp), QColor(1, 2, 3));
+    drive.release(led, 35, 20);
+    EXPECT_EQ(host.drawings(), drawn + 1) << "the LED's release";
+    EXPECT_EQ(led.mValue, 1);
+}
+
+// A button released away from itself changes no value, so nothing else draws it again: the host
+// copies the released face, and the page does not show the button held down.
+TEST_F(ControlHostTest, AButtonReleasedAwayFromItselfShowsItsReleasedFace)
+{
+    host.setInputDrawing(ControlHost::InputDrawing::PressedLedOrButton);
+    host.setFramesFocus(false); // the focus frame apart
+    QvrVirPRGCont& button = add(buttonRow(709, 275, 700, 300));
+    page->set(Source::PRG_LAY, 3, 2, 275, 0);
+    host.repaintAll();
+    const QImage released = host.backBuffer().copy(700, 300, int(button.width), int(button.Height));
+    drive.press(button, 10, 5);
+    ASSERT_NE(host.backBuffer().copy(700, 300, int(button.width), int(button.Height)), released)
+        << "the pressed face shows";
+    drive.release(button, 60, 5);
+    EXPECT_EQ(button.mValue, 0);
+    EXPECT_EQ(host.backBuffer().copy(700, 300, int(button.width), int(button.Height)), released);
+}

@@ -197,8 +197,14 @@ TEST_F(LayerPages, AWheelTurnOnEachPageReachesTheDispatchTheApplyRoutineAndThePa
         calls.clear();
         testsupport::HostDriver drive(*page);
         drive.hover(*c, int(c->width / 2), int(c->Height / 2));
+        const int drawn = page->drawings();
         drive.wheel(*c, int(c->width / 2), int(c->Height / 2), -1);
         const Int after = PRG_LAY[0][0][size_t(ec.layerParameter)];
+        // Drawn by the page's repaint of the value alone, and as a page drawn whole from the values.
+        EXPECT_EQ(page->drawings(), drawn + 1) << ec.page << " " << ec.parameter;
+        const QImage shown = page->backBuffer().copy();
+        page->repaintAll();
+        EXPECT_EQ(page->backBuffer(), shown) << ec.page << " " << ec.parameter;
         EXPECT_NE(after, before) << ec.page << " " << ec.parameter;
         EXPECT_EQ(count("LAY 0/0/" + str(ec.layerParameter) + "=" + str(after)), 1) << ec.page << " " << ec.parameter;
         EXPECT_GE(count("layer window L" + str(ec.layerParameter)), 1) << ec.parameter;

@@ -35,6 +35,7 @@
 #include "model/ProgramSelection.h"
 #include "platform/Notice.h"
 #include "support/HostDriver.h"
+#include "support/PaintCounter.h"
 #include "support/TestEnvironment.h"
 #include "../controls/ControlEvents.h"
 
@@ -764,4 +765,28 @@ TEST_F(PadsPage, BetweenItsPanelsThePageShowsTheWindowsGround)
         const QPoint gap = page().mapTo(&window(), QPoint(6 + 224 + 3, 87 + 100));
         EXPECT_EQ(shot.pixelColor(gap), ground) << row;
     }
+}
+
+// A hidden common setting asked to show its value lays the panel's buffer anew and asks for no
+// paint: the page shows the panel itself once it has arranged its settings.
+TEST_F(PadsPage, AHiddenCommonSettingAskedToShowItsValueAsksForNoPaint)
+{
+    pads::Pad_CommonCon& com = common();
+    ASSERT_TRUE(com.isVisible());
+    testsupport::settle();
+    testsupport::PaintCounter paints;
+    com.installEventFilter(&paints);
+    QvrCont& velocityMode = setting(3);
+    ASSERT_TRUE(velocityMode.Visible);
+    velocityMode.Visible = false;
+    const int drawn = com.drawings();
+    com.setParValue(3);
+    EXPECT_GT(com.drawings(), drawn) << "the buffer is laid anew";
+    testsupport::settle();
+    EXPECT_EQ(paints.paints, 0);
+    velocityMode.Visible = true;
+    com.setParValue(3);
+    testsupport::settle();
+    EXPECT_GT(paints.paints, 0) << "a shown setting is painted";
+    com.removeEventFilter(&paints);
 }

@@ -1159,3 +1159,31 @@ TEST_F(CommonWindow, EscapeClosesItAndTheMainWindowHasTheKeyboard)
         << "no window has the keyboard";
     main.hide();
 }
+
+// A knob dragged or turned is drawn once for each value it takes, by the page's own repaint of
+// it: the host draws nothing after the drag, the release or the wheel turn, and the page then
+// looks as it does drawn whole from the values.
+TEST_F(CommonWindow, AKnobDraggedOrTurnedIsDrawnOnceForEachValueItTakes)
+{
+    CMN_ComCon& panel = window().CMN_Com();
+    window().grab();
+    QvrVirPRGCont& gain = commonControl(55);
+    testsupport::HostDriver drive(panel);
+    const int x = int(gain.KnLeft + 25), y = 40;
+    const Int before = PRG_COM[3][55];
+    const int step = before > 64 ? 6 : -6; // up raises the value
+    drive.press(gain, x, y);
+    const int drawn = panel.drawings();
+    drive.drag(gain, x, y + step);
+    ASSERT_NE(PRG_COM[3][55], before);
+    EXPECT_EQ(panel.drawings(), drawn + 1) << "the drag";
+    drive.release(gain, x, y + step);
+    EXPECT_EQ(panel.drawings(), drawn + 1) << "the release";
+    const Int dragged = PRG_COM[3][55];
+    wheelOn(panel, gain, before > 64 ? 1 : -1);
+    ASSERT_NE(PRG_COM[3][55], dragged);
+    EXPECT_EQ(panel.drawings(), drawn + 2) << "the wheel";
+    const QImage shown = panel.backBuffer().copy();
+    panel.repaintAll();
+    EXPECT_EQ(panel.backBuffer(), shown);
+}

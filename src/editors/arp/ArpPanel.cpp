@@ -77,6 +77,9 @@ Button_Class* button(QWidget* parent, const char* caption, QRect at, const char*
 
 ArpPanel::ArpPanel(QWidget* parent) : ControlHost(parent)
 {
+    // A value a control changes comes back through the page's own repaint of it; after a press
+    // the host copies only the face a pressed LED or button drew itself.
+    setInputDrawing(InputDrawing::PressedLedOrButton);
     ParKZ = new ZoneKeyClass(this);
     ParKZ->setGeometry(96, 31, 336, 18);
     ParKZ->hide();

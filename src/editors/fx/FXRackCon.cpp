@@ -80,6 +80,9 @@ FXRackCon::FXRackCon(QWidget* parent) : ControlHost(parent)
     // The panel takes no keyboard focus: keys stay with the window, whose key handler steps the
     // control under the pointer. A pressed control is still framed.
     setFocusPolicy(Qt::NoFocus);
+    // A value a control changes comes back through the panel's own repaint of it; after a press
+    // the host copies only the face a pressed LED or button drew itself.
+    setInputDrawing(InputDrawing::PressedLedOrButton);
     resize(1000, 100);
     ButC[0] = rackButton(this, "Select", 19, QColor(15, 15, 15));
     ButC[1] = rackButton(this, "Edit", 74, QColor(15, 30, 50));

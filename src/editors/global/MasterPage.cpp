@@ -62,6 +62,9 @@ MasterPage::MasterPage(Kind kind, QWidget* parent) : ControlHost(parent), kind_(
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::ClickFocus);
+    // A value a control changes comes back through the page's own repaint of it; after a press
+    // the host copies only the face a pressed LED or button drew itself.
+    setInputDrawing(InputDrawing::PressedLedOrButton);
 
     // The group panel with the page's caption (and the MIDI page's tempo caption).
     QImage pic(s.width, s.height, QImage::Format_ARGB32_Premultiplied);
@@ -176,7 +179,7 @@ void MasterPage::mousePressEvent(QMouseEvent* event)
     // a drag still changes the value, and the release, wherever it is, opens the pop-up.
     catchUp();
     box_ = c->EH_MouseDown(channel(), layer(), pos.x(), pos.y()) ? c : nullptr;
-    controlHandled(c);
+    inputHandled(c, Forwarded::Press, box_ != nullptr);
     event->setAccepted(box_ != nullptr);
 }
 
@@ -188,7 +191,7 @@ void MasterPage::mouseMoveEvent(QMouseEvent* event)
     }
     const QPoint pos = CanvasSupport::pixelAt(event).point();
     box_->EH_MouseDrag(channel(), layer(), pos.x(), pos.y());
-    controlHandled(box_);
+    inputHandled(box_, Forwarded::Drag, true);
 }
 
 void MasterPage::mouseReleaseEvent(QMouseEvent* event)

@@ -10,7 +10,13 @@ namespace {
 const QColor kGround(20, 22, 24);
 }
 
-CMN_ComCon::CMN_ComCon(QWidget* parent) : ControlHost(parent) { Event_Open(); }
+CMN_ComCon::CMN_ComCon(QWidget* parent) : ControlHost(parent)
+{
+    // A value a control changes comes back through the page's own repaint of it; after a press
+    // the host copies only the face a pressed LED or button drew itself.
+    setInputDrawing(InputDrawing::PressedLedOrButton);
+    Event_Open();
+}
 
 const std::vector<CMN_ComCon::Int>& CMN_ComCon::hostedParameters()
 {

@@ -13,7 +13,12 @@ namespace {
 const QColor kGround(20, 22, 24);
 }
 
-CMN_FXCon::CMN_FXCon(int style, QWidget* parent) : ControlHost(parent), style_(style == 1 ? 1 : 0) {}
+CMN_FXCon::CMN_FXCon(int style, QWidget* parent) : ControlHost(parent), style_(style == 1 ? 1 : 0)
+{
+    // A value a control changes comes back through the page's own repaint of it; after a press
+    // the host copies only the face a pressed LED or button drew itself.
+    setInputDrawing(InputDrawing::PressedLedOrButton);
+}
 
 const std::vector<CMN_FXCon::Int>& CMN_FXCon::hostedParameters()
 {

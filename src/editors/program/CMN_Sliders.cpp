@@ -12,6 +12,9 @@ CMN_Sliders::CMN_Sliders(QWidget* parent) : ControlHost(parent)
 {
     // A slider that some rule has hidden still takes the press made at its place.
     setHitsHiddenControls(true);
+    // A value a control changes comes back through the page's own repaint of it; after a press
+    // the host copies only the face a pressed LED or button drew itself.
+    setInputDrawing(InputDrawing::PressedLedOrButton);
 }
 
 const std::vector<CMN_Sliders::Int>& CMN_Sliders::hostedParameters()

@@ -83,6 +83,9 @@ Int zoneNow() { return Declaration_Module::CUR_CHANNEL; }
 MultiControllerRow::MultiControllerRow(Kind kind, QWidget* parent) : ControlHost(parent), kind_(kind)
 {
     setFocusPolicy(Qt::NoFocus);
+    // A value a control changes comes back through the page's own repaint of it; after a press
+    // the host copies only the face a pressed LED or button drew itself.
+    setInputDrawing(InputDrawing::PressedLedOrButton);
     setMouseTracking(true);
     resize(kWidth, kind == Kind::Continuous ? 54 : 90);
 }

@@ -26,6 +26,9 @@ QvrVirPRGCont& control(S::Int p) { return S::MLT_COMM.ref(p, "MLT_COMM"); }
 SetupCommonCon::SetupCommonCon(QWidget* parent) : ControlHost(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    // A value a control changes comes back through the page's own repaint of it; after a press
+    // the host copies only the face a pressed LED or button drew itself.
+    setInputDrawing(InputDrawing::PressedLedOrButton);
     resize(kWidth, kHeight);
     setContext(0, 0);
     std::vector<QvrVirPRGCont*> own;

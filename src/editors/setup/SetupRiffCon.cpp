@@ -62,6 +62,9 @@ QLabel* makeLabel(QWidget* parent, const char* text, QRect place)
 SetupRiffCon::SetupRiffCon(QWidget* parent) : ControlHost(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    // A value a control changes comes back through the page's own repaint of it; after a press
+    // the host copies only the face a pressed LED or button drew itself.
+    setInputDrawing(InputDrawing::PressedLedOrButton);
     resize(kWidth, kHeight);
     ParZT = makeBar(56, 266, 267, "S466");
     STT[0] = makeLabel(this, "Trigger:", QRect(100, 56, 54, 18));
@@ -310,6 +313,13 @@ void SetupRiffCon::controlHandled(QvrVirPRGCont* control)
 {
     ControlHost::controlHandled(control);
     if (control == &riff(257))
+        drawFrameArea();
+}
+
+void SetupRiffCon::inputHandled(QvrVirPRGCont* control, Forwarded event, bool taken)
+{
+    ControlHost::inputHandled(control, event, taken);
+    if (event == Forwarded::Release && control == &riff(257))
         drawFrameArea();
 }
 

@@ -67,6 +67,8 @@ protected:
     Int layer() const override;
     void paintOverlay(QPainter& painter) override;
     void controlHandled(QvrVirPRGCont* control) override;
+    // The release of a press on Active draws the frame round the riff controls again.
+    void inputHandled(QvrVirPRGCont* control, Forwarded event, bool taken) override;
 
 private:
     ZoneKeyClass* makeBar(int top, Int lowParam, Int highParam, const char* tag);

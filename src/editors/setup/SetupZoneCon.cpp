@@ -40,6 +40,9 @@ constexpr Int kCarriers[] = {17, 18, 34, 35, 93};
 SetupZoneCon::SetupZoneCon(QWidget* parent) : ControlHost(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    // A value a control changes comes back through the page's own repaint of it; after a press
+    // the host copies only the face a pressed LED or button drew itself.
+    setInputDrawing(InputDrawing::PressedLedOrButton);
     resize(kWidth, kHeight);
     S::Initialize_QVRSTP_IF_Zone();
 

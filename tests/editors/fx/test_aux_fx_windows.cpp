@@ -271,6 +271,23 @@ TEST_F(AuxFXWindows, MasterWindowWheelStepsTheControlUnderTheTurnNotTheLastHover
     EXPECT_NE(value(), stepped) << "the control under the turn steps after a hover elsewhere";
 }
 
+// A control turned is drawn once, by the window's repaint of the value it takes: the window
+// draws nothing of its own after the turn, and then looks as drawn whole from the values.
+TEST_F(AuxFXWindows, MasterWindowDrawsATurnedControlOnceByItsRepaintOfTheValue)
+{
+    Master_AFX& w = openMaster();
+    const QvrVirPRGCont& modOverride = M::control(3174);
+    const QPoint onControl(int(modOverride.Left) + 100, int(modOverride.Top) + 12);
+    const Int before = master().read_Master(3174);
+    const int drawn = w.drawings();
+    ctl::wheel(w, onControl.x(), onControl.y(), true);
+    ASSERT_NE(master().read_Master(3174), before);
+    EXPECT_EQ(w.drawings(), drawn + 1);
+    const QImage shown = w.backBuffer().copy();
+    w.repaintAll();
+    EXPECT_EQ(w.backBuffer(), shown);
+}
+
 TEST_F(AuxFXWindows, MasterAllocationEntriesAreHitInsideTheirEdgesAndToggleFromTheirValue)
 {
     Master_AFX& w = openMaster();

@@ -223,6 +223,26 @@ TEST_F(ChainEditor, AStoredChainsBoxLaysOutTheRackOfTheOpenEditor)
         EXPECT_EQ(before->FXRack[1]->RACKID, shown);
 }
 
+// A knob turned is drawn once, by the panel's repaint of the value it takes: the panel draws
+// nothing of its own after the turn, and then looks as drawn whole from the values.
+TEST_F(ChainEditor, AKnobTurnedIsDrawnOnceByThePanelsRepaintOfItsValue)
+{
+    auto [w, rack, knob] = openOnABoxKnob();
+    ASSERT_TRUE(knob.Visible);
+    testsupport::HostDriver drive(rack);
+    drive.hover(knob, 40, 40);
+    const int drawn = rack.drawings();
+    const Int before = New_FXModule::QVR_FXR[1][4];
+    drive.wheel(knob, 40, 40, -1);
+    ASSERT_NE(New_FXModule::QVR_FXR[1][4], before);
+    EXPECT_EQ(rack.drawings(), drawn + 1);
+    const QImage shown = rack.backBuffer().copy();
+    rack.repaintAll();
+    EXPECT_EQ(rack.backBuffer(), shown);
+    FX_Module::FXCHANGED = false;
+    w.close();
+}
+
 TEST_F(ChainEditor, AKnobTurnGoesOutAsOneMessageAndReachesTheInstrumentsBox)
 {
     auto [w, rack, knob] = openOnABoxKnob();

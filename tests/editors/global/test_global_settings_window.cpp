@@ -1109,3 +1109,37 @@ TEST_F(GlobalSettings, TheTempoTurnedWhileUnpluggedReachesTheInstrumentWhenItAns
     EXPECT_EQ(master().read_Master(400), tempo);
     EXPECT_EQ(setting({5, 0, 5, 0, 24}), tempo);
 }
+
+// A value box dragged and a control turned are drawn once for each value they take, by the
+// page's own repaint of the value: the page draws nothing of its own after the drag or the turn,
+// and then looks as drawn whole from the values.
+TEST_F(GlobalSettings, ADraggedBoxAndATurnedControlAreDrawnOnceForEachValue)
+{
+    MasterVorlan& w = openWindow();
+    MasterPage& main1 = *w.CMN_MST_main1;
+    HostDriver drive(main1);
+    const QvrVirPRGCont& tune = c(4);
+    drive.press(tune, 100, 12);
+    const int drawn = main1.drawings();
+    const Int before = master().read_Master(4);
+    drive.drag(tune, 103, 12);
+    ASSERT_NE(master().read_Master(4), before);
+    EXPECT_EQ(main1.drawings(), drawn + 1) << "the drag";
+    drive.release(tune, 103, 12);
+    ASSERT_TRUE(w.ComboCNTR->isVisible());
+    ctl::key(*w.ComboCNTR->Combo, Qt::Key_Escape);
+    w.ComboCNTR->Hideme();
+
+    MasterPage& main2 = *w.CMN_MST_main2;
+    HostDriver turn(main2);
+    const QvrVirPRGCont& velo = c(8);
+    turn.hover(velo, 50, 12);
+    const int shownBefore = main2.drawings();
+    const Int v = master().read_Master(8);
+    turn.wheel(velo, 50, 12, 1);
+    ASSERT_NE(master().read_Master(8), v);
+    EXPECT_EQ(main2.drawings(), shownBefore + 1) << "the wheel";
+    const QImage shown = main2.backBuffer().copy();
+    main2.repaintAll();
+    EXPECT_EQ(main2.backBuffer(), shown);
+}

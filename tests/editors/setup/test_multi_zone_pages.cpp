@@ -189,9 +189,15 @@ TEST_F(MultiZonePages, ZoneStripShowsTheZoneAndSendsItsEdits)
     ASSERT_TRUE(transpose.Visible);
     const Int before = multi().r_MULTI_PAR_VALUE(43, 0, 21);
     drive.hover(transpose, int(transpose.width) - 20, int(transpose.Height / 2));
+    const int drawn = strip.drawings();
     drive.wheel(transpose, int(transpose.width) - 20, int(transpose.Height / 2), -1);
     const Int after = multi().r_MULTI_PAR_VALUE(43, 0, 21);
     EXPECT_NE(after, before);
+    // Drawn by the strip's repaint of the value alone, and as the strip drawn whole.
+    EXPECT_EQ(strip.drawings(), drawn + 1);
+    const QImage shown = strip.backBuffer().copy();
+    strip.repaintAll();
+    EXPECT_EQ(strip.backBuffer(), shown);
     EXPECT_TRUE(testsupport::pumpUntil([&] { return instrument(0, 0, 0, 18).has_value(); }));
     EXPECT_TRUE(W::SetupHasChanged);
 

@@ -13,6 +13,9 @@
 CMN_MSTfxallocCon::CMN_MSTfxallocCon(QWidget* parent) : ControlHost(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    // A value a control changes comes back through the page's own repaint of it; after a press
+    // the host copies only the face a pressed LED or button drew itself.
+    setInputDrawing(InputDrawing::PressedLedOrButton);
     // Every listed entry is drawn, shown or not; only the hit test passes hidden ones over.
     setDrawsHiddenControls(true);
     Initilize();
@@ -70,6 +73,9 @@ void CMN_MSTfxallocCon::paintOverlay(QPainter& g)
 CMN_STPfxallocCon::CMN_STPfxallocCon(QWidget* parent) : ControlHost(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    // A value a control changes comes back through the page's own repaint of it; after a press
+    // the host copies only the face a pressed LED or button drew itself.
+    setInputDrawing(InputDrawing::PressedLedOrButton);
     // Every listed entry is drawn, shown or not; only the hit test passes hidden ones over.
     setDrawsHiddenControls(true);
     Initilize();

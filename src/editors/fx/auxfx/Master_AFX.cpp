@@ -60,6 +60,9 @@ Master_AFX::Master_AFX() : ControlHost(nullptr)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kWidth, kHeight);
     setFocusPolicy(Qt::StrongFocus);
+    // A value a control changes comes back through the page's own repaint of it; after a press
+    // the host copies only the face a pressed LED or button drew itself.
+    setInputDrawing(InputDrawing::PressedLedOrButton);
     // The window hands its hosted controls mouse, wheel and hover input only: a press calls no
     // focus handler and frames no control.
     setFramesFocus(false);

@@ -52,6 +52,9 @@ Int stored(Int group, Int param)
 Multi_FXCon::Multi_FXCon(QWidget* parent) : ControlHost(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    // A value a control changes comes back through the page's own repaint of it; after a press
+    // the host copies only the face a pressed LED or button drew itself.
+    setInputDrawing(InputDrawing::PressedLedOrButton);
     resize(kWidth, kHeight);
     ParAux2 = makeRow(279, 3400, 2);
     ST1 = auxfx::makeLabel(this, "Allocate FX per Channel:", QRect(12, 6, 135, 14), 11, false);

@@ -26,6 +26,9 @@ LayerPage::LayerPage(int rectEntry, QString caption, QWidget* parent)
     : ControlHost(parent), rectEntry_(rectEntry), caption_(std::move(caption))
 {
     setMouseTracking(true);
+    // A value a control changes comes back through the page's own repaint of it: the host draws
+    // nothing after the input it forwards.
+    setInputDrawing(InputDrawing::Nothing);
 }
 
 Int LayerPage::channel() const { return Declaration_Module::CUR_CHANNEL; }

@@ -102,11 +102,14 @@ void TwoSetPage::selectProgramSet(bool program)
 LRC_KeyMap::LRC_KeyMap(QWidget* parent) : LayerPage(0, QStringLiteral("KEYMAP"), parent)
 {
     setEntries(layerList({6, 0, 1, 2, 7, 8, 9, 3, 4, 5}));
+    setInputDrawing(InputDrawing::PressedLedOrButton);
 }
 
 LRC_LayerCom::LRC_LayerCom(QWidget* parent) : LayerPage(1, QStringLiteral("LAYER"), parent)
 {
     setEntries(layerRange(12, 27));
+    // Its LEDs show at once that they took the press.
+    setInputDrawing(InputDrawing::PressedLedOrButton);
 }
 
 bool LRC_LayerCom::releaseReaches(const QvrVirPRGCont& control) const { return &control != NP::QVRLAY(22); }

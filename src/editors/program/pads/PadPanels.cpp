@@ -72,6 +72,9 @@ void PadPanel::setParValue(Int index)
 
 Pad_Cntrol::Pad_Cntrol(Int pad, QWidget* parent) : PadPanel(parent), pad_(pad)
 {
+    // A value a control changes comes back through the page's own repaint of it: the host draws
+    // nothing after the input it forwards.
+    setInputDrawing(InputDrawing::Nothing);
     resize(kWidth, kHeight);
     setContext(0, 0);
     for (Int j = 0; j < 8; ++j) {
@@ -117,6 +120,9 @@ bool Pad_Cntrol::velocitiesShown() const { return PadPar(8).Visible; }
 
 Pad_CommonCon::Pad_CommonCon(QWidget* parent) : PadPanel(parent)
 {
+    // A value a control changes comes back through the page's own repaint of it; after a press
+    // the host copies only the face a pressed LED or button drew itself.
+    setInputDrawing(InputDrawing::PressedLedOrButton);
     resize(kWidth, kHeight);
     setContext(0, 0);
     static const struct {
@@ -155,7 +161,9 @@ void Pad_CommonCon::setParValue(Int index)
     if (index < 0 || index > CntPCount())
         throw platform::OutOfBoundsException("no pad setting " + std::to_string(index));
     if (!PadPar(index).Visible) {
-        repaintAll();
+        // The buffer is laid anew, so a setting just hidden leaves no picture in it; the page
+        // shows the panel again itself once it has arranged its settings.
+        rebuildBuffer();
         return;
     }
     PadPanel::setParValue(index);

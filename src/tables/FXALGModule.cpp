@@ -1,6 +1,7 @@
 #include "tables/FXALGModule.h"
 
 #include "platform/BundleTexts.h"
+#include "platform/Exceptions.h"
 
 #include <cstdio>
 
@@ -40,8 +41,8 @@ std::string slice(const std::string& text, int64_t at, int64_t width)
     return text.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(width));
 }
 
-// 0 past the text's end: an algorithm the bundled files do not reach reads as empty, not as a
-// failure, so the FX page of a box that names it still opens (see the header).
+// 0 past the text's end: a box naming an algorithm the files do not reach is given no count and
+// no offset rather than being left half set up (see the header).
 int64_t byteAt(const std::string& text, int64_t at)
 {
     if (at < 0 || at >= static_cast<int64_t>(text.size()))
@@ -151,8 +152,7 @@ void FX_Alg_Class::LoadTo_FX_Algs_Params()
 
 const std::string* FX_Alg_Class::block(int64_t n) const
 {
-    // No block (an algorithm from 1001 to 2560, or one outside the table) is an empty block for
-    // every parameter query: failing here would keep the box's FX page from opening.
+    // Nothing for an algorithm without a block (1001 to 2560) or outside the table.
     if (n < 0 || n > kLastSlot)
         return nullptr;
     const auto& entry = FXAPar[static_cast<std::size_t>(n)];
@@ -161,8 +161,13 @@ const std::string* FX_Alg_Class::block(int64_t n) const
 
 std::string FX_Alg_Class::Get_Alg_Param(int64_t n, int64_t p) const
 {
+    if (n < 0 || n > kLastSlot)
+        throw platform::OutOfBoundsException("FX algorithm " + std::to_string(n) + " is outside 0-" +
+                                             std::to_string(kLastSlot));
     const std::string* data = block(n);
-    if (!data || p < 0)
+    if (!data)
+        throw platform::NilObjectException("FX algorithm " + std::to_string(n) + " has no parameter block");
+    if (p < 0)
         return {};
     return slice(*data, kRecordSize * p, kRecordSize);
 }

@@ -12,12 +12,16 @@
 // stands for value - 65536), 24 maximum, 26 display type, 28 unit type, 30 default value (same
 // sign rule as the minimum), 32-41 reserved.
 //
-// Algorithm numbers and parameter indices count from 0. Nothing here raises: a file that is
-// missing or too short, an algorithm past the files, one from 1001 to 2560 (no block) and one
-// outside 0-2560 give empty texts and 0, and LoadReport() / missingData() say what is missing,
-// so an FX page can show what there is and tell the user the rest. Raised, an out-of-range read
-// would stop every FX page whose box names an algorithm the bundled catalogue lacks from opening
-// at all: the box could then not be seen or edited, though the instrument plays it.
+// Algorithm numbers and parameter indices count from 0. A file that is missing or too short
+// gives empty texts, and LoadReport() / missingData() say what is missing. The parameter count
+// and offset answer 0 past their file instead of failing: a box image names its algorithm with
+// any 16-bit number (from a file or the instrument), and the chain objects store the box's image
+// and algorithm before they ask for its count and offset (FXChainClass::SetChainBox,
+// ObjFXChainClass::Set_Par_Box); a failure there would leave the box with the new image and the
+// count and offset of the one before, its values then read, shown and sent from the wrong bytes.
+// The parameter queries of an algorithm without a block (1001-2560) raise the nil-object failure,
+// of one outside 0-2560 the out-of-bounds failure; recordCount() says first whether there are
+// records to ask for.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,7 +61,8 @@ public:
     int64_t algParOffset(int64_t n) const;
     // The 20-byte preset name record as stored, blanks included; empty beyond the file.
     std::string PresetName(int64_t preset) const;
-    // The whole 42-byte record p of algorithm n (shorter or empty past the block's end).
+    // The whole 42-byte record p of algorithm n (shorter or empty past the block's end). This and
+    // the queries below fail for an algorithm without a block, as the header says.
     std::string Get_Alg_Param(int64_t n, int64_t p) const;
     // Cuts the blocks of algorithms 0-1000 out of the parameter text (Constructor runs it).
     void LoadTo_FX_Algs_Params();

@@ -1,11 +1,16 @@
 // Bundle data files: read whole and byte for byte on first use, kept for the run, a missing
 // file tried once.
 #include "platform/BundleTexts.h"
+#include "platform/Exceptions.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -76,4 +81,25 @@ TEST_F(Bundle, OnlyTheListedFilesAreRead)
     EXPECT_EQ(BundleTexts::text("../other.txt"), "");
     EXPECT_EQ(std::size(BundleTexts::kItems), 34u);
     EXPECT_TRUE(BundleTexts::isItem("Vorlan_FX Chain Data.dat"));
+}
+
+// A file that opens but whose read then fails (a link to the loopback interface's speed, which
+// opens as a file of 4096 bytes and fails its read): the failure goes to the asker, and the next
+// call answers the empty text without trying again.
+TEST_F(Bundle, AReadFailingOnceTheFileIsOpenIsRaisedOnceThenTheTextIsEmpty)
+{
+    const char* failing = "/sys/class/net/lo/speed";
+    {
+        const int fd = ::open(failing, O_RDONLY);
+        char byte;
+        const bool readFails = fd >= 0 && ::read(fd, &byte, 1) < 0;
+        if (fd >= 0)
+            ::close(fd);
+        if (!readFails)
+            GTEST_SKIP() << failing << " does not open and then fail its read here";
+    }
+    ASSERT_TRUE(QFile::link(failing, QString::fromStdString(path("FXAlg_Names.bin"))));
+    EXPECT_THROW(BundleTexts::text("FXAlg_Names.bin"), platform::IOException);
+    EXPECT_EQ(BundleTexts::text("FXAlg_Names.bin"), "");
+    EXPECT_FALSE(BundleTexts::found("FXAlg_Names.bin"));
 }

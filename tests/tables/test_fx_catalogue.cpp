@@ -2,6 +2,7 @@
 // record layout edges; damaged, short and missing files give a clear report and no failure.
 #include "platform/BundleTexts.h"
 #include "files/FactoryCatalogue.h"
+#include "platform/Exceptions.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "tables/FXALGModule.h"
@@ -235,11 +236,14 @@ TEST(FXCatalogue, NumbersAboveTheBlocksSayWhatIsMissing)
     t.paramCounts[1200] = 3;
     FX_Alg_Class c;
     c.Constructor(t);
-    // No failure: empty texts and 0, and a sentence for the FX page.
-    EXPECT_EQ(c.get_Param_Name(1200, 0), "");
-    EXPECT_EQ(c.get_Param_Max(1200, 0), 0);
-    EXPECT_EQ(c.get_Param_Name(5000, 0), "");
-    EXPECT_EQ(c.get_Param_Name(-1, 0), "");
+    // A parameter query of an algorithm without a block fails, of one outside the table too; its
+    // record count is 0, and there is a sentence for the FX page.
+    EXPECT_THROW(c.get_Param_Name(1200, 0), platform::NilObjectException);
+    EXPECT_THROW(c.get_Param_Max(1200, 0), platform::NilObjectException);
+    EXPECT_THROW(c.Get_Alg_Param(2560, 0), platform::NilObjectException);
+    EXPECT_THROW(c.get_Param_Name(2561, 0), platform::OutOfBoundsException);
+    EXPECT_THROW(c.get_Param_Name(-1, 0), platform::OutOfBoundsException);
+    EXPECT_EQ(c.recordCount(1200), 0);
     EXPECT_EQ(c.missingData(1200), "FX algorithm 1200 (Late Algorithm) has no parameter data in the catalogue; its 3 "
                                    "parameters cannot be shown.");
     EXPECT_EQ(c.missingData(1300), "FX algorithm 1300 is not in the FX algorithm catalogue.");

@@ -319,6 +319,14 @@ TEST_F(LayerMixWindows, TheArrangementWindowShowsAndEditsOneParameterForEveryLay
     EXPECT_TRUE(sim().transport().sent().empty());
     EXPECT_EQ(dat(0, 93), delay);
     EXPECT_EQ(w.ParV(0)->Value(), delay) << "a row never shows a value it did not apply";
+    // A row of two states is toggled from its menu all the same: the toggle is no value edit.
+    w.ParV(0)->SetMinMax(0, 1, false);
+    const Int toggled = w.ParV(0)->Value() == 0 ? 1 : 0;
+    w.ParV_ShowMenu(0);
+    EXPECT_TRUE(testsupport::settle());
+    EXPECT_EQ(dat(0, 93), toggled);
+    w.LabP->PutValue(93);
+    sim().transport().clearSent();
     editBuffer().GlobalsON = false;
 
     // On the key-map page the value row the pointer passed last is out of sight: the arrow keys

@@ -390,6 +390,24 @@ TEST_F(LayerMixerOnInstrument, KeysBeforeAnyControlIsNamedAndKeyMap2NamedOnLeavi
     EXPECT_EQ(w.ActCnt, 201);
 }
 
+// A two-state cell's menu toggles its layer's value whatever the parameter: an ASR 2 cell given
+// the range 0 to 1 is toggled with the program's Globals on, which holds back its drags.
+TEST_F(LayerMixerOnInstrument, ATwoStateCellsMenuTogglesItsLayerWhateverTheParameter)
+{
+    hold(2);
+    LayMix& w = openMixer();
+    w.ApplyARR(GEN_StrLayer_Module::Favourite{92, 2, 76, 4, 7});
+    editBuffer().GlobalsON = true;
+    ParameterLAY& cell = *w.ParL(0, 1);
+    cell.SetMinMax(0, 1, false);
+    const Int toggled = cell.Value() == 0 ? 1 : 0;
+    w.ParV_ShowMenu(0, 1);
+    EXPECT_TRUE(testsupport::settle());
+    EXPECT_EQ(dat(1, 92), toggled);
+    EXPECT_EQ(simDat(1, 92), toggled);
+    editBuffer().GlobalsON = false;
+}
+
 TEST_F(LayerMixerOnInstrument, RefusedEditsLeaveTheCellShowingTheLayer)
 {
     hold(2);

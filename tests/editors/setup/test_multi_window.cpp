@@ -671,12 +671,19 @@ TEST_F(MultiWindow, RiffTempoBoxesFollowTheTempoWhateverTheActiveSwitch)
     EXPECT_EQ(multi().read_RIFF_Tempo(0) % 100, 25);
     EXPECT_TRUE(page.ParW(1)->isVisible());
     EXPECT_TRUE(page.ParW(2)->isVisible());
-    // Switching the riff off hides both boxes, never the slider alone.
+    // Switching the riff off hides the whole-BPM slider and leaves the hundredths box as it is;
+    // switching it on again shows the slider with the riff's tempo, only while it has a BPM.
     multi().write_RIFF_Active(0, 1);
     w.Display_Zone(0);
     page.HideCnt(false);
     EXPECT_FALSE(page.ParW(1)->isVisible());
-    EXPECT_FALSE(page.ParW(2)->isVisible());
+    EXPECT_TRUE(page.ParW(2)->isVisible());
+    page.HideCnt(true);
+    EXPECT_TRUE(page.ParW(1)->isVisible());
+    multi().write_RIFF_Tempo(0, -1);
+    page.HideCnt(false);
+    page.HideCnt(true);
+    EXPECT_FALSE(page.ParW(1)->isVisible()) << "no BPM of the riff's own: no slider";
 }
 
 TEST_F(MultiWindow, TheRiffPageFollowsAnEditWhileAnotherPageIsShown)

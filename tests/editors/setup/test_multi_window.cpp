@@ -1306,3 +1306,17 @@ TEST_F(MultiWindow, DisplayingAZoneFillsTheZoneStripWithThatZone)
     w.Display_Zone(multi().read_ZONE_COUNT());
     EXPECT_EQ(w.ZonePanel->ZoneKey->mValueR, multi().read_ZONE_Common_Key_Zone_High(1));
 }
+
+// A program chosen for the zone shown appears on the zone strip's display at once, by the ID
+// chosen, before the multi holds it as the zone's program.
+TEST_F(MultiWindow, AProgramChosenForTheZoneShownAppearsOnItsDisplayAtOnce)
+{
+    SetupWin& w = openFromMultiList();
+    clickButton(*w.ButZ(2));
+    ASSERT_EQ(D::CUR_CHANNEL, 2);
+    testsupport::settle();
+    multi().write_ZONE_Common_Program(2, 5);
+    Setup_Menu_Module::SelectPrgForSetup(2, 130);
+    EXPECT_EQ(w.ZonePanel->LCD->Caption[0], SetupZoneCon::programCaptions(130)[0]);
+    EXPECT_EQ(w.ZonePanel->LCD->Caption[0].substr(0, 6), "130   ");
+}

@@ -10,7 +10,12 @@ namespace {
 
 using platform::ByteBuffer;
 
-// Byte offset of each one-byte parameter field (0: no one-byte field).
+// Byte offset of each parameter field. "Velocity Pattern" (21), "Beats" (1) and "Shift Pattern"
+// (15) are read and written as 16 bits ending at their byte (high byte in the byte before),
+// although only their low byte is named: the panel lets the musician set them past 255 (384
+// beats, pattern IDs to 8191) and sends them whole, and the multi reads a zone's segment, of the
+// same layout, so too. Read as one byte, such a value would come back cut to its low byte (384
+// beats shown as 128, pattern 4100 as 4), shown so and written back so.
 struct Field {
     Int param, offset;
     bool wide;   // 16 bits ending at offset (high byte at offset - 1)

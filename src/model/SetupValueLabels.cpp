@@ -27,19 +27,30 @@ std::string listed(std::initializer_list<const char*> texts, int64_t v, int64_t 
 
 std::string dec(int64_t v) { return std::to_string(v); }
 
-// The stored program's name as shown, or nothing outside the store.
+// A stored name as the store holds it, padding and all; only its control bytes become blanks: a
+// tab or line feed taken from a file or the instrument would split the value text (a menu item
+// shows what follows a tab in its shortcut column, a line feed starts a second line).
+std::string asStored(std::string name)
+{
+    for (char& c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    return name;
+}
+
+// The stored program's name, or nothing outside the store.
 std::string programName(int64_t id)
 {
     const MtnClass* store = Declaration_Module::MtnOBJ.get();
     if (!store || id < 0 || id >= StoreArray<ObjProgramClass>::size() || !store->Program[id].OK())
         return {};
-    return ObjectNames::shownName(store->Program[id].Name());
+    return asStored(store->Program[id].Name());
 }
 
 std::string songName(int64_t id)
 {
     const auto name = ObjectNames::storedName(ObjectNames::Kind::Song, id);
-    return name ? ObjectNames::shownName(*name) : std::string();
+    return name ? asStored(*name) : std::string();
 }
 
 } // namespace

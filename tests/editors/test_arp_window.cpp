@@ -553,3 +553,20 @@ TEST_F(ArpWindow, APastedProgramShowsItsOwnArpeggiator)
     EXPECT_EQ(sim.arpBlocks[3], arp);
     sim.transport().setInputHandler(nullptr);
 }
+
+// A program's "Limit Option" sits under "Fraction" in the classic layout; in the step-sequencer
+// layout the panel is only as high as the space above the grid, and the setting moves up beside
+// "Latch", inside the panel, where it can be reached.
+TEST_F(ArpWindow, TheLimitOptionStaysInsideTheShortPanelOfTheStepMode)
+{
+    ArpEdit& w = openWindow();
+    EXPECT_EQ(control(8).Left, 460);
+    EXPECT_EQ(control(8).Top, 118);
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 1; });
+    driver().click(control(9), 70, 12);
+    ASSERT_EQ(shown(9), 1);
+    ASSERT_EQ(w.ArpX()->height(), 122);
+    EXPECT_TRUE(control(8).Visible);
+    EXPECT_LE(control(8).Top + control(8).Height, w.ArpX()->height()) << "the whole setting lies inside the panel";
+    EXPECT_LE(control(8).Top + control(8).Height, w.ArpSeq()->y()) << "and above the grid";
+}

@@ -46,10 +46,33 @@ TEST(SetupValueLabels, StoredObjectsShowTheirCurrentNames)
     Declaration_Module::MtnOBJ.create();
     EXPECT_EQ(Let_Setup_Label(1, 12), "12   ") << "an empty slot: the number alone";
     Declaration_Module::MtnOBJ->Program[12].CopyFrom(platform::ByteBuffer::fromString("Grand Piano" + std::string(29, ' ')));
-    EXPECT_EQ(Let_Setup_Label(1, 12), "12   Grand Piano");
+    EXPECT_EQ(Let_Setup_Label(1, 12), "12   Grand Piano" + std::string(9, ' ')) << "the name as stored, padding kept";
     Declaration_Module::MtnOBJ->Program[12].ReName(platform::ByteBuffer::fromString("Upright"));
     EXPECT_EQ(Let_Setup_Label(1, 12), "12   Upright");
     EXPECT_EQ(Let_Setup_Label(1, 9000), "9000   ") << "outside the store: the number alone";
+}
+
+// A program's and a riff song's name are shown as stored, leading and trailing blanks kept, as a
+// song's is; a control byte in a name shows as a blank.
+TEST(SetupValueLabels, ProgramAndRiffSongNamesAreShownAsStored)
+{
+    Declaration_Module::MtnOBJ.create();
+    auto& store = *Declaration_Module::MtnOBJ;
+    store.Program[7].CopyFrom(platform::ByteBuffer::fromString("  Pad" + std::string(15, ' ') + std::string(20, ' ')));
+    store.Program[8].CopyFrom(platform::ByteBuffer::fromString("Bell\tTwo" + std::string(12, ' ') + std::string(20, ' ')));
+    store.Song[9].CopyFrom(platform::ByteBuffer::fromString(" Groove " + std::string(12, ' ') + std::string(20, ' ')));
+    const std::string blanks15(15, ' '), blanks12(12, ' ');
+    const struct {
+        int64_t kind, value;
+        std::string text;
+    } cases[] = {
+        {1, 7, "7     Pad" + blanks15},
+        {1, 8, "8   Bell Two" + blanks12},
+        {71, 9, "RIFF NO: 9  Groove " + blanks12},
+        {50, 9, "9   Groove " + blanks12},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Let_Setup_Label(c.kind, c.value), c.text) << "kind " << c.kind << " value " << c.value;
 }
 
 TEST(SetupValueLabels, ValueMenuItemsLeaveOutValuesWithoutText)

@@ -345,8 +345,10 @@ void ArpPanel::Mode_2()
 
 void ArpPanel::placeLimitOption(bool stepMode)
 {
-    // A program's "Limit Option" sits under "Fraction", below the short panel of the step mode:
-    // there it moves up beside "Latch" so it stays in sight.
+    // A program's "Limit Option" sits under "Fraction", at top 118. The step mode shows it, but
+    // cuts the panel to the 122 pixels above the grid (the grid starts at 115): left there, the
+    // setting would lie under the grid, shown as editable yet out of the musician's reach. In
+    // that mode it moves up beside "Latch", inside the panel.
     QvrVirPRGCont* c = control(8);
     if (!c || ModeX != Arp_Module::kProgram)
         return;

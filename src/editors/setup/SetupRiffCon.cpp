@@ -222,10 +222,16 @@ void SetupRiffCon::HideCnt(bool show)
         ParSTART[j]->setVisible(show);
         ParSTOP[j]->setVisible(show);
     }
-    // Switching the riff off hides the tempo slider and its hundredths together; switching it on
-    // shows them only while the tempo is a BPM of the riff's own.
-    const Int t = stored(zoneNow(), 276);
-    tempoBoxes(show && !(t >= -2 && t <= 0), t / 100, t > 0 ? t % 100 : 0);
+    // Switching the riff off hides the whole-BPM slider; the hundredths box is left as it is.
+    // Switching it on shows the slider only while the tempo is a BPM of the riff's own, with the
+    // riff's values: shown whatever the tempo, the slider would show a BPM the riff does not play
+    // (the value it last showed, perhaps another zone's).
+    if (show) {
+        const Int t = stored(zoneNow(), 276);
+        tempoBoxes(!(t >= -2 && t <= 0), t / 100, t > 0 ? t % 100 : 0);
+    } else {
+        parW1_->setVisible(false);
+    }
     // One rebuild of the page: background, the controls that show, frame and title.
     repaintAll();
 }

@@ -4,6 +4,7 @@
 #include "editors/shell/MainWindowSeam.h"
 #include "editors/shell/Openers.h"
 #include "controls/ControlSlots.h"
+#include "controls/LCDClass.h"
 #include "controls/PopupMenu.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/Copy_Module.h"
@@ -247,34 +248,48 @@ std::string SelectPrgForSetup(Int zone, Int id)
     // an empty slot) leaves the zone's buffer as it was, and so the program the zone's channel is
     // said to hold, its header and its button.
     const bool held = Declaration_Module::storeHoldsProgram(id);
+    // (A zone outside 0-15 has raised already, with its bank.)
     if (held && zone >= 0 && zone <= 15) {
-        // The zone's edit buffer plays the zone's program (program mode gets its own back).
+        ObjProgramClass& stored = store->Program[id];
+        // The zone's edit buffer plays the zone's program (program mode gets its own back). Left
+        // on the program it named before, the channel's windows would show the new program under
+        // the old number, and a write of the buffer would offer the old program's place.
         Declaration_Module::CUR_Prg[std::size_t(zone)] = id;
         // The zone's bank and program went out already: the instrument's zone plays its own
-        // program under the ID, and a stored copy no buffer takes (said once) leaves the buffer
-        // to be read from the instrument, as an ID the store holds nothing under is.
-        if (store->Program[id].RefusedForEditBuffer(zone))
+        // program under the ID. A stored copy no buffer takes (said once) would leave the buffer
+        // on the program it held, so the windows would show, and an edit would change, a program
+        // the zone no longer plays: the buffer is read from the instrument instead, as for an ID
+        // the store holds nothing under.
+        if (stored.RefusedForEditBuffer(zone))
             Master_Module::readPlayedProgram(zone);
         else
-            store->Program[id].Bring_Program_Obj(zone, 0);
+            stored.Bring_Program_Obj(zone, 0);
+        // The program windows of the channel name what its buffer holds now.
         ProgramSelection::shown(zone, id);
     } else if (!held && id >= 1 && zone >= 0 && zone <= 15 && !InstrumentPresence::offLine()) {
         // On line the instrument plays what it holds under the ID (a user program the store has
-        // not received yet): the zone's channel plays that ID, and its buffer is asked for what
-        // the instrument plays there, so the windows show what sounds once it comes.
+        // not received yet). With nothing stored to bring, the buffer would keep the program it
+        // held while the zone plays another: the windows would show, and an edit would change, a
+        // program that is not sounding. So the zone's channel plays that ID, and its buffer is
+        // asked for what the instrument plays there (off line nothing would answer).
         Declaration_Module::CUR_Prg[std::size_t(zone)] = id;
         ProgramSelection::shown(zone, id);
         DumpReq_Module::ASK_PROGRAM_COMM(0, zone);
     }
-    // An open channel mixer shows the program on that channel's header; the zone strip (when it
-    // shows the zone) and the main window's zone rows show it at once.
+    // An open channel mixer shows on that channel's header the program the channel holds: the
+    // ID, where the buffer took it or waits for it. Off line with nothing stored under the ID the
+    // buffer keeps its program, and so does the header: naming the ID, it would stand over a
+    // strip whose values and edit button are those of another program.
     if (zone >= 0 && zone <= 15)
         MixerViews::zoneProgramChosen(zone, Declaration_Module::CUR_Prg[std::size_t(zone)]);
+    // The zone strip's display shows the chosen program when the zone is the one it shows.
     if (zone == Declaration_Module::CUR_CHANNEL)
-        SetupWin::ifOpen([zone](SetupWin& w) {
+        SetupWin::ifOpen([id](SetupWin& w) {
             if (w.ZonePanel)
-                w.ZonePanel->UpdateZN(zone);
+                w.ZonePanel->LCD->SetCaptions(SetupZoneCon::programCaptions(id), 0, 0);
         });
+    // The main window's zone rows read the edit multi: left alone they would go on naming the
+    // program the zone played before.
     MainWindowSeam::editMultiChanged();
     return caption;
 }

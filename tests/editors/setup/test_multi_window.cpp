@@ -694,12 +694,19 @@ TEST_F(MultiWindow, RiffTempoBoxesFollowTheTempoWhateverTheActiveSwitch)
     EXPECT_EQ(multi().read_RIFF_Tempo(0) % 100, 25);
     EXPECT_TRUE(page.ParW(1)->isVisible());
     EXPECT_TRUE(page.ParW(2)->isVisible());
-    // Switching the riff off hides both boxes, never the slider alone.
+    // Switching the riff off hides the whole-BPM slider and leaves the hundredths box as it is;
+    // switching it on again shows the slider with the riff's tempo, only while it has a BPM.
     multi().write_RIFF_Active(0, 1);
     w.Display_Zone(0);
     page.HideCnt(false);
     EXPECT_FALSE(page.ParW(1)->isVisible());
-    EXPECT_FALSE(page.ParW(2)->isVisible());
+    EXPECT_TRUE(page.ParW(2)->isVisible());
+    page.HideCnt(true);
+    EXPECT_TRUE(page.ParW(1)->isVisible());
+    multi().write_RIFF_Tempo(0, -1);
+    page.HideCnt(false);
+    page.HideCnt(true);
+    EXPECT_FALSE(page.ParW(1)->isVisible()) << "no BPM of the riff's own: no slider";
 }
 
 TEST_F(MultiWindow, TheRiffPageFollowsAnEditWhileAnotherPageIsShown)
@@ -1355,4 +1362,18 @@ TEST_F(MultiWindow, DisplayingAZoneFillsTheZoneStripWithThatZone)
     EXPECT_EQ(w.ZonePanel->ZoneKey->mValueR, multi().read_ZONE_Common_Key_Zone_High(1));
     w.Display_Zone(multi().read_ZONE_COUNT());
     EXPECT_EQ(w.ZonePanel->ZoneKey->mValueR, multi().read_ZONE_Common_Key_Zone_High(1));
+}
+
+// A program chosen for the zone shown appears on the zone strip's display at once, by the ID
+// chosen, before the multi holds it as the zone's program.
+TEST_F(MultiWindow, AProgramChosenForTheZoneShownAppearsOnItsDisplayAtOnce)
+{
+    SetupWin& w = openFromMultiList();
+    clickButton(*w.ButZ(2));
+    ASSERT_EQ(D::CUR_CHANNEL, 2);
+    testsupport::settle();
+    multi().write_ZONE_Common_Program(2, 5);
+    Setup_Menu_Module::SelectPrgForSetup(2, 130);
+    EXPECT_EQ(w.ZonePanel->LCD->Caption[0], SetupZoneCon::programCaptions(130)[0]);
+    EXPECT_EQ(w.ZonePanel->LCD->Caption[0].substr(0, 6), "130   ");
 }

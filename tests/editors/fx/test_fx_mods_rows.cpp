@@ -221,6 +221,9 @@ TEST_F(FXModsRows, FunctionPagesKeepTheWheelFromSourcesAndAskForTheChainOnEveryP
     FXMODWin& w = open();
     w.Arrange(FXMODWin::kFunctions);
     FXFunCon& fun = *w.FXFUN;
+    // Before any move the wheel steps nothing.
+    controltest::wheel(&fun, QPoint(500, 30), false);
+    EXPECT_EQ(table->values[120], 3) << "no move before";
     // The wheel over an input panel leaves it; over a function type it steps it.
     controltest::hover(&fun, QPoint(200, 30));
     controltest::wheel(&fun, QPoint(200, 30), true);
@@ -228,14 +231,17 @@ TEST_F(FXModsRows, FunctionPagesKeepTheWheelFromSourcesAndAskForTheChainOnEveryP
     controltest::hover(&fun, QPoint(500, 30));
     controltest::wheel(&fun, QPoint(500, 30), true);
     EXPECT_EQ(table->values[120], 4);
-    // It steps what lies under it where it turns, not where the pointer last moved.
+    // It steps what lay under the last move, and only with the pointer still on it.
     const QPoint off(5, 5);
     ASSERT_EQ(fun.FindControl(off.x(), off.y()), -1);
     controltest::wheel(&fun, off, true);
     EXPECT_EQ(table->values[120], 4) << "a turn off every control after a hover over the type";
     controltest::hover(&fun, off);
     controltest::wheel(&fun, QPoint(500, 30), false);
-    EXPECT_EQ(table->values[120], 3) << "a turn over the type after a hover off it";
+    EXPECT_EQ(table->values[120], 4) << "a turn over the type after a hover off it";
+    controltest::hover(&fun, QPoint(500, 30));
+    controltest::wheel(&fun, QPoint(500, 30), false);
+    EXPECT_EQ(table->values[120], 3) << "a turn over the type after a hover over it";
     // A dismissed value menu changes nothing and asks for the chain all the same; so does a
     // contextual click, which opens no menu; a choice asks too. Each press has its own request,
     // 0.1 s after the one before.

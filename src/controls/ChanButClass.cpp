@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 ChanButClass::ChanButClass(QWidget* parent) : QWidget(parent)
 {
@@ -173,11 +174,19 @@ void ChanButClass::mouseReleaseEvent(QMouseEvent* e)
 {
     const QPoint pt = CanvasSupport::pixelAt(e).point();
     const bool inside = pt.x() > 0 && pt.x() < width() && pt.y() > 0 && pt.y() < height();
-    const bool a = DownAOn, b = DownBOn;
+    if (inside) {
+        // The events go out while the header still shows itself pressed; a handler may close the
+        // mixer and take the header with it, and what is gone is then neither released nor drawn.
+        const QPointer<ChanButClass> self(this);
+        if (DownAOn && showPRBanks)
+            showPRBanks(*this);
+        if (!self)
+            return;
+        if (DownBOn && showEdit)
+            showEdit(*this);
+        if (!self)
+            return;
+    }
     DownAOn = DownBOn = false;
     reDraw();
-    if (inside && a && showPRBanks)
-        showPRBanks(*this);
-    else if (inside && b && showEdit)
-        showEdit(*this);
 }

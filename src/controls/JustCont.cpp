@@ -114,8 +114,6 @@ void JustCont::SetMinMax(Int min, Int max, bool redraw)
         reDraw(false);
 }
 
-void JustCont::SetCount(Int count, bool redraw) { SetMinMax(0, std::max<Int>(count - 1, 0), redraw); }
-
 void JustCont::SetValue(Int v)
 {
     mValue = v;

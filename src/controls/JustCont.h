@@ -48,9 +48,6 @@ public:
     void setValue(Int v);
     void setValueQ(Int v);
     void SetMinMax(Int min, Int max, bool redraw);
-    // The choices 0 to count - 1 of a program's layers or a multi's zones: one at least, also
-    // for a count that has not come (0), so the chooser never offers an empty range.
-    void SetCount(Int count, bool redraw);
     void SetValue(Int v);
     void PutValue(Int v);
     void Increment(Int step);

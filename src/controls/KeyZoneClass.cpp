@@ -258,6 +258,7 @@ bool KeyZoneClass::overEnd(Int x) const
 
 void KeyZoneClass::Event_MouseMove(Int x, Int y)
 {
+    msY = y;
     setCursor(overEnd(x) ? Qt::SizeHorCursor : Qt::ArrowCursor);
     if (rows() >= 2 && y >= 40) {
         const Int row = (y - 40) / 17;
@@ -291,14 +292,18 @@ void KeyZoneClass::Increment(bool low, bool high, Int row, Int step)
 
 bool KeyZoneClass::Event_MouseWheel(Int x, Int y, Int, Int dy)
 {
-    // The turn steps the row under the pointer where the wheel turned, not the row it last moved
-    // over: that one is stale once the strip is shown or laid out anew under a resting pointer,
-    // and before the first move there is none; either way the wheel would move a zone the
-    // musician is not pointing at.
-    if (y < 40 || dy == 0)
+    // The row is the one of the last mouse move. A turn over another row, or above the rows (the
+    // strip shown or laid out anew with other rows under a resting pointer keeps the move of its
+    // old place), would change, and send, the key range of a layer the musician is not pointing
+    // at: it is refused.
+    if (msY < 40)
         return false;
-    const Int row = (y - 40) / 17;
+    const Int row = (msY - 40) / 17;
     if (row > rows() - 1)
+        return false;
+    if (y < 40 || (y - 40) / 17 != row)
+        return false;
+    if (dy == 0)
         return false;
     const Int pref = Win_Manage_Module::Pref_Control[0];
     const Int step = dy > 0 ? pref : -pref;

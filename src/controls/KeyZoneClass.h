@@ -29,6 +29,7 @@ public:
     std::array<Int, kMaxRows> nValueL{};
     std::array<Int, kMaxRows> nValueR{};
     Int NN = 0;
+    Int msY = 0; // y of the last mouse move; the wheel takes its row from it
 
     std::function<void(Int row)> ValueChangedL;
     std::function<void(Int row)> ValueChangedR;

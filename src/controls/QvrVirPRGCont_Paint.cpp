@@ -306,9 +306,10 @@ void QvrVirPRGCont::SetParamGlass(const QImage& background)
     // window that glazes it is built again after it has been laid out.
     if (!haveImage("glass"))
         return;
-    if (background.isNull()) {
-        logLine("glass without a background picture for control " + std::to_string(xIndex));
-    } else {
+    // A glass without a picture raises before anything is drawn: the caption stays as it was.
+    if (background.isNull())
+        throw platform::NilObjectException("glass without a background picture for control " + std::to_string(xIndex));
+    {
         PicturePainter draw(ImageQ, redrawPainter_);
         QPainter& p = draw.painter();
         p.setCompositionMode(QPainter::CompositionMode_Source);

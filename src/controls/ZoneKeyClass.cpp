@@ -161,14 +161,12 @@ void ZoneKeyClass::wheelEvent(QWheelEvent* e)
 {
     e->ignore();
     const Int s = CanvasSupport::wheelStep(ControlIndex, CanvasSupport::wheelDown(e));
-    // The turn nudges the end under the pointer where the wheel turned, not the one it last
-    // hovered: that one is stale once the bar is shown or laid out anew under a resting pointer,
-    // and before the first move there is none; either way the wheel would move an end the
-    // musician is not pointing at.
-    const std::string end = endAt(CanvasSupport::pixelAt(e).x);
-    if (end.empty())
+    // The end the turn nudges is the one last hovered. A turn where that end's box is not (the bar
+    // shown, moved or laid out anew under a resting pointer keeps the hover of its old place) would
+    // change, and send, an end of a range the musician is not pointing at: it is refused.
+    if (LorR.empty() || endAt(CanvasSupport::pixelAt(e).x) != LorR)
         return;
-    if (end == "R") {
+    if (LorR == "R") {
         Int c = std::clamp<Int>(mValueR + s, 0, 127);
         if (c >= KeyL) {
             mValueR = c;
@@ -176,7 +174,7 @@ void ZoneKeyClass::wheelEvent(QWheelEvent* e)
                 ValueChangedR(c);
             Set_Zone(KeyL, c);
         }
-    } else {
+    } else if (LorR == "L") {
         Int c = std::clamp<Int>(mValueL + s, 0, 127);
         if (c <= KeyR) {
             mValueL = c;

@@ -57,7 +57,7 @@ void ZoneSumClass::SetZone(const std::array<Int, 5>& values)
     mProgName = std::move(name);
     mCatM = std::move(category);
     mChan = now.channel;
-    Chan = values[4] >= 1 && values[4] <= 16 ? values[4] - 1 : -1;
+    Chan = values[4] - 1;
     KeyL = MvalueL = values[2];
     KeyR = MvalueR = values[3];
     QPainter p(&IMG);

@@ -31,8 +31,9 @@ public:
     QImage IMG;
     std::string mChan, mProgName, mBnPr, mCatM, mCatS;
     bool mDown = false;
-    // The zone's MIDI channel 0-15 (-1 before the first fill): notes of that channel are marked.
-    Int Chan = -1;
+    // The zone's MIDI channel less one (0-15 for the channels 1-16; 0 before the first fill): notes
+    // of that channel are marked.
+    Int Chan = 0;
 
     std::function<void()> Click;
     std::function<void()> Pop;

@@ -166,16 +166,14 @@ void ZoneVelClass::leaveEvent(QEvent*) { unsetCursor(); }
 void ZoneVelClass::wheelEvent(QWheelEvent* e)
 {
     e->ignore();
-    // The turn nudges the end under the pointer where the wheel turned, not the one it last
-    // hovered: that one is stale once the bar is shown or laid out anew under a resting pointer,
-    // and before the first move there is none; either way the wheel would move an end the
-    // musician is not pointing at.
-    const std::string end = endAt(CanvasSupport::pixelAt(e).y);
-    if (end.empty())
+    // The end the turn nudges is the one last hovered. A turn where that end's box is not (the bar
+    // shown or laid out anew under a resting pointer keeps the hover of its old place) would
+    // change, and send, an end of a range the musician is not pointing at: it is refused.
+    if (BorT.empty() || endAt(CanvasSupport::pixelAt(e).y) != BorT)
         return;
     const Int s = CanvasSupport::wheelStep(ControlIndex, CanvasSupport::wheelDown(e));
     // The wheel reaches 0-127, the zone's own range; a drag stops at 1.
-    if (end == "T") {
+    if (BorT == "T") {
         Int c = std::clamp<Int>(mValueT + s, 0, 127);
         if (c >= VelB) {
             mValueT = c;
@@ -183,7 +181,7 @@ void ZoneVelClass::wheelEvent(QWheelEvent* e)
                 ValueChangedT(c);
             Set_Zone(VelB, c);
         }
-    } else {
+    } else if (BorT == "B") {
         Int c = std::clamp<Int>(mValueB + s, 0, 127);
         if (c <= VelT) {
             mValueB = c;

@@ -14,10 +14,6 @@ namespace FX_Fun_Module {
 
 namespace {
 
-// The exception code of the adjust cell of a tempo-synchronised delay time, and the last value
-// it sends as beats: every value above goes to the instrument as 0.
-constexpr int64_t kDelayAdjustCode = 1010;
-constexpr int64_t kDelayAdjustLastSent = 156;
 // The exception code of the adjust cell of a semitone-stepped frequency: it sends whole hertz.
 constexpr int64_t kFrequencyAdjustCode = 22;
 
@@ -37,16 +33,12 @@ std::string editedBoxName(int64_t box)
     return edited->FXBOXNAME[static_cast<std::size_t>(box)];
 }
 
-// The adjust cell reads its exception code too: read as the box parameter alone, a delay adjust
-// above its last step and a frequency adjust showed values the instrument never gets (it receives
-// 0 beats; the frequency comes from the instrument's table, which names the note one semitone up
-// for cell values -1 to 18 where the box parameter's text names the note itself, and stops at
-// 7459 Hz).
+// The adjust cell reads its exception code too: read as the box parameter alone, a frequency
+// adjust showed values the instrument never gets (the frequency comes from the instrument's
+// table, which names the note one semitone up for cell values -1 to 18 where the box parameter's
+// text names the note itself, and stops at 7459 Hz).
 std::string adjustText(int64_t displayType, int64_t unitType, int64_t value, int64_t exceptionCode)
 {
-    // Shown as what is sent: the instrument gets 0 beats for a delay adjust above its last step.
-    if (exceptionCode == kDelayAdjustCode && value > kDelayAdjustLastSent)
-        return FX_Module::Let_FX_VALUELAB(displayType, unitType, 0);
     // A frequency adjust shows the frequency it sends: "29 Hz" for cell value 9, not the box
     // parameter's "28 Hz", and at most 7459 Hz.
     if (exceptionCode == kFrequencyAdjustCode)

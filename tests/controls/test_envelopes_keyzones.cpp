@@ -438,9 +438,10 @@ TEST_F(KeyZones, WheelMovesOneKeyAndPushesTheOtherEnd)
     EXPECT_EQ(strip.ValueL[0], 0);
 }
 
-// The wheel moves the row under it where it turns, not the row last moved over: with no move
-// before, after a hover over another row, and nothing above the rows after a hover over one.
-TEST(KeyZoneWheel, TheWheelMovesTheRowUnderTheTurnNotTheLastMovedOver)
+// The wheel moves the row of the last mouse move, and only with the pointer still on that row:
+// before any move nothing moves; after a move over row 1 a turn over row 2, and after a move over
+// row 2 a turn above the rows, are refused.
+TEST(KeyZoneWheel, TheWheelMovesTheRowLastMovedOverOnlyWhileThePointerIsOnIt)
 {
     Win_Manage_Module::Pref_Control[0] = 1;
     KeyZoneClass strip;
@@ -452,15 +453,17 @@ TEST(KeyZoneWheel, TheWheelMovesTheRowUnderTheTurnNotTheLastMovedOver)
     strip.SetValueLR(1, 60, 40);
     const QPoint row1(100, 45), row2(100, 45 + 17), above(100, 20);
     wheel(&strip, row2, true);
-    EXPECT_EQ(strip.ValueL[1], 41) << "no move before: the row under the turn";
+    EXPECT_EQ(strip.ValueL[1], 40) << "no move before";
     hover(&strip, row1);
-    wheel(&strip, row2, false);
-    EXPECT_EQ(strip.ValueL[1], 40) << "a turn over row 2 after a hover over row 1";
+    wheel(&strip, row2, true);
+    EXPECT_EQ(strip.ValueL[1], 40) << "a turn over row 2 after a move over row 1";
     EXPECT_EQ(strip.ValueL[0], 40);
     hover(&strip, row2);
     wheel(&strip, above, true);
-    EXPECT_EQ(strip.ValueL[1], 40) << "a turn above the rows";
+    EXPECT_EQ(strip.ValueL[1], 40) << "a turn above the rows after a move over row 2";
     EXPECT_EQ(strip.ValueL[0], 40);
+    wheel(&strip, row2, true);
+    EXPECT_EQ(strip.ValueL[1], 41) << "a turn over row 2 after a move over it";
 }
 
 TEST(KeyZoneLimits, MoreThan33RowsAndWildKeysAreClamped)

@@ -144,20 +144,26 @@ TEST_F(KeyBar, HoverZonesAndTheWheel)
     EXPECT_EQ(lows.back(), 39);
 }
 
-// The wheel nudges the end under it where it turns, not the one last hovered: the low end with no
-// move before and after a hover over the high end; nothing over neither end after a hover over one.
-TEST_F(KeyBar, TheWheelNudgesTheEndUnderTheTurnNotTheLastHovered)
+// The wheel nudges the end last hovered, and only with the pointer still on that end's box: before
+// any move nothing moves; after a hover over the high end a turn over the low box, and after a
+// hover over the low end a turn over the keyboard, are refused.
+TEST_F(KeyBar, TheWheelNudgesTheHoveredEndOnlyWhereItsBoxIs)
 {
     ctl::wheel(bar, 10, 5, true);
-    EXPECT_EQ(bar.KeyL, 41) << "no move before: the low end under the turn";
+    EXPECT_EQ(bar.KeyL, 40) << "no move before: nothing is hovered";
+    EXPECT_TRUE(lows.empty());
     ctl::hover(bar, 320, 5);
-    ctl::wheel(bar, 10, 5, false);
-    EXPECT_EQ(bar.KeyL, 40) << "a turn over the low end after a hover over the high end";
+    ctl::wheel(bar, 10, 5, true);
+    EXPECT_EQ(bar.KeyL, 40) << "a turn over the low box after a hover over the high end";
     EXPECT_EQ(bar.KeyR, 55);
     ctl::hover(bar, 10, 5);
     ctl::wheel(bar, 150, 5, true);
-    EXPECT_EQ(bar.KeyL, 40) << "a turn over neither end";
+    EXPECT_EQ(bar.KeyL, 40) << "a turn over the keyboard after a hover over the low end";
     EXPECT_EQ(bar.KeyR, 55);
+    EXPECT_TRUE(lows.empty());
+    EXPECT_TRUE(highs.empty());
+    ctl::wheel(bar, 10, 5, true);
+    EXPECT_EQ(bar.KeyL, 41) << "a turn over the low box after a hover over it";
 }
 
 TEST_F(KeyBar, SetZoneStoresUnorderedRangesAndPutValueReports)

@@ -404,6 +404,24 @@ TEST(MixerHeader, APressOrReleaseAtAFractionOfAPixelTakesThePixelUnderThePointer
     }
 }
 
+// Both areas pressed (a second button pressed on the edit corner while the first holds the
+// main area): the release inside raises both events, main area first, each while the header
+// still shows itself pressed; then both are released.
+TEST(MixerHeader, AReleaseRaisesTheEventOfEveryPressedAreaBeforeTheHeaderIsReleased)
+{
+    ChanButClass h;
+    h.show();
+    std::vector<std::string> raised;
+    h.showPRBanks = [&](ChanButClass& c) { raised.push_back(c.DownAOn ? "banks pressed" : "banks released"); };
+    h.showEdit = [&](ChanButClass& c) { raised.push_back(c.DownBOn ? "edit pressed" : "edit released"); };
+    ctl::press(h, 10, 30);
+    ctl::press(h, 52, 5, Qt::RightButton);
+    ctl::release(h, 20, 20);
+    EXPECT_EQ(raised, (std::vector<std::string>{"banks pressed", "edit pressed"}));
+    EXPECT_FALSE(h.DownAOn);
+    EXPECT_FALSE(h.DownBOn);
+}
+
 } // namespace
 
 // A press and its release on each button and chain box (released over it, and released away

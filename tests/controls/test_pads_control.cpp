@@ -516,6 +516,16 @@ TEST_F(PadsControl, ASliderPictureThatCannotBeReadRaisesAndLeavesThePicture)
     }
 }
 
+// A glass without a picture raises before anything is drawn, the caption included.
+TEST_F(PadsControl, AGlassWithoutAPictureRaisesAndDrawsNothing)
+{
+    QvrCont& q = add(keyBox(0, 0));
+    q.ImageQ.fill(Qt::transparent);
+    const QImage before = q.ImageQ.copy();
+    EXPECT_THROW(q.SetParamGlass(QImage()), platform::NilObjectException);
+    EXPECT_EQ(q.ImageQ, before);
+}
+
 // A button without its picture cannot draw a face: both faces raise and the value text stays.
 TEST_F(PadsControl, AButtonWithoutItsPictureRaisesOnItsFaces)
 {

@@ -71,6 +71,17 @@ TEST_F(ZoneStrip, ValuesGiveNameCategoryChannelAndKeys)
     EXPECT_NE(strip.IMG.pixelColor(20 + 168, 20), QColor(0, 0, 0)) << "the display";
 }
 
+// The channel the note router compares is the zone's channel less one, as it comes; a strip never
+// filled has channel 0.
+TEST_F(ZoneStrip, TheRoutedChannelIsTheZonesChannelLessOne)
+{
+    EXPECT_EQ(ZoneSummaryClass().Chan, 0);
+    for (const auto& [channel, routed] : {std::pair{1, 0}, {16, 15}, {0, -1}, {17, 16}}) {
+        strip.SetZone({1, 2, 36, 96, channel});
+        EXPECT_EQ(strip.Chan, routed) << channel;
+    }
+}
+
 TEST_F(ZoneStrip, NumberNameCategoryAndChannelStandInTheirColumnsOnBaseline13)
 {
     strip.SetZone({1, 2, 36, 96, 3});

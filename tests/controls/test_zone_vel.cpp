@@ -85,21 +85,25 @@ TEST_F(VelBar, WheelTakesTheBottomToZeroButNoLower)
     EXPECT_EQ(bar.VelT, 101);
 }
 
-// The wheel nudges the end under it where it turns, not the one last hovered: the bottom with no
-// move before and after a hover over the top; nothing over neither end after a hover over one.
-TEST_F(VelBar, TheWheelNudgesTheEndUnderTheTurnNotTheLastHovered)
+// The wheel nudges the end last hovered, and only with the pointer still on that end's box: before
+// any move nothing moves; after a hover over the top a turn over the bottom box, and after a hover
+// over the bottom a turn between the boxes, are refused.
+TEST_F(VelBar, TheWheelNudgesTheHoveredEndOnlyWhereItsBoxIs)
 {
     bar.Set_Zone(20, 100);
     ctl::wheel(bar, 30, 135, true);
-    EXPECT_EQ(bar.VelB, 21) << "no move before: the bottom under the turn";
+    EXPECT_EQ(bar.VelB, 20) << "no move before: nothing is hovered";
     ctl::hover(bar, 30, 16);
-    ctl::wheel(bar, 30, 135, false);
-    EXPECT_EQ(bar.VelB, 20) << "a turn over the bottom after a hover over the top";
+    ctl::wheel(bar, 30, 135, true);
+    EXPECT_EQ(bar.VelB, 20) << "a turn over the bottom box after a hover over the top";
     EXPECT_EQ(bar.VelT, 100);
     ctl::hover(bar, 30, 135);
     ctl::wheel(bar, 30, 80, true);
-    EXPECT_EQ(bar.VelB, 20) << "a turn over neither end";
+    EXPECT_EQ(bar.VelB, 20) << "a turn between the boxes after a hover over the bottom";
     EXPECT_EQ(bar.VelT, 100);
+    EXPECT_TRUE(bottoms.empty());
+    ctl::wheel(bar, 30, 135, true);
+    EXPECT_EQ(bar.VelB, 21) << "a turn over the bottom box after a hover over it";
 }
 
 TEST_F(VelBar, PressZones)

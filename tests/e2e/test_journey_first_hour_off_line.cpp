@@ -255,50 +255,61 @@ void typeText(QWidget& w, const std::string& text)
 TEST_F(FirstHour, ParameterTableAddRefusedSaysWhyAndTheAddPanelKeepsItsTextForTheNextShowing)
 {
     start(false);
-    clickButton(*bank->ButINFO);
-    ASSERT_TRUE(VinfoP::isOpen());
-    VinfoP& w = *VinfoP::existing();
-    EXPECT_TRUE(w.windowTitle().startsWith("Vitrual Parameter Table:  (")) << w.windowTitle().toStdString();
     const VPTClass& model = VP_Module::INFOVP[0]();
+    // PARAMS, then Add with control 1 and a description.
+    auto openAdd = [&]() -> VPaddCont& {
+        clickButton(*bank->ButINFO);
+        EXPECT_TRUE(VinfoP::isOpen());
+        VinfoP& w = *VinfoP::existing();
+        EXPECT_TRUE(w.windowTitle().startsWith("Vitrual Parameter Table:  (")) << w.windowTitle().toStdString();
+        clickButton(*w.functionButton(4)); // "Add"
+        VPaddCont& add = *w.addPanel();
+        EXPECT_TRUE(add.isVisible());
+        return add;
+    };
     const Int entries = model.PVP.Item_Count_IP;
 
-    clickButton(*w.functionButton(4)); // "Add"
-    VPaddCont& add = *w.addPanel();
-    ASSERT_TRUE(add.isVisible());
-    ctl::click(*add.controlGrid(), 100, 10);
-    typeText(*add.field(), "Wheel Depth");
-
-    struct Refusal {
-        const char* what;
-        std::function<void()> before, after;
-        std::string says;
-    };
-    const ByteBuffer common = editBuffer().DAT_C;
-    const std::vector<Refusal> refusals{
-        {"the channel holds no program", [&] { editBuffer().DAT_C = ByteBuffer(49); },
-         [&] { editBuffer().DAT_C = common; }, "holds no program"},
-        {"no instrument answered", [&] { goOffLine(); }, [] {}, "needs the instrument"},
-    };
-    for (const Refusal& r : refusals) {
-        SCOPED_TRACE(r.what);
-        r.before();
+    // The channel holds no program: the entry is added, the page cannot go out, the window says
+    // so and closes, and the channel's program is asked for.
+    {
+        VPaddCont& add = openAdd();
+        ctl::click(*add.controlGrid(), 100, 10);
+        typeText(*add.field(), "Wheel Depth");
+        const ByteBuffer common = editBuffer().DAT_C;
+        editBuffer().DAT_C = ByteBuffer(49);
         testsupport::shownMessages().clear();
         const std::size_t sent = editor.sim().received().size();
         clickButton(*add.addButton());
         ASSERT_EQ(testsupport::shownMessages().size(), 1u);
-        EXPECT_NE(testsupport::shownMessages()[0].find(r.says), std::string::npos) << testsupport::shownMessages()[0];
-        // Said at once, and nothing changed: the window stays, the panel goes as after any Add,
-        // and shown again it holds the choice and the text.
-        EXPECT_TRUE(VinfoP::isOpen());
-        EXPECT_FALSE(add.isVisible());
-        EXPECT_EQ(model.PVP.Item_Count_IP, entries);
-        EXPECT_EQ(editor.sim().received().size(), sent);
-        clickButton(*w.functionButton(4)); // "Add" again
-        ASSERT_TRUE(add.isVisible());
-        EXPECT_EQ(add.field()->text(), QStringLiteral("Wheel Depth"));
-        EXPECT_EQ(add.controlGrid()->GetValue(), 1);
-        r.after();
+        EXPECT_EQ(testsupport::shownMessages()[0], "Can't update the Vorlan Info...");
+        EXPECT_EQ(model.PVP.Item_Count_IP, entries + 1);
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !VinfoP::isOpen(); })) << "the window does not close";
+        const std::string ask = DumpReq_Module::requestMessage(0, 2, 0, 0, 0);
+        EXPECT_EQ(std::count(editor.sim().received().begin() + long(sent), editor.sim().received().end(), ask), 1);
+        editBuffer().DAT_C = common;
     }
+
+    // No instrument answered: refused at once, nothing changed, nothing sent; the window stays,
+    // the panel goes as after any Add, and shown again it holds the choice and the text.
+    VPaddCont& add = openAdd();
+    VinfoP& w = *VinfoP::existing();
+    const Int shown = model.PVP.Item_Count_IP;
+    ctl::click(*add.controlGrid(), 100, 10);
+    typeText(*add.field(), "Wheel Depth");
+    goOffLine();
+    testsupport::shownMessages().clear();
+    const std::size_t sent = editor.sim().received().size();
+    clickButton(*add.addButton());
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("needs the instrument"), std::string::npos) << testsupport::shownMessages()[0];
+    EXPECT_TRUE(VinfoP::isOpen());
+    EXPECT_FALSE(add.isVisible());
+    EXPECT_EQ(model.PVP.Item_Count_IP, shown);
+    EXPECT_EQ(editor.sim().received().size(), sent);
+    clickButton(*w.functionButton(4)); // "Add" again
+    ASSERT_TRUE(add.isVisible());
+    EXPECT_EQ(add.field()->text(), QStringLiteral("Wheel Depth"));
+    EXPECT_EQ(add.controlGrid()->GetValue(), 1);
 }
 
 // ---- Zone edits in the multi window -------------------------------------------------------------

@@ -485,14 +485,12 @@ TEST_F(FirstMinutes, WithNoInstrumentTheMultisControllerPagesShowNoAssignmentThe
                 code == 1 ? New_SetupModule::MLT_CNT.ref(p, "MLT_CNT") : New_SetupModule::MLT_SW.ref(p, "MLT_SW");
             EXPECT_FALSE(c.Visible) << c.caption;
         }
-        // Nothing drawn where the fields would stand; the page says once what is missing.
+        // Nothing drawn where the fields would stand.
         EXPECT_FALSE(lightPixelIn(ctl::shot(row), 200, 840, 2));
-        EXPECT_TRUE(page.missingLine()->isVisibleTo(&page));
-        EXPECT_EQ(page.missingLine()->text(), QString::fromLatin1(MultiControllerPage::kMissingText));
     }
     // The RIBBON page likewise: its sections' own settings show, the controller assignment the
     // first zone came without does not (no "Bank", "0 %", empty curve), and the page says so in
-    // the same line.
+    // a line.
     clickButton(*w.Butt(23));
     ASSERT_TRUE(w.SetupRibbonOn);
     SetupRibbonCon& ribbon = *w.SetupRibbon;

@@ -422,6 +422,49 @@ TEST_F(ArpWindow, ThePanelHitTestsAndPaintsItsControlsInParameterOrder)
     }
 }
 
+// The second column's places: the sliders are as wide as those of the first column, the lists
+// as wide as theirs; a control not placed in a domain stays hidden there.
+TEST_F(ArpWindow, TheSecondColumnHasItsPlacesInEachDomain)
+{
+    struct Case {
+        Int domain, n, top, width; // top -1: not placed
+    };
+    const Case cases[] = {
+        {Arp_Module::kProgram, 23, -1, 0},   {Arp_Module::kProgram, 17, 62, 336}, {Arp_Module::kProgram, 18, 90, 336},
+        {Arp_Module::kProgram, 8, 118, 184}, {Arp_Module::kProgram, 1, 146, 336}, {Arp_Module::kProgram, 13, 174, 336},
+        {Arp_Module::kProgram, 11, 202, 184}, {Arp_Module::kZone, 23, 34, 184},    {Arp_Module::kZone, 17, -1, 0},
+        {Arp_Module::kZone, 18, -1, 0},      {Arp_Module::kZone, 8, 62, 184},     {Arp_Module::kZone, 1, 90, 336},
+        {Arp_Module::kZone, 13, 118, 336},   {Arp_Module::kZone, 11, 146, 184},
+    };
+    for (const Case& c : cases) {
+        ArpPanel panel(nullptr);
+        panel.Initilize(c.domain);
+        const QvrVirPRGCont& k = *panel.control(c.n);
+        if (c.top < 0) {
+            EXPECT_FALSE(k.Visible) << c.domain << " " << c.n;
+            continue;
+        }
+        EXPECT_EQ(k.Left, 460) << c.domain << " " << c.n;
+        EXPECT_EQ(k.Top, c.top) << c.domain << " " << c.n;
+        EXPECT_EQ(k.width, c.width) << c.domain << " " << c.n;
+        EXPECT_EQ(k.Height, 24) << c.domain << " " << c.n;
+    }
+}
+
+// "Arp Preset" has no place on the panel (the preset display stands for it), but it is shown and
+// hidden like every other parameter when asked; it takes no part in hit-testing all the same.
+TEST_F(ArpWindow, ThePresetParameterIsShownAndHiddenWhenAsked)
+{
+    ArpPanel panel(nullptr);
+    panel.Initilize(Arp_Module::kProgram);
+    ASSERT_FALSE(panel.control(22)->Visible);
+    panel.Par_SetVisibleS(22, true);
+    EXPECT_TRUE(panel.control(22)->Visible);
+    EXPECT_EQ(panel.FindControl(panel.control(22)->Left + 1, panel.control(22)->Top + 1), -1);
+    panel.Par_SetVisibleS(22, false);
+    EXPECT_FALSE(panel.control(22)->Visible);
+}
+
 // A channel whose arpeggiator is off shows only "Mode": the settings the block holds below it
 // (a Latch of 1 here) show, as the block holds them, once the musician turns it on.
 TEST_F(ArpWindow, AnArpeggiatorTurnedOnShowsTheSettingsItHeldWhileOff)

@@ -179,13 +179,13 @@ TEST_F(FXModRowTexts, ColumnsChooseTheirSource)
     EXPECT_EQ(Let_FXMOD_VALUELAB(0, 506, 0, 0, 42, 0), "42");
 }
 
-TEST_F(FXModRowTexts, DelayAdjustShowsWhatIsSent)
+TEST_F(FXModRowTexts, DelayAdjustShowsTheBoxParametersText)
 {
-    // The adjust of a tempo-synchronised delay sends 0 beats above 156, so that is what it shows.
+    // The adjust of a tempo-synchronised delay reads as the box parameter over its whole scale,
+    // above 156 too.
     EXPECT_EQ(Let_FXMOD_VALUELAB(0, kModAdjust, 90, 26, 156, 1010), "156/24 bts");
-    EXPECT_EQ(Let_FXMOD_VALUELAB(0, kModAdjust, 90, 26, 157, 1010), "0/24 bts");
-    EXPECT_EQ(Let_FXMOD_VALUELAB(0, kModAdjust, 90, 26, 200, 1010), "0/24 bts");
-    // A box parameter of the same type keeps its whole scale.
+    EXPECT_EQ(Let_FXMOD_VALUELAB(0, kModAdjust, 90, 26, 157, 1010), "157/24 bts");
+    EXPECT_EQ(Let_FXMOD_VALUELAB(0, kModAdjust, 90, 26, 200, 1010), "200/24 bts");
     EXPECT_EQ(Let_FX_VALUELAB(90, 26, 200), "200/24 bts");
 }
 

@@ -196,9 +196,9 @@ void AlgBank::DisplayUsage(Int id)
     if (!Usage || id < 1 || !D::MtnOBJ)
         return;
     LastChecked = id;
-    // Every search reads every stored program and yields as it goes; the window may close
-    // meanwhile (a mode change), and then the search stops.
-    QPointer<AlgBank> self(this);
+    // Every search reads every stored program and yields as it goes. The window may be closed
+    // meanwhile (a mode change): its deletion waits for the search's end, so the search runs on
+    // and fills the list.
     platform::LongLoop loop;
     const bool yields = loop.accepted();
     const std::vector<std::string> lines = AlgorithmUsage::layersUsing(
@@ -206,19 +206,15 @@ void AlgBank::DisplayUsage(Int id)
         [&](Int program) {
             // One step of the bar every 16 programs, as every where-used search, and a turn of the
             // event loop after every program and (below) every layer.
-            if (!self || !self->isVisible())
-                return false;
             pbAR->SetValue(program / 16);
             if (yields)
                 loop.yield();
-            return self && self->isVisible();
+            return true;
         },
         [&] {
-            if (yields && self && self->isVisible())
+            if (yields)
                 loop.yield();
         });
-    if (!self || !self->isVisible())
-        return;
     // Before start-up has set the end of line, joining with it would run the lines into one.
     const std::string nl = D::NL.empty() ? std::string("\n") : D::NL;
     std::string text;

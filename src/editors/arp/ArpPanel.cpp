@@ -50,17 +50,16 @@ constexpr Place kFirst[] = {
     {4, 40, 230, 248, 0, 164, false, 0},  {6, -815, 96, 54, 5, 50, true, 0},
     {5, -815, 119, 54, 5, 50, true, 0},
 };
-// The second column: top in a program, top in a zone (-1 not placed). The sliders are kept
-// within the panel (326 wide where the buffer would cut them at 336).
+// The second column: top in a program, top in a zone (-1 not placed).
 struct Second {
     Int n, left, topProgram, topZone, width, kind, valueWidth;
     bool bevel;
     Int slider;
 };
 constexpr Second kSecond[] = {
-    {23, 460, -1, 34, 184, 0, 100, false, 0},  {17, 460, 62, -1, 326, 2, 66, true, 198},
-    {18, 460, 90, -1, 326, 2, 50, true, 198},  {8, 460, 118, 62, 184, 0, 100, false, 0},
-    {1, 460, 146, 90, 326, 2, 50, true, 198},  {13, 460, 174, 118, 326, 2, 50, true, 198},
+    {23, 460, -1, 34, 184, 0, 100, false, 0},  {17, 460, 62, -1, 336, 2, 66, true, 198},
+    {18, 460, 90, -1, 336, 2, 50, true, 198},  {8, 460, 118, 62, 184, 0, 100, false, 0},
+    {1, 460, 146, 90, 336, 2, 50, true, 198},  {13, 460, 174, 118, 336, 2, 50, true, 198},
     {11, 460, 202, 146, 184, 0, 100, false, 0},
 };
 
@@ -163,6 +162,8 @@ void ArpPanel::Initilize(Int domain)
         ButMD->move(696, ButMD->y());
         ButRQ->move(750, ButRQ->y());
     }
+    // The key-zone bar goes with the controls: left standing, it would show the key zone of the
+    // arpeggiator shown before until the new one's data is laid out.
     ParKZ->hide();
     KeyLab->hide();
     Initialize_QVRPRG_ini_Arp(domain);
@@ -249,7 +250,7 @@ void ArpPanel::Par_SetValueS(Int n)
 void ArpPanel::Par_SetVisibleS(Int n, bool visible)
 {
     QvrVirPRGCont* c = control(n);
-    if (!c || n == 22 || c->Visible == visible)
+    if (!c || c->Visible == visible)
         return;
     c->Visible = visible;
     repaintArea(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height)));

@@ -2,7 +2,6 @@
 
 #include "controls/Button_Class.h"
 #include "controls/ControlHost.h"
-#include "controls/ControlLog.h"
 #include "controls/EnvFMClass.h"
 #include "controls/LscrollClass.h"
 #include "controls/QvrVirFMCont.h"
@@ -257,10 +256,8 @@ void fmContainer::wireEnvelope(EnvFMClass* graphic, Int envelope)
 void fmContainer::writeEnvelopeValue(Int number, Int value)
 {
     FM_Class* fm = currentFM();
-    if (!fm) {
-        controls::logLine("FM page: the current layer has no FM data; the envelope edit is not kept");
-        return;
-    }
+    if (!fm)
+        throw platform::NilObjectException("no FM data in the current layer");
     fm->Set_FM_Parameter(D::CUR_CHANNEL, D::CUR_LAYER, number, value, true);
 }
 

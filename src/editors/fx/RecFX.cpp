@@ -17,6 +17,7 @@
 #include "model/New_FXModule.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "platform/Notice.h"
 
 #include <QPointer>
 
@@ -56,12 +57,30 @@ RecFX::~RecFX()
     }
 }
 
+std::string RecFX::notFinished() const
+{
+    // The paste's later steps and the sent modulation info carry no text of their own: they
+    // are still the paste and the send the window was opened for.
+    Int action = flagX_;
+    if (action == kPasteBoxSent || action == kPasteBaseSent)
+        action = kPasteBox;
+    else if (action == kModInfoSent)
+        action = kSendModInfo;
+    std::string text = statusOf(action, a_, b_);
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    const std::string what = text.empty() ? std::string("reading the FX chain") : platform::phraseOfTitle(text);
+    return what + " was not finished";
+}
+
+// The instrument may never answer a transfer: without this give-up the modal window would hold
+// the editor for ever with nothing said. It goes, naming the transfer it leaves unfinished.
 void RecFX::gaveUp(RunWatchdog::Left left)
 {
-    const std::string last = status();
+    const std::string what = notFinished();
     finish();
     // Said once, in the notice window; after a silence the editor works off line from now on.
-    InstrumentPresence::waitLeft(last.empty() ? std::string("FX chain") : last, left);
+    InstrumentPresence::waitLeft(what, left);
 }
 
 void RecFX::install()
@@ -155,9 +174,13 @@ void RecFX::SendModInfo(Int chain)
 void RecFX::watch()
 {
     // A transfer is carried by the dispatcher the window installed; when another run replaced
-    // it, nothing will carry this one on.
-    if (!finished_ && Mtn_MIDI_Declarations_Module::FIFO.get() != dispatcher_)
+    // it, nothing will carry this one on, and the modal window would stand for ever with
+    // nothing said. It goes, naming the transfer it leaves unfinished.
+    if (!finished_ && Mtn_MIDI_Declarations_Module::FIFO.get() != dispatcher_) {
+        const std::string what = notFinished();
         finish();
+        platform::notice(platform::sentenceStart(what) + ": another transfer with the instrument took over.");
+    }
 }
 
 void RecFX::finish()

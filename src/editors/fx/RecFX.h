@@ -3,8 +3,8 @@
 // being edited runs (re-reading the chain, copying, moving, re-reading or pasting boxes, sending
 // the modulation info). It sends the transfer's first request; the receive dispatcher then
 // drives it through FXTransferView and closes it when the transfer has ended. A click or Escape
-// closes it; it gives up by itself, with a message, when the instrument stops answering, and it
-// closes when the dispatcher that drives it is replaced by another run.
+// closes it; it gives up by itself when the instrument stops answering, and it closes when the
+// dispatcher that drives it is replaced by another run, each time saying what was not finished.
 #include "editors/midi/ReceivingWindow.h"
 #include "midi/FXTransferView.h"
 #include "platform/SingleWindow.h"
@@ -46,6 +46,8 @@ protected:
 private:
     RecFX();
     void watch();
+    // The transfer the window stands for, as a phrase: "moving boxes 3 and 4 was not finished".
+    std::string notFinished() const;
 
     QTimer watch_;
     Int flagX_ = 0, a_ = 0, b_ = 0;

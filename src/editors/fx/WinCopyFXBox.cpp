@@ -58,8 +58,6 @@ WinCopyFXBox::WinCopyFXBox() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindow
 
     FXGrid = new QvrGridControl(this);
     FXGrid->setGeometry(9, 14, 209, 424);
-    // Every stored chain ID can be chosen: the user's own chains stand at 4096 to 8191, so a list
-    // of chains 1 to 2560 would offer no box of theirs to paste.
     FXGrid->Rows = kChains;
     FXGrid->RowHeight = 20;
     FXGrid->HeadHeight = 24;

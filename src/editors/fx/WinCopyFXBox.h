@@ -19,7 +19,8 @@ class WinCopyFXBox : public QDialog, public SingleWindow<WinCopyFXBox> {
 
 public:
     using Int = int64_t;
-    static constexpr Int kChains = 8191;
+    // The chain list's rows: chain IDs 1 to 2560, with or without data.
+    static constexpr Int kChains = 2560;
 
     // Opens the window modally for the target box; returns when it has closed, true when a box
     // was sent.

@@ -2,8 +2,7 @@
 // The add-entry panel of the info page: the control numbers 1..126 the program's info page does
 // not describe yet, each with its name and how many layer modulation slots take it as their
 // source; the slots of the selected one; and the new entry's description. Add checks the input
-// (a description, a control, a text that fits) and hands both on through AddVP; the panel
-// closes only when AddVP took them.
+// (a description, a control, a text that fits), hands both on through AddVP and closes.
 #include "editors/info/InfoOverlayPanel.h"
 
 #include <vector>
@@ -22,8 +21,8 @@ public:
     std::vector<Int> ParamNo;
     std::vector<Int> LayerNo;
 
-    // Takes the entry (true: the panel closes) or refuses it, saying why (the panel stays with
-    // the choice and the text).
+    // Takes the entry (true: the page went out) or says why not; the panel closes either way and,
+    // shown again, still holds the choice and the text.
     std::function<bool(const std::string& description, Int control)> AddVP;
 
     void ShowMe(const std::string& kind, Int left, Int top, Int width, Int height);

@@ -800,28 +800,25 @@ void VinfoP::RenameCon_RenameObj(const std::string& kind, Int, const std::string
 
 bool VinfoP::VPadd_AddVP(const std::string& description, Int control)
 {
-    // Refused before anything changes: the panel keeps the choice and the text. The test is the
-    // one the send makes, so an entry is added exactly when the page can go out.
-    const MtnProgClass* edit = editBuffer();
-    VPTClass* m = model();
-    if (!edit || !m || edit->DAT_C.size() < 50) {
-        platform::messageBox("The entry cannot be added: channel " + std::to_string(C_CHAN + 1) +
-                             " holds no program. Choose a program in the main window first.");
-        return false;
-    }
-    // The entry goes into the instrument's edit buffer: off line there is none to take it.
+    // The entry goes into the instrument's edit buffer: off line there is none to take it, and
+    // nothing changes.
     if (InstrumentPresence::refuseOffLine("Adding an entry to the parameter table"))
         return false;
+    VPTClass* m = model();
+    if (!m)
+        throw platform::NilObjectException("no info page for channel " + std::to_string(C_CHAN));
     // An entry the page does not take (the panel has said why before it got here) leaves the
     // page as it was; the page goes out and is asked for again all the same.
     if (m->Add_Parameter(description, control)) {
         entriesChanged_ = true;
         Display_VP_FromDump();
     }
+    // A channel without a program says so and closes the window; the request still goes out,
+    // so the channel is read again. The window may be on its way out by then.
     const Int channel = C_CHAN;
-    Function_SendBuffer();
+    const bool sent = Function_SendBuffer();
     DumpReq_Module::ASK_PROGRAM_COMM(0, channel);
-    return true;
+    return sent;
 }
 
 void VinfoP::closeWithoutAsking()

@@ -81,8 +81,9 @@ public:
     void VPadd_OnHide();
     void ModEdit_OnShow();
     void ModEdit_OnHide();
-    // Adds the entry and sends the page into the edit buffer; false (the reason shown, nothing
-    // changed) when the channel holds no program or the editor works off line.
+    // Adds the entry, sends the page into the edit buffer and asks for the channel's program
+    // again; false when the page did not go out (a channel without a program closes the window
+    // with its message; off line nothing changes and nothing is asked for).
     bool VPadd_AddVP(const std::string& description, Int control);
     // Descriptions renamed since the page was last sent or written.
     bool hasUnsentChanges() const { return unsent_; }

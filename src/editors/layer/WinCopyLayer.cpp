@@ -297,13 +297,12 @@ void WinCopyLayer::GridAction(Int id)
 
 void WinCopyLayer::ButL_Click(Int index)
 {
-    // Only the 32 buttons click; any other index would be read past the buttons' array.
-    if (index < 0 || index >= kButtons)
-        return;
     if (FromPN == 0) {
         platform::messageBox("Select Program!");
         return;
     }
+    if (index < 0 || index >= kButtons)
+        throw platform::OutOfBoundsException("no layer button " + std::to_string(index));
     for (Int j = 0; j < kButtons; ++j) {
         LayButtonClass* b = ButL[std::size_t(j)];
         if (j == index)
@@ -358,11 +357,9 @@ void WinCopyLayer::fillTile(Int, const std::string& image)
 
 bool WinCopyLayer::PasteMe(const std::string& image)
 {
-    // A destination channel past the sixteen edit buffers, or one without its buffer, would be read
-    // out of bounds or through nothing: the paste is not made.
-    if (ToC < 0 || ToC > 15 || !Program_Banks_Module::MtnEDIT[std::size_t(ToC)])
-        return false;
-    MtnProgClass& p = Program_Banks_Module::MtnEDIT[std::size_t(ToC)]();
+    if (ToC < 0 || ToC > 15)
+        throw platform::OutOfBoundsException("no program edit buffer for MIDI channel " + std::to_string(ToC));
+    MtnProgClass& p = Program_Banks_Module::MtnEDIT[std::size_t(ToC)](); // raises without the buffer
     // What Cancel puts back: the destination as it was before the first layer went into it.
     std::string before;
     if (LyrD.empty() && ToL >= 0 && ToL < kButtons && ToL < p.ProgramLayerNo)

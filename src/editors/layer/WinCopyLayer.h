@@ -34,13 +34,16 @@ public:
     // Sets the destination, prepares the mode ("P" or "A") and shows the window. On an open window
     // it re-aims it; the list, the chosen program, its buttons and the tile stay.
     void ShowMe(const std::string& mode, Int channel, Int layer);
-    // Stores the image as the destination layer and sends it; false when it was refused.
+    // Stores the image as the destination layer and sends it; false when it was refused. A
+    // destination channel outside 0 to 15 fails out of bounds, one without its edit buffer as a
+    // nil object.
     bool PasteMe(const std::string& image);
     // Makes the program the source and shows its layers (an ID below 1 is ignored).
     void GridAction(Int id);
     // Fills the list: 1 found, 2 sorted A...Z, 3 all IDs, 4 user programs; other codes only redraw.
     void GridShow_Type(Int code);
-    // Takes layer `index` of the chosen program into the destination.
+    // Takes layer `index` of the chosen program into the destination. With a program chosen, an
+    // index outside the 32 buttons fails out of bounds.
     void ButL_Click(Int index);
     // OK: closes. Cancel and Escape: put the destination's former image back, then close.
     void ExitC_Click();

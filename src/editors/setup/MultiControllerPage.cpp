@@ -172,7 +172,6 @@ MultiControllerPage::MultiControllerPage(const PageLayout& layout, QWidget* pare
         row->BottomLine = r.bottomLine;
         rows_.push_back(row);
     }
-    missing_ = makeMissingLine(this);
     showGroup(0);
 }
 
@@ -183,14 +182,6 @@ QLabel* MultiControllerPage::makeMissingLine(QWidget* page)
     line->setGeometry(20, page->height() - 26, 820, 18);
     line->hide();
     return line;
-}
-
-void MultiControllerPage::showWhatIsMissing()
-{
-    bool any = false;
-    for (MultiControllerRow* r : rows_)
-        any = any || r->held();
-    missing_->setVisible(!any);
 }
 
 MultiControllerRow* MultiControllerPage::row(int index) const
@@ -257,7 +248,6 @@ void MultiControllerPage::Update_Controls()
         for (MultiControllerRow* r : rows_)
             r->Update_SW();
     }
-    showWhatIsMissing();
     const Int zone = Declaration_Module::CUR_CHANNEL;
     // The continuous-pedal and pads pages ask for the zone's additional data on every refresh;
     // a switch-type page asks (the pads page a second time) when a row, shown or not, has a

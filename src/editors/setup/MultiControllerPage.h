@@ -75,12 +75,11 @@ public:
     MultiPadBank* PadD() const { return pad(3); }
     MultiPadBank* pad(int bank) const;
 
-    // The line that says, once for the page, that the zone holds none of the shown controllers'
-    // assignments (they come with the zone from the instrument); hidden while any row holds one.
-    QLabel* missingLine() const { return missing_; }
+    // The ribbon page's line that says its sections' controller assignments have not come with
+    // the zone yet, made hidden along the bottom of that page. The controller pages have none:
+    // a row whose record the zone lacks shows no fields.
     static constexpr const char* kMissingText =
         "This zone holds no assignment of these controllers yet: they come with the zone from the instrument.";
-    // That line, made hidden along the bottom of a page (this one's, or the ribbon page's).
     static QLabel* makeMissingLine(QWidget* page);
 
     // The per-model hooks the switches page carries beside its own build: they are empty, and
@@ -101,6 +100,4 @@ private:
     std::vector<Button_Class*> buttons_;
     std::vector<MultiPadBank*> banks_; // the pads page's, A-D; empty on the other pages
     int group_ = 0;
-    QLabel* missing_ = nullptr;
-    void showWhatIsMissing();
 };

@@ -21,8 +21,6 @@ const QColor kBackground(20, 22, 24);
 
 QvrVirPRGCont& control(S::Int p) { return S::MLT_COMM.ref(p, "MLT_COMM"); }
 
-bool multiThere() { return bool(Program_Banks_Module::MtnSET); }
-
 } // namespace
 
 SetupCommonCon::SetupCommonCon(QWidget* parent) : ControlHost(parent)
@@ -103,8 +101,7 @@ std::string SetupCommonCon::tempoText(Int bpm, Int hundredths)
 
 std::string SetupCommonCon::readout() const
 {
-    if (!multiThere())
-        return {};
+    // No edited multi raises (NilObjectException).
     MultiClass& m = Program_Banks_Module::MtnSET();
     if (m.read_TEMPO_ClockSource() != 0)
         return {};

@@ -10,6 +10,7 @@
 #include "editors/setup/SetupPageHooks.h"
 #include "editors/setup/Setup_Menu_Module.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/NRPN_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
@@ -126,8 +127,11 @@ void STP_ShowMenu(QvrVirPRGCont& c, Int zone, Int param, Int dx, Int dy)
             // sent to the current zone instead, it would switch another zone on or off when the
             // control is not the current zone's); a zone switched on or off is then read back from
             // the instrument.
+            // "MIDI Program" goes once more as the place the put sent (one less, 0 as 255): the
+            // chosen number itself would leave the instrument playing the next program.
             const QvrVirPRGCont& e = MLT_ZONE.ref(param, "MLT_ZONE");
-            multi().Upd_Zone(zone, param, *v, e.NRPN_s, e.NRPN_i, e.NRPN_p);
+            const Int again = param == 12 ? NRPN_Module::zoneProgramPlaceSent(*v) : *v;
+            multi().Upd_Zone(zone, param, again, e.NRPN_s, e.NRPN_i, e.NRPN_p);
             if (param == 2)
                 DumpReq_Module::ASK_SETUP_ZONE(0, zone);
         }

@@ -166,6 +166,8 @@ ParameterSTP* SetupRiffCon::makeField(QRect place, int kind, Int min, Int max, c
     f->ValueLabWidth = labelWidth;
     f->SliderSize = slider;
     f->Caption = caption;
+    // The caption and the value text drawn light (the control face as the slider colour): left at
+    // their black defaults they would not be seen on the page's dark ground.
     f->LayParCaptionColor = QColor(228, 228, 228);
     f->LayParCntColor = QColor(20, 20, 22);
     f->LayParLabColor = Qt::white;
@@ -199,8 +201,9 @@ void SetupRiffCon::Par_SetVisible_S(Int param, bool show)
 {
     QvrVirPRGCont& c = riff(param);
     c.Visible = show;
-    // Hidden, the control's own place shows the page again (background, frame, title): nothing
-    // else on the page is erased.
+    // Hidden, the control's own place shows the page again (background, frame, title): left
+    // undrawn, its last picture would stay on the page, looking live while it takes no press.
+    // Nothing else on the page is erased.
     repaintArea(QRect(int(c.Left), int(c.Top), int(c.width), int(c.Height)));
 }
 
@@ -280,9 +283,9 @@ void SetupRiffCon::ParW_ValueChanged(int member, Int value)
         parW2_->setVisible(parW1_->isVisible());
         riff(292).PutValue(0, zone, value);
     } else if (member == 2) {
+        showValue(parW2_, value);
         // No edited multi raises (NilObjectException).
         MultiClass& m = Program_Banks_Module::MtnSET();
-        showValue(parW2_, value);
         // The hundredths are kept in the multi's riff tempo, so the next whole-BPM change sends
         // them again, and sent at once (kept out of the multi, the next whole-BPM change would
         // send the old hundredths back to the instrument).

@@ -132,8 +132,7 @@ Int zoneCount()
 {
     if (!Program_Banks_Module::MtnSET)
         return 1;
-    const Int n = Program_Banks_Module::MtnSET->Number_Of_Zones();
-    return n < 1 ? 1 : n > 16 ? 16 : n;
+    return Program_Banks_Module::MtnSET->Number_Of_Zones();
 }
 
 // The zone-edit command: zone n becomes the current zone, is shown and asked for. Stepping
@@ -329,6 +328,7 @@ void SetupWin::buildForm()
     SwZones->CommandType = 2;
     SwZones->Align = 1;
     SwZones->ValueLabWidth = 70;
+    SwZones->setFocusPolicy(Qt::StrongFocus);
     SwZones->ValueChanged = [](Int v) { editZone(v); };
     BevelButton1 = new QPushButton(QStringLiteral("Untitled"), this);
     BevelButton1->setGeometry(0, -55, 60, 22);
@@ -591,7 +591,7 @@ void SetupWin::Select_Zone(Int zone)
 void SetupWin::set_Buttons()
 {
     const Int count = zoneCount();
-    SwZones->SetCount(count, true);
+    SwZones->SetMinMax(0, count - 1, true);
     // Windows repaint and timers run after each button.
     platform::LoopTurns turns(nullptr);
     for (Int i = 0; i < 16; ++i) {

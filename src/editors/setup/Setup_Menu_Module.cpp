@@ -302,8 +302,7 @@ std::optional<Int> PopMenuSetupPar(Int kind, Int first, Int last, Int x, Int y)
 
 void Set_Zone_Channel(Int zone, Int channel)
 {
-    if (channel < 1 || channel > 16)
-        return;
+    // The control ignores a channel outside its range 1-16.
     New_SetupModule::MLT_ZONE.ref(3, "MLT_ZONE").PutValue(0, zone, channel);
 }
 

@@ -37,7 +37,8 @@ VeloCatch::VeloCatch() : CatchWindow(201, 167)
     VelZone = new ZoneVelClass(this);
     VelZone->setGeometry(5, 2, 55, 163);
     VelZone->Caption = "Vel Zone";
-    VelZone->setAttribute(Qt::WA_TransparentForMouseEvents); // a display only
+    // A display only: dragged, the bar would show a range other than the one OK applies.
+    VelZone->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     StatUse = new QLabel(QStringLiteral("Use keyboard keys to set the note velocity zone range"), this);
     StatUse->setGeometry(67, 14, 124, 71);

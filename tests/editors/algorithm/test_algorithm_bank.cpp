@@ -1,6 +1,6 @@
 // The algorithm bank window: a click on a row makes that ID the layer's algorithm through its
 // "Alg ID" control; "Usage" widens the window and lists the stored program layers that use the
-// picked algorithm; a search the window's closing interrupts lists nothing and keeps nothing.
+// picked algorithm, and a search runs to its end though the window is closed meanwhile.
 // The bank menus: the factory bank is received as the factory range, a load asks first.
 #include "files/FactoryPresets.h"
 #include "controls/PBarClass.h"
@@ -158,27 +158,35 @@ TEST_F(AlgorithmBankTest, ThePickedAlgorithmsWiringReachesTheLayerAndItsDiagramA
         fifo.reset();
 }
 
-TEST_F(AlgorithmBankTest, ASearchTheClosingInterruptsListsNothingAndKeepsNoHalfCache)
+// A close while the search yields does not stop it: the closed window is not deleted while the
+// search uses it, and the search runs to its end, lists the layers and leaves the cache built.
+TEST_F(AlgorithmBankTest, ASearchRunsToItsEndThoughTheWindowIsClosedMeanwhile)
 {
     AlgBank& w = open();
     ctl::click(*w.ButU, 40, 8);
     AlgorithmUsage::reset();
     w.EditF->setPlainText("before");
     QPointer<AlgBank> alive(&w);
-    QTimer::singleShot(0, &w, [&w] { w.close(); });
+    bool closedInSearch = false;
+    QTimer::singleShot(0, &w, [&w, &closedInSearch] {
+        closedInSearch = true;
+        w.close();
+    });
     platform::setYieldEnabled(true);
     w.DisplayUsage(4100);
     platform::setYieldEnabled(false);
-    EXPECT_FALSE(AlgorithmUsage::cached());
-    if (alive)
-        EXPECT_EQ(usage(w), "before");
-    // "Refresh" on a new window rebuilds the cache.
+    EXPECT_TRUE(closedInSearch);
+    EXPECT_TRUE(AlgorithmUsage::cached());
+    ASSERT_TRUE(alive);
+    const std::string n12 = D::MtnOBJ->Program[12].Name(), n300 = D::MtnOBJ->Program[300].Name();
+    EXPECT_EQ(usage(w), "0012  " + n12 + ":  Layer 2\n0300  " + n300 + ":  Layer 1\n0300  " + n300 + ":  Layer 2\n");
+    // A new window lists from the cache the search left.
     QApplication::processEvents();
     AlgBank& again = open();
     ctl::click(*again.ButU, 40, 8);
     pick(again, 4101);
     EXPECT_TRUE(AlgorithmUsage::cached());
-    EXPECT_FALSE(usage(again).empty());
+    EXPECT_EQ(usage(again), "0040  " + D::MtnOBJ->Program[40].Name() + ":  Layer 1\n");
 }
 
 TEST_F(AlgorithmBankTest, TheMenusReceiveTheFactoryRangeAsFactoryAndLoadWithoutAQuestion)

@@ -690,6 +690,18 @@ TEST_F(FMPage, AnFMLayerWithoutFMDataShowsNoValuesOfAnotherLayer)
     EXPECT_TRUE(page.FMC_GR(100)->isVisibleTo(&page));
 }
 
+// An envelope write on a layer that keeps no FM data has no FM object to go to: it fails, and
+// nothing is sent.
+TEST_F(FMPage, AnEnvelopeWriteOnALayerWithoutFMDataFails)
+{
+    load(kCh, Kind::FM, 10);
+    fmContainer& page = openPage();
+    D::CUR_LAYER = 8;
+    EXPECT_THROW(page.EnvFM(0)->ValueChangedX(1, 94), platform::NilObjectException);
+    EXPECT_TRUE(sent().empty());
+    D::CUR_LAYER = kLayer;
+}
+
 TEST_F(FMPage, MissingPicturesLeaveAWholePageThatStillEdits)
 {
     // (Without the brushed metal the controls that take it stop their set-up: the controls' own

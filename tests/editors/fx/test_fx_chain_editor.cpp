@@ -541,6 +541,8 @@ TEST_F(ChainEditor, APasteFromAnotherChainReplacesTheTargetBoxAtOnceAndTheLastCl
 
     WinCopyFXBox& paste = WinCopyFXBox::instance();
     paste.openFor(35, 2);
+    // The list offers chains 1 to 2560.
+    EXPECT_EQ(paste.FXGrid->getRows(), 2560);
     paste.GridAction(40);
     EXPECT_TRUE(paste.ButL[1]->isVisible());
     EXPECT_FALSE(paste.ButL[2]->isVisible());

@@ -640,6 +640,8 @@ TEST_F(Pages, TheTransferWindowGivesUpWithAMessageWhenNoAnswerComes)
     // Said once, in the notice window, and the editor now knows it is off line.
     ASSERT_EQ(testsupport::shownMessages().size(), 1u);
     EXPECT_EQ(testsupport::shownMessages()[0].find(InstrumentPresence::kNoAnswerText), 0u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("(reading the FX chain was not finished)"), std::string::npos)
+        << testsupport::shownMessages()[0];
     EXPECT_EQ(testsupport::modalBoxesShown(), 0);
     EXPECT_TRUE(InstrumentPresence::offLine());
     InstrumentPresence::reset();
@@ -652,10 +654,13 @@ TEST_F(Pages, TheTransferWindowClosesWhenAnotherRunReplacesItsDispatcher)
     // Another run replaces the dispatcher once the window is up.
     bool replaced = false;
     testsupport::whenShown<RecFX>([](RecFX&) { Mtn_MIDI_Declarations_Module::Reset_FIFO(); }, replaced);
+    testsupport::shownMessages().clear();
     RecFX::instance().ShowMe(FXTransferView::kMoveBoxes, 1, 2);
     EXPECT_TRUE(replaced);
     EXPECT_FALSE(New_FXModule::RecFX_ON);
-    EXPECT_TRUE(testsupport::shownMessages().empty());
+    // Said once: the move was left unfinished.
+    EXPECT_EQ(testsupport::shownMessages(),
+              std::vector<std::string>{"Moving boxes 2 and 3 was not finished: another transfer with the instrument took over."});
 }
 
 TEST_F(Pages, TheUsagePanelListsTheProgramsThatUseAChain)

@@ -932,6 +932,31 @@ TEST_F(InfoPageWindow, AnEditBufferWithoutAProgramSendsNothing)
     EXPECT_TRUE(programDumps(sim(), before, 4).empty());
 }
 
+// Add on a channel without a program: the entry is added, the page is not sent, the window says
+// so and closes, and the channel's program is asked for all the same.
+TEST_F(InfoPageWindow, AnAddOnAChannelWithoutAProgramClosesTheWindowAndStillAsks)
+{
+    VinfoP& w = open();
+    ctl::click(*w.functionButton(4), 5, 5);
+    VPaddCont& add = *w.addPanel();
+    ASSERT_TRUE(add.isVisible());
+    ctl::click(*add.controlGrid(), 100, 10);
+    typeText(*add.field(), "Wheel Depth");
+    Program_Banks_Module::MtnEDIT[0]->DAT_C = ByteBuffer(49);
+    testsupport::shownMessages().clear();
+    const std::size_t before = sim().received().size();
+    ctl::click(*add.addButton(), 5, 5);
+    EXPECT_EQ(model().PVP.Item_Count_IP, 3);
+    EXPECT_EQ(model().ip_String[2], "Wheel Depth");
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0], "Can't update the Vorlan Info...");
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !VinfoP::existing(); })) << "the window does not close";
+    const std::string ask = DumpReq_Module::requestMessage(0, 2, 0, 0, 0);
+    EXPECT_EQ(std::count(sim().received().begin() + long(before), sim().received().end(), ask), 1);
+    EXPECT_TRUE(programDumps(sim(), before, 4).empty());
+    EXPECT_TRUE(programDumps(sim(), before, 5).empty());
+}
+
 } // namespace
 
 namespace {

@@ -354,6 +354,42 @@ TEST_F(LayerImportWindow, NoProgramChosenAndProgramsWithoutAnImage)
     EXPECT_FALSE(WinCopyLayer::isOpen());
 }
 
+// A layer button the window does not hold, and a destination channel outside the sixteen or
+// without its program edit buffer, raise as an index or object that is not there does; with no
+// program chosen the message comes first. Nothing is sent.
+TEST_F(LayerImportWindow, AButtonOrDestinationThatIsNotThereRaises)
+{
+    hold(0, 1);
+    openFromEditMenu(0, 0);
+    WinCopyLayer& w = window();
+    EXPECT_NO_THROW(w.ButL_Click(40));
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{"Select Program!"});
+    clickProgram(121);
+    sim->transport().clearSent();
+    EXPECT_THROW(w.ButL_Click(32), platform::OutOfBoundsException);
+    EXPECT_THROW(w.ButL_Click(-1), platform::OutOfBoundsException);
+    const std::string layer = storedLayer(121, 0).toString();
+    struct Case {
+        Int channel;
+        bool withBuffer;
+        bool outOfBounds; // else a nil object
+    };
+    for (const Case c : {Case{16, true, true}, Case{-1, true, true}, Case{9, false, false}}) {
+        ObjectRef<MtnProgClass> aside;
+        if (!c.withBuffer)
+            swap(aside, Program_Banks_Module::MtnEDIT[std::size_t(c.channel)]);
+        w.ToC = c.channel;
+        if (c.outOfBounds)
+            EXPECT_THROW(w.PasteMe(layer), platform::OutOfBoundsException) << "channel " << c.channel;
+        else
+            EXPECT_THROW(w.PasteMe(layer), platform::NilObjectException) << "channel " << c.channel;
+        if (!c.withBuffer)
+            swap(aside, Program_Banks_Module::MtnEDIT[std::size_t(c.channel)]);
+    }
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(shownMessages().size(), 1u);
+}
+
 TEST_F(LayerImportWindow, ListViewsCycleFromTheViewButton)
 {
     hold(0, 1);

@@ -1137,6 +1137,40 @@ TEST_F(MultiWindow, AMultiOfFewerZonesMovesTheWindowToItsLastZone)
     EXPECT_EQ(ArpEdit::instance().windowTitle(), "Arp Settings - Zone 3");
 }
 
+// The chooser ranges over the zones the multi holds and the buttons show them: with none, no
+// button shows and the chooser offers no zone.
+TEST_F(MultiWindow, TheChooserAndTheButtonsFollowTheZoneCount)
+{
+    SetupWin& w = openFromMultiList();
+    struct Case {
+        Int count, max, buttons;
+    };
+    for (const Case c : {Case{0, -1, 0}, Case{20, 19, 16}, Case{3, 2, 3}}) {
+        multi().write_ZONE_COUNT(c.count);
+        multi().Display_Base();
+        EXPECT_EQ(w.SwZones->Min, 0) << c.count << " zones";
+        EXPECT_EQ(w.SwZones->Max, c.max) << c.count << " zones";
+        Int shown = 0;
+        for (Int i = 0; i < 16; ++i)
+            shown += w.ButZ(i)->isVisible() ? 1 : 0;
+        EXPECT_EQ(shown, c.buttons) << c.count << " zones";
+    }
+}
+
+// The zone chooser takes the keyboard focus: the Tab key, from the window on, comes to it.
+TEST_F(MultiWindow, TheZoneChooserTakesTheFocus)
+{
+    SetupWin& w = openFromMultiList();
+    w.setFocus();
+    bool reached = false;
+    for (int i = 0; i < 60 && !reached; ++i) {
+        QWidget* at = w.focusWidget() ? w.focusWidget() : &w;
+        ctl::key(*at, Qt::Key_Tab);
+        reached = w.focusWidget() == w.SwZones;
+    }
+    EXPECT_TRUE(reached);
+}
+
 // Every road that makes another zone current (a zone button, the chooser by its list and by the
 // wheel, a zone row of the main window, the zone menu's duplicate and removal): the buttons, the
 // chooser, the common page, the open arpeggiator and CC sequencer windows and those the buttons

@@ -471,9 +471,6 @@ TEST_F(MultiZonePages, ControllerPagesTakeTheirPlacesAndTheZoneStripsPlace)
         EXPECT_EQ(w.ZonePanel->isVisible(), !tall) << code;
     }
     EXPECT_FALSE(w.controllerPage(1)->isVisible()) << "one page at a time";
-    // The zone holds its wheels and switches: nothing is said missing there.
-    for (Int code : {1, 3})
-        EXPECT_FALSE(w.controllerPage(code)->missingLine()->isVisibleTo(w.controllerPage(code))) << code;
     clickButton(*w.Butt(0));
     EXPECT_TRUE(w.ZonePanel->isVisible());
     EXPECT_FALSE(w.controllerPage(24)->isVisible());
@@ -1064,6 +1061,26 @@ TEST_F(MultiZonePages, RibbonSectionsShowTheirLinesTitlesAndCaptions)
             EXPECT_EQ(differing, 0) << n << " " << captions[i];
         }
     }
+}
+
+// A zone without its controllers' records: the trigger keys page shows no fields in its rows,
+// and no line of its own about them.
+TEST_F(MultiZonePages, TriggerKeysOfAZoneWithoutTheirRecordsShowNoFieldsAndNoLine)
+{
+    std::vector<multitest::Zone> bare{multitest::makeZone(1, {}, {})};
+    Program_Banks_Module::MtnSET->DATA = multitest::makeImage(bare, "Bare");
+    ASSERT_TRUE(Program_Banks_Module::MtnSET->Calculate_Offsets());
+    SetupWin::ShowMe();
+    SetupWin& w = *SetupWin::existing();
+    clickButton(*w.Butt(20));
+    MultiControllerPage* page = w.controllerPage(20);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isVisible());
+    EXPECT_FALSE(page->row(0)->held());
+    for (Int p : page->row(0)->CntP)
+        EXPECT_FALSE(S::MLT_SW.ref(p, "MLT_SW").Visible) << p;
+    for (const QLabel* label : page->findChildren<QLabel*>())
+        EXPECT_FALSE(label->isVisibleTo(page) && label->text() == QString::fromLatin1(MultiControllerPage::kMissingText));
 }
 
 TEST_F(MultiZonePages, RibbonControllerFieldsComeWithTheFirstZonesRecords)

@@ -2,11 +2,14 @@
 // stored in the edit multi and the parameter messages byte for byte), the view refreshes and
 // the value menus.
 #include "controls/ControlDomains.h"
+#include "controls/ParameterSTP.h"
 #include "controls/PopupMenu.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "editors/setup/New_SetupModule.h"
+#include "editors/setup/SetupCommonCon.h"
 #include "editors/setup/SetupPageHooks.h"
+#include "editors/setup/SetupRiffCon.h"
 #include "editors/setup/Setup_Menu_Module.h"
 #include "editors/shell/MainWindowSeam.h"
 #include "midi/NRPN_Module.h"
@@ -673,6 +676,28 @@ TEST_F(SetupDispatch, ValueMenusToggleStepOrChooseAndNeverResetAValue)
     EXPECT_FALSE(S::SelectOverrideChain(501, 90));
 }
 
+// A zone's "MIDI Program" chosen from its list goes out as the place the instrument takes (one
+// less, 0 as 255), and so does the message sent once more: the same place both times.
+TEST_F(SetupDispatch, AZonesProgramChosenFromItsListIsSentOnceMoreAsThePlaceSent)
+{
+    const struct {
+        int choice, sentPlace;
+    } rows[] = {{5, 4}, {0, 255}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.choice);
+        const int choice = r.choice;
+        PopupMenu::setChooser([choice](const MenuTree::Node& root, Int, Int) -> std::optional<Int> {
+            return root.children.at(std::size_t(choice)).tag;
+        });
+        sent();
+        S::STP_ShowMenu(zone(12), 2, 12, 0, 0);
+        const int w = r.sentPlace + 8192;
+        EXPECT_EQ(sent(), msg(5, 2, 0, 0, 9, r.sentPlace) + " 114=9 118=" + std::to_string(w / 128) + " 119=" +
+                              std::to_string(w % 128));
+    }
+    PopupMenu::setChooser([](const MenuTree::Node&, Int, Int) -> std::optional<Int> { return std::nullopt; });
+}
+
 TEST_F(SetupDispatch, PerKeyVelocitiesAreKeptPerZone)
 {
     // Switch 1 (row 800), velocity of key 2 (offset 21), as the switches page describes it.
@@ -716,6 +741,34 @@ TEST_F(SetupDispatch, AMissingZoneControlEndsThePlacementWhereItsTurnComes)
     EXPECT_EQ((std::array<Int, 2>{zone(21).Left, zone(21).Top}), (std::array<Int, 2>{418, 38}));
     EXPECT_EQ(zone(11).ValueLabWidth, QvrVirPRGCont().ValueLabWidth) << "no looks before every bound is set";
     EXPECT_EQ(zone(26).Left, QvrVirPRGCont().Left) << "after the missing control";
+}
+
+// A zone's channel goes through the zone's "Channel" control, whatever the channel: without that
+// control even a channel the control would ignore reports it missing.
+TEST_F(SetupDispatch, SettingAZonesChannelNeedsItsChannelControl)
+{
+    S::MLT_ZONE.clear();
+    EXPECT_THROW(Setup_Module::Set_Zone_Channel(0, 0), platform::NilObjectException);
+    EXPECT_THROW(Setup_Module::Set_Zone_Channel(0, 17), platform::NilObjectException);
+}
+
+// The riff tempo's hundredths box shows the value it was given before the value goes to the
+// multi: with no multi edited the box still shows it, and the missing multi is reported.
+TEST_F(SetupDispatch, RiffHundredthsShowTheirValueBeforeReachingTheMulti)
+{
+    SetupRiffCon page;
+    ParameterSTP& hundredths = *page.ParW(2);
+    Program_Banks_Module::MtnSET.clear();
+    EXPECT_THROW(hundredths.PutValue(50), platform::NilObjectException);
+    EXPECT_EQ(hundredths.ValueLabel, "50");
+}
+
+// The common page's tempo readout is read from the edited multi: with none there it fails.
+TEST_F(SetupDispatch, TheTempoReadoutNeedsAnEditedMulti)
+{
+    SetupCommonCon page;
+    Program_Banks_Module::MtnSET.clear();
+    EXPECT_THROW(page.readout(), platform::NilObjectException);
 }
 
 TEST_F(SetupDispatch, RibbonAndArpRefreshesFollowTheirRanges)

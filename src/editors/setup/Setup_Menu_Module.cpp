@@ -170,6 +170,8 @@ void PopUpZoneEdit(Int zone, Int x, Int y)
     if (!tag || *tag == 0)
         return;
     HandlerPopUp_ZoneEdit(zone, *tag);
+    // Any item chosen marks the multi changed, a copy too: leaving multi mode offers to save it.
+    Win_Manage_Module::SetupHasChanged = true;
 }
 
 void PasteZoneOnCurrent()
@@ -192,8 +194,6 @@ void HandlerPopUp_ZoneEdit(Int zone, Int tag)
 {
     switch (tag) {
     case 700:
-        // A copy changes nothing in the multi, so it leaves the multi unchanged: marked, leaving
-        // multi mode or quitting would ask to save changes that were never made.
         noDump();
         MainWindowSeam::copyZone(zone);
         return;

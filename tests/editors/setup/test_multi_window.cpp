@@ -887,7 +887,8 @@ TEST_F(MultiWindow, ZoneMenuCopiesAndPastesAZoneAndRefusesADamagedOne)
     EXPECT_EQ(shown[0].caption, "Copy Zone 1");
     EXPECT_FALSE(shown[1].enabled) << "nothing to paste yet";
     ASSERT_TRUE(testsupport::pumpUntil([] { return !Copy_Module::Copy_Zone.empty(); }));
-    EXPECT_FALSE(W::SetupHasChanged) << "a copy changes nothing";
+    EXPECT_TRUE(W::SetupHasChanged) << "a chosen copy marks the multi changed too";
+    W::SetupHasChanged = false;
     const std::string zone1 = multi().EXPORT_ZONE(0).toString();
 
     // Into zone 3.

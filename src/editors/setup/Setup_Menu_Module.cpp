@@ -198,7 +198,12 @@ void HandlerPopUp_ZoneEdit(Int zone, Int tag)
         MainWindowSeam::copyZone(zone);
         return;
     case 1200:
-        PasteZoneOnCurrent();
+        // A zone on the clipboard is pasted into the edit multi: without one this raises
+        // (NilObjectException), as Duplicate and Remove do.
+        if (!Copy_Module::Copy_Zone.empty()) {
+            static_cast<void>(Program_Banks_Module::MtnSET());
+            PasteZoneOnCurrent();
+        }
         return;
     case 1300:
         noDump();

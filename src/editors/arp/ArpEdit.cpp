@@ -228,6 +228,9 @@ ArpEdit::ArpEdit() : QWidget(nullptr, Qt::Window)
     panel_->copyClose = [] { ArpLib::ifOpen([](ArpLib& w) { w.close(); }); };
     panel_->ownTitle = [this] { return title(); };
 
+    // Before anything of the arpeggiator came, the panel lays out the values the editor holds,
+    // zeros: a whole "Classic" arpeggiator (its state OFF, latch "Keys", key zone C-1 to C-1)
+    // the instrument never gave. Without this line those would read as the instrument's settings.
     missing_ = new QLabel(QString::fromLatin1(kMissingText), this);
     missing_->setStyleSheet(QStringLiteral("color: #ff5959; background: transparent;"));
     missing_->setGeometry(12, kHeight - 24, kWidth - 24, 18);

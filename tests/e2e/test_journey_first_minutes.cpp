@@ -503,9 +503,8 @@ TEST_F(FirstMinutes, WithNoInstrumentTheMultisControllerPagesShowNoAssignmentThe
         EXPECT_FALSE(New_SetupModule::MLT_COMM.ref(p, "MLT_COMM").Visible) << p;
     // The fields' captions stand over their places all the same (y 30 to 42); below them nothing.
     EXPECT_FALSE(lightPixelIn(ctl::shot(section), 290, 830, 44));
-    EXPECT_TRUE(ribbon.missingLine()->isVisibleTo(&ribbon));
-    EXPECT_EQ(ribbon.missingLine()->text(), QString::fromLatin1(MultiControllerPage::kMissingText));
-    EXPECT_EQ(testsupport::textCut(*ribbon.missingLine()), "");
+    for (const QLabel* label : ribbon.findChildren<QLabel*>())
+        EXPECT_FALSE(label->isVisibleTo(&ribbon)) << label->text().toStdString();
     w.close();
 }
 

@@ -1058,9 +1058,10 @@ TEST_F(OnLineViews, APastedZonePlaysTheProgramItNames)
     };
 
     zoneMenu(0, "Copy Zone 1");
-    ASSERT_FALSE(W::SetupHasChanged) << "the multi as received, a copy changing nothing";
+    EXPECT_TRUE(W::SetupHasChanged) << "a copy chosen from the zone menu marks the multi changed";
+    W::SetupHasChanged = false;
 
-    // Edit > Paste alone makes the multi a changed one.
+    // Edit > Paste makes the multi a changed one.
     clickWidget(*w->ButZ(2));
     ASSERT_EQ(D::CUR_CHANNEL, 2);
     activate(*w);

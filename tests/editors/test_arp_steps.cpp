@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -249,6 +250,49 @@ TEST_F(ArpSteps, StepEditsBySlideStripDragAndWheelAreSentAndStored)
     controltest::press(&grid(), at(12, SeqClass::kNote, 100));
     controltest::drag(&grid(), at(12, SeqClass::kNote, 20));
     EXPECT_TRUE(sim.parameterMessages.empty());
+}
+
+// The window keeps no channel of its own: with the current channel changed elsewhere, a step edit
+// goes out on the current channel and is stored in its buffer; the channel shown keeps its steps.
+TEST_F(ArpSteps, AStepEditGoesToTheCurrentChannelOfTheMoment)
+{
+    program(5).DAT_ARP = stepBlock();
+    sim.arpBlocks[5] = stepBlock();
+    D::CUR_CHANNEL = 5;
+    ASSERT_EQ(ArpEdit::instance().target(), 3);
+    controltest::hover(&grid(), at(6, SeqClass::kBeat, 10));
+    controltest::wheel(&grid(), at(6, SeqClass::kBeat, 10), true);
+    ASSERT_EQ(sim.parameterMessages.size(), 1u);
+    EXPECT_EQ(sim.parameterMessages[0].channel, 5);
+    EXPECT_EQ(sim.parameterMessages[0].parameter, 37);
+    EXPECT_EQ(stepsOf(program(5).DAT_ARP).rows[3][6], 5);
+    EXPECT_EQ(stepsOf(sim.arpBlocks[5]).rows[3][6], 5);
+    EXPECT_EQ(stepsOf(program(3).DAT_ARP).rows[3][6], 4);
+    EXPECT_EQ(stepsOf(sim.arpBlocks[3]).rows[3][6], 4);
+}
+
+// A block being arranged keeps its step values to its own channel though the current channel
+// changes during the filling's turns.
+TEST_F(ArpSteps, ArrangingKeepsItsStepsToTheChannelArrangedWhenTheCurrentOneChanges)
+{
+    program(5).DAT_ARP = stepBlock();
+    sim.arpBlocks[5] = stepBlock();
+    ByteBuffer other = stepBlock();
+    other.setByte(std::size_t(ArpBlock::stepOffset(ArpBlock::Beat, kSteps, 6)), 8);
+    QTimer away;
+    away.setInterval(0);
+    QObject::connect(&away, &QTimer::timeout, [] { D::CUR_CHANNEL = 5; });
+    platform::setYieldEnabled(true);
+    away.start();
+    ASSERT_TRUE(ArpEdit::instance().Arrange_Arp_Prg(other));
+    away.stop();
+    platform::setYieldEnabled(false);
+    ASSERT_EQ(D::CUR_CHANNEL, 5) << "the channel never changed during the filling";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !sim.parameterMessages.empty(); }));
+    EXPECT_EQ(sim.parameterMessages.back().channel, 3);
+    EXPECT_EQ(stepsOf(program(3).DAT_ARP).rows[3][6], 8);
+    EXPECT_EQ(stepsOf(program(5).DAT_ARP).rows[3][6], 4);
+    EXPECT_EQ(stepsOf(sim.arpBlocks[5]).rows[3][6], 4);
 }
 
 TEST_F(ArpSteps, TheScrollBarFollowsThePointerPlusHalfAThumb)

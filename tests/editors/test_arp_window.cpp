@@ -465,6 +465,23 @@ TEST_F(ArpWindow, ThePresetParameterIsShownAndHiddenWhenAsked)
     EXPECT_FALSE(panel.control(22)->Visible);
 }
 
+// Showing a shown control or hiding a hidden one lays its place again all the same.
+TEST_F(ArpWindow, ShowingOrHidingAControlRedrawsItsPlaceThoughItsVisibilityStays)
+{
+    openWindow();
+    ArpPanel& panel = *ArpEdit::instance().ArpX();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return panel.isVisible(); }));
+    ASSERT_TRUE(control(20).Visible);
+    ASSERT_FALSE(control(21).Visible);
+    const int before = panel.drawings();
+    panel.Par_SetVisibleS(20, true);
+    EXPECT_EQ(panel.drawings(), before + 1);
+    panel.Par_SetVisibleS(21, false);
+    EXPECT_EQ(panel.drawings(), before + 2);
+    EXPECT_TRUE(control(20).Visible);
+    EXPECT_FALSE(control(21).Visible);
+}
+
 // A channel whose arpeggiator is off shows only "Mode": the settings the block holds below it
 // (a Latch of 1 here) show, as the block holds them, once the musician turns it on.
 TEST_F(ArpWindow, AnArpeggiatorTurnedOnShowsTheSettingsItHeldWhileOff)

@@ -228,6 +228,9 @@ ArpEdit::ArpEdit() : QWidget(nullptr, Qt::Window)
     panel_->copyClose = [] { ArpLib::ifOpen([](ArpLib& w) { w.close(); }); };
     panel_->ownTitle = [this] { return title(); };
 
+    // Before anything of the arpeggiator came, the panel lays out the values the editor holds,
+    // zeros: a whole "Classic" arpeggiator (its state OFF, latch "Keys", key zone C-1 to C-1)
+    // the instrument never gave. Without this line those would read as the instrument's settings.
     missing_ = new QLabel(QString::fromLatin1(kMissingText), this);
     missing_->setStyleSheet(QStringLiteral("color: #ff5959; background: transparent;"));
     missing_->setGeometry(12, kHeight - 24, kWidth - 24, 18);
@@ -499,6 +502,9 @@ void ArpEdit::stepEdited(Int row, Int step, Int value)
         // for it: a program just received would read as edited. One it does not hold (a value
         // the grid kept within its range, a preset's step) is stored as any edit, or the
         // instrument would hold a step the editor does not.
+        // These go to the channel whose block is being arranged, which the current channel can
+        // leave during the filling's turns: sent and stored on the new current channel, the
+        // shown channel's steps would overwrite that channel's own, there and on the instrument.
         if (DomainType != Arp_Module::kProgram)
             return;
         if (const MtnProgClass* program = programOf(target_)) {
@@ -508,8 +514,13 @@ void ArpEdit::stepEdited(Int row, Int step, Int value)
                 return;
             }
         }
+        Arp_Module::ARP_StepChanged(DomainType, target_, row, step, value);
+        return;
     }
-    Arp_Module::ARP_StepChanged(DomainType, target_, row, step, value);
+    // A program's step edit goes to the current channel as it is at the edit, and is stored in
+    // that channel's buffer; a zone's goes to the zone shown.
+    Arp_Module::ARP_StepChanged(DomainType, DomainType == Arp_Module::kProgram ? D::CUR_CHANNEL : target_, row, step,
+                                value);
 }
 
 void ArpEdit::showBuffersSteps()

@@ -253,7 +253,7 @@ void ArpPanel::Par_SetValueS(Int n)
 void ArpPanel::Par_SetVisibleS(Int n, bool visible)
 {
     QvrVirPRGCont* c = control(n);
-    if (!c || c->Visible == visible)
+    if (!c)
         return;
     c->Visible = visible;
     repaintArea(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height)));

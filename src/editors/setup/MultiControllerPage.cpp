@@ -6,7 +6,6 @@
 #include "midi/DumpReq_Module.h"
 #include "model/Declaration_Module.h"
 
-#include <QLabel>
 
 #include <array>
 
@@ -173,15 +172,6 @@ MultiControllerPage::MultiControllerPage(const PageLayout& layout, QWidget* pare
         rows_.push_back(row);
     }
     showGroup(0);
-}
-
-QLabel* MultiControllerPage::makeMissingLine(QWidget* page)
-{
-    auto* line = new QLabel(QString::fromLatin1(kMissingText), page);
-    line->setStyleSheet(QStringLiteral("color: #ff5959; background: transparent;"));
-    line->setGeometry(20, page->height() - 26, 820, 18);
-    line->hide();
-    return line;
 }
 
 MultiControllerRow* MultiControllerPage::row(int index) const

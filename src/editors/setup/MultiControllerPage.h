@@ -18,7 +18,6 @@
 
 class Button_Class;
 class MultiPadBank;
-class QLabel;
 
 class MultiControllerPage : public QWidget {
 public:
@@ -74,13 +73,6 @@ public:
     MultiPadBank* PadC() const { return pad(2); }
     MultiPadBank* PadD() const { return pad(3); }
     MultiPadBank* pad(int bank) const;
-
-    // The ribbon page's line that says its sections' controller assignments have not come with
-    // the zone yet, made hidden along the bottom of that page. The controller pages have none:
-    // a row whose record the zone lacks shows no fields.
-    static constexpr const char* kMissingText =
-        "This zone holds no assignment of these controllers yet: they come with the zone from the instrument.";
-    static QLabel* makeMissingLine(QWidget* page);
 
     // The per-model hooks the switches page carries beside its own build: they are empty, and
     // nothing calls them (the page is built the same whatever the instrument model).

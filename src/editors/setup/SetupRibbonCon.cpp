@@ -12,7 +12,6 @@
 #include "platform/Exceptions.h"
 #include "tables/AuxFXDescriptors.h"
 
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -152,15 +151,6 @@ SetupRibbonCon::SetupRibbonCon(QWidget* parent) : ControlHost(parent)
         rib_[std::size_t(i)] = new RibbonSectionCon(i + 1, this);
         rib_[std::size_t(i)]->setGeometry(3, tops[i], 863, heights[i]);
     }
-    missing_ = MultiControllerPage::makeMissingLine(this);
-}
-
-void SetupRibbonCon::showWhatIsMissing()
-{
-    bool any = false;
-    for (RibbonSectionCon* r : rib_)
-        any = any || (r->isVisibleTo(this) && r->held());
-    missing_->setVisible(!any);
 }
 
 SetupRibbonCon::~SetupRibbonCon() { releaseControls(); }
@@ -186,7 +176,6 @@ void SetupRibbonCon::sectionsVisible(bool three)
 {
     rib_[1]->setVisible(three);
     rib_[2]->setVisible(three);
-    showWhatIsMissing();
 }
 
 void SetupRibbonCon::Par_SetValueS(Int param)
@@ -209,14 +198,12 @@ void SetupRibbonCon::UpdateRBN_FROMzone()
 {
     for (RibbonSectionCon* r : rib_)
         r->UpdateFROMZone();
-    showWhatIsMissing();
 }
 
 void SetupRibbonCon::showHeldFields()
 {
     for (RibbonSectionCon* r : rib_)
         r->showHeldFields();
-    showWhatIsMissing();
 }
 
 void SetupRibbonCon::init_BUFF()

@@ -14,7 +14,6 @@
 
 #include <array>
 
-class QLabel;
 
 class RibbonSectionCon : public ControlHost {
 public:
@@ -70,8 +69,6 @@ public:
     void init_BUFF();
     // The page's picture: the background, then each shown control for the current channel.
     void PaintBack();
-    // The line saying that the shown sections' controller assignments have not come yet.
-    QLabel* missingLine() const { return missing_; }
 
 protected:
     Int layer() const override { return 0; }
@@ -82,6 +79,4 @@ protected:
 private:
     std::array<RibbonSectionCon*, 3> rib_{};
     int gwidth = 0, gHeight = 0;
-    QLabel* missing_ = nullptr;
-    void showWhatIsMissing();
 };

@@ -130,6 +130,10 @@ const char* controllerPageName(Int code)
 
 Int zoneCount()
 {
+    // With no edit multi the window opens all the same and lays out its buttons from here
+    // (showEvent): raising would stop the opening half way, with the chooser and the zone
+    // buttons as the form left them and the windows that show the current zone's program never
+    // told of zone 1. One zone, zone 1, is what the window shows then.
     if (!Program_Banks_Module::MtnSET)
         return 1;
     return Program_Banks_Module::MtnSET->Number_Of_Zones();

@@ -171,6 +171,8 @@ void PopUpZoneEdit(Int zone, Int x, Int y)
     if (!tag || *tag == 0)
         return;
     HandlerPopUp_ZoneEdit(zone, *tag);
+    // Any item chosen marks the multi changed, a copy too: leaving multi mode offers to save it.
+    Win_Manage_Module::SetupHasChanged = true;
 }
 
 void PasteZoneOnCurrent()
@@ -193,13 +195,16 @@ void HandlerPopUp_ZoneEdit(Int zone, Int tag)
 {
     switch (tag) {
     case 700:
-        // A copy changes nothing in the multi, so it leaves the multi unchanged: marked, leaving
-        // multi mode or quitting would ask to save changes that were never made.
         noDump();
         MainWindowSeam::copyZone(zone);
         return;
     case 1200:
-        PasteZoneOnCurrent();
+        // A zone on the clipboard is pasted into the edit multi: without one this raises
+        // (NilObjectException), as Duplicate and Remove do.
+        if (!Copy_Module::Copy_Zone.empty()) {
+            static_cast<void>(Program_Banks_Module::MtnSET());
+            PasteZoneOnCurrent();
+        }
         return;
     case 1300:
         noDump();

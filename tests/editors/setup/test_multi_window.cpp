@@ -917,7 +917,8 @@ TEST_F(MultiWindow, ZoneMenuCopiesAndPastesAZoneAndRefusesADamagedOne)
     EXPECT_EQ(shown[0].caption, "Copy Zone 1");
     EXPECT_FALSE(shown[1].enabled) << "nothing to paste yet";
     ASSERT_TRUE(testsupport::pumpUntil([] { return !Copy_Module::Copy_Zone.empty(); }));
-    EXPECT_FALSE(W::SetupHasChanged) << "a copy changes nothing";
+    EXPECT_TRUE(W::SetupHasChanged) << "a chosen copy marks the multi changed too";
+    W::SetupHasChanged = false;
     const std::string zone1 = multi().EXPORT_ZONE(0).toString();
 
     // Into zone 3.
@@ -1185,6 +1186,30 @@ TEST_F(MultiWindow, TheChooserAndTheButtonsFollowTheZoneCount)
             shown += w.ButZ(i)->isVisible() ? 1 : 0;
         EXPECT_EQ(shown, c.buttons) << c.count << " zones";
     }
+}
+
+// With no edit multi the window still opens whole on zone 1: its button, the chooser over zone 1
+// alone, and the windows showing the current zone's program told of the zone.
+TEST_F(MultiWindow, WithNoEditMultiItOpensWholeOnZoneOne)
+{
+    ObjectRef<MultiClass> none;
+    swap(none, Program_Banks_Module::MtnSET);
+    auto& hooks = New_SetupModule::pageHooks();
+    std::vector<Int> told;
+    const auto saved = std::exchange(hooks.zoneChosen, [&](Int z) { told.push_back(z); });
+    D::CUR_CHANNEL = 3;
+    SetupWin::ShowMe();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    SetupWin& w = *SetupWin::existing();
+    EXPECT_EQ(told, std::vector<Int>{0});
+    EXPECT_EQ(w.SwZones->Max, 0);
+    for (Int i = 0; i < 16; ++i)
+        EXPECT_EQ(w.ButZ(i)->isVisible(), i == 0) << i;
+    EXPECT_TRUE(w.ButZ(0)->mValue);
+    w.close();
+    QApplication::processEvents();
+    hooks.zoneChosen = saved;
+    swap(none, Program_Banks_Module::MtnSET);
 }
 
 // The zone chooser takes the keyboard focus: the Tab key, from the window on, comes to it.

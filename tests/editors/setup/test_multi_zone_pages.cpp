@@ -1023,8 +1023,6 @@ TEST_F(MultiZonePages, RibbonSectionsShowTheirLinesTitlesAndCaptions)
     ASSERT_NE(w.SetupRibbon, nullptr);
     SetupRibbonCon& page = *w.SetupRibbon;
     page.sectionsVisible(true);
-    // The first zone holds the sections' controller records: nothing is said missing.
-    EXPECT_FALSE(page.missingLine()->isVisibleTo(&page));
     const QColor ground(0x14, 0x16, 0x18), line(0x80, 0x80, 0x80);
     // Left of "Number of sections:" and above the first section the page shows only its ground.
     EXPECT_FALSE(drawnIn(page.grab().toImage(), QRect(0, 0, 100, 60), ground));
@@ -1086,7 +1084,7 @@ TEST_F(MultiZonePages, TriggerKeysOfAZoneWithoutTheirRecordsShowNoFieldsAndNoLin
     for (Int p : page->row(0)->CntP)
         EXPECT_FALSE(S::MLT_SW.ref(p, "MLT_SW").Visible) << p;
     for (const QLabel* label : page->findChildren<QLabel*>())
-        EXPECT_FALSE(label->isVisibleTo(page) && label->text() == QString::fromLatin1(MultiControllerPage::kMissingText));
+        EXPECT_FALSE(label->isVisibleTo(page)) << label->text().toStdString();
 }
 
 TEST_F(MultiZonePages, RibbonControllerFieldsComeWithTheFirstZonesRecords)
@@ -1103,11 +1101,12 @@ TEST_F(MultiZonePages, RibbonControllerFieldsComeWithTheFirstZonesRecords)
     SetupRibbonCon& page = *w.SetupRibbon;
     RibbonSectionCon& section = *page.Rib(1);
     const Int fields[] = {110, 112, 113, 114, 115, 116};
-    // The zone has not come yet: no fields, and the line says why.
+    // The zone has not come yet: no fields, and no line of the page's own about it.
     ASSERT_FALSE(section.held());
     for (Int p : fields)
         EXPECT_FALSE(S::MLT_COMM.ref(p, "MLT_COMM").Visible) << p;
-    EXPECT_TRUE(page.missingLine()->isVisibleTo(&page));
+    for (const QLabel* label : page.findChildren<QLabel*>())
+        EXPECT_FALSE(label->isVisibleTo(&page)) << label->text().toStdString();
     // The captions stand over the hidden fields all the same.
     auto captionDrawn = [&](const char* caption, Int p) {
         const QvrVirPRGCont& field = S::MLT_COMM.ref(p, "MLT_COMM");
@@ -1124,13 +1123,11 @@ TEST_F(MultiZonePages, RibbonControllerFieldsComeWithTheFirstZonesRecords)
     // A number outside the common table fails.
     EXPECT_THROW(section.Par_SetValueS(5301), platform::OutOfBoundsException);
     EXPECT_THROW(section.Par_SetValueS(-1), platform::OutOfBoundsException);
-    // The page asks for the multi; once the first zone came with its records the fields show,
-    // and the line goes.
+    // The page asks for the multi; once the first zone came with its records the fields show.
     ASSERT_TRUE(testsupport::pumpUntil([&] { return section.held(); }));
     ASSERT_TRUE(testsupport::settle());
     for (Int p : fields)
         EXPECT_TRUE(S::MLT_COMM.ref(p, "MLT_COMM").Visible) << p;
-    EXPECT_FALSE(page.missingLine()->isVisibleTo(&page));
     const QvrVirPRGCont& destination = S::MLT_COMM.ref(110, "MLT_COMM");
     const QImage label = Graphics_Module::f_DrawMltLabelSmCnt("Destination", destination.width);
     const QImage shot = section.grab().toImage();

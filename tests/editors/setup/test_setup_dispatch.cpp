@@ -5,6 +5,7 @@
 #include "controls/ParameterSTP.h"
 #include "controls/PopupMenu.h"
 #include "controls/QvrVirPRGCont.h"
+#include "editors/layer/Copy_Module.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "editors/setup/New_SetupModule.h"
 #include "editors/setup/SetupCommonCon.h"
@@ -832,7 +833,8 @@ TEST_F(SetupDispatch, RibbonAndArpRefreshesFollowTheirRanges)
 }
 
 // The zone-edit items without an edit multi: Duplicate and Remove raise (NilObjectException);
-// Copy needs no multi and goes ahead, and a tag no item has does nothing.
+// Copy needs no multi and goes ahead, and a tag no item has does nothing. Paste Zone raises once
+// the clipboard holds a zone.
 TEST_F(SetupDispatch, TheZoneEditItemsThatNeedNoEditMultiGoAheadWithoutOne)
 {
     Program_Banks_Module::MtnSET.clear();
@@ -844,4 +846,10 @@ TEST_F(SetupDispatch, TheZoneEditItemsThatNeedNoEditMultiGoAheadWithoutOne)
     EXPECT_EQ(copied, std::vector<Int>{2});
     EXPECT_NO_THROW(Setup_Menu_Module::HandlerPopUp_ZoneEdit(2, 42));
     MainWindowSeam::hooks().copyZone = saved;
+    // Paste Zone does nothing while the clipboard is empty, and raises with a zone on it.
+    const std::string clipboard = std::exchange(Copy_Module::Copy_Zone, std::string());
+    EXPECT_NO_THROW(Setup_Menu_Module::HandlerPopUp_ZoneEdit(2, 1200));
+    Copy_Module::Copy_Zone = "D_a_t_a-->zone<--D_a_t_a";
+    EXPECT_THROW(Setup_Menu_Module::HandlerPopUp_ZoneEdit(2, 1200), platform::NilObjectException);
+    Copy_Module::Copy_Zone = clipboard;
 }

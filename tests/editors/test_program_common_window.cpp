@@ -1187,3 +1187,25 @@ TEST_F(CommonWindow, AKnobDraggedOrTurnedIsDrawnOnceForEachValueItTakes)
     panel.repaintAll();
     EXPECT_EQ(panel.backBuffer(), shown);
 }
+
+// A slider turned is drawn once, by the sliders panel's own repaint of its value: the host draws
+// nothing after the wheel turn, and the panel then looks as it does drawn whole from the values.
+TEST_F(CommonWindow, ASliderTurnedIsDrawnOnceByThePanelsRepaintOfItsValue)
+{
+    SlidWin& w = SlidWin::instance();
+    w.show();
+    w.grab();
+    CMN_Sliders& panel = w.sliders();
+    QvrVirPRGCont& mod = commonControl(50);
+    testsupport::HostDriver drive(panel);
+    const int x = int(mod.width / 2), y = int(mod.Height / 2);
+    drive.hover(mod, x, y);
+    const Int before = PRG_COM[3][50];
+    const int drawn = panel.drawings();
+    drive.wheel(mod, x, y, before > 0 ? 1 : -1);
+    ASSERT_NE(PRG_COM[3][50], before);
+    EXPECT_EQ(panel.drawings(), drawn + 1);
+    const QImage shown = panel.backBuffer().copy();
+    panel.repaintAll();
+    EXPECT_EQ(panel.backBuffer(), shown);
+}

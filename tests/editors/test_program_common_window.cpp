@@ -1209,3 +1209,23 @@ TEST_F(CommonWindow, ASliderTurnedIsDrawnOnceByThePanelsRepaintOfItsValue)
     panel.repaintAll();
     EXPECT_EQ(panel.backBuffer(), shown);
 }
+
+// A slider dragged by its thumb is drawn held while the drag lasts; after the release the panel
+// shows it released, as it does drawn whole from the values.
+TEST_F(CommonWindow, ASliderDraggedAndReleasedIsShownReleased)
+{
+    SlidWin& w = SlidWin::instance();
+    w.show();
+    w.grab();
+    CMN_Sliders& panel = w.sliders();
+    QvrVirPRGCont& slider = commonControl(41);
+    testsupport::HostDriver drive(panel);
+    const int x = int(slider.width / 2);
+    const int top = int(slider.Height) - 30, bottom = 40;
+    const Int before = PRG_COM[3][41];
+    drive.dragFromTo(slider, x, before > 64 ? bottom : top, x, before > 64 ? top : bottom);
+    ASSERT_NE(PRG_COM[3][41], before);
+    const QImage shown = panel.backBuffer().copy();
+    panel.repaintAll();
+    EXPECT_EQ(panel.backBuffer(), shown);
+}

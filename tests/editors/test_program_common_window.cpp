@@ -1229,3 +1229,27 @@ TEST_F(CommonWindow, ASliderDraggedAndReleasedIsShownReleased)
     panel.repaintAll();
     EXPECT_EQ(panel.backBuffer(), shown);
 }
+
+// A knob on the FX page turned is drawn once, by the page's own repaint of its value: the host
+// draws nothing after the wheel turn, and the page then looks as it does drawn whole.
+TEST_F(CommonWindow, AnFxKnobTurnedIsDrawnOnceByThePagesRepaintOfItsValue)
+{
+    ctl::click(*window().ButC(2), 10, 10);
+    CMN_FXCon& panel = window().CMN_FX();
+    ASSERT_TRUE(panel.isVisible());
+    window().grab();
+    QvrVirPRGCont& send = commonControl(86);
+    ASSERT_TRUE(send.Visible);
+    testsupport::HostDriver drive(panel);
+    const int x = int(send.width / 2), y = int(send.Height / 2);
+    drive.hover(send, x, y);
+    const Int before = PRG_COM[3][86];
+    const int drawn = panel.drawings();
+    drive.wheel(send, x, y, before > 0 ? 1 : -1);
+    ASSERT_NE(PRG_COM[3][86], before);
+    EXPECT_EQ(panel.drawings(), drawn + 1);
+    const QImage shown = panel.backBuffer().copy();
+    panel.repaintAll();
+    EXPECT_EQ(panel.backBuffer(), shown);
+    ctl::click(*window().ButC(3), 10, 10);
+}

@@ -247,6 +247,8 @@ const QImage* ControlHost::fetchPicture(QvrVirPRGCont* control)
         return &control->ImageQ;
     const QImage* picture = nullptr;
     platform::guardEvent("control paint", [&] { picture = &control->f_ImageX(channel(), layer()); });
+    if (control == pressed_ && control->DownB != 0)
+        heldDrawn_ = control;
     return picture;
 }
 
@@ -579,6 +581,7 @@ void ControlHost::mousePressEvent(QMouseEvent* event)
         setFocusedControl(c);
     }
     pressed_ = taken ? c : nullptr;
+    heldDrawn_ = nullptr;
     inputHandled(c, Forwarded::Press, taken);
     event->setAccepted(taken);
 }
@@ -610,12 +613,21 @@ void ControlHost::mouseReleaseEvent(QMouseEvent* event)
     const QPoint pos = CanvasSupport::pixelAt(event).point();
     const bool pressedFace = c == pressedFace_;
     pressedFace_ = nullptr;
+    const bool heldDrawn = c == heldDrawn_;
+    heldDrawn_ = nullptr;
     const Int before = c->mValue;
     c->EH_MouseUp(channel(), layer(), pos.x(), pos.y());
     if (pressedFace && c->mValue == before && inputDrawing_ == InputDrawing::PressedLedOrButton) {
         // A button released away from itself changes nothing, so no repaint of its value comes:
         // the pressed face copied at the press would stay on the page, the button looking held
         // down when it is not. The face its release drew is copied as it stands instead.
+        copyPictureAsItStands(c);
+    }
+    if (heldDrawn && inputDrawing_ != InputDrawing::EveryEvent) {
+        // A slider held by its thumb is drawn, by the repaints of the values a drag gives it, with
+        // the thumb held down. Its release changes no value, so no repaint comes after it: the
+        // page would go on showing the thumb held when it is not. The released thumb the release
+        // drew is copied as it stands instead.
         copyPictureAsItStands(c);
     }
     inputHandled(c, Forwarded::Release, true);

@@ -228,6 +228,8 @@ private:
     const QvrVirPRGCont* asItStands_ = nullptr;
     // A button whose pressed face the host copied at the press, until its release.
     const QvrVirPRGCont* pressedFace_ = nullptr;
+    // A pressed control drawn again, while its press lasted, with the look it has while held.
+    const QvrVirPRGCont* heldDrawn_ = nullptr;
     QvrVirPRGCont* focused_ = nullptr;
     bool skinOpaque_ = false;
     bool stale_ = false; // a repaint was left for the next paint, the page being out of sight

@@ -587,3 +587,19 @@ TEST_F(ArpWindow, TheLimitOptionStaysInsideTheShortPanelOfTheStepMode)
     EXPECT_LE(control(8).Top + control(8).Height, w.ArpX()->height()) << "the whole setting lies inside the panel";
     EXPECT_LE(control(8).Top + control(8).Height, w.ArpSeq()->y()) << "and above the grid";
 }
+
+// A wheel turn is drawn once, by the panel's own repaint of the value: the host draws nothing
+// after the turn, and the panel then looks as it does drawn whole from the values.
+TEST_F(ArpWindow, AWheelTurnIsDrawnOnceByThePanelsRepaintOfTheValue)
+{
+    openWindow();
+    ArpPanel& panel = *ArpEdit::instance().ArpX();
+    const Int before = shown(1);
+    const int drawn = panel.drawings();
+    driver().wheel(control(1), 200, 12, -1);
+    ASSERT_NE(shown(1), before);
+    EXPECT_EQ(panel.drawings(), drawn + 1);
+    const QImage picture = panel.backBuffer().copy();
+    panel.repaintAll();
+    EXPECT_EQ(panel.backBuffer(), picture);
+}

@@ -790,3 +790,48 @@ TEST_F(PadsPage, AHiddenCommonSettingAskedToShowItsValueAsksForNoPaint)
     EXPECT_GT(paints.paints, 0) << "a shown setting is painted";
     com.removeEventFilter(&paints);
 }
+
+// A click on "Pads Program" opens the program chooser and a pick there sets the program: the
+// common panel shows the setting as it does drawn whole from the values, after the click and
+// after the pick.
+TEST_F(PadsPage, ThePadsProgramSettingIsShownAsItStandsAfterItsClickAndAfterThePick)
+{
+    ProgSelect::install();
+    if (!D::MtnOBJ)
+        D::MtnOBJ.create();
+    ObjProgramClass& kit = D::MtnOBJ->Program[777];
+    kit.CopyFrom(ObjProgramClass::InitialImage());
+    kit.ReName(platform::ByteBuffer::fromString("Pad Kit"));
+    connectInput();
+    pads::Pad_CommonCon& com = common();
+    testsupport::HostDriver drive(com);
+    choice = 0;
+    drive.click(setting(1), 150, 10);
+    menus.clear();
+    QvrCont& programSetting = setting(2);
+    ASSERT_TRUE(programSetting.Visible);
+    const auto shownAsWhole = [&com] {
+        const QImage shown = com.backBuffer().copy();
+        com.repaintAll();
+        return com.backBuffer() == shown;
+    };
+    drive.click(programSetting, 150, 10);
+    ProgSelect* w = ProgSelect::existing();
+    ASSERT_NE(w, nullptr) << "the click opened the program chooser";
+    EXPECT_TRUE(shownAsWhole()) << "after the click";
+    QvrPrgGridControl& grid = *w->PRGSGrid;
+    grid.ChangeMode(0, {}, 8191, "All Programs:");
+    grid.SetValue(777, true);
+    grid.setRow(-1);
+    Int row = -1;
+    for (Int r = 0; r < grid.getRows() && row < 0; ++r)
+        if (grid.rowValue(r) == 777)
+            row = r;
+    ASSERT_GE(row, 0);
+    ctl::click(grid, int(grid.ColWidth[0]) + 20, int(grid.HeadHeight + (row - grid.IndexTop) * grid.RowHeight + 10));
+    ASSERT_EQ(programSetting.mValue, 777);
+    EXPECT_TRUE(shownAsWhole()) << "after the pick";
+    ctl::click(*w->ExitC, 10, 8);
+    QApplication::processEvents();
+    EXPECT_EQ(ProgSelect::existing(), nullptr);
+}

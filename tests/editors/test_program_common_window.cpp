@@ -1187,3 +1187,69 @@ TEST_F(CommonWindow, AKnobDraggedOrTurnedIsDrawnOnceForEachValueItTakes)
     panel.repaintAll();
     EXPECT_EQ(panel.backBuffer(), shown);
 }
+
+// A slider turned is drawn once, by the sliders panel's own repaint of its value: the host draws
+// nothing after the wheel turn, and the panel then looks as it does drawn whole from the values.
+TEST_F(CommonWindow, ASliderTurnedIsDrawnOnceByThePanelsRepaintOfItsValue)
+{
+    SlidWin& w = SlidWin::instance();
+    w.show();
+    w.grab();
+    CMN_Sliders& panel = w.sliders();
+    QvrVirPRGCont& mod = commonControl(50);
+    testsupport::HostDriver drive(panel);
+    const int x = int(mod.width / 2), y = int(mod.Height / 2);
+    drive.hover(mod, x, y);
+    const Int before = PRG_COM[3][50];
+    const int drawn = panel.drawings();
+    drive.wheel(mod, x, y, before > 0 ? 1 : -1);
+    ASSERT_NE(PRG_COM[3][50], before);
+    EXPECT_EQ(panel.drawings(), drawn + 1);
+    const QImage shown = panel.backBuffer().copy();
+    panel.repaintAll();
+    EXPECT_EQ(panel.backBuffer(), shown);
+}
+
+// A slider dragged by its thumb is drawn held while the drag lasts; after the release the panel
+// shows it released, as it does drawn whole from the values.
+TEST_F(CommonWindow, ASliderDraggedAndReleasedIsShownReleased)
+{
+    SlidWin& w = SlidWin::instance();
+    w.show();
+    w.grab();
+    CMN_Sliders& panel = w.sliders();
+    QvrVirPRGCont& slider = commonControl(41);
+    testsupport::HostDriver drive(panel);
+    const int x = int(slider.width / 2);
+    const int top = int(slider.Height) - 30, bottom = 40;
+    const Int before = PRG_COM[3][41];
+    drive.dragFromTo(slider, x, before > 64 ? bottom : top, x, before > 64 ? top : bottom);
+    ASSERT_NE(PRG_COM[3][41], before);
+    const QImage shown = panel.backBuffer().copy();
+    panel.repaintAll();
+    EXPECT_EQ(panel.backBuffer(), shown);
+}
+
+// A knob on the FX page turned is drawn once, by the page's own repaint of its value: the host
+// draws nothing after the wheel turn, and the page then looks as it does drawn whole.
+TEST_F(CommonWindow, AnFxKnobTurnedIsDrawnOnceByThePagesRepaintOfItsValue)
+{
+    ctl::click(*window().ButC(2), 10, 10);
+    CMN_FXCon& panel = window().CMN_FX();
+    ASSERT_TRUE(panel.isVisible());
+    window().grab();
+    QvrVirPRGCont& send = commonControl(86);
+    ASSERT_TRUE(send.Visible);
+    testsupport::HostDriver drive(panel);
+    const int x = int(send.width / 2), y = int(send.Height / 2);
+    drive.hover(send, x, y);
+    const Int before = PRG_COM[3][86];
+    const int drawn = panel.drawings();
+    drive.wheel(send, x, y, before > 0 ? 1 : -1);
+    ASSERT_NE(PRG_COM[3][86], before);
+    EXPECT_EQ(panel.drawings(), drawn + 1);
+    const QImage shown = panel.backBuffer().copy();
+    panel.repaintAll();
+    EXPECT_EQ(panel.backBuffer(), shown);
+    ctl::click(*window().ButC(3), 10, 10);
+}

@@ -1402,3 +1402,26 @@ TEST_F(MultiWindow, AProgramChosenForTheZoneShownAppearsOnItsDisplayAtOnce)
     EXPECT_EQ(w.ZonePanel->LCD->Caption[0], SetupZoneCon::programCaptions(130)[0]);
     EXPECT_EQ(w.ZonePanel->LCD->Caption[0].substr(0, 6), "130   ");
 }
+
+// A wheel turn on a riff control is drawn once, by the page's repaint of the value: the page
+// draws neither the control nor the frame round the riff controls again after the turn.
+TEST_F(MultiWindow, RiffPageDrawsATurnedControlOnceByItsRepaintOfTheValue)
+{
+    SetupWin& w = openFromMultiList();
+    w.DisplayCon(7);
+    SetupRiffCon& page = *w.SetupRiff;
+    testsupport::HostDriver drive(page);
+    QvrVirPRGCont& song = S::MLT_RIFF.ref(260, "MLT_RIFF");
+    page.HideCnt(true);
+    ASSERT_TRUE(song.Visible);
+    const auto songNow = [] { return multi().r_MULTI_PAR_VALUE(35, 0, 260); };
+    drive.hover(song, int(song.width / 2), int(song.Height / 2));
+    const Int before = songNow();
+    const int drawn = page.drawings();
+    drive.wheel(song, int(song.width / 2), int(song.Height / 2), -1);
+    ASSERT_NE(songNow(), before);
+    EXPECT_EQ(page.drawings(), drawn + 1);
+    const QImage shown = page.backBuffer().copy();
+    page.repaintAll();
+    EXPECT_EQ(page.backBuffer(), shown);
+}

@@ -40,6 +40,7 @@
 #include "librarian/Prg_LIB.h"
 #include "editors/shell/WrittenOver.h"
 #include "support/DamagedPrograms.h"
+#include "support/DumpRequests.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
@@ -68,6 +69,7 @@
 #include "support/JourneyHelpers.h"
 #include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
+#include "support/MusicianInstrumentSide.h"
 #include "support/SimulatedInstrument.h"
 
 #include <QApplication>
@@ -77,6 +79,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -1286,4 +1289,74 @@ TEST_F(ReplacingEditedProgram, AZonePutOnADamagedStoredCopyAsTheInstrumentFallsS
     EXPECT_EQ(sim.editPrograms[0], theirsImage.DATA) << "the buffer went whole over the zone's program";
     EXPECT_EQ(D::CUR_Prg[0], kMany);
     EXPECT_FALSE(editBuffer(0).UnsavedEdits);
+}
+
+// With the program windows open, a program picked in the main list and edited in the layer window,
+// both heard, while the answer to a request asked before the pick is on its way, and the answers
+// to what the pick asks (its summary) are slower still: the earlier answer comes after the edit,
+// and the instrument is unplugged before the others come. Back, channel 1 plays the program
+// picked with the edit the windows show, not the stored program alone.
+TEST_F(ReplacingEditedProgram, AnEditHeardBeforeAnEarlierAnswerIsWhatTheChannelPlaysAfterAnUnplug)
+{
+    auto& sim = editor.sim();
+    sim.objects[{2, int(kInitFM)}] = stored(kInitFM).DATA; // the instrument stores it too
+    const std::string picked = ObjectNames::shownName(stored(kInitFM).Name());
+    ASSERT_NE(D::CUR_Prg[0], kInitFM);
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    ASSERT_TRUE(testsupport::chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
+    ASSERT_TRUE(testsupport::settle());
+    // Every answer from now on is held on its way.
+    std::vector<std::string> onTheirWay;
+    bool letOneThrough = false;
+    sim.holdBack([&onTheirWay, &letOneThrough](const std::string& answer) {
+        if (std::exchange(letOneThrough, false))
+            return false;
+        onTheirWay.push_back(answer);
+        return true;
+    });
+    DumpReq_Module::ASK_PROGRAM_COMM(0, 1);
+    ASSERT_TRUE(testsupport::pumpUntil([&sim] { return sim.heldCount() == 1; }));
+
+    // No settling while answers are held: it would wait out the requests, and the editor would go
+    // off line.
+    ASSERT_TRUE(clickRowOf(*bank->PRGGrid, kInitFM));
+    ASSERT_EQ(D::CUR_Prg[0], kInitFM);
+    QApplication::processEvents();
+    ASSERT_EQ(shownName(sim.editPrograms[0]), picked) << "the pick reached the instrument";
+    panned = testsupport::turnPanOneUp();
+    QApplication::processEvents();
+    ASSERT_NE(panned, 0);
+    ASSERT_TRUE(editBuffer().UnsavedEdits);
+    const auto theirPan = [&sim] {
+        ObjProgramClass heard;
+        heard.CopyFrom(sim.editPrograms[0]);
+        MtnProgClass theirs;
+        theirs.CopyFrom_Obj(heard);
+        return theirs.LAY_X[0].lprm(79);
+    };
+    ASSERT_EQ(theirPan(), panned) << "the edit reached the instrument";
+
+    // Only the earlier answer arrives; then the instrument is unplugged.
+    const unsigned long heardBefore = InstrumentPresence::heardCount();
+    ASSERT_FALSE(InstrumentPresence::offLine());
+    letOneThrough = true;
+    sim.send(onTheirWay.at(0));
+    ASSERT_TRUE(testsupport::pumpUntil([heardBefore] { return InstrumentPresence::heardCount() > heardBefore; }));
+    ASSERT_FALSE(InstrumentPresence::offLine());
+    testsupport::musicianinstrument::takeAway(sim, true, [] {});
+    ASSERT_TRUE(InstrumentPresence::offLine());
+    sim.holdBack({}); // what was on its way is lost with the unplug
+
+    const std::size_t changesBefore = sim.programChanges.size();
+    testsupport::musicianinstrument::bringBack(sim);
+    ASSERT_FALSE(InstrumentPresence::offLine());
+    // The pick, never shown heard, goes again; the stored program comes into the channel's buffer.
+    ASSERT_EQ(std::count(sim.programChanges.begin() + std::ptrdiff_t(changesBefore), sim.programChanges.end(),
+                         std::pair<int, int>{0, int(kInitFM)}),
+              1);
+    EXPECT_EQ(editBuffer().LAY_X[0].lprm(79), panned);
+    EXPECT_EQ(shownName(sim.editPrograms[0]), picked);
+    EXPECT_EQ(theirPan(), panned) << "the instrument's channel 1 plays the stored program without the edit";
 }

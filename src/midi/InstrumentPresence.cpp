@@ -303,7 +303,10 @@ void noteEditsHeard()
     // The edit multi's messages sent after the request answered last may not have reached it.
     std::erase_if(g_multiMessages, [](const PartMessage& m) { return m.sent <= g_keptBeforeAnswered; });
     g_multiChange.reset();
-    g_settingMessages.clear();
+    // So may the global settings' messages: an answer on its way as the instrument fell silent at
+    // a setting would otherwise drop the setting lost, and at the return the instrument would keep
+    // the value it had before while the window shows the one turned.
+    std::erase_if(g_settingMessages, [](const PartMessage& m) { return m.sent <= g_keptBeforeAnswered; });
     g_chainMessages.clear();
     g_renamedPrograms.clear();
     if (g_modeToldAt <= g_keptBeforeAnswered) {

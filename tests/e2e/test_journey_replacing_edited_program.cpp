@@ -24,10 +24,13 @@
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "controls/QvrVirPRGCont.h"
+#include "editors/global/MasterPage.h"
+#include "editors/global/MasterVorlan.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/host/LayerContainer.h"
 #include "editors/layer/pages/LayerPages.h"
+#include "editors/master/New_MasterControls.h"
 #include "editors/mixer/MixerMtnClass.h"
 #include "editors/mixer/MixerP.h"
 #include "editors/organ/ZuvWin.h"
@@ -49,6 +52,7 @@
 #include "model/Declaration_Module.h"
 #include "model/Lib_Prg_Module.h"
 #include "model/MixerImage.h"
+#include "model/MasterClass.h"
 #include "model/MultiClass.h"
 #include "model/ObjMultiClass.h"
 #include "model/MtnClass.h"
@@ -70,6 +74,7 @@
 #include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
 #include "support/MusicianInstrumentSide.h"
+#include "support/SimMaster.h"
 #include "support/SimulatedInstrument.h"
 
 #include <QApplication>
@@ -1359,4 +1364,45 @@ TEST_F(ReplacingEditedProgram, AnEditHeardBeforeAnEarlierAnswerIsWhatTheChannelP
     EXPECT_EQ(editBuffer().LAY_X[0].lprm(79), panned);
     EXPECT_EQ(shownName(sim.editPrograms[0]), picked);
     EXPECT_EQ(theirPan(), panned) << "the instrument's channel 1 plays the stored program without the edit";
+}
+
+// A global setting turned in its window as the instrument falls silent, with an answer to a
+// request asked before it still on its way: the setting's message is lost, and the answer, coming
+// after it, shows nothing of it reached the instrument. At the return the setting goes again.
+TEST_F(ReplacingEditedProgram, AGlobalSettingTurnedWithAnAnswerOnItsWayAsTheInstrumentFallsSilentGoesAgainAtTheReturn)
+{
+    auto& sim = editor.sim();
+    ASSERT_TRUE(testsupport::chooseFromMenu(bar(), "ModeMenu", "ModeMASTER"));
+    MasterVorlan* global = MasterVorlan::existing();
+    ASSERT_TRUE(global && global->isVisible());
+    ASSERT_TRUE(testsupport::pumpUntil([global] { return !global->loading(); }));
+    ASSERT_TRUE(testsupport::settle());
+    QvrVirPRGCont& transpose = *New_MasterModule::MSTPAR(6);
+    testsupport::HostDriver main1(*global->CMN_MST_main1);
+    const auto turnDown = [&] {
+        const Int before = D::MtnMASTER->read_Master(6);
+        main1.hover(transpose, 50, 12);
+        main1.wheel(transpose, 50, 12, -1);
+        ASSERT_NE(D::MtnMASTER->read_Master(6), before);
+    };
+    // Turned once on line, heard: the instrument's own setting it changes.
+    const auto settingsBefore = testsupport::masterState(sim).settings;
+    ASSERT_NO_FATAL_FAILURE(turnDown());
+    ASSERT_TRUE(testsupport::settle());
+    std::optional<std::array<int, 5>> key;
+    for (const auto& [at, value] : testsupport::masterState(sim).settings)
+        if (!settingsBefore.count(at) || settingsBefore.at(at) != value)
+            key = at;
+    ASSERT_TRUE(key) << "the instrument took no transpose";
+    const int heard = testsupport::masterState(sim).settings.at(*key);
+
+    ASSERT_NO_FATAL_FAILURE(holdAnAnswerAsTheInstrumentFallsSilent());
+    ASSERT_NO_FATAL_FAILURE(turnDown());
+    ASSERT_NO_FATAL_FAILURE(letTheAnswerArriveAndGoOffLine());
+    ASSERT_EQ(testsupport::masterState(sim).settings.at(*key), heard) << "the setting's message never reached it";
+
+    ASSERT_NO_FATAL_FAILURE(comeBackOnLine());
+    EXPECT_NE(testsupport::masterState(sim).settings.at(*key), heard)
+        << "the instrument keeps the transpose it had before the turn the window shows";
+    global->close();
 }

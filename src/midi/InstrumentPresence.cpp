@@ -126,6 +126,9 @@ uint64_t g_modeToldAt = 0;
 // fell silent, followed by such an answer, would otherwise go no more at the return, and the
 // channel would play the program it played before while the windows show the one picked.
 std::map<std::pair<int64_t, int64_t>, uint64_t> g_programChangeAt;
+// And for the multi change kept: one lost that way would otherwise not go at the return, and the
+// instrument would go on playing the multi it played before while the windows show the one chosen.
+uint64_t g_multiChangeAt = 0;
 std::deque<uint64_t>& keptBeforeAskedAfter()
 {
     static std::deque<uint64_t> after;
@@ -302,7 +305,8 @@ void noteEditsHeard()
     g_programMessages.clear();
     // The edit multi's messages sent after the request answered last may not have reached it.
     std::erase_if(g_multiMessages, [](const PartMessage& m) { return m.sent <= g_keptBeforeAnswered; });
-    g_multiChange.reset();
+    if (g_multiChangeAt <= g_keptBeforeAnswered)
+        g_multiChange.reset();
     // So may the global settings' messages: an answer on its way as the instrument fell silent at
     // a setting would otherwise drop the setting lost, and at the return the instrument would keep
     // the value it had before while the window shows the one turned.
@@ -1129,7 +1133,11 @@ void programChangeSent(int64_t channel, int64_t id)
     g_programChangeAt[{mode, channel}] = ++g_lastKept;
 }
 
-void multiChangeSent(int64_t id) { g_multiChange = {g_modeTold, id}; }
+void multiChangeSent(int64_t id)
+{
+    g_multiChange = {g_modeTold, id};
+    g_multiChangeAt = ++g_lastKept;
+}
 
 void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
                      int64_t parameter, int64_t msb, int64_t lsb)
@@ -1458,6 +1466,7 @@ void reset()
     g_modeToldAt = 0;
     g_programChanges.clear();
     g_programChangeAt.clear();
+    g_multiChange.reset();
     g_partMessages.clear();
     g_settingMessages.clear();
     g_chainMessages.clear();

@@ -74,6 +74,7 @@
 #include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
 #include "support/MusicianInstrumentSide.h"
+#include "support/PlayableMulti.h"
 #include "support/SimMaster.h"
 #include "support/SimulatedInstrument.h"
 
@@ -1405,4 +1406,31 @@ TEST_F(ReplacingEditedProgram, AGlobalSettingTurnedWithAnAnswerOnItsWayAsTheInst
     EXPECT_NE(testsupport::masterState(sim).settings.at(*key), heard)
         << "the instrument keeps the transpose it had before the turn the window shows";
     global->close();
+}
+
+// In multi mode, a multi chosen in the main list as the instrument falls silent, with an answer to
+// a request asked before the choice still on its way: the change of multi is lost, and the answer,
+// coming after it, shows nothing of it reached the instrument. At the return the instrument is put
+// on the multi chosen.
+TEST_F(ReplacingEditedProgram, AMultiChosenWithAnAnswerOnItsWayAsTheInstrumentFallsSilentIsCurrentAtTheReturn)
+{
+    auto& sim = editor.sim();
+    constexpr Int kStageSet = 4097;
+    D::MtnOBJ->Multi[std::size_t(kStageSet)].CopyFrom(testsupport::playableMulti(3, "Stage Set"));
+    sim.objects[{11, int(kStageSet)}] = D::MtnOBJ->Multi[std::size_t(kStageSet)].DATA;
+    clickButton(*bank->ButMLT);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    clickButton(*bank->FrameView_mlt->button("All Multis"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NE(sim.currentMulti, kStageSet);
+
+    ASSERT_NO_FATAL_FAILURE(holdAnAnswerAsTheInstrumentFallsSilent());
+    ASSERT_TRUE(clickRowOf(*bank->SpGrid, kStageSet));
+    ASSERT_EQ(D::CUR_SetNo, kStageSet);
+    ASSERT_NO_FATAL_FAILURE(letTheAnswerArriveAndGoOffLine());
+    ASSERT_NE(sim.currentMulti, kStageSet) << "the change of multi never reached the instrument";
+
+    ASSERT_NO_FATAL_FAILURE(comeBackOnLine());
+    EXPECT_EQ(sim.currentMulti, kStageSet) << "the instrument plays the multi it played before";
 }

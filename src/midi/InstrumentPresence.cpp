@@ -159,6 +159,11 @@ std::vector<PartMessage> g_chainsWaiting;
 // The stored programs renamed since the instrument was last heard: ID and the name as typed,
 // the last of each ID, in the order they went.
 std::vector<std::pair<int64_t, std::string>> g_renamedPrograms;
+// The place of each such rename among the messages kept (by ID): it counts as heard only once a
+// request asked after it is answered. A rename lost as the instrument fell silent, followed by an
+// answer on its way, would otherwise go no more at the return, and the instrument would hold the
+// program under the old name while every list shows the new one.
+std::map<int64_t, uint64_t> g_renamedAt;
 // The renames a return was to give the instrument after its whole sends, not given yet (the send
 // stopped short, or it went away again first): they go at its next return.
 std::vector<std::pair<int64_t, std::string>> g_renamesWaiting;
@@ -312,7 +317,10 @@ void noteEditsHeard()
     // the value it had before while the window shows the one turned.
     std::erase_if(g_settingMessages, [](const PartMessage& m) { return m.sent <= g_keptBeforeAnswered; });
     g_chainMessages.clear();
-    g_renamedPrograms.clear();
+    std::erase_if(g_renamedPrograms, [](const auto& renamed) {
+        const auto at = g_renamedAt.find(renamed.first);
+        return at == g_renamedAt.end() || at->second <= g_keptBeforeAnswered;
+    });
     if (g_modeToldAt <= g_keptBeforeAnswered) {
         g_modeToldWhenHeard = g_modeTold;
         g_modeToldSinceHeard = g_multiToldSinceHeard = false;
@@ -1175,6 +1183,7 @@ void storedProgramRenamed(int64_t id, const std::string& name)
 {
     std::erase_if(g_renamedPrograms, [id](const auto& r) { return r.first == id; });
     g_renamedPrograms.emplace_back(id, name);
+    g_renamedAt[id] = ++g_lastKept;
 }
 
 void storedProgramRenamedInMultiMode(int64_t id, const std::string& name)
@@ -1473,6 +1482,7 @@ void reset()
     g_chainsWaiting.clear();
     g_partsWaiting.clear();
     g_renamedPrograms.clear();
+    g_renamedAt.clear();
     g_renamesWaiting.clear();
     g_renamedInMulti.clear();
     g_playsAnother.fill(false);

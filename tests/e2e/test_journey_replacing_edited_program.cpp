@@ -49,6 +49,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/Mix_Module.h"
 #include "midi/SpoolClass.h"
+#include "midi/Write_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Lib_Prg_Module.h"
 #include "model/MixerImage.h"
@@ -1433,4 +1434,29 @@ TEST_F(ReplacingEditedProgram, AMultiChosenWithAnAnswerOnItsWayAsTheInstrumentFa
 
     ASSERT_NO_FATAL_FAILURE(comeBackOnLine());
     EXPECT_EQ(sim.currentMulti, kStageSet) << "the instrument plays the multi it played before";
+}
+
+// A stored program renamed as the instrument falls silent, with an answer to a request asked
+// before the rename still on its way: the rename is lost, and the answer, coming after it, shows
+// nothing of it reached the instrument. At the return the instrument's program takes the name.
+TEST_F(ReplacingEditedProgram, AProgramRenamedWithAnAnswerOnItsWayAsTheInstrumentFallsSilentTakesTheNameAtTheReturn)
+{
+    auto& sim = editor.sim();
+    sim.objects[{2, int(kInitFM)}] = stored(kInitFM).DATA; // the instrument stores it too
+    const auto theirName = [&sim] {
+        ObjProgramClass theirs;
+        theirs.CopyFrom(sim.objects[{2, int(kInitFM)}]);
+        return theirs.Name();
+    };
+    ASSERT_EQ(theirName().find("Renamed FM"), std::string::npos);
+
+    ASSERT_NO_FATAL_FAILURE(holdAnAnswerAsTheInstrumentFallsSilent());
+    Write_Module::Change_ProgNameRom(kInitFM, "Renamed FM");
+    ASSERT_NE(stored(kInitFM).Name().find("Renamed FM"), std::string::npos);
+    ASSERT_NO_FATAL_FAILURE(letTheAnswerArriveAndGoOffLine());
+    ASSERT_EQ(theirName().find("Renamed FM"), std::string::npos) << "the rename never reached the instrument";
+
+    ASSERT_NO_FATAL_FAILURE(comeBackOnLine());
+    EXPECT_NE(theirName().find("Renamed FM"), std::string::npos)
+        << "the instrument holds the program as \"" << theirName() << "\"";
 }

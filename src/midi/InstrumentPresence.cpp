@@ -129,6 +129,9 @@ std::map<std::pair<int64_t, int64_t>, uint64_t> g_programChangeAt;
 // And for the multi change kept: one lost that way would otherwise not go at the return, and the
 // instrument would go on playing the multi it played before while the windows show the one chosen.
 uint64_t g_multiChangeAt = 0;
+// The place among the messages kept of the last program or part message sent to each channel, in
+// program mode (0) and in multi mode (1, the zones).
+std::array<std::array<uint64_t, 16>, 2> g_editSentAt{};
 std::deque<uint64_t>& keptBeforeAskedAfter()
 {
     static std::deque<uint64_t> after;
@@ -231,6 +234,13 @@ void keep(std::vector<PartMessage>& kept, const std::array<int64_t, 6>& address,
     kept.push_back({address, msb, lsb, sentIn, ++g_lastKept});
 }
 
+// An edit's message went to the channel (the last one kept).
+void editSent(int64_t channel)
+{
+    if (channel >= 0 && channel < 16)
+        g_editSentAt[Win_Manage_Module::Mtn_Mode == 1 ? 1 : 0][std::size_t(channel)] = g_lastKept;
+}
+
 // Kept messages go again, in the order they went, kept no second time; those sent in the other
 // of multi mode and program mode (a mode switched while the instrument was away) do not.
 void resend(const std::vector<PartMessage>& messages)
@@ -278,13 +288,19 @@ bool programChangeKeptFor(std::size_t channel)
 // again, it puts the stored program back into the instrument's buffer over whatever was edited
 // after it, heard or not. Marked as held, an edit made after the pick would not go with it, and
 // the instrument would play the stored program without the edit the windows show.
+//
+// Nor the buffer of a channel an edit's message went to after the request answered last was sent:
+// the instrument may have fallen silent at that message, the answer still on its way. Marked as
+// held, the edit would not go at the return, and the instrument would keep the value it had
+// before the one the windows show.
 void noteBuffersAsHeld()
 {
     if (g_wentOffLine)
         return; // what was edited off line is still to be sent
+    const auto& editSentAt = g_editSentAt[Win_Manage_Module::Mtn_Mode == 1 ? 1 : 0];
     for (std::size_t ch = 0; ch < g_editsWhenHeard.size(); ++ch) {
         const MtnProgClass* b = editBuffer(ch);
-        if (!g_bufferUnsent[ch] && !programChangeKeptFor(ch))
+        if (!g_bufferUnsent[ch] && !programChangeKeptFor(ch) && editSentAt[ch] <= g_keptBeforeAnswered)
             g_editsWhenHeard[ch] = b ? b->EditCount : 0;
     }
     g_movedUpSinceHeard.fill(false);
@@ -1156,13 +1172,16 @@ void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_
     // A value sent since replaces one still waiting for a whole send: the older never goes after it.
     std::erase_if(g_partsWaiting, [&](const PartMessage& m) { return m.address == address && m.sentIn == sentNow(); });
     keep(g_partMessages, address, msb, lsb, sentNow());
+    editSent(channel);
 }
 
 void programMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
                         int64_t parameter, int64_t msb, int64_t lsb)
 {
-    if (!g_resendingParts)
-        keep(g_programMessages, {channel, msgClass, address1, address2, address3, parameter}, msb, lsb, sentNow());
+    if (g_resendingParts)
+        return;
+    keep(g_programMessages, {channel, msgClass, address1, address2, address3, parameter}, msb, lsb, sentNow());
+    editSent(channel);
 }
 
 void multiMessageSent(int64_t msgClass, int64_t address1, int64_t address2, int64_t address3, int64_t parameter,
@@ -1212,6 +1231,8 @@ void zoneBuffersMovedUp(int64_t z, int64_t n)
     if (z < 0 || n > int64_t(g_editsWhenHeard.size()) || z >= n - 1)
         return;
     std::rotate(g_editsWhenHeard.begin() + z, g_editsWhenHeard.begin() + z + 1, g_editsWhenHeard.begin() + n);
+    std::rotate(g_editSentAt[1].begin() + z, g_editSentAt[1].begin() + z + 1, g_editSentAt[1].begin() + n);
+    g_editSentAt[1][std::size_t(n - 1)] = 0;
     std::rotate(g_storedCopyTaken.begin() + z, g_storedCopyTaken.begin() + z + 1, g_storedCopyTaken.begin() + n);
     g_storedCopyTaken[std::size_t(n - 1)] = false;
     // Each place from z on holds another zone's buffer now; the last place, the removed zone's,
@@ -1475,6 +1496,7 @@ void reset()
     g_modeToldAt = 0;
     g_programChanges.clear();
     g_programChangeAt.clear();
+    g_editSentAt = {};
     g_multiChange.reset();
     g_partMessages.clear();
     g_settingMessages.clear();

@@ -1460,3 +1460,34 @@ TEST_F(ReplacingEditedProgram, AProgramRenamedWithAnAnswerOnItsWayAsTheInstrumen
     EXPECT_NE(theirName().find("Renamed FM"), std::string::npos)
         << "the instrument holds the program as \"" << theirName() << "\"";
 }
+
+// A program's parameter turned in the layer window as the instrument falls silent, with an answer
+// to a request asked before the turn still on its way: the parameter's message is lost, and the
+// answer, coming after it, shows nothing of it reached the instrument. At the return the
+// instrument's channel 1 holds the edit the window shows.
+TEST_F(ReplacingEditedProgram, AnEditWithAnAnswerOnItsWayAsTheInstrumentFallsSilentReachesTheChannelAtTheReturn)
+{
+    auto& sim = editor.sim();
+    sim.objects[{2, int(kInitFM)}] = stored(kInitFM).DATA; // the instrument stores it too
+    ASSERT_NO_FATAL_FAILURE(editInitFM());
+    const auto theirPan = [&sim] {
+        ObjProgramClass heard;
+        heard.CopyFrom(sim.editPrograms[0]);
+        MtnProgClass theirs;
+        theirs.CopyFrom_Obj(heard);
+        return theirs.LAY_X[0].lprm(79);
+    };
+    ASSERT_EQ(theirPan(), panned);
+
+    ASSERT_NO_FATAL_FAILURE(holdAnAnswerAsTheInstrumentFallsSilent());
+    const Int turned = testsupport::turnPanOneUp();
+    ASSERT_NE(turned, panned);
+    ASSERT_EQ(editBuffer().LAY_X[0].lprm(79), turned);
+    ASSERT_NO_FATAL_FAILURE(letTheAnswerArriveAndGoOffLine());
+    ASSERT_EQ(theirPan(), panned) << "the edit's message never reached the instrument";
+
+    ASSERT_NO_FATAL_FAILURE(comeBackOnLine());
+    EXPECT_EQ(editBuffer().LAY_X[0].lprm(79), turned);
+    EXPECT_EQ(theirPan(), turned) << "the instrument's channel 1 keeps the pan it had before the turn";
+}
+

@@ -272,27 +272,14 @@ MtnProgClass* editBuffer(std::size_t channel)
     return buffer ? &buffer() : nullptr;
 }
 
-// A program change is kept for the channel the buffer of that number edits now (in multi mode
-// the zone's, otherwise program mode's).
-bool programChangeKeptFor(std::size_t channel)
-{
-    return std::any_of(g_programChanges.begin(), g_programChanges.end(), [channel](const auto& change) {
-        return change.first.second == int64_t(channel) && (change.first.first == 2) == (Win_Manage_Module::Mtn_Mode == 1);
-    });
-}
-
 // The buffers (and the edit multi) as they are now are what the instrument holds, or is being
 // sent whole (those still unsent keep their marks).
 //
-// Not the buffer of a channel whose program change is still kept to go again at a return: played
-// again, it puts the stored program back into the instrument's buffer over whatever was edited
-// after it, heard or not. Marked as held, an edit made after the pick would not go with it, and
-// the instrument would play the stored program without the edit the windows show.
-//
-// Nor the buffer of a channel an edit's message went to after the request answered last was sent:
+// Not the buffer of a channel an edit's message went to after the request answered last was sent:
 // the instrument may have fallen silent at that message, the answer still on its way. Marked as
-// held, the edit would not go at the return, and the instrument would keep the value it had
-// before the one the windows show.
+// held, the edit would not go at the return, and the instrument would keep the value it had before
+// the one the windows show. (So too after a pick kept for the return: played again, it puts the
+// stored program back into the instrument's buffer, and the edit made after it goes whole then.)
 void noteBuffersAsHeld()
 {
     if (g_wentOffLine)
@@ -300,7 +287,7 @@ void noteBuffersAsHeld()
     const auto& editSentAt = g_editSentAt[Win_Manage_Module::Mtn_Mode == 1 ? 1 : 0];
     for (std::size_t ch = 0; ch < g_editsWhenHeard.size(); ++ch) {
         const MtnProgClass* b = editBuffer(ch);
-        if (!g_bufferUnsent[ch] && !programChangeKeptFor(ch) && editSentAt[ch] <= g_keptBeforeAnswered)
+        if (!g_bufferUnsent[ch] && editSentAt[ch] <= g_keptBeforeAnswered)
             g_editsWhenHeard[ch] = b ? b->EditCount : 0;
     }
     g_movedUpSinceHeard.fill(false);
@@ -316,16 +303,15 @@ void noteEditsHeard()
 {
     if (g_wentOffLine)
         return;
-    // The program changes first: the buffers of those that reached the instrument are held.
-    std::erase_if(g_programChanges, [](const auto& change) {
-        const auto at = g_programChangeAt.find(change.first);
-        return at == g_programChangeAt.end() || at->second <= g_keptBeforeAnswered;
-    });
     noteBuffersAsHeld();
     g_partMessages.clear();
     g_programMessages.clear();
     // The edit multi's messages sent after the request answered last may not have reached it.
     std::erase_if(g_multiMessages, [](const PartMessage& m) { return m.sent <= g_keptBeforeAnswered; });
+    std::erase_if(g_programChanges, [](const auto& change) {
+        const auto at = g_programChangeAt.find(change.first);
+        return at == g_programChangeAt.end() || at->second <= g_keptBeforeAnswered;
+    });
     if (g_multiChangeAt <= g_keptBeforeAnswered)
         g_multiChange.reset();
     // So may the global settings' messages: an answer on its way as the instrument fell silent at

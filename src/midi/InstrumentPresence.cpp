@@ -126,6 +126,12 @@ uint64_t g_modeToldAt = 0;
 // fell silent, followed by such an answer, would otherwise go no more at the return, and the
 // channel would play the program it played before while the windows show the one picked.
 std::map<std::pair<int64_t, int64_t>, uint64_t> g_programChangeAt;
+// And for the multi change kept: one lost that way would otherwise not go at the return, and the
+// instrument would go on playing the multi it played before while the windows show the one chosen.
+uint64_t g_multiChangeAt = 0;
+// The place among the messages kept of the last program or part message sent to each channel, in
+// program mode (0) and in multi mode (1, the zones).
+std::array<std::array<uint64_t, 16>, 2> g_editSentAt{};
 std::deque<uint64_t>& keptBeforeAskedAfter()
 {
     static std::deque<uint64_t> after;
@@ -156,6 +162,11 @@ std::vector<PartMessage> g_chainsWaiting;
 // The stored programs renamed since the instrument was last heard: ID and the name as typed,
 // the last of each ID, in the order they went.
 std::vector<std::pair<int64_t, std::string>> g_renamedPrograms;
+// The place of each such rename among the messages kept (by ID): it counts as heard only once a
+// request asked after it is answered. A rename lost as the instrument fell silent, followed by an
+// answer on its way, would otherwise go no more at the return, and the instrument would hold the
+// program under the old name while every list shows the new one.
+std::map<int64_t, uint64_t> g_renamedAt;
 // The renames a return was to give the instrument after its whole sends, not given yet (the send
 // stopped short, or it went away again first): they go at its next return.
 std::vector<std::pair<int64_t, std::string>> g_renamesWaiting;
@@ -223,6 +234,13 @@ void keep(std::vector<PartMessage>& kept, const std::array<int64_t, 6>& address,
     kept.push_back({address, msb, lsb, sentIn, ++g_lastKept});
 }
 
+// An edit's message went to the channel (the last one kept).
+void editSent(int64_t channel)
+{
+    if (channel >= 0 && channel < 16)
+        g_editSentAt[Win_Manage_Module::Mtn_Mode == 1 ? 1 : 0][std::size_t(channel)] = g_lastKept;
+}
+
 // Kept messages go again, in the order they went, kept no second time; those sent in the other
 // of multi mode and program mode (a mode switched while the instrument was away) do not.
 void resend(const std::vector<PartMessage>& messages)
@@ -256,13 +274,20 @@ MtnProgClass* editBuffer(std::size_t channel)
 
 // The buffers (and the edit multi) as they are now are what the instrument holds, or is being
 // sent whole (those still unsent keep their marks).
+//
+// Not the buffer of a channel an edit's message went to after the request answered last was sent:
+// the instrument may have fallen silent at that message, the answer still on its way. Marked as
+// held, the edit would not go at the return, and the instrument would keep the value it had before
+// the one the windows show. (So too after a pick kept for the return: played again, it puts the
+// stored program back into the instrument's buffer, and the edit made after it goes whole then.)
 void noteBuffersAsHeld()
 {
     if (g_wentOffLine)
         return; // what was edited off line is still to be sent
+    const auto& editSentAt = g_editSentAt[Win_Manage_Module::Mtn_Mode == 1 ? 1 : 0];
     for (std::size_t ch = 0; ch < g_editsWhenHeard.size(); ++ch) {
         const MtnProgClass* b = editBuffer(ch);
-        if (!g_bufferUnsent[ch])
+        if (!g_bufferUnsent[ch] && editSentAt[ch] <= g_keptBeforeAnswered)
             g_editsWhenHeard[ch] = b ? b->EditCount : 0;
     }
     g_movedUpSinceHeard.fill(false);
@@ -287,10 +312,17 @@ void noteEditsHeard()
         const auto at = g_programChangeAt.find(change.first);
         return at == g_programChangeAt.end() || at->second <= g_keptBeforeAnswered;
     });
-    g_multiChange.reset();
-    g_settingMessages.clear();
+    if (g_multiChangeAt <= g_keptBeforeAnswered)
+        g_multiChange.reset();
+    // So may the global settings' messages: an answer on its way as the instrument fell silent at
+    // a setting would otherwise drop the setting lost, and at the return the instrument would keep
+    // the value it had before while the window shows the one turned.
+    std::erase_if(g_settingMessages, [](const PartMessage& m) { return m.sent <= g_keptBeforeAnswered; });
     g_chainMessages.clear();
-    g_renamedPrograms.clear();
+    std::erase_if(g_renamedPrograms, [](const auto& renamed) {
+        const auto at = g_renamedAt.find(renamed.first);
+        return at == g_renamedAt.end() || at->second <= g_keptBeforeAnswered;
+    });
     if (g_modeToldAt <= g_keptBeforeAnswered) {
         g_modeToldWhenHeard = g_modeTold;
         g_modeToldSinceHeard = g_multiToldSinceHeard = false;
@@ -1111,7 +1143,11 @@ void programChangeSent(int64_t channel, int64_t id)
     g_programChangeAt[{mode, channel}] = ++g_lastKept;
 }
 
-void multiChangeSent(int64_t id) { g_multiChange = {g_modeTold, id}; }
+void multiChangeSent(int64_t id)
+{
+    g_multiChange = {g_modeTold, id};
+    g_multiChangeAt = ++g_lastKept;
+}
 
 void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
                      int64_t parameter, int64_t msb, int64_t lsb)
@@ -1122,13 +1158,16 @@ void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_
     // A value sent since replaces one still waiting for a whole send: the older never goes after it.
     std::erase_if(g_partsWaiting, [&](const PartMessage& m) { return m.address == address && m.sentIn == sentNow(); });
     keep(g_partMessages, address, msb, lsb, sentNow());
+    editSent(channel);
 }
 
 void programMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
                         int64_t parameter, int64_t msb, int64_t lsb)
 {
-    if (!g_resendingParts)
-        keep(g_programMessages, {channel, msgClass, address1, address2, address3, parameter}, msb, lsb, sentNow());
+    if (g_resendingParts)
+        return;
+    keep(g_programMessages, {channel, msgClass, address1, address2, address3, parameter}, msb, lsb, sentNow());
+    editSent(channel);
 }
 
 void multiMessageSent(int64_t msgClass, int64_t address1, int64_t address2, int64_t address3, int64_t parameter,
@@ -1149,6 +1188,7 @@ void storedProgramRenamed(int64_t id, const std::string& name)
 {
     std::erase_if(g_renamedPrograms, [id](const auto& r) { return r.first == id; });
     g_renamedPrograms.emplace_back(id, name);
+    g_renamedAt[id] = ++g_lastKept;
 }
 
 void storedProgramRenamedInMultiMode(int64_t id, const std::string& name)
@@ -1177,6 +1217,8 @@ void zoneBuffersMovedUp(int64_t z, int64_t n)
     if (z < 0 || n > int64_t(g_editsWhenHeard.size()) || z >= n - 1)
         return;
     std::rotate(g_editsWhenHeard.begin() + z, g_editsWhenHeard.begin() + z + 1, g_editsWhenHeard.begin() + n);
+    std::rotate(g_editSentAt[1].begin() + z, g_editSentAt[1].begin() + z + 1, g_editSentAt[1].begin() + n);
+    g_editSentAt[1][std::size_t(n - 1)] = 0;
     std::rotate(g_storedCopyTaken.begin() + z, g_storedCopyTaken.begin() + z + 1, g_storedCopyTaken.begin() + n);
     g_storedCopyTaken[std::size_t(n - 1)] = false;
     // Each place from z on holds another zone's buffer now; the last place, the removed zone's,
@@ -1440,12 +1482,15 @@ void reset()
     g_modeToldAt = 0;
     g_programChanges.clear();
     g_programChangeAt.clear();
+    g_editSentAt = {};
+    g_multiChange.reset();
     g_partMessages.clear();
     g_settingMessages.clear();
     g_chainMessages.clear();
     g_chainsWaiting.clear();
     g_partsWaiting.clear();
     g_renamedPrograms.clear();
+    g_renamedAt.clear();
     g_renamesWaiting.clear();
     g_renamedInMulti.clear();
     g_playsAnother.fill(false);

@@ -24,10 +24,13 @@
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "controls/QvrVirPRGCont.h"
+#include "editors/global/MasterPage.h"
+#include "editors/global/MasterVorlan.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/host/LayerContainer.h"
 #include "editors/layer/pages/LayerPages.h"
+#include "editors/master/New_MasterControls.h"
 #include "editors/mixer/MixerMtnClass.h"
 #include "editors/mixer/MixerP.h"
 #include "editors/organ/ZuvWin.h"
@@ -40,14 +43,17 @@
 #include "librarian/Prg_LIB.h"
 #include "editors/shell/WrittenOver.h"
 #include "support/DamagedPrograms.h"
+#include "support/DumpRequests.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Mix_Module.h"
 #include "midi/SpoolClass.h"
+#include "midi/Write_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Lib_Prg_Module.h"
 #include "model/MixerImage.h"
+#include "model/MasterClass.h"
 #include "model/MultiClass.h"
 #include "model/ObjMultiClass.h"
 #include "model/MtnClass.h"
@@ -68,6 +74,9 @@
 #include "support/JourneyHelpers.h"
 #include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
+#include "support/MusicianInstrumentSide.h"
+#include "support/PlayableMulti.h"
+#include "support/SimMaster.h"
 #include "support/SimulatedInstrument.h"
 
 #include <QApplication>
@@ -77,6 +86,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -1287,3 +1297,197 @@ TEST_F(ReplacingEditedProgram, AZonePutOnADamagedStoredCopyAsTheInstrumentFallsS
     EXPECT_EQ(D::CUR_Prg[0], kMany);
     EXPECT_FALSE(editBuffer(0).UnsavedEdits);
 }
+
+// With the program windows open, a program picked in the main list and edited in the layer window,
+// both heard, while the answer to a request asked before the pick is on its way, and the answers
+// to what the pick asks (its summary) are slower still: the earlier answer comes after the edit,
+// and the instrument is unplugged before the others come. Back, channel 1 plays the program
+// picked with the edit the windows show, not the stored program alone.
+TEST_F(ReplacingEditedProgram, AnEditHeardBeforeAnEarlierAnswerIsWhatTheChannelPlaysAfterAnUnplug)
+{
+    auto& sim = editor.sim();
+    sim.objects[{2, int(kInitFM)}] = stored(kInitFM).DATA; // the instrument stores it too
+    const std::string picked = ObjectNames::shownName(stored(kInitFM).Name());
+    ASSERT_NE(D::CUR_Prg[0], kInitFM);
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    ASSERT_TRUE(testsupport::chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
+    ASSERT_TRUE(testsupport::settle());
+    // Every answer from now on is held on its way.
+    std::vector<std::string> onTheirWay;
+    bool letOneThrough = false;
+    sim.holdBack([&onTheirWay, &letOneThrough](const std::string& answer) {
+        if (std::exchange(letOneThrough, false))
+            return false;
+        onTheirWay.push_back(answer);
+        return true;
+    });
+    DumpReq_Module::ASK_PROGRAM_COMM(0, 1);
+    ASSERT_TRUE(testsupport::pumpUntil([&sim] { return sim.heldCount() == 1; }));
+
+    // No settling while answers are held: it would wait out the requests, and the editor would go
+    // off line.
+    ASSERT_TRUE(clickRowOf(*bank->PRGGrid, kInitFM));
+    ASSERT_EQ(D::CUR_Prg[0], kInitFM);
+    QApplication::processEvents();
+    ASSERT_EQ(shownName(sim.editPrograms[0]), picked) << "the pick reached the instrument";
+    panned = testsupport::turnPanOneUp();
+    QApplication::processEvents();
+    ASSERT_NE(panned, 0);
+    ASSERT_TRUE(editBuffer().UnsavedEdits);
+    const auto theirPan = [&sim] {
+        ObjProgramClass heard;
+        heard.CopyFrom(sim.editPrograms[0]);
+        MtnProgClass theirs;
+        theirs.CopyFrom_Obj(heard);
+        return theirs.LAY_X[0].lprm(79);
+    };
+    ASSERT_EQ(theirPan(), panned) << "the edit reached the instrument";
+
+    // Only the earlier answer arrives; then the instrument is unplugged.
+    const unsigned long heardBefore = InstrumentPresence::heardCount();
+    ASSERT_FALSE(InstrumentPresence::offLine());
+    letOneThrough = true;
+    sim.send(onTheirWay.at(0));
+    ASSERT_TRUE(testsupport::pumpUntil([heardBefore] { return InstrumentPresence::heardCount() > heardBefore; }));
+    ASSERT_FALSE(InstrumentPresence::offLine());
+    testsupport::musicianinstrument::takeAway(sim, true, [] {});
+    ASSERT_TRUE(InstrumentPresence::offLine());
+    sim.holdBack({}); // what was on its way is lost with the unplug
+
+    const std::size_t changesBefore = sim.programChanges.size();
+    testsupport::musicianinstrument::bringBack(sim);
+    ASSERT_FALSE(InstrumentPresence::offLine());
+    // The pick, never shown heard, goes again; the stored program comes into the channel's buffer.
+    ASSERT_EQ(std::count(sim.programChanges.begin() + std::ptrdiff_t(changesBefore), sim.programChanges.end(),
+                         std::pair<int, int>{0, int(kInitFM)}),
+              1);
+    EXPECT_EQ(editBuffer().LAY_X[0].lprm(79), panned);
+    EXPECT_EQ(shownName(sim.editPrograms[0]), picked);
+    EXPECT_EQ(theirPan(), panned) << "the instrument's channel 1 plays the stored program without the edit";
+}
+
+// A global setting turned in its window as the instrument falls silent, with an answer to a
+// request asked before it still on its way: the setting's message is lost, and the answer, coming
+// after it, shows nothing of it reached the instrument. At the return the setting goes again.
+TEST_F(ReplacingEditedProgram, AGlobalSettingTurnedWithAnAnswerOnItsWayAsTheInstrumentFallsSilentGoesAgainAtTheReturn)
+{
+    auto& sim = editor.sim();
+    ASSERT_TRUE(testsupport::chooseFromMenu(bar(), "ModeMenu", "ModeMASTER"));
+    MasterVorlan* global = MasterVorlan::existing();
+    ASSERT_TRUE(global && global->isVisible());
+    ASSERT_TRUE(testsupport::pumpUntil([global] { return !global->loading(); }));
+    ASSERT_TRUE(testsupport::settle());
+    QvrVirPRGCont& transpose = *New_MasterModule::MSTPAR(6);
+    testsupport::HostDriver main1(*global->CMN_MST_main1);
+    const auto turnDown = [&] {
+        const Int before = D::MtnMASTER->read_Master(6);
+        main1.hover(transpose, 50, 12);
+        main1.wheel(transpose, 50, 12, -1);
+        ASSERT_NE(D::MtnMASTER->read_Master(6), before);
+    };
+    // Turned once on line, heard: the instrument's own setting it changes.
+    const auto settingsBefore = testsupport::masterState(sim).settings;
+    ASSERT_NO_FATAL_FAILURE(turnDown());
+    ASSERT_TRUE(testsupport::settle());
+    std::optional<std::array<int, 5>> key;
+    for (const auto& [at, value] : testsupport::masterState(sim).settings)
+        if (!settingsBefore.count(at) || settingsBefore.at(at) != value)
+            key = at;
+    ASSERT_TRUE(key) << "the instrument took no transpose";
+    const int heard = testsupport::masterState(sim).settings.at(*key);
+
+    ASSERT_NO_FATAL_FAILURE(holdAnAnswerAsTheInstrumentFallsSilent());
+    ASSERT_NO_FATAL_FAILURE(turnDown());
+    ASSERT_NO_FATAL_FAILURE(letTheAnswerArriveAndGoOffLine());
+    ASSERT_EQ(testsupport::masterState(sim).settings.at(*key), heard) << "the setting's message never reached it";
+
+    ASSERT_NO_FATAL_FAILURE(comeBackOnLine());
+    EXPECT_NE(testsupport::masterState(sim).settings.at(*key), heard)
+        << "the instrument keeps the transpose it had before the turn the window shows";
+    global->close();
+}
+
+// In multi mode, a multi chosen in the main list as the instrument falls silent, with an answer to
+// a request asked before the choice still on its way: the change of multi is lost, and the answer,
+// coming after it, shows nothing of it reached the instrument. At the return the instrument is put
+// on the multi chosen.
+TEST_F(ReplacingEditedProgram, AMultiChosenWithAnAnswerOnItsWayAsTheInstrumentFallsSilentIsCurrentAtTheReturn)
+{
+    auto& sim = editor.sim();
+    constexpr Int kStageSet = 4097;
+    D::MtnOBJ->Multi[std::size_t(kStageSet)].CopyFrom(testsupport::playableMulti(3, "Stage Set"));
+    sim.objects[{11, int(kStageSet)}] = D::MtnOBJ->Multi[std::size_t(kStageSet)].DATA;
+    clickButton(*bank->ButMLT);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    clickButton(*bank->FrameView_mlt->button("All Multis"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NE(sim.currentMulti, kStageSet);
+
+    ASSERT_NO_FATAL_FAILURE(holdAnAnswerAsTheInstrumentFallsSilent());
+    ASSERT_TRUE(clickRowOf(*bank->SpGrid, kStageSet));
+    ASSERT_EQ(D::CUR_SetNo, kStageSet);
+    ASSERT_NO_FATAL_FAILURE(letTheAnswerArriveAndGoOffLine());
+    ASSERT_NE(sim.currentMulti, kStageSet) << "the change of multi never reached the instrument";
+
+    ASSERT_NO_FATAL_FAILURE(comeBackOnLine());
+    EXPECT_EQ(sim.currentMulti, kStageSet) << "the instrument plays the multi it played before";
+}
+
+// A stored program renamed as the instrument falls silent, with an answer to a request asked
+// before the rename still on its way: the rename is lost, and the answer, coming after it, shows
+// nothing of it reached the instrument. At the return the instrument's program takes the name.
+TEST_F(ReplacingEditedProgram, AProgramRenamedWithAnAnswerOnItsWayAsTheInstrumentFallsSilentTakesTheNameAtTheReturn)
+{
+    auto& sim = editor.sim();
+    sim.objects[{2, int(kInitFM)}] = stored(kInitFM).DATA; // the instrument stores it too
+    const auto theirName = [&sim] {
+        ObjProgramClass theirs;
+        theirs.CopyFrom(sim.objects[{2, int(kInitFM)}]);
+        return theirs.Name();
+    };
+    ASSERT_EQ(theirName().find("Renamed FM"), std::string::npos);
+
+    ASSERT_NO_FATAL_FAILURE(holdAnAnswerAsTheInstrumentFallsSilent());
+    Write_Module::Change_ProgNameRom(kInitFM, "Renamed FM");
+    ASSERT_NE(stored(kInitFM).Name().find("Renamed FM"), std::string::npos);
+    ASSERT_NO_FATAL_FAILURE(letTheAnswerArriveAndGoOffLine());
+    ASSERT_EQ(theirName().find("Renamed FM"), std::string::npos) << "the rename never reached the instrument";
+
+    ASSERT_NO_FATAL_FAILURE(comeBackOnLine());
+    EXPECT_NE(theirName().find("Renamed FM"), std::string::npos)
+        << "the instrument holds the program as \"" << theirName() << "\"";
+}
+
+// A program's parameter turned in the layer window as the instrument falls silent, with an answer
+// to a request asked before the turn still on its way: the parameter's message is lost, and the
+// answer, coming after it, shows nothing of it reached the instrument. At the return the
+// instrument's channel 1 holds the edit the window shows.
+TEST_F(ReplacingEditedProgram, AnEditWithAnAnswerOnItsWayAsTheInstrumentFallsSilentReachesTheChannelAtTheReturn)
+{
+    auto& sim = editor.sim();
+    sim.objects[{2, int(kInitFM)}] = stored(kInitFM).DATA; // the instrument stores it too
+    ASSERT_NO_FATAL_FAILURE(editInitFM());
+    const auto theirPan = [&sim] {
+        ObjProgramClass heard;
+        heard.CopyFrom(sim.editPrograms[0]);
+        MtnProgClass theirs;
+        theirs.CopyFrom_Obj(heard);
+        return theirs.LAY_X[0].lprm(79);
+    };
+    ASSERT_EQ(theirPan(), panned);
+
+    ASSERT_NO_FATAL_FAILURE(holdAnAnswerAsTheInstrumentFallsSilent());
+    const Int turned = testsupport::turnPanOneUp();
+    ASSERT_NE(turned, panned);
+    ASSERT_EQ(editBuffer().LAY_X[0].lprm(79), turned);
+    ASSERT_NO_FATAL_FAILURE(letTheAnswerArriveAndGoOffLine());
+    ASSERT_EQ(theirPan(), panned) << "the edit's message never reached the instrument";
+
+    ASSERT_NO_FATAL_FAILURE(comeBackOnLine());
+    EXPECT_EQ(editBuffer().LAY_X[0].lprm(79), turned);
+    EXPECT_EQ(theirPan(), turned) << "the instrument's channel 1 keeps the pan it had before the turn";
+}
+

@@ -171,6 +171,7 @@ void SamplesGrid::ColDisplay(Int count)
     Int w = 4;
     for (Int j = 1; j <= count; ++j)
         w += ColWidth[static_cast<std::size_t>(j)];
+    // Widths summing past what a widget can be would wrap round in the step down to int.
     resize(static_cast<int>(std::clamp<Int>(w, 0, QWIDGETSIZE_MAX)), height());
     if (isVisible())
         reDraw(false);

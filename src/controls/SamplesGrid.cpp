@@ -30,7 +30,8 @@ QFont gridFont(int size, bool bold)
 
 SamplesGrid::SamplesGrid(QWidget* parent) : QWidget(parent)
 {
-    setFocusPolicy(Qt::ClickFocus);
+    // The keyboard focus is the owner's to give (the key map selector's form does).
+    setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     cells_.reserve(256);
 }

@@ -283,6 +283,7 @@ TEST_F(Grid, ItHoldsWhatItIsGiven)
         EXPECT_EQ(c, QColor(0, 0, 0));
     EXPECT_EQ(fresh.GIndex + fresh.CatDisplayMode + fresh.Zud_AValue + fresh.Zud_PValue, 0);
     EXPECT_FALSE(fresh.Foc);
+    EXPECT_EQ(fresh.focusPolicy(), Qt::NoFocus);
     g.Initialize(40, 200, 60);
     EXPECT_EQ(g.Cols, 60);
     g.ColDisplay(55); // past the widths held: nothing

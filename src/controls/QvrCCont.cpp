@@ -67,8 +67,10 @@ void QvrCCont::InitCOM()
     LayParCaptionColor = 0xCBCBCB;
     LayParCntFontSize = MacModule::MACX ? 10 : 11;
     // The picture's own font needs no setting: every text of the knob names Arial.
-    KnLeft = (width - 50) / 2;
-    CapLeft = (width - 5 * static_cast<Int>(caption.size())) / 2;
+    if (CntType == 3) { // the knob
+        KnLeft = (width - 50) / 2;
+        CapLeft = (width - 5 * static_cast<Int>(caption.size())) / 2;
+    }
 }
 
 void QvrCCont::InitParams(Int channel, Int controller)

@@ -38,13 +38,38 @@ void QvrCCont::InitBounds(Int left, Int top, Int w, Int h, bool visible, Int bac
     Height = std::max<Int>(1, h);
     Visible = visible;
     BackStyle = backStyle;
-    KnLeft = (width - 50) / 2; // until the first paint centres the 46-pixel knob
     nValue = -999;             // a fresh picture: the next value is painted whatever it is
     ImageQ = QImage(controls::icoord(width), controls::icoord(Height), QImage::Format_ARGB32_Premultiplied);
     ImageQ.fill(controls::rgb(0x141618));
     if (BackStyle == 2) {
         QPainter p(&ImageQ);
         layAluminium(p, 0, 0, int(Left), 0, int(width), int(Height));
+    }
+    ScaleWN = 1.0f;
+}
+
+void QvrCCont::InitApear(Int kind, Int valueBoxWidth, Int align, bool hasBevel, bool hasCaption, Int sliderSize)
+{
+    CntType = kind;
+    ValueLabWidth = valueBoxWidth;
+    Align = align;
+    HasBevel = hasBevel;
+    HasCaption = hasCaption;
+    SliderSize = sliderSize;
+    InitCOM();
+    SetCaption(caption);
+}
+
+void QvrCCont::InitCOM()
+{
+    LayParCntColor = 0xE8E8E8;
+    LayParLabColor = 0xBBF3FD;
+    LayParCaptionColor = 0xCBCBCB;
+    LayParCntFontSize = MacModule::MACX ? 10 : 11;
+    // The picture's own font needs no setting: every text of the knob names Arial.
+    if (CntType == 3) { // the knob
+        KnLeft = (width - 50) / 2;
+        CapLeft = (width - 5 * static_cast<Int>(caption.size())) / 2;
     }
 }
 
@@ -73,7 +98,7 @@ void QvrCCont::paintCaption()
     else
         p.fillRect(QRect(0, 0, int(width), 12), controls::rgb(0x141618));
     p.setFont(controls::controlFont(11));
-    p.setPen(controls::rgb(0xCBCBCB));
+    p.setPen(controls::rgb(static_cast<uint32_t>(LayParCaptionColor)));
     const QString name = controls::toQt(caption);
     p.drawText(QPointF((static_cast<double>(width) - QFontMetricsF(p.font()).horizontalAdvance(name)) / 2, 8), name);
 }
@@ -116,8 +141,8 @@ void QvrCCont::SetValue(Int value)
             p.fillRect(QRect(0, y, int(width), h), controls::rgb(0x141618));
     };
     strip(63, 15);
-    p.setFont(controls::controlFont(MacModule::MACX ? 10 : 11));
-    p.setPen(controls::rgb(0xE8E8E8));
+    p.setFont(controls::controlFont(LayParCntFontSize));
+    p.setPen(controls::rgb(static_cast<uint32_t>(LayParCntColor)));
     const QString shown = QString::number(mValue);
     p.drawText(QPointF((w - QFontMetricsF(p.font()).horizontalAdvance(shown)) / 2, 74), shown);
     p.end();
@@ -134,8 +159,10 @@ bool QvrCCont::EH_MouseDown(Int x, Int y, bool contextual)
     const Int mode = Win_Manage_Module::Pref_Control[2];
     if (x < knobLeft() || x > knobLeft() + 50 || (mode != 0 && mode != 1))
         return false;
-    if (mode == 0)
+    if (mode == 0) {
         BackValue = mValue;
+        sValue = y;
+    }
     pressed_ = true;
     return true;
 }

@@ -19,6 +19,12 @@ public:
     // any other style a plain dark ground.
     void InitBounds(Int left, Int top, Int w, Int h, bool visible, Int backStyle = 2);
     void InitParams(Int channel, Int controller);
+    // The look: stores the kind, the value box's width, the alignment, the bevel and caption
+    // flags and the slider size, runs the look preset (InitCOM) and draws the caption.
+    void InitApear(Int kind, Int valueBoxWidth, Int align, bool hasBevel, bool hasCaption, Int sliderSize);
+    // The look preset: the caption, value and label colours, the value's text size (10 on the
+    // Mac, else 11), the knob's left edge and the caption's.
+    void InitCOM();
     void SetCaption(const std::string& text);
 
     // Redraws the picture (width x Height) and returns it: the caption centred at the top, the
@@ -47,6 +53,20 @@ public:
 
     Int Left = 0, Top = 0, width = 0, Height = 0;
     bool Visible = false;
+    // The look (InitApear and its preset). The caption is drawn in LayParCaptionColor, the value
+    // in LayParCntColor at LayParCntFontSize; the others are kept for the hosts.
+    Int CntType = 0;
+    Int ValueLabWidth = 0;
+    Int Align = 0;
+    bool HasBevel = false;
+    bool HasCaption = false;
+    Int SliderSize = 0;
+    Int LayParCaptionColor = 0;
+    Int LayParCntColor = 0;
+    Int LayParCntFontSize = 0;
+    Int LayParLabColor = 0;
+    Int CapLeft = 0;
+    float ScaleWN = 1.0f;
     std::string caption;
     Int CC_CH = 0;
     Int CC_NO = 0;
@@ -64,4 +84,5 @@ private:
     bool pressed_ = false;
     Int Cur_X = 0, Cur_Y = 0;
     Int BackValue = 0;
+    Int sValue = 0; // the y of a press in vertical mode, kept
 };

@@ -30,7 +30,8 @@ QFont gridFont(int size, bool bold)
 
 SamplesGrid::SamplesGrid(QWidget* parent) : QWidget(parent)
 {
-    setFocusPolicy(Qt::ClickFocus);
+    // The keyboard focus is the owner's to give (the key map selector's form does).
+    setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     cells_.reserve(256);
 }
@@ -38,13 +39,15 @@ SamplesGrid::SamplesGrid(QWidget* parent) : QWidget(parent)
 void SamplesGrid::Initialize(Int width0, Int width1, Int columns)
 {
     Row = -1;
-    Cols = std::clamp<Int>(columns, 0, kMaxCols + 1);
+    Cols = columns;
     ColWidth[0] = width0;
     ColWidth[1] = width1;
 }
 
 bool SamplesGrid::AddRow(Int id, const std::string& name)
 {
+    // A row count the owner set below zero would write the row before the first cell: the row
+    // goes in as the first.
     if (Rows < 0)
         Rows = 0;
     if (Rows >= kCapacity)
@@ -61,7 +64,11 @@ void SamplesGrid::clearRows() { Rows = 0; }
 
 std::string SamplesGrid::Cell(Int row, Int column) const
 {
-    if (row < 0 || row >= Rows || column < 0 || column > 1 || static_cast<std::size_t>(row) >= cells_.size())
+    // A cell outside rows 0 .. kCapacity - 1 and columns 0 .. 5 does not exist: reading it would
+    // run off the cells, so it reads as empty.
+    if (row < 0 || row >= kCapacity || column < 0 || column > 5)
+        return {};
+    if (column > 1 || static_cast<std::size_t>(row) >= cells_.size())
         return {};
     return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
@@ -110,8 +117,7 @@ SamplesGrid::Int SamplesGrid::thumbTop() const
 {
     if (SFactor <= 0)
         return HeadHeight;
-    const double pos = static_cast<double>(Zud_Value) / SFactor;
-    return HeadHeight + std::clamp<Int>(static_cast<Int>(pos), 0, track());
+    return HeadHeight + static_cast<Int>(static_cast<double>(Zud_Value) / SFactor);
 }
 
 void SamplesGrid::TopIndex(Int index, bool redraw)
@@ -136,7 +142,11 @@ void SamplesGrid::reDraw(bool) { update(); }
 
 void SamplesGrid::setListIndex(Int value)
 {
-    Row = std::clamp<Int>(value, -1, Rows - 1);
+    Row = value;
+    if (value < 0)
+        Row = -1;
+    if (value > Rows - 1)
+        Row = Rows - 1;
     // The list scrolls only when the row selected before was not among the rows painted last;
     // the newly selected row then becomes the top row, as far as the list allows.
     if (!HL)
@@ -156,11 +166,13 @@ void SamplesGrid::Increment(Int step)
 
 void SamplesGrid::ColDisplay(Int count)
 {
+    // ColWidth holds columns 0 .. kMaxCols: a count past it would sum widths beyond its end.
     if (count < 1 || count > Cols || count > kMaxCols)
         return;
     Int w = 4;
     for (Int j = 1; j <= count; ++j)
         w += ColWidth[static_cast<std::size_t>(j)];
+    // Widths summing past what a widget can be would wrap round in the step down to int.
     resize(static_cast<int>(std::clamp<Int>(w, 0, QWIDGETSIZE_MAX)), height());
     if (isVisible())
         reDraw(false);
@@ -193,6 +205,9 @@ bool SamplesGrid::Event_MouseDown(Int x, Int y, bool contextual)
             Double_Click();
         return false;
     }
+    // hasPressPlace_ stands for "xD and yD hold a press": before the first press (and after a
+    // wheel) a press at the point they start at would count as the second of a pair, and raise a
+    // double click from a single press while another grid holds the flag up.
     armDoubleClick(x, y);
     DragType = 0;
     if (y < HeadHeight)
@@ -203,12 +218,13 @@ bool SamplesGrid::Event_MouseDown(Int x, Int y, bool contextual)
         r = std::max<Int>(r, 0);
         r = std::min<Int>(r, Rows - 1);
         Row = r;
-        reDraw(false);
         if (contextual) {
+            reDraw(false);
             // A contextual click marks its row and asks for the menu; the owner's choice in the
             // menu decides what happens, so it is not reported as a selection: reported, a right
             // click only meant to open the menu would apply the row's key map to the layer and
             // send it to the instrument, even when the menu is then dismissed.
+            // Cols may be larger than the widths held: the widths past kMaxCols do not exist.
             Int column = 0, sum = 0;
             for (Int j = 0; j < std::min<Int>(Cols, kMaxCols + 1); ++j) {
                 sum += ColWidth[static_cast<std::size_t>(j)];
@@ -221,6 +237,7 @@ bool SamplesGrid::Event_MouseDown(Int x, Int y, bool contextual)
         }
         if (ValueChanged)
             ValueChanged(Row);
+        reDraw(false);
         return true;
     }
     DragType = 2;
@@ -253,6 +270,9 @@ void SamplesGrid::ZuD_Drag(Int y)
         return;
     Zud_mValue = value;
     TopIndex(std::min(value, Rows - visibleRows()), true);
+    // Set after TopIndex, which puts the thumb at the top row, and skipped with it when the value
+    // is the one applied last: a thumb moved to the pointer while the rows stay where the wheel or
+    // the keys put them would show a place the list is not at.
     Zud_Value = value;
 }
 
@@ -323,14 +343,12 @@ void SamplesGrid::RePaint(QPainter& p)
     const Int last = lastSlot();
     const QFont plain = gridFont(static_cast<int>(TextSize), false);
     const QFont bold = gridFont(static_cast<int>(TextSize), true);
-    for (Int i = 0; i <= last; ++i) {
+    // The slots below the list's last row stay empty: a list shorter than the one before would
+    // otherwise show the old list's texts, which the cells keep, as rows it does not hold.
+    const Int shown = std::min<Int>(last, Rows - 1 - IndexTop);
+    // Column 0, slot by slot, with the selected row's band; then column 1.
+    for (Int i = 0; i <= shown; ++i) {
         const Int row = IndexTop + i;
-        // The slots below the list's last row stay empty: a list shorter than the one before
-        // would otherwise show the old list's texts, which the cells keep, as rows it does not
-        // hold.
-        if (row < 0 || row >= Rows)
-            break;
-        const auto& cell = cells_[static_cast<std::size_t>(row)];
         const double base = static_cast<double>(i * rh + 14);
         const bool sel = row == Row;
         if (sel) {
@@ -339,13 +357,19 @@ void SamplesGrid::RePaint(QPainter& p)
         }
         g.setFont(sel ? bold : plain);
         g.setPen(ColorFixFore);
-        g.drawText(QPointF(4, base), QString::fromStdString(cell[0]));
-        g.setPen(ColorFore);
-        g.drawText(QPointF(w0 + 4, base), QString::fromStdString(cell[1]));
+        g.drawText(QPointF(4, base), QString::fromStdString(Cell(row, 0)));
         ++painted_;
+    }
+    g.setPen(ColorFore);
+    for (Int i = 0; i <= shown; ++i) {
+        const Int row = IndexTop + i;
+        g.setFont(row == Row ? bold : plain);
+        g.drawText(QPointF(w0 + 4, static_cast<double>(i * rh + 14)),
+                   QString::fromStdString(Cell(row, 1)));
     }
     g.setPen(ColorGrid);
     Int x = ColWidth[0];
+    // Cols may be larger than the widths held: the lines stop at the last width there is.
     for (Int j = 1; j <= Cols - 1 && j <= kMaxCols; ++j) {
         x += ColWidth[static_cast<std::size_t>(j)];
         g.drawLine(QPointF(static_cast<double>(x), 0), QPointF(static_cast<double>(x), ph));

@@ -23,28 +23,34 @@ public:
 
     explicit SamplesGrid(QWidget* parent = nullptr);
 
-    // Properties (the owner's form sets them).
+    // Properties: zero, false, black or empty until the owner's form gives them their values.
     Int Rows = 0;
-    Int RowHeight = 18;
-    QColor ColorBack = QColor(15, 15, 15);
+    Int RowHeight = 0;
+    QColor ColorBack = QColor(0, 0, 0);
     QColor ColorSel = QColor(0, 0, 0);
-    QColor ColorFore = QColor(198, 198, 0);
-    QColor ColorGrid = QColor(64, 64, 64);
+    QColor ColorFore = QColor(0, 0, 0);
+    QColor ColorGrid = QColor(0, 0, 0);
     Int IndexTop = 0;
-    Int Row = -1;
-    Int TextSize = 12;
-    Int Cols = 2;
+    Int Row = 0;
+    Int TextSize = 0;
+    Int Cols = 0;
     std::array<Int, kMaxCols + 1> ColWidth{};
-    QColor ColorFixBack = QColor(49, 49, 49);
-    QColor ColorFixFore = QColor(192, 192, 192);
+    QColor ColorFixBack = QColor(0, 0, 0);
+    QColor ColorFixFore = QColor(0, 0, 0);
     std::string Heading;
+    Int Zud_AValue = 0; // not read by the grid
     Int Zud_mValue = 0;
+    Int Zud_PValue = 0; // not read by the grid
     Int Zud_Value = 0;
     Int DragType = 0;
     float SFactor = 0;
     bool HL = false;
-    Int HeadHeight = 20;
-    QColor ColorHeadFore = QColor(221, 221, 221);
+    Int HeadHeight = 0;
+    QColor ColorHead = QColor(0, 0, 0); // not read by the grid
+    QColor ColorHeadFore = QColor(0, 0, 0);
+    Int GIndex = 0;         // not read by the grid
+    Int CatDisplayMode = 0; // not read by the grid
+    bool Foc = false;       // not read by the grid
     Int xD = 0;
     Int yD = 0;
 
@@ -60,7 +66,9 @@ public:
     bool AddRow(Int id, const std::string& name);
     // Empties the list (the owner's "Rows = 0").
     void clearRows();
-    // The text of a cell, empty outside the rows in use or for a column other than 0 and 1.
+    // The text of a cell (rows 0 .. kCapacity - 1, columns 0 .. 5): what the last AddRow for that
+    // row wrote, also past the rows in use (emptying the list leaves the texts until rows are
+    // added over them); empty for a cell never written and for columns 2 to 5.
     std::string Cell(Int row, Int column) const;
     // Scrolls so that index is the top row, as far as the list allows; a negative index does
     // nothing.

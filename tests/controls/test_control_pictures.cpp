@@ -85,6 +85,7 @@ TEST_F(ControlPicturesTest, TheMidiControllerKnobIsTheParameterKnobWithItsBareVa
     QvrCCont knob(0);
     knob.InitBounds(0, 0, 70, 80, true);
     knob.InitParams(3, 74);
+    knob.InitApear(3, 100, 1, false, true, 0);
     knob.SetCaption("Mod Wheel");
     struct Case {
         int64_t value;

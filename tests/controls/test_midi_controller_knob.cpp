@@ -20,6 +20,7 @@ protected:
         ASSERT_TRUE(sim.transport().openOutput(0));
         knob.InitBounds(0, 0, 70, 80, true);
         knob.InitParams(3, 74);
+        knob.InitApear(3, 100, 1, false, true, 0);
         Win_Manage_Module::Pref_Control[2] = 0;
     }
     void TearDown() override { Win_Manage_Module::Pref_Control[2] = 0; }
@@ -36,6 +37,49 @@ protected:
 };
 
 } // namespace
+
+// The look set up as both hosts set it: what InitApear is given and what its preset sets, and
+// the caption and the value drawn in the preset's colours.
+TEST_F(Knob, TheLookTakesItsSetUpAndItsPreset)
+{
+    QvrCCont k(0);
+    k.InitBounds(0, 0, 70, 80, true, 0);
+    k.InitParams(3, 74);
+    k.caption = "Mod";
+    k.InitApear(3, 100, 1, false, true, 0);
+    EXPECT_EQ(k.CntType, 3);
+    EXPECT_EQ(k.ValueLabWidth, 100);
+    EXPECT_EQ(k.Align, 1);
+    EXPECT_FALSE(k.HasBevel);
+    EXPECT_TRUE(k.HasCaption);
+    EXPECT_EQ(k.SliderSize, 0);
+    EXPECT_EQ(k.LayParCntColor, 0xE8E8E8);
+    EXPECT_EQ(k.LayParLabColor, 0xBBF3FD);
+    EXPECT_EQ(k.LayParCaptionColor, 0xCBCBCB);
+    EXPECT_EQ(k.LayParCntFontSize, 11);
+    EXPECT_EQ(k.KnLeft, 10);
+    EXPECT_EQ(k.CapLeft, 27);
+    EXPECT_EQ(k.ScaleWN, 1.0f);
+    // The colours are the look's: changed, the texts are drawn in them.
+    k.LayParCaptionColor = 0xFF0000;
+    k.LayParCntColor = 0x00FF00;
+    k.SetCaption("WWW");
+    k.mValue = 88;
+    const QImage& img = k.f_ImageX();
+    // Ink of a pure red or green: that component strong, the two others faint.
+    auto inked = [&](int top, int bottom, int component) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < 70; ++x) {
+                const QColor c = img.pixelColor(x, y);
+                const int v[3] = {c.red(), c.green(), c.blue()};
+                if (v[component] > 150 && v[(component + 1) % 3] < 60 && v[(component + 2) % 3] < 60)
+                    return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(inked(0, 12, 0));
+    EXPECT_TRUE(inked(63, 78, 1));
+}
 
 TEST_F(Knob, TheAngleGivesTheValue)
 {

@@ -20,6 +20,16 @@ namespace {
 struct Grid : ::testing::Test {
     Grid()
     {
+        // The key map selector's values for its grid.
+        g.RowHeight = 18;
+        g.HeadHeight = 20;
+        g.TextSize = 12;
+        g.ColorBack = QColor(15, 15, 15);
+        g.ColorFixBack = QColor(49, 49, 49);
+        g.ColorFixFore = QColor(192, 192, 192);
+        g.ColorFore = QColor(198, 198, 0);
+        g.ColorGrid = QColor(64, 64, 64);
+        g.ColorHeadFore = QColor(221, 221, 221);
         g.Initialize(40, 200, 2);
         g.resize(234, 380);
     }
@@ -248,7 +258,40 @@ TEST_F(Grid, AShorterListShowsNoRowsOfTheListBefore)
     // Slots 20 and 21 (the last one cut by the bottom edge) would show rows 25 and 26, which
     // only the list before held.
     EXPECT_EQ(g.rowsPaintedLast(), 20);
-    EXPECT_EQ(g.Cell(25, 1), "");
+    // The cells keep the longer list's texts until rows are added over them.
+    EXPECT_EQ(g.Cell(25, 1), "Map 26");
+    g.clearRows();
+    EXPECT_EQ(g.Cell(0, 0), "1");
+    g.AddRow(7, "Seven");
+    EXPECT_EQ(g.Cell(0, 1), "Seven");
+    EXPECT_EQ(g.Cell(1, 1), "Map 2");
+}
+
+// What the grid holds is what it was given: a new grid starts at zero, black and empty; the
+// column count is kept as given, also past the widths held; the thumb stands where its value
+// puts it, also past the strip.
+TEST_F(Grid, ItHoldsWhatItIsGiven)
+{
+    SamplesGrid fresh;
+    EXPECT_EQ(fresh.Row, 0);
+    EXPECT_EQ(fresh.RowHeight, 0);
+    EXPECT_EQ(fresh.HeadHeight, 0);
+    EXPECT_EQ(fresh.TextSize, 0);
+    EXPECT_EQ(fresh.Cols, 0);
+    for (const QColor& c : {fresh.ColorBack, fresh.ColorSel, fresh.ColorFore, fresh.ColorGrid, fresh.ColorFixBack,
+                            fresh.ColorFixFore, fresh.ColorHead, fresh.ColorHeadFore})
+        EXPECT_EQ(c, QColor(0, 0, 0));
+    EXPECT_EQ(fresh.GIndex + fresh.CatDisplayMode + fresh.Zud_AValue + fresh.Zud_PValue, 0);
+    EXPECT_FALSE(fresh.Foc);
+    EXPECT_EQ(fresh.focusPolicy(), Qt::NoFocus);
+    g.Initialize(40, 200, 60);
+    EXPECT_EQ(g.Cols, 60);
+    g.ColDisplay(55); // past the widths held: nothing
+    EXPECT_EQ(g.width(), 234);
+    fill(100);
+    g.render();
+    g.Zud_Value = 5000;
+    EXPECT_EQ(g.thumbTop(), g.HeadHeight + SamplesGrid::Int(5000.0 / double(g.SFactor)));
 }
 
 // A drag on the strip of a list whose rows do not fill the list area, or of an empty one, moves

@@ -75,6 +75,7 @@ FXMODCon::FXMODCon(QWidget* parent) : QWidget(parent)
         auto knob = std::make_unique<QvrCCont>(0);
         knob->InitBounds(kKnobLeft, kKnobTop + kRowHeight * r, kKnobWidth, kKnobHeight, false, 2);
         knob->InitParams(0, 0);
+        knob->InitApear(3, 100, 1, false, true, 0);
         knob->Visible = false;
         CC_Cnt[std::size_t(r)] = std::move(knob);
         auto plate = std::make_unique<FXVP_LabelClass>();

@@ -25,7 +25,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 
@@ -35,6 +34,8 @@ namespace D = Declaration_Module;
 
 namespace {
 
+// The window's background colour: the window leaves its own fill to the platform and gives this
+// colour to the library panel.
 constexpr QColor kBackground(39, 39, 39);
 constexpr QRgb kManagerText = 0xEEC68A;
 
@@ -151,9 +152,27 @@ KeyMSel::KeyMSel()
     SampleG = new SamplesGrid(this);
     SampleG->setGeometry(4, 29, 234, 378);
     SampleG->Cols = 2;
+    SampleG->Rows = 424;
     SampleG->RowHeight = 18;
     SampleG->HeadHeight = 20;
+    SampleG->Heading.clear();
     SampleG->TextSize = 12;
+    SampleG->Row = 0;
+    SampleG->IndexTop = 0;
+    SampleG->GIndex = 0;
+    SampleG->CatDisplayMode = 0;
+    SampleG->SFactor = 0;
+    SampleG->xD = 0;
+    SampleG->yD = 0;
+    SampleG->Foc = false;
+    SampleG->ColorBack = QColor(15, 15, 15);
+    SampleG->ColorFixBack = QColor(49, 49, 49);
+    SampleG->ColorFixFore = QColor(192, 192, 192);
+    SampleG->ColorFore = QColor(198, 198, 0);
+    SampleG->ColorGrid = QColor(64, 64, 64);
+    SampleG->ColorHead = QColor(94, 92, 72);
+    SampleG->ColorHeadFore = QColor(221, 221, 221);
+    SampleG->ColorSel = QColor(0, 0, 0);
     SampleG->setFocusPolicy(Qt::StrongFocus);
     SampleG->Initialize(40, 200, 2);
     SampleG->ValueChanged = [this](Int row) { SampleG_ValueChanged(row); };
@@ -436,11 +455,6 @@ void KeyMSel::keyPressEvent(QKeyEvent* e)
         QWidget::keyPressEvent(e);
 }
 
-void KeyMSel::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), kBackground);
-}
 
 void KeyMSel::resizeEvent(QResizeEvent* e)
 {

@@ -85,6 +85,7 @@ void LRC_QuironCon::Event_Open()
         const Int left = 20 + 250 * (k / 3) + 70 * (k % 3);
         b.InitBounds(left, top, 70, 80, false, 2);
         b.InitParams(0, 0);
+        b.InitApear(3, 100, 1, false, true, 0);
         b.Visible = false;
     }
     // Drawn once, with its skin.

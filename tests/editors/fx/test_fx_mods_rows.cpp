@@ -136,6 +136,8 @@ TEST_F(FXModsRows, ARowShowsTheLastEntryOfTheControllersThatDriveIt)
     EXPECT_TRUE(page.InfoON[0]);
     EXPECT_EQ(page.InfoStrNo[0], 3) << "input b's entry comes after input a's";
     EXPECT_EQ(page.CC_Cnt[0]->CC_NO, 20);
+    EXPECT_EQ(page.CC_Cnt[0]->CntType, 3) << "the knob wears the look its host gives it";
+    EXPECT_EQ(page.CC_Cnt[0]->ValueLabWidth, 100);
     // Source 0, or a row without a box, shows nothing.
     New_FXModule::QVR_FXM[90] = 0;
     page.Par_SetValueFXM(90, false);

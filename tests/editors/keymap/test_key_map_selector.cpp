@@ -303,6 +303,21 @@ TEST_F(KeyMapSelector, AFurtherCategoryButtonLooksLikeTheFirstAndListsItsCategor
     EXPECT_EQ(rowsShown(w).front(), "1 Grand Piano");
 }
 
+// The form gives the grid its values, colours included; the window's own background is left to
+// the platform (the window does not fill it).
+TEST_F(KeyMapSelector, TheFormGivesTheGridItsValuesAndLeavesTheBackgroundToThePlatform)
+{
+    KeyMSel& w = openFor(0, 0);
+    const SamplesGrid& g = *w.SampleG;
+    EXPECT_EQ(g.ColorHead, QColor(94, 92, 72));
+    EXPECT_EQ(g.ColorHeadFore, QColor(221, 221, 221));
+    EXPECT_EQ(g.ColorBack, QColor(15, 15, 15));
+    EXPECT_EQ(g.ColorFore, QColor(198, 198, 0));
+    EXPECT_EQ(g.RowHeight, 18);
+    EXPECT_EQ(g.TextSize, 12);
+    EXPECT_EQ(w.grab().toImage().pixelColor(150, 10), w.palette().color(QPalette::Window));
+}
+
 TEST_F(KeyMapSelector, CategoriesFoundUserAndAll)
 {
     KeyMSel& w = openFor(0, 0);

@@ -100,6 +100,8 @@ TEST_F(AlgorithmPage, OpensAtItsRowWithFortyEightControlsInBlockOrder)
         EXPECT_EQ(page->badge(k).Left, lefts[static_cast<std::size_t>(k)]);
         EXPECT_EQ(page->badge(k).Top, layerControl(410).Top + 96);
         EXPECT_FALSE(page->badge(k).Visible);
+        EXPECT_EQ(page->badge(k).CntType, 3);
+        EXPECT_EQ(page->badge(k).ValueLabWidth, 100);
     }
 }
 

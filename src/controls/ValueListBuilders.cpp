@@ -7,7 +7,6 @@
 #include "controls/QvrVirPRGCont.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
-#include "model/ObjectNameTexts.h"
 #include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 
@@ -240,16 +239,14 @@ bool MakeSTP(ValueList& list, ListSource& src)
     if (src.xIndex != 460)
         return Make_STP(list, src);
     // Every song number has its entry, named or not: the number, one blank and the stored name.
-    // A number past the store's slots (the choice runs to 65535) has no stored name and reads as
-    // the number alone: looking it up would end the list, and the value-entry window would not
-    // open for the song choice at all.
+    // A number past the store's song slots (0-8191) is the out-of-bounds failure.
     if (!Declaration_Module::MtnOBJ)
         throw platform::NilObjectException("value list: no object store for the songs");
+    const MtnClass& store = Declaration_Module::MtnOBJ();
     list.add("0 NONE", 65535);
     platform::LongLoop loop;
-    for (Int id = 1; id <= std::min<Int>(src.MaxX, kMaxWalk); ++id) {
-        const auto name = ObjectNames::storedName(ObjectNames::Kind::Song, id);
-        list.addAlways(num(id) + " " + name.value_or(std::string()), id);
+    for (Int id = 1; id <= src.MaxX; ++id) {
+        list.addAlways(num(id) + " " + store.Song[id].Name(), id);
         loop.yield();
     }
     return true;

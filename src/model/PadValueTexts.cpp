@@ -45,12 +45,10 @@ std::string capPad_Program(Int value)
 {
     if (value == 0)
         return "Current Program";
-    std::string text = std::to_string(value) + "   ";
-    // Outside the store's IDs, or before the store exists, the number stands alone: the text is
-    // asked for while a control paints, where a raise would end the paint event (and the editor).
-    if (value < 0 || value >= MtnClass::kSlots || !Declaration_Module::MtnOBJ)
-        return text;
-    return text + Declaration_Module::MtnOBJ->Program[value].Name();
+    // A number outside the store's IDs is the out-of-bounds failure, and no store yet the
+    // nil-object failure: the pads control offers 0 to 8191 only, read from the edit buffer in
+    // that range too, and the store is made before any window.
+    return std::to_string(value) + "   " + Declaration_Module::MtnOBJ->Program[value].Name();
 }
 
 std::string capPad_VelMode(Int value)

@@ -1,6 +1,9 @@
 #include "model/Program_Banks_Module.h"
 
 #include "platform/EventLoop.h"
+#include "platform/Exceptions.h"
+
+#include <string>
 
 namespace Program_Banks_Module {
 
@@ -42,18 +45,26 @@ constexpr std::array<CategoryRow, 14> kCategories{{
 
 } // namespace
 
-// A category number outside the tables (a byte of a program from the instrument or a file) names
-// no category: the text is empty. Failing there would end the program's display half-way, its
-// channel's organ flag and common values never taken, the windows left showing the program before.
+// A number outside the table is the out-of-bounds failure: a program's category byte (0-255)
+// always names an entry.
 std::string categoryMain(Int main)
 {
-    return main >= 0 && main < kMainCategories ? CategoryPrg_M[std::size_t(main)] : std::string();
+    if (main < 0 || main >= kMainCategories)
+        throw platform::OutOfBoundsException("main category " + std::to_string(main));
+    return CategoryPrg_M[std::size_t(main)];
 }
 
+// The sub-category table holds mains 0-30 only, while a program's main category byte (from the
+// instrument or a file) goes to 255: such a main has no sub-category names, and the text is
+// empty. Failing there would end the program's display half-way (Display_Common asks before it
+// takes the channel's organ flag and common values), the windows left showing the program before.
+// Any other number outside the table is the out-of-bounds failure.
 std::string categorySub(Int main, Int sub)
 {
-    if (main < 0 || main >= kSubMains || sub < 0 || sub >= kSubCategories)
+    if (main >= kSubMains)
         return {};
+    if (main < 0 || sub < 0 || sub >= kSubCategories)
+        throw platform::OutOfBoundsException("sub-category " + std::to_string(main) + "/" + std::to_string(sub));
     return CategoryPrg_S[std::size_t(main)][std::size_t(sub)];
 }
 

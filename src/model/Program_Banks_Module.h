@@ -24,8 +24,9 @@ extern ObjectRef<MultiClass> MtnSET;
 MtnProgClass* editBufferOf(Int channel);
 
 // Category names: main category 0-256, sub-category (main 0-30, sub 0-256). Category bytes come
-// from instrument data, so every reader goes through the two look-ups below, which answer an
-// empty name for a number outside the tables.
+// from instrument data, so every reader goes through the two look-ups below: a main past the
+// sub-category table has no sub-category names (empty); any other number outside the tables
+// raises platform::OutOfBoundsException.
 constexpr Int kMainCategories = 257;
 constexpr Int kSubMains = 31;
 constexpr Int kSubCategories = 257;

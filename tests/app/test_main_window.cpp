@@ -1103,7 +1103,7 @@ TEST_F(MainWindow, OutsideNumbersAreRefusedBeforeTheyIndexOrSend)
     EXPECT_FALSE(TMAIN_Module::Select_Setup(0));
     EXPECT_FALSE(TMAIN_Module::Select_ProgramChannel(16));
     EXPECT_EQ(sim.received().size(), before);
-    EXPECT_EQ(Program_Banks_Module::categoryMain(300), "");
+    EXPECT_THROW(Program_Banks_Module::categoryMain(300), platform::OutOfBoundsException);
     EXPECT_EQ(Program_Banks_Module::categorySub(31, 1), "");
     EXPECT_EQ(Program_Banks_Module::categorySub(7, 3), "Bass");
     bank->ZoneArr->ArrZones(40, [](int64_t) { return std::array<int64_t, 5>{0, 1, 0, 127, 1}; });

@@ -12,6 +12,7 @@
 #include "midi/Speech_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MacModule.h"
+#include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/PadBlock.h"
 #include "model/ProgramTestMidi.h"
@@ -98,6 +99,9 @@ protected:
         pads.setByte(57, 60);    // pad 3, key 6: C 4
         pads.setByte(185, 100);  // pad 3, velocity 6
         pads.setByte(287, 255);  // velocity mode: PER NOTE
+        // The object store is made as the started editor has it: the pads program names its
+        // stored program.
+        Declaration_Module::MtnOBJ.create();
         Program_Banks_Module::MtnEDIT[kChannel].create();
         buffer().DAT_PAD = pads;
         sim.padBlocks[kChannel] = pads;
@@ -116,6 +120,7 @@ protected:
         controls::QVRACT = nullptr;
         controls::ACT_READY = false;
         Program_Banks_Module::MtnEDIT[kChannel].clear();
+        Declaration_Module::MtnOBJ.clear();
         platform::setYieldEnabled(true);
     }
 

@@ -255,6 +255,13 @@ TEST_F(ValueLists, CanvasSetupSongListWithoutAStoreFails)
     swap(none, Declaration_Module::MtnOBJ);
 }
 
+TEST_F(ValueLists, CanvasSetupSongListPastTheStoresSongsFails)
+{
+    ListSource s = range(0, 8192);
+    s.xIndex = 460;
+    EXPECT_THROW(MakeSTP(list, s), platform::OutOfBoundsException);
+}
+
 TEST_F(ValueLists, SetupParameter472OffersNamedValuesThenNumbers)
 {
     ListSource s = range(0, 3);

@@ -376,6 +376,22 @@ TEST_F(LayerPages, ATwoSetPageOpensWithTheSetTheProgramsGlobalsSwitchNames)
     EXPECT_EQ(layerLfo2.FindControl(100, 60), 101);
 }
 
+// The set is the current channel's program's: a channel without its edit buffer, or one outside
+// the sixteen, has no Globals switch to read, and the opening fails.
+TEST_F(LayerPages, ATwoSetPageOpenedWithoutTheCurrentProgramFails)
+{
+    Program_Banks_Module::MtnEDIT[5].clear();
+    D::CUR_CHANNEL = 5;
+    LRC_ASRPCon asr;
+    EXPECT_THROW(asr.open(), platform::NilObjectException);
+    D::CUR_CHANNEL = 16;
+    LRC_LFO2P lfo2;
+    EXPECT_THROW(lfo2.open(), platform::OutOfBoundsException);
+    D::CUR_CHANNEL = -1;
+    EXPECT_THROW(asr.open(), platform::OutOfBoundsException);
+    D::CUR_CHANNEL = 0;
+}
+
 // The panel's scroller runs its height less 19; hidden, the panel leaves the window, and shown
 // again it stays where it was put.
 TEST_F(LayerPages, ThePanelsScrollerFollowsItsHeightAndHidingMovesItOutOfTheWindow)

@@ -6,6 +6,7 @@
 #include "model/PadBlock.h"
 #include "model/PadValueTexts.h"
 #include "platform/ByteBuffer.h"
+#include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -134,7 +135,8 @@ TEST(PadValueTexts, EachSettingSaysItsValue)
 TEST(PadValueTexts, TheProgramShowsItsNumberAndStoredName)
 {
     Declaration_Module::MtnOBJ.clear();
-    EXPECT_EQ(PadsModule::Pad_Labels(104, 12), "12   ");
+    EXPECT_EQ(PadsModule::Pad_Labels(104, 0), "Current Program");
+    EXPECT_THROW(PadsModule::Pad_Labels(104, 12), platform::NilObjectException); // no store yet
     Declaration_Module::MtnOBJ.create();
     ByteBuffer image(30);
     const std::string name = "Grand";
@@ -143,8 +145,9 @@ TEST(PadValueTexts, TheProgramShowsItsNumberAndStoredName)
     Declaration_Module::MtnOBJ->Program[12].DATA = image;
     EXPECT_EQ(PadsModule::Pad_Labels(104, 12), "12   Grand");
     EXPECT_EQ(PadsModule::Pad_Labels(104, 13), "13   ");
-    EXPECT_EQ(PadsModule::Pad_Labels(104, 9000), "9000   ");
-    EXPECT_EQ(PadsModule::Pad_Labels(104, -3), "-3   ");
+    // A number outside the store's IDs has no stored program to name.
+    EXPECT_THROW(PadsModule::Pad_Labels(104, 8192), platform::OutOfBoundsException);
+    EXPECT_THROW(PadsModule::Pad_Labels(104, -3), platform::OutOfBoundsException);
     Declaration_Module::MtnOBJ.clear();
 }
 

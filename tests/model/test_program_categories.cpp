@@ -4,6 +4,7 @@
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/StoredObjectLists.h"
+#include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +27,16 @@ TEST(ProgramCategories, TheLoadedTableAndNothingElse)
             const bool listed = m < subs.size() && s >= 1 && s <= subs[m].size();
             EXPECT_EQ(P::CategoryPrg_S[m][s], listed ? subs[m][s - 1] : std::string()) << m << "/" << s;
         }
-    // A look-up outside the tables reads nothing.
-    EXPECT_EQ(P::categoryMain(-1), "");
-    EXPECT_EQ(P::categoryMain(257), "");
+    // A main category byte past the sub-category table's mains has no sub-category names; any
+    // other look-up outside the tables fails.
     EXPECT_EQ(P::categorySub(31, 1), "");
-    EXPECT_EQ(P::categorySub(7, 257), "");
+    EXPECT_EQ(P::categorySub(255, 0), "");
+    EXPECT_EQ(P::categoryMain(255), "");
+    EXPECT_THROW(P::categoryMain(-1), platform::OutOfBoundsException);
+    EXPECT_THROW(P::categoryMain(257), platform::OutOfBoundsException);
+    EXPECT_THROW(P::categorySub(7, 257), platform::OutOfBoundsException);
+    EXPECT_THROW(P::categorySub(-1, 1), platform::OutOfBoundsException);
+    EXPECT_THROW(P::categorySub(7, -1), platform::OutOfBoundsException);
     EXPECT_EQ(P::categorySub(7, 3), "Bass");
     EXPECT_EQ(P::categorySub(11, 1), "Bass");
 }

@@ -3,12 +3,12 @@
 #include "model/Declaration_Module.h"
 #include "model/Global_Module.h"
 #include "model/MtnProgClass.h"
-#include "model/Program_Banks_Module.h"
 #include "platform/Exceptions.h"
 #include "controls/ColourScheme.h"
 #include "controls/Graphics_Module.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/program/New_ProgramModule.h"
+#include "editors/program/ProgramPageAccess.h"
 #include "tables/ProgramDescriptors.h"
 
 #include <QPainter>
@@ -53,12 +53,10 @@ std::vector<PageEntry> commonList(std::initializer_list<Int> numbers)
 
 void TwoSetPage::open()
 {
-    // A channel without a program buffer reads as the layer's set: failing here would end the
-    // opening of the window that holds the page, which would not open at all.
-    const Int ch = Declaration_Module::CUR_CHANNEL;
-    const bool program = ch >= 0 && ch < Int(Program_Banks_Module::MtnEDIT.size()) &&
-                         Program_Banks_Module::MtnEDIT[static_cast<size_t>(ch)] &&
-                         Program_Banks_Module::MtnEDIT[static_cast<size_t>(ch)]->GlobalsON;
+    // The flag of the current channel's program: a channel outside 0-15 is the out-of-bounds
+    // failure and one without its edit buffer the nil-object failure (the sixteen buffers are
+    // made at start-up, before any window).
+    const bool program = NP::access::editBuffer(Declaration_Module::CUR_CHANNEL).GlobalsON;
     if (takesSetAfterSkin())
         LayerPage::open();
     // A control of the set that does not exist ends the taking of the set there, as any failure

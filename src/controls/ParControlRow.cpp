@@ -391,6 +391,7 @@ void ParControlRow::mouseMoveEvent(QMouseEvent* e)
             drag(x, y);
         return;
     }
+    msX = x;
     const Int index = FindIndex(x);
     if (index >= 0 && index <= NumbOfControls) {
         IndexShown = index;
@@ -414,11 +415,9 @@ void ParControlRow::wheelEvent(QWheelEvent* e)
     e->ignore();
     if (ControlIndex == -1)
         return;
-    // The turn steps the control under the pointer where the wheel turned, not where it last
-    // moved: that place is stale once the row is shown or laid out anew under a resting pointer,
-    // and before the first move it is 0,0; either way the wheel would step a control the musician
-    // is not pointing at.
-    CUR = FindIndex(CanvasSupport::pixelAt(e).x);
+    // The control is the one of the last mouse move (none before the first move: x 0 is in no
+    // control).
+    CUR = FindIndex(msX);
     if (CUR == -1)
         return;
     // A turn right of the last control steps none (Increment leaves a column without a control
@@ -427,6 +426,11 @@ void ParControlRow::wheelEvent(QWheelEvent* e)
         CUR = -1;
         return;
     }
+    // A turn where that control is not (the row shown or laid out anew under a resting pointer
+    // keeps the move of its old place) would change, and send, a send level the musician is not
+    // pointing at: it is refused.
+    if (FindIndex(CanvasSupport::pixelAt(e).x) != CUR)
+        return;
     const int down = CanvasSupport::wheelDown(e);
     const Int dir = Win_Manage_Module::Pref_Control[0];
     if (down < 0)

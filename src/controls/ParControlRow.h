@@ -41,6 +41,7 @@ public:
     Int DownB = 0;
     Int NumbOfControls = 15;
     Int CUR = 0;
+    Int msX = 0; // x of the last mouse move; the wheel takes its control from it
     Int CWidth = 52;
     Int Cwspace = 59;
     Int ParamType = 3;

@@ -447,13 +447,13 @@ void QvrGridBase::Event_MouseDrag(Int x, Int y, bool shift)
     }
 }
 
-bool QvrGridBase::Event_MouseWheel(Int x, Int, Int, Int dy)
+bool QvrGridBase::Event_MouseWheel(Int, Int, Int, Int dy)
 {
     if (!i_ScrollON())
         return true;
-    // Over the strip or the rows where the wheel turned, not where the pointer last moved: that
-    // place is stale once the grid is shown or laid out anew under a resting pointer.
-    if (x > width() - 20) {
+    // The strip or the rows as the last mouse move found them. Either way the turn only scrolls
+    // the list by a row; no value changes.
+    if (msX > width() - 20) {
         if (dy != 0)
             Increase_n(dy < 0 ? -1 : 1);
         return true;

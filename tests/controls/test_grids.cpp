@@ -290,14 +290,15 @@ TEST_F(ListGrid, ASidewaysTurnOverTheRowsForgetsThePressPlace)
     EXPECT_EQ(host.doubles, 0);
     EXPECT_EQ(host.changed.size(), 2u) << "the press after the turn is a first press";
     // Over the strip such a turn does nothing at all.
+    hover(&grid, QPoint(355, rowY(2)));
     const Int value = grid.Value;
     EXPECT_TRUE(grid.Event_MouseWheel(355, rowY(2), 5, 0));
     EXPECT_EQ(grid.Value, value);
 }
 
-// A turn over the strip steps the strip wherever the pointer last moved: at the bottom it stops at
-// the strip's end, after a hover over the rows as with none.
-TEST_F(ListGrid, AWheelTurnOverTheStripStepsTheStripWhereverThePointerLastMoved)
+// The turn scrolls by the strip or by the rows as the last move found the pointer, not where the
+// wheel turns: at the bottom the strip stops at its end, while the rows go one row further.
+TEST_F(ListGrid, AWheelTurnScrollsByThePlaceOfTheLastMove)
 {
     grid.DrawMe();
     press(&grid, QPoint(355, 60));
@@ -306,7 +307,12 @@ TEST_F(ListGrid, AWheelTurnOverTheStripStepsTheStripWhereverThePointerLastMoved)
     ASSERT_EQ(grid.IndexTop, 8171);
     hover(&grid, QPoint(60, rowY(2)));
     wheel(&grid, QPoint(355, rowY(2)), true);
-    EXPECT_EQ(grid.IndexTop, 8171);
+    EXPECT_EQ(grid.IndexTop, 8172) << "a turn over the strip after a move over the rows";
+    EXPECT_EQ(grid.Value, 8171);
+    wheel(&grid, QPoint(60, rowY(2)), false);
+    hover(&grid, QPoint(355, rowY(2)));
+    wheel(&grid, QPoint(60, rowY(2)), true);
+    EXPECT_EQ(grid.IndexTop, 8171) << "a turn over the rows after a move over the strip";
     EXPECT_EQ(grid.Value, 8171);
 }
 

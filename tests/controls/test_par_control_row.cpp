@@ -194,20 +194,20 @@ TEST_F(Row, RotaryDragOnALevelControlHoldsItsTop)
     ctl::release(row, 10, 53);
 }
 
-TEST_F(Row, MovesShowTheControlAndTheWheelWhereItTurnsAndKeysStepIt)
+TEST_F(Row, MovesShowTheControlAndTheWheelStepsTheLastMovedOverAndKeysStepIt)
 {
+    row.SetValue(1, 10);
+    row.mValue[1] = 10;
+    // The wheel steps the control of the last move, and only with the pointer still on it.
+    ctl::wheel(row, 67, 50, true);
+    EXPECT_TRUE(changed.empty()) << "no move before";
     ctl::hover(row, 67, 50);
     ctl::hover(row, 67, 51);
     EXPECT_EQ(shown, (std::vector<long long>{1, 1}));
-    row.SetValue(1, 10);
-    row.mValue[1] = 10;
-    // The wheel steps the control under it where it turns, not the one under the last move.
     ctl::wheel(row, 500, 50, true);
-    ASSERT_FALSE(changed.empty());
-    EXPECT_EQ(changed.back().first, 8) << "a turn over control 8 after a hover over control 1";
-    const size_t stepped = changed.size();
+    EXPECT_TRUE(changed.empty()) << "a turn over control 8 after a move over control 1";
     ctl::wheel(row, 62, 50, true);
-    EXPECT_EQ(changed.size(), stepped) << "a turn between two controls steps nothing";
+    EXPECT_TRUE(changed.empty()) << "a turn between two controls after a move over control 1";
     ctl::wheel(row, 67, 50, true);
     EXPECT_EQ(changed.back(), (std::pair<long long, long long>{1, 11}));
     ctl::press(row, 67, 50);

@@ -111,14 +111,20 @@ void FXHostPage::mousePressEvent(QMouseEvent* event)
         MOD_Changed(c->xIndex, c->mValue);
 }
 
+void FXHostPage::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(pressedControl() && (event->buttons() & Qt::LeftButton))) {
+        const QPoint pos = CanvasSupport::pixelAt(event).point();
+        msX = pos.x();
+        msY = pos.y();
+    }
+    ControlHost::mouseMoveEvent(event);
+}
+
 void FXHostPage::wheelEvent(QWheelEvent* event)
 {
-    // The turn steps the control under the pointer where the wheel turned, not where it last
-    // moved: that place is stale once a window opens or the page is laid out anew under a resting
-    // pointer, and before the first move it is 0,0; either way the wheel would step a control the
-    // musician is not pointing at.
-    const QPoint pos = CanvasSupport::pixelAt(event).point();
-    const Int index = FindControl(pos.x(), pos.y());
+    // The control is the one under the last mouse move.
+    const Int index = FindControl(msX, msY);
     const bool excluded = std::find(noWheel_.begin(), noWheel_.end(), index) != noWheel_.end();
     const int dy = event->angleDelta().y();
     QvrVirPRGCont* c = index >= 0 ? New_FXModule::functionControl(index) : nullptr;
@@ -126,8 +132,16 @@ void FXHostPage::wheelEvent(QWheelEvent* event)
         event->setAccepted(excluded || (index < 0 && wheelOutsideUsed_));
         return;
     }
+    // A turn where that control is not (the page shown, or a window opened or closed, under a
+    // resting pointer keeps the move of its old place) would change, and send, a value the
+    // musician is not pointing at: it is refused.
+    const QPoint pos = CanvasSupport::pixelAt(event).point();
+    if (FindControl(pos.x(), pos.y()) != index) {
+        event->setAccepted(wheelOutsideUsed_);
+        return;
+    }
     const Int delta = dy < 0 ? 1 : -1;
-    c->EH_MouseWheel(channel(), layer(), pos.x(), pos.y(), delta);
+    c->EH_MouseWheel(channel(), layer(), msX, msY, delta);
     controlHandled(c);
     event->accept();
 }

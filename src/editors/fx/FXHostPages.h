@@ -46,11 +46,13 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
     std::vector<Int> CntP;
+    Int msX = 0, msY = 0; // the last mouse move; the wheel acts there
 
 private:
     void makeSkin();

@@ -428,6 +428,8 @@ void FXMODCon::mouseMoveEvent(QMouseEvent* event)
         }
         return;
     }
+    msX = x;
+    msY = y;
     const Int n = FindControl(x, y);
     if (n < 0)
         controls::ACT_READY = false;
@@ -448,18 +450,20 @@ void FXMODCon::mouseReleaseEvent(QMouseEvent* event)
 void FXMODCon::wheelEvent(QWheelEvent* event)
 {
     event->accept();
-    // The turn steps the control under the pointer where the wheel turned, not where it last
-    // moved: that place is stale once a window opens or the page is laid out anew under a resting
-    // pointer, and before the first move it is 0,0; either way the wheel would step a control the
-    // musician is not pointing at.
-    const QPoint pos = CanvasSupport::pixelAt(event).point();
-    const Int n = FindControl(pos.x(), pos.y());
+    // The control is the one under the last mouse move.
+    const Int n = FindControl(msX, msY);
     const int dy = event->angleDelta().y();
     if (n < 0 || dy == 0)
+        return;
+    // A turn where that control is not (the rows scrolled, or a window opened or closed, under a
+    // resting pointer keeps the move of its old place) would change, and send, a modulation the
+    // musician is not pointing at: it is refused.
+    const QPoint pos = CanvasSupport::pixelAt(event).point();
+    if (FindControl(pos.x(), pos.y()) != n)
         return;
     QvrVirFXMCont* c = cell(n);
     if (c->CntType == 0)
         return;
-    c->EH_MouseWheel(0, 0, pos.x(), pos.y() - TopCnt, dy < 0 ? 1 : -1);
+    c->EH_MouseWheel(0, 0, msX, msY - TopCnt, dy < 0 ? 1 : -1);
     Par_SetValueFXM(n, true);
 }

@@ -65,6 +65,7 @@ public:
     RenameContainer* RenameCon = nullptr;
     LscrollClass* ScrollMe = nullptr;
     Int Cur_Cnt = -1, Cur_CC = -1, Cur_MP = -1;
+    Int msX = 0, msY = 0; // the last mouse move, in page coordinates; the wheel acts there
 
     // The back buffer as the last paint left it.
     const QImage& backBuffer() const { return BUFF; }

@@ -268,6 +268,8 @@ void FunWinCon::mouseMoveEvent(QMouseEvent* event)
         }
         return;
     }
+    msX = pos.x();
+    msY = pos.y();
     const Int n = FindControl(pos.x(), pos.y());
     QvrVirPRGCont* c = n >= 0 ? controlOf(n) : nullptr;
     if (!c)
@@ -292,21 +294,25 @@ void FunWinCon::mouseReleaseEvent(QMouseEvent* event)
 void FunWinCon::wheelEvent(QWheelEvent* event)
 {
     catchUp();
-    // The turn steps the control under the pointer where the wheel turned, not where it last
-    // moved: that place is stale once a window opens or the page is laid out anew under a resting
-    // pointer, and before the first move it is 0,0; either way the wheel would step a control the
-    // musician is not pointing at.
-    const QPoint pos = CanvasSupport::pixelAt(event).point();
+    // The control is the one under the last mouse move.
     const int dy = event->angleDelta().y();
-    const Int n = FindControl(pos.x(), pos.y());
+    const Int n = FindControl(msX, msY);
     QvrVirPRGCont* c = n >= 0 ? controlOf(n) : nullptr;
     if (!c || dy == 0) {
+        event->ignore();
+        return;
+    }
+    // A turn where that control is not (the page switched between its layer and program sets, or
+    // scrolled or a window opened, under a resting pointer keeps the move of its old place) would
+    // change, and send, a function the musician is not pointing at: it is refused.
+    const QPoint pos = CanvasSupport::pixelAt(event).point();
+    if (FindControl(pos.x(), pos.y()) != n) {
         event->ignore();
         return;
     }
     // Used up whatever the control answers: an operator that stepped its value answers "not
     // handled", and the window behind would then scroll its column under the same turn.
     event->accept();
-    c->EH_MouseWheel(channel(), layer(), pos.x(), pos.y(), dy < 0 ? 1 : -1);
+    c->EH_MouseWheel(channel(), layer(), msX, msY, dy < 0 ? 1 : -1);
     controlHandled(c);
 }

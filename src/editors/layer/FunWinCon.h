@@ -60,6 +60,7 @@ public:
     bool programSet() const { return programSet_; }
 
     Int Cur_Cnt = -1;
+    Int msX = 0, msY = 0; // the last mouse move; the wheel acts there
 
 protected:
     // The page draws only its skin and its controls: a whole repaint lays again what changed.

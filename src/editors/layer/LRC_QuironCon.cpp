@@ -344,6 +344,8 @@ void LRC_QuironCon::mouseMoveEvent(QMouseEvent* event)
         }
         return;
     }
+    msX = pos.x();
+    msY = pos.y();
     const Int n = FindControl(pos.x(), pos.y());
     if (n < 0)
         controls::ACT_READY = false;
@@ -367,14 +369,18 @@ void LRC_QuironCon::mouseReleaseEvent(QMouseEvent* event)
 void LRC_QuironCon::wheelEvent(QWheelEvent* event)
 {
     catchUp();
-    // The turn steps the control under the pointer where the wheel turned, not where it last
-    // moved: that place is stale once a window opens or the page is laid out anew under a resting
-    // pointer, and before the first move it is 0,0; either way the wheel would step a control the
-    // musician is not pointing at.
-    const QPoint pos = CanvasSupport::pixelAt(event).point();
+    // The control is the one under the last mouse move.
     const int dy = event->angleDelta().y();
-    const Int n = FindControl(pos.x(), pos.y());
+    const Int n = FindControl(msX, msY);
     if (n < 0 || dy == 0) {
+        event->ignore();
+        return;
+    }
+    // A turn where that control is not (the blocks shown anew for another algorithm, or the page
+    // scrolled or a window opened, under a resting pointer keeps the move of its old place) would
+    // change, and send, a block value the musician is not pointing at: it is refused.
+    const QPoint pos = CanvasSupport::pixelAt(event).point();
+    if (FindControl(pos.x(), pos.y()) != n) {
         event->ignore();
         return;
     }
@@ -383,6 +389,6 @@ void LRC_QuironCon::wheelEvent(QWheelEvent* event)
     if (isSourceBox(n))
         return;
     QvrVirPRGCont* c = hostedControl(n);
-    c->EH_MouseWheel(channel(), layer(), pos.x(), pos.y(), dy < 0 ? 1 : -1);
+    c->EH_MouseWheel(channel(), layer(), msX, msY, dy < 0 ? 1 : -1);
     controlHandled(c);
 }

@@ -49,6 +49,7 @@ public:
     const std::string& labelText(int block) const { return mainCaption_[static_cast<std::size_t>(block)]; }
     bool fieldInUse(int block, int field) const;
     Int Cur_Cnt = -1;
+    Int msX = 0, msY = 0; // the last mouse move; the wheel acts there
     int Cur_CC = -1;
 
     // Geometry of the block labels and badges.

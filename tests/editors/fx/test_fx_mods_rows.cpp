@@ -168,7 +168,7 @@ TEST_F(FXModsRows, ARowShowsTheLastEntryOfTheControllersThatDriveIt)
     EXPECT_FALSE(page.InfoON[0]);
 }
 
-TEST_F(FXModsRows, HitsAreStrictAtEveryScrollPositionAndTheWheelWorksWhereItTurns)
+TEST_F(FXModsRows, HitsAreStrictAtEveryScrollPositionAndTheWheelWorksAtTheLastMove)
 {
     FXMODWin& w = open();
     FXMODCon& page = *w.FXMOD;
@@ -182,20 +182,22 @@ TEST_F(FXModsRows, HitsAreStrictAtEveryScrollPositionAndTheWheelWorksWhereItTurn
     EXPECT_EQ(page.FindControl(17, 25), 1);
     page.SetTop(0);
 
-    // The wheel steps the control under it where it turns, not where the pointer last moved: the
-    // depth knob with no move before; nothing after a hover over the knob and a turn off it; the
-    // knob after a hover off it and a turn over it.
+    // The wheel steps the control under the last move, and only with the pointer still on it:
+    // nothing with no move before; nothing after a hover off the knob and a turn over it, nor
+    // after a hover over the knob and a turn off it; the knob after a hover and a turn over it.
     const QPoint knob(348 + 35, 10 + 35), off(5, 5);
     ASSERT_EQ(page.FindControl(off.x(), off.y()), -1);
     const Int before = New_FXModule::QVR_FXM[120];
     controltest::wheel(w.FXMOD, knob, true);
-    EXPECT_EQ(New_FXModule::QVR_FXM[120], before + 1) << "no move before";
+    EXPECT_EQ(New_FXModule::QVR_FXM[120], before) << "no move before";
+    controltest::hover(w.FXMOD, off);
+    controltest::wheel(w.FXMOD, knob, true);
+    EXPECT_EQ(New_FXModule::QVR_FXM[120], before) << "a turn over the knob after a hover off it";
     controltest::hover(w.FXMOD, knob);
     controltest::wheel(w.FXMOD, off, true);
-    EXPECT_EQ(New_FXModule::QVR_FXM[120], before + 1) << "a turn off the knob";
-    controltest::hover(w.FXMOD, off);
-    controltest::wheel(w.FXMOD, knob, false);
-    EXPECT_EQ(New_FXModule::QVR_FXM[120], before) << "a turn over the knob after a hover off it";
+    EXPECT_EQ(New_FXModule::QVR_FXM[120], before) << "a turn off the knob after a hover over it";
+    controltest::wheel(w.FXMOD, knob, true);
+    EXPECT_EQ(New_FXModule::QVR_FXM[120], before + 1) << "a turn over the knob after a hover over it";
     // Over a selector it does nothing.
     controltest::hover(w.FXMOD, QPoint(100, 36));
     controltest::wheel(w.FXMOD, QPoint(100, 36), true);
@@ -219,6 +221,9 @@ TEST_F(FXModsRows, FunctionPagesKeepTheWheelFromSourcesAndAskForTheChainOnEveryP
     FXMODWin& w = open();
     w.Arrange(FXMODWin::kFunctions);
     FXFunCon& fun = *w.FXFUN;
+    // Before any move the wheel steps nothing.
+    controltest::wheel(&fun, QPoint(500, 30), false);
+    EXPECT_EQ(table->values[120], 3) << "no move before";
     // The wheel over an input panel leaves it; over a function type it steps it.
     controltest::hover(&fun, QPoint(200, 30));
     controltest::wheel(&fun, QPoint(200, 30), true);
@@ -226,14 +231,17 @@ TEST_F(FXModsRows, FunctionPagesKeepTheWheelFromSourcesAndAskForTheChainOnEveryP
     controltest::hover(&fun, QPoint(500, 30));
     controltest::wheel(&fun, QPoint(500, 30), true);
     EXPECT_EQ(table->values[120], 4);
-    // It steps what lies under it where it turns, not where the pointer last moved.
+    // It steps what lay under the last move, and only with the pointer still on it.
     const QPoint off(5, 5);
     ASSERT_EQ(fun.FindControl(off.x(), off.y()), -1);
     controltest::wheel(&fun, off, true);
     EXPECT_EQ(table->values[120], 4) << "a turn off every control after a hover over the type";
     controltest::hover(&fun, off);
     controltest::wheel(&fun, QPoint(500, 30), false);
-    EXPECT_EQ(table->values[120], 3) << "a turn over the type after a hover off it";
+    EXPECT_EQ(table->values[120], 4) << "a turn over the type after a hover off it";
+    controltest::hover(&fun, QPoint(500, 30));
+    controltest::wheel(&fun, QPoint(500, 30), false);
+    EXPECT_EQ(table->values[120], 3) << "a turn over the type after a hover over it";
     // A dismissed value menu changes nothing and asks for the chain all the same; so does a
     // contextual click, which opens no menu; a choice asks too. Each press has its own request,
     // 0.1 s after the one before.

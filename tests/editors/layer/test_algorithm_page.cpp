@@ -360,10 +360,11 @@ TEST_F(AlgorithmPage, EditOfABlockKnobReachesCacheEditBufferAndInstrument)
     EXPECT_FALSE(sim.parameterMessages.empty());
 }
 
-// The wheel steps the control under it where it turns, not the one under the last move: a knob
-// with no move before; after a hover over the knob, a turn over a source box steps nothing (the
-// box is left alone); after a hover over the box, a turn over the knob steps the knob.
-TEST_F(AlgorithmPage, WheelActsWhereItTurnsNotAtTheLastHoverAndLeavesSourceBoxesAlone)
+// The wheel steps the control under the last move, and only with the pointer still on it: with no
+// move before nothing steps; after a hover over the knob a turn over a source box, and after a
+// hover over the box a turn over the knob, step nothing; a turn over the knob after a hover over
+// it steps it, one over the box after a hover over it leaves the box alone.
+TEST_F(AlgorithmPage, WheelActsAtTheLastHoverOnlyWhileThePointerIsThereAndLeavesSourceBoxesAlone)
 {
     AlgBlockEdit::install();
     box(0)[1][4] = 3;
@@ -371,16 +372,20 @@ TEST_F(AlgorithmPage, WheelActsWhereItTurnsNotAtTheLastHoverAndLeavesSourceBoxes
     show(0, {72, 72, 72, 72});
     testsupport::HostDriver drive(*page);
     drive.wheel(layerControl(400), 10, 10, 1);
-    const Int stepped = layerControl(400).mValue;
-    EXPECT_NE(stepped, 20) << "no move before: the knob under the turn steps";
+    EXPECT_EQ(layerControl(400).mValue, 20) << "no move before";
     drive.hoverAt(centre(400));
     drive.wheel(layerControl(404), 10, 10, 1);
-    EXPECT_EQ(layerControl(404).mValue, 3) << "the source box under the turn is left alone";
-    EXPECT_EQ(layerControl(400).mValue, stepped) << "the knob under the last move is not stepped";
-    EXPECT_TRUE(starting("MOD").empty());
+    EXPECT_EQ(layerControl(404).mValue, 3) << "a turn over the source box after a hover over the knob";
+    EXPECT_EQ(layerControl(400).mValue, 20) << "a turn over the source box after a hover over the knob";
     drive.hoverAt(centre(404));
-    drive.wheel(layerControl(400), 10, 10, -1);
-    EXPECT_EQ(layerControl(400).mValue, 20) << "the knob under the turn steps after a hover elsewhere";
+    drive.wheel(layerControl(400), 10, 10, 1);
+    EXPECT_EQ(layerControl(400).mValue, 20) << "a turn over the knob after a hover over the box";
+    drive.wheel(layerControl(404), 10, 10, 1);
+    EXPECT_EQ(layerControl(404).mValue, 3) << "the source box is left alone";
+    EXPECT_TRUE(starting("MOD").empty());
+    drive.hoverAt(centre(400));
+    drive.wheel(layerControl(400), 10, 10, 1);
+    EXPECT_NE(layerControl(400).mValue, 20) << "a turn over the knob after a hover over it";
     // Moving over no control clears the key target.
     controls::ACT_READY = true;
     drive.hoverAt(QPoint(2, 2));

@@ -128,10 +128,11 @@ TEST_F(FunctionPage, PressOnFunctionTwoInputGoesToTheLayerOrProgramControl)
     EXPECT_EQ(page->Cur_Cnt, 68);
 }
 
-// The wheel steps the control under it where it turns, not the one under the last move: with no
-// move before, a turn over a function steps it (and sends it); after a hover over it, a turn over
-// no control steps nothing; after a hover over no control, a turn over it steps it.
-TEST_F(FunctionPage, WheelActsOnTheControlUnderTheTurnNotTheLastMove)
+// The wheel steps the control under the last move, and only with the pointer still on it: with no
+// move before nothing steps; after a hover over no control a turn over a function, and after a
+// hover over it a turn over no control, step nothing; a turn over it after a hover over it steps
+// it (and sends it).
+TEST_F(FunctionPage, WheelActsOnTheControlOfTheLastMoveOnlyWhileThePointerIsOnIt)
 {
     open(false);
     PRG_LAY[4][2][120] = 5;
@@ -141,15 +142,16 @@ TEST_F(FunctionPage, WheelActsOnTheControlUnderTheTurnNotTheLastMove)
     const QPoint off(2, 2);
     ASSERT_EQ(page->FindControl(off.x(), off.y()), -1);
     drive.wheel(fn, 10, 9, 1);
-    EXPECT_EQ(std::abs(PRG_LAY[4][2][120] - 5), 1) << "no move before: the function under the turn steps";
-    EXPECT_TRUE(has("LAY 4/2/120=" + str(PRG_LAY[4][2][120])));
-    const Int stepped = PRG_LAY[4][2][120];
+    EXPECT_EQ(PRG_LAY[4][2][120], 5) << "no move before";
+    drive.hoverAt(off);
+    drive.wheel(fn, 10, 9, 1);
+    EXPECT_EQ(PRG_LAY[4][2][120], 5) << "a turn over the function after a hover over no control";
     drive.hover(fn, 10, 9);
     drive.wheel(fn, off.x() - int(fn.Left), off.y() - int(fn.Top), 1);
-    EXPECT_EQ(PRG_LAY[4][2][120], stepped) << "a turn over no control steps nothing";
-    drive.hoverAt(off);
-    drive.wheel(fn, 10, 9, -1);
-    EXPECT_EQ(PRG_LAY[4][2][120], 5) << "the function under the turn steps after a hover elsewhere";
+    EXPECT_EQ(PRG_LAY[4][2][120], 5) << "a turn over no control after a hover over the function";
+    drive.wheel(fn, 10, 9, 1);
+    EXPECT_EQ(std::abs(PRG_LAY[4][2][120] - 5), 1) << "a turn over the function after a hover over it";
+    EXPECT_TRUE(has("LAY 4/2/120=" + str(PRG_LAY[4][2][120])));
 }
 
 TEST_F(FunctionPage, SlidersWriteTheInputUnderThemLayerOrProgramLevel)

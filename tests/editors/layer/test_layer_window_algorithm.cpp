@@ -18,6 +18,7 @@
 #include "support/JourneyHelpers.h"
 #include "support/HostDriver.h"
 #include "editors/layer/AlgBlockEdit.h"
+#include "editors/layer/FunWinCon.h"
 #include "model/Win_Manage_Module.h"
 #include "tables/LayerBoundsModule.h"
 
@@ -206,4 +207,45 @@ TEST_F(LayerWindowBlockPage, ABlockKnobIsDrawnByThePagesRepaintOfItsValueAlone)
     drive.release(*knob, cx, cy - 1);
     EXPECT_EQ(page.drawings(), drawn + road) << "the release";
     asDrawnWhole("the drag");
+}
+
+// A function turned or stepped by a key on the FUNCTIONS page is drawn by the page's repaint of
+// the layer value alone (the layer window routes it back): the page draws nothing of its own
+// after the turn or the key, and then looks as drawn whole from the values.
+TEST_F(LayerWindowBlockPage, AFunctionIsDrawnByThePagesRepaintOfItsValueAlone)
+{
+    LAYR& w = openWindow(0, false);
+    New_ProgramModule::installDomains();
+    Win_Manage_Module::Pref_Control[0] = 1; // a step of one a notch
+    w.resize(1024, 740);
+    for (Int i = 0; i < 3; ++i)
+        if (w.ButF(i) && w.ButF(i)->caption() == QLatin1String("FUNCTIONS"))
+            clickButton(*w.ButF(i));
+    QApplication::processEvents();
+    FunWinCon& page = *w.functionsPage;
+    ASSERT_FALSE(page.visibleRegion().isEmpty()) << "the page is in sight";
+    QvrVirPRGCont* function = New_ProgramModule::QVRLAY(120);
+    const Int ch = Declaration_Module::CUR_CHANNEL;
+    auto value = [&] { return New_ProgramModule::PRG_LAY[std::size_t(ch)][0][120]; };
+    int drawn = page.drawings();
+    function->PutValue(ch, 0, value() + 1);
+    const int road = page.drawings() - drawn;
+    ASSERT_GT(road, 0) << "the road back to the page draws the new value";
+
+    testsupport::HostDriver drive(page);
+    const int cx = int(function->width / 2), cy = int(function->Height / 2);
+    drive.hover(*function, cx, cy);
+    drawn = page.drawings();
+    Int before = value();
+    drive.wheel(*function, cx, cy, -1);
+    ASSERT_NE(value(), before) << "the turn stepped the value";
+    EXPECT_EQ(page.drawings(), drawn + road) << "the wheel";
+    drawn = page.drawings();
+    before = value();
+    drive.key(Qt::Key_Up);
+    ASSERT_NE(value(), before) << "the key stepped the value";
+    EXPECT_EQ(page.drawings(), drawn + road) << "the key";
+    const QImage shown = page.backBuffer().copy();
+    page.repaintAll();
+    EXPECT_EQ(page.backBuffer(), shown);
 }

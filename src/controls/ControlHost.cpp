@@ -676,7 +676,7 @@ void ControlHost::keyPressEvent(QKeyEvent* event)
         return;
     }
     target->EH_KeyDown(channel(), layer(), std::string(1, code));
-    controlHandled(target);
+    inputHandled(target, Forwarded::Key, true);
     event->accept();
 }
 

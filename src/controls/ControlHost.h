@@ -8,7 +8,7 @@
 // Height, visible controls only; where controls overlap the one listed first takes the point,
 // while the one listed last is drawn on top), forwards press / drag / release, wheel, hover, keys
 // and focus to the control concerned with the host's channel and layer. What it draws after a
-// forwarded press, drag, release or wheel turn is the page's choice (setInputDrawing): by default
+// forwarded press, drag, release, wheel turn or key is the page's choice (setInputDrawing): by default
 // the control's picture is fetched and copied again after each; a page whose value changes come
 // back through its own repaint of the control draws nothing after them, and at most copies, after
 // a press, the picture a pressed LED or button left itself. A page subclass adds only its control
@@ -81,14 +81,14 @@ public:
     // A panel whose pressed control takes no focus (no focus call, no frame); on by default.
     void setFramesFocus(bool on) { framesFocus_ = on; }
 
-    // What the host draws itself after it forwarded a press, drag, release or wheel turn.
+    // What the host draws itself after it forwarded a press, drag, release, wheel turn or key.
     enum class InputDrawing {
         // The control's picture fetched again (f_ImageX) and copied after each of them.
         EveryEvent,
         // After a press an LED or a button took: its picture copied as the press left it (the
-        // pressed face), not fetched again. Nothing after a drag, a release or a wheel turn, nor
-        // after a press of any other kind: a value the control changed comes back through the
-        // page's repaint of that control.
+        // pressed face), not fetched again. Nothing after a drag, a release, a wheel turn or a
+        // key, nor after a press of any other kind: a value the control changed comes back
+        // through the page's repaint of that control.
         PressedLedOrButton,
         // Nothing after any of them.
         Nothing,
@@ -145,12 +145,12 @@ protected:
     void catchUp() const;
     // Draws the whole back buffer now, in sight or not; refresh: and shows what changed.
     void paintWhole(bool refresh = true);
-    // Called after a control handled a forwarded key or lost the focus; default: repaint that
-    // control. Also after a press, drag, release or wheel turn while the page draws after every
-    // event (InputDrawing::EveryEvent).
+    // Called after a control lost the focus; default: repaint that control. Also after a press,
+    // drag, release, wheel turn or key while the page draws after every event
+    // (InputDrawing::EveryEvent).
     virtual void controlHandled(QvrVirPRGCont* control);
     // The events whose drawing the page chooses.
-    enum class Forwarded { Press, Drag, Release, Wheel };
+    enum class Forwarded { Press, Drag, Release, Wheel, Key };
     // Called after a control handled one of them; taken: the press was taken (true for the
     // others). Draws what setInputDrawing chose.
     virtual void inputHandled(QvrVirPRGCont* control, Forwarded event, bool taken);

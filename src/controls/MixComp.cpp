@@ -372,6 +372,20 @@ void MixComp::mousePressEvent(QMouseEvent* event)
     ControlHost::mousePressEvent(event);
 }
 
+void MixComp::inputHandled(QvrVirPRGCont* control, Forwarded event, bool taken)
+{
+    if (event != Forwarded::Press && event != Forwarded::Release)
+        return;
+    if (event == Forwarded::Press && !taken)
+        return;
+    // Drawn only where the press or the release changed what the control shows and nothing drew
+    // it yet: a toggle's release has drawn the new value, its pressed look gone, already.
+    const int c = static_cast<int>(control->xIndex);
+    if (c < 0 || c >= kControls || drawnLooks_[static_cast<std::size_t>(c)] == lookOf(c))
+        return;
+    controlHandled(control);
+}
+
 void MixComp::controlHandled(QvrVirPRGCont* control)
 {
     const QRect r = drawRect(static_cast<int>(control->xIndex));

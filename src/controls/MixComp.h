@@ -123,6 +123,10 @@ protected:
     void paintBackground(QPainter& painter) override;
     void paintOverlay(QPainter& painter) override;
     void controlHandled(QvrVirPRGCont* control) override;
+    // A press draws the pressed look of a switch, PRE/POST button or chain box, and a release
+    // takes it away; a drag, a wheel turn or a key draws nothing here: the value comes back
+    // through ValueChanged_Hesta, which draws it.
+    void inputHandled(QvrVirPRGCont* control, Forwarded event, bool taken) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:

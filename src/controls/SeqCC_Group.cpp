@@ -15,6 +15,10 @@ SeqCC_Group::SeqCC_Group(QWidget* parent, Int index) : ControlHost(parent), inde
     // The panel takes no focus and frames no control: the window keeps the keys.
     setFocusPolicy(Qt::NoFocus);
     setFramesFocus(false);
+    // A value a control changes comes back through the window's repaint of it
+    // (Par_SetValbyOffs): the panel draws nothing of its own after a press, drag, release or
+    // wheel turn.
+    setInputDrawing(InputDrawing::Nothing);
     CCSControls::Initialize_CCS();
     std::vector<QvrVirPRGCont*> list;
     if (index_ < 4) {

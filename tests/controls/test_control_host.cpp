@@ -453,3 +453,25 @@ TEST_F(ControlHostTest, AButtonReleasedAwayFromItselfShowsItsReleasedFace)
     EXPECT_EQ(button.mValue, 0);
     EXPECT_EQ(host.backBuffer().copy(700, 300, int(button.width), int(button.Height)), released);
 }
+
+// An arrow key steps the control under the pointer; on a page whose values come back through its
+// own repaint of a control the host draws nothing after it, as after a wheel turn, while a page
+// that draws after every event draws the control once.
+TEST_F(ControlHostTest, AnArrowKeyIsDrawnByThePageOnlyWhereItDrawsAfterEveryEvent)
+{
+    host.setFramesFocus(false); // the focus frame apart
+    QvrVirPRGCont& slider = add(vSliderRow(709, 200, 10));
+    page->set(Source::PRG_LAY, 3, 2, 41, 20);
+    host.repaintAll();
+    for (auto drawing : {ControlHost::InputDrawing::PressedLedOrButton, ControlHost::InputDrawing::Nothing,
+                         ControlHost::InputDrawing::EveryEvent}) {
+        host.setInputDrawing(drawing);
+        drive.hover(slider, 30, 40);
+        const int drawn = host.drawings();
+        const int64_t before = slider.mValue;
+        drive.key(Qt::Key_Up);
+        EXPECT_NE(slider.mValue, before) << "the key stepped the value";
+        EXPECT_EQ(host.drawings(), drawn + (drawing == ControlHost::InputDrawing::EveryEvent ? 1 : 0))
+            << int(drawing);
+    }
+}

@@ -483,3 +483,50 @@ TEST_F(Strip, ValuesDeliveredAgainAfterOneChangedDrawNothing)
         s.ValueChanged_Hesta(c, c == 4 ? 31 : c == 8 ? 78 : v);
     EXPECT_EQ(s.drawings(), before);
 }
+
+// A knob dragged or turned is drawn once for each value, by the delivery of the value; its press
+// and release draw nothing. A switch's press draws its pressed look, and its release the toggled
+// value (the pressed look gone) once; a switch released away draws its look again once.
+TEST_F(Strip, EachInputIsDrawnOnceByWhatItChangesOnTheStrip)
+{
+    const Int kept = Win_Manage_Module::Pref_Control[0];
+    Win_Manage_Module::Pref_Control[0] = 1;
+    s.Par_mValue[4] = 999;
+    s.ValueChanged_Hesta(4, 50);
+    s.repaintAll();
+    testsupport::HostDriver drive(s);
+    auto asDrawnWhole = [&](const char* what) {
+        const QImage shown = s.backBuffer().copy();
+        s.repaintAll();
+        EXPECT_EQ(s.backBuffer(), shown) << what;
+    };
+    int drawn = s.drawings();
+    drive.press(s.control(4), 20, 30);
+    EXPECT_EQ(s.drawings(), drawn) << "the knob's press";
+    drive.drag(s.control(4), 20, 25);
+    ASSERT_EQ(s.Par_Value[4], 55);
+    EXPECT_EQ(s.drawings(), drawn + 1) << "the knob's drag";
+    drive.release(s.control(4), 20, 25);
+    EXPECT_EQ(s.drawings(), drawn + 1) << "the knob's release";
+    asDrawnWhole("the knob's drag");
+    drawn = s.drawings();
+    drive.wheel(s.control(4), 10, 10, -1);
+    ASSERT_EQ(s.Par_Value[4], 56);
+    EXPECT_EQ(s.drawings(), drawn + 1) << "the knob's turn";
+    asDrawnWhole("the knob's turn");
+
+    drawn = s.drawings();
+    const Int led = s.Par_Value[0];
+    drive.press(s.control(0), 5, 5);
+    EXPECT_EQ(s.drawings(), drawn + 1) << "the LED's press";
+    drive.release(s.control(0), 5, 5);
+    ASSERT_NE(s.Par_Value[0], led);
+    EXPECT_EQ(s.drawings(), drawn + 2) << "the LED's release";
+    asDrawnWhole("the LED");
+    drawn = s.drawings();
+    drive.press(s.control(6), 5, 5);
+    drive.release(s.control(11), 10, 10);
+    EXPECT_EQ(s.drawings(), drawn + 2) << "the PRE/POST button released away";
+    asDrawnWhole("the PRE/POST button released away");
+    Win_Manage_Module::Pref_Control[0] = kept;
+}

@@ -1351,3 +1351,59 @@ TEST_F(OrganWindowPictures, EveryControlShowsItsValueAfterDragsAsAFreshWindowSho
     });
     EXPECT_EQ(differing, std::vector<std::string>{});
 }
+
+// A control turned or stepped by a key on any host of the organ window is drawn by the window's
+// repaint of its value alone: the host draws nothing of its own after the turn or the key, and
+// then looks as laid again whole.
+TEST_F(OrganWindow, AControlTurnedOnEveryHostIsDrawnByTheRepaintOfItsValueAlone)
+{
+    ZuvWin::install(); // the program pages' repaints lead into the window
+    ZuvWin& w = ZuvWin::instance();
+    w.resize(1100, 2000);
+    w.show();
+    D::ZuvWin_win = true;
+    ASSERT_TRUE(testsupport::settle());
+    Win_Manage_Module::Pref_Control[0] = 1;
+    std::vector<ControlHost*> hosts;
+    for (organpanels::OrganPanel* panel : testsupport::childrenOfType<organpanels::OrganPanel>(w))
+        hosts.push_back(panel);
+    hosts.push_back(w.LRC_Fun);
+    int tried = 0;
+    for (std::size_t i = 0; i < hosts.size(); ++i) {
+        ControlHost& host = *hosts[i];
+        if (host.visibleRegion().isEmpty())
+            continue; // scrolled out of the window's column
+        for (QvrVirPRGCont* c : host.controls()) {
+            Int* value = cachedValue(*c);
+            if (!value || !c->Visible || c->ParamType == 567 || c->CntType == 0)
+                continue;
+            *value = chosenValue(*c);
+            host.repaintAll();
+            const int start = host.drawings();
+            c->PutValue(D::CUR_CHANNEL, 0, *value + 1);
+            const int road = host.drawings() - start;
+            if (road == 0)
+                continue; // a value this host does not show again itself
+            testsupport::HostDriver drive(host);
+            const int cx = int(c->width / 2), cy = int(c->Height / 2);
+            drive.hover(*c, cx, cy);
+            int drawn = host.drawings();
+            Int before = *value;
+            drive.wheel(*c, cx, cy, -1);
+            if (*value == before)
+                continue; // the turn lands elsewhere on this control
+            EXPECT_EQ(host.drawings(), drawn + road) << "host " << i << " " << c->caption << " the wheel";
+            drawn = host.drawings();
+            before = *value;
+            drive.key(Qt::Key_Up);
+            EXPECT_EQ(host.drawings(), drawn + (*value == before ? 0 : road)) << "host " << i << " " << c->caption
+                                                                               << " the key";
+            const QImage shown = host.backBuffer().copy();
+            host.repaintAll();
+            EXPECT_EQ(host.backBuffer(), shown) << "host " << i << " " << c->caption;
+            ++tried;
+            break;
+        }
+    }
+    EXPECT_GE(tried, 4);
+}

@@ -37,6 +37,9 @@ FXHostPage::FXHostPage(QWidget* parent, std::vector<Int> hosted, std::vector<Cap
     setMouseTracking(true);
     // Every hosted control is drawn, shown or not; only the hit test passes hidden ones over.
     setDrawsHiddenControls(true);
+    // A value a control changes comes back through the page's repaint of it (Par_SetValueF): the
+    // page draws nothing of its own after a press, drag, release, wheel turn or key.
+    setInputDrawing(InputDrawing::Nothing);
     resize(kPageWidth, kPageHeight);
     makeSkin();
     resolveControls();
@@ -142,7 +145,7 @@ void FXHostPage::wheelEvent(QWheelEvent* event)
     }
     const Int delta = dy < 0 ? 1 : -1;
     c->EH_MouseWheel(channel(), layer(), msX, msY, delta);
-    controlHandled(c);
+    inputHandled(c, Forwarded::Wheel, true);
     event->accept();
 }
 

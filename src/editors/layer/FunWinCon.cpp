@@ -57,6 +57,10 @@ FunWinCon::FunWinCon(QWidget* parent) : ControlHost(parent)
     // "Globals" switch sets for the other pages' sake).
     setDrawsHiddenControls(true);
     setHitsHiddenControls(true);
+    // A value a control changes comes back through the page's repaint of it (Par_SetValueL,
+    // Par_SetValueC): the page draws nothing of its own after a press, drag, release, wheel turn
+    // or key.
+    setInputDrawing(InputDrawing::Nothing);
     Event_Open();
 }
 
@@ -252,7 +256,7 @@ void FunWinCon::mousePressEvent(QMouseEvent* event)
     }
     Cur_Cnt = n;
     gesture_ = c->EH_MouseDown(channel(), layer(), pos.x(), pos.y(), contextualClick(event));
-    controlHandled(c);
+    inputHandled(c, Forwarded::Press, gesture_);
     event->setAccepted(gesture_);
 }
 
@@ -264,7 +268,7 @@ void FunWinCon::mouseMoveEvent(QMouseEvent* event)
         QvrVirPRGCont* c = gesture_ && Cur_Cnt >= 0 ? controlOf(Cur_Cnt) : nullptr;
         if (c) {
             c->EH_MouseDrag(channel(), layer(), pos.x(), pos.y());
-            controlHandled(c);
+            inputHandled(c, Forwarded::Drag, true);
         }
         return;
     }
@@ -288,7 +292,7 @@ void FunWinCon::mouseReleaseEvent(QMouseEvent* event)
         return;
     const QPoint pos = CanvasSupport::pixelAt(event).point();
     c->EH_MouseUp(channel(), layer(), pos.x(), pos.y());
-    controlHandled(c);
+    inputHandled(c, Forwarded::Release, true);
 }
 
 void FunWinCon::wheelEvent(QWheelEvent* event)
@@ -314,5 +318,5 @@ void FunWinCon::wheelEvent(QWheelEvent* event)
     // handled", and the window behind would then scroll its column under the same turn.
     event->accept();
     c->EH_MouseWheel(channel(), layer(), msX, msY, dy < 0 ? 1 : -1);
-    controlHandled(c);
+    inputHandled(c, Forwarded::Wheel, true);
 }

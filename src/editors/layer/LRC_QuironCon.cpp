@@ -57,7 +57,14 @@ bool contextualClick(const QMouseEvent* e)
 
 } // namespace
 
-LRC_QuironCon::LRC_QuironCon(QWidget* parent) : ControlHost(parent) { Event_Open(); }
+LRC_QuironCon::LRC_QuironCon(QWidget* parent) : ControlHost(parent)
+{
+    // A block value a control changes comes back through the page's repaint of it
+    // (Par_SetValueALG): the page draws nothing of its own after a press, drag, release, wheel
+    // turn or key.
+    setInputDrawing(InputDrawing::Nothing);
+    Event_Open();
+}
 
 Int LRC_QuironCon::channel() const { return D::CUR_CHANNEL; }
 Int LRC_QuironCon::layer() const { return D::CUR_LAYER; }
@@ -311,7 +318,7 @@ void LRC_QuironCon::mousePressEvent(QMouseEvent* event)
         Cur_Cnt = n;
         QvrVirPRGCont* c = hostedControl(n);
         gesture_ = c->EH_MouseDown(channel(), layer(), pos.x(), pos.y(), contextual);
-        controlHandled(c);
+        inputHandled(c, Forwarded::Press, gesture_);
         event->setAccepted(gesture_);
         return;
     }
@@ -337,7 +344,7 @@ void LRC_QuironCon::mouseMoveEvent(QMouseEvent* event)
         if (Cur_Cnt >= 0) {
             QvrVirPRGCont* c = hostedControl(Cur_Cnt);
             c->EH_MouseDrag(channel(), layer(), pos.x(), pos.y());
-            controlHandled(c);
+            inputHandled(c, Forwarded::Drag, true);
         } else if (Cur_CC >= 0) {
             QvrCCont& b = CC_Cnt[static_cast<std::size_t>(Cur_CC)];
             b.EH_MouseDrag(pos.x() - b.Left, pos.y() - b.Top);
@@ -364,7 +371,7 @@ void LRC_QuironCon::mouseReleaseEvent(QMouseEvent* event)
     const QPoint pos = CanvasSupport::pixelAt(event).point();
     QvrVirPRGCont* c = hostedControl(Cur_Cnt);
     c->EH_MouseUp(channel(), layer(), pos.x(), pos.y());
-    controlHandled(c);
+    inputHandled(c, Forwarded::Release, true);
 }
 
 void LRC_QuironCon::wheelEvent(QWheelEvent* event)
@@ -391,5 +398,5 @@ void LRC_QuironCon::wheelEvent(QWheelEvent* event)
         return;
     QvrVirPRGCont* c = hostedControl(n);
     c->EH_MouseWheel(channel(), layer(), msX, msY, dy < 0 ? 1 : -1);
-    controlHandled(c);
+    inputHandled(c, Forwarded::Wheel, true);
 }

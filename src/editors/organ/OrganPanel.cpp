@@ -30,7 +30,14 @@ QvrVirPRGCont* controlOf(Set set, Int number)
     return nullptr;
 }
 
-OrganPanel::OrganPanel(QWidget* parent) : ControlHost(parent) { setMouseTracking(true); }
+OrganPanel::OrganPanel(QWidget* parent) : ControlHost(parent)
+{
+    setMouseTracking(true);
+    // A value a control changes comes back through the organ window's repaint of it
+    // (Par_SetValueK, Par_SetValueC, Par_SetValueL): the panel draws nothing of its own after a
+    // press, drag, release, wheel turn or key.
+    setInputDrawing(InputDrawing::Nothing);
+}
 
 OrganPanel::~OrganPanel() { releaseControls(); }
 

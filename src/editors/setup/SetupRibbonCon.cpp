@@ -54,6 +54,10 @@ RibbonSectionCon::RibbonSectionCon(int section, QWidget* parent) : ControlHost(p
 {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
+    // A value a field changes comes back through the setup dispatch's repaint of it
+    // (Par_SetValueS): the panel draws nothing of its own after a press, drag, release, wheel
+    // turn or key.
+    setInputDrawing(InputDrawing::Nothing);
     std::vector<QvrVirPRGCont*> own;
     for (Int p : sectionControls(section))
         own.push_back(&common(p));
@@ -138,6 +142,9 @@ SetupRibbonCon::SetupRibbonCon(QWidget* parent) : ControlHost(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
+    // "Number of sections:" comes back through the setup dispatch's repaint of it
+    // (Par_SetValueS): the page draws nothing of its own after the input it forwards.
+    setInputDrawing(InputDrawing::Nothing);
     resize(kWidth, kHeight);
     S::Initialize_QVRSTP_ini_Ribbon();
     QvrVirPRGCont& n = common(1015);

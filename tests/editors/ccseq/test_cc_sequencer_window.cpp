@@ -970,3 +970,43 @@ TEST_F(CCSeqWindow, AnAnswerToTheActivationsRequestThatComesAfterAStepEditKeepsT
     EXPECT_EQ(sim.ccsPrograms[kCh].byte(std::size_t(52 + 44 + 4 * 2 + 3)), 99);
     EXPECT_EQ(editorBlock(), sim.ccsPrograms[kCh]);
 }
+
+// A lane's lamp clicked and its scale turned are drawn by the window's repaint of
+// the value alone: the panel draws nothing of its own after the press, the release or the turn,
+// and then looks as drawn whole from the buffer.
+TEST_F(CCSeqWindow, APanelControlIsDrawnByTheWindowsRepaintOfItsValueAlone)
+{
+    ccsWin& w = openWindow();
+    Win_Manage_Module::Pref_Control[0] = 1;
+    SeqCC_Group& panel = *w.group(0);
+    testsupport::HostDriver drive(panel);
+    QvrVirCCSCont& state = *CCSControls::QVR_CCS(55);
+    QvrVirCCSCont& scale = *CCSControls::QVR_CCS(67);
+    // What the road back to the panel draws for one new value.
+    int drawn = panel.drawings();
+    scale.PutValue(kCh, 0, data().CCS_Value_get(67, 0) == 20 ? 30 : 20);
+    const int road = panel.drawings() - drawn;
+    ASSERT_GT(road, 0);
+    auto asDrawnWhole = [&](const char* what) {
+        const QImage shown = panel.backBuffer().copy();
+        panel.repaintAll();
+        EXPECT_EQ(panel.backBuffer(), shown) << what;
+    };
+
+    drawn = panel.drawings();
+    const Int lamp = data().CCS_Value_get(55, 0);
+    drive.press(state, int(state.KnLeft) + 8, int(state.KnTop) + 6);
+    EXPECT_EQ(panel.drawings(), drawn) << "the lamp's press";
+    drive.release(state, int(state.KnLeft) + 8, int(state.KnTop) + 6);
+    ASSERT_NE(data().CCS_Value_get(55, 0), lamp);
+    EXPECT_EQ(panel.drawings(), drawn + road) << "the lamp's release";
+    asDrawnWhole("the lamp");
+
+    drive.hover(scale, int(scale.width) / 2, int(scale.Height) / 2);
+    drawn = panel.drawings();
+    Int before = data().CCS_Value_get(67, 0);
+    drive.wheel(scale, int(scale.width) / 2, int(scale.Height) / 2, -1);
+    ASSERT_NE(data().CCS_Value_get(67, 0), before);
+    EXPECT_EQ(panel.drawings(), drawn + road) << "the wheel";
+    asDrawnWhole("the wheel");
+}

@@ -20,6 +20,8 @@
 #include "midi/FXTransferView.h"
 #include "model/New_FXModule.h"
 #include "model/ViewHub.h"
+#include "model/Win_Manage_Module.h"
+#include "editors/fx/FXHostPages.h"
 #include "tables/Modul_Module.h"
 
 #include <QApplication>
@@ -414,4 +416,48 @@ TEST_F(FXModsWindow, WriteProposesTheChainAndClosedWindowsHearNothing)
     testsupport::pumpFor(100); // in which no info block may be asked for
     for (const std::string& m : sim->received())
         EXPECT_FALSE(m.size() == 13 && uint8_t(m[9]) == 4) << "no info block is asked for";
+}
+
+// An LFO knob dragged and turned is drawn by the page's repaint of its value alone (the FX page
+// module asks the page to redraw it): the page draws nothing of its own after the press, the
+// drag, the release or the turn, and then looks as drawn whole from the values.
+TEST_F(FXModsWindow, AnLFOKnobIsDrawnByThePagesRepaintOfItsValueAlone)
+{
+    FXMODWin& w = open();
+    Win_Manage_Module::Pref_Control[0] = 1;
+    controltest::click(w.ButLFO, QPoint(20, 10));
+    ASSERT_TRUE(w.FX_LFO->isVisible());
+    FXHostPage& page = *w.FX_LFO;
+    QvrVirPRGCont& knob = *New_FXModule::functionControl(5);
+    int drawn = page.drawings();
+    knob.PutValue(0, 0, table->values[5] + 1);
+    const int road = page.drawings() - drawn;
+    ASSERT_GT(road, 0) << "the road back to the page draws the new value";
+    auto asDrawnWhole = [&](const char* what) {
+        const QImage shown = page.backBuffer().copy();
+        page.repaintAll();
+        EXPECT_EQ(page.backBuffer(), shown) << what;
+    };
+
+    const QPoint at(86 + 35, 24 + 30);
+    // A first press moves the host's focus frame onto the knob; that is drawn apart.
+    controltest::click(&page, at);
+    drawn = page.drawings();
+    Int before = table->values[5];
+    controltest::press(&page, at);
+    EXPECT_EQ(page.drawings(), drawn) << "the press";
+    controltest::drag(&page, at - QPoint(0, 10));
+    ASSERT_NE(table->values[5], before);
+    EXPECT_EQ(page.drawings(), drawn + road) << "the drag";
+    controltest::release(&page, at - QPoint(0, 10));
+    EXPECT_EQ(page.drawings(), drawn + road) << "the release";
+    asDrawnWhole("the drag");
+
+    controltest::hover(&page, at);
+    drawn = page.drawings();
+    before = table->values[5];
+    controltest::wheel(&page, at, true);
+    ASSERT_NE(table->values[5], before) << "the turn stepped the value";
+    EXPECT_EQ(page.drawings(), drawn + road) << "the wheel";
+    asDrawnWhole("the wheel");
 }

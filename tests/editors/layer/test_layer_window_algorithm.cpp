@@ -16,6 +16,10 @@
 #include "model/ProgramViews.h"
 #include "model/Alg_Fun_Module.h"
 #include "support/JourneyHelpers.h"
+#include "support/HostDriver.h"
+#include "editors/layer/AlgBlockEdit.h"
+#include "editors/layer/FunWinCon.h"
+#include "model/Win_Manage_Module.h"
 #include "tables/LayerBoundsModule.h"
 
 using namespace layertest;
@@ -129,4 +133,119 @@ TEST_F(LayerWindowBlockPage, TheBlockPageShowsTheBadgesOfTheLayersControllerSour
         return n;
     };
     EXPECT_GT(light(page.badge(0)), light(page.badge(1)) + 40);
+}
+
+// A block knob dragged, turned or stepped by a key is drawn by the page's repaint of the block
+// value alone (the block edit and the layer window route it back to the page): the page draws
+// nothing of its own after the press, the drag, the release, the turn or the key, and then looks
+// as drawn whole from the values.
+TEST_F(LayerWindowBlockPage, ABlockKnobIsDrawnByThePagesRepaintOfItsValueAlone)
+{
+    for (auto* t : {&ModToVP_module::Mod_A_Box, &ModToVP_module::Mod_B_Box, &ModToVP_module::Mod_C_Box,
+                    &ModToVP_module::Mod_D_Box})
+        (*t)[0][14] = 72;
+    Alg_Fun_Module::AlgCnt->AlgTypeNo = 0;
+    for (std::size_t b = 0; b < 4; ++b)
+        Alg_Fun_Module::AlgCnt->NoIns[b] = Alg_Fun_Module::AlgCnt->NoOuts[b] = 0;
+    LAYR& w = openWindow(0, false);
+    // The program pages' own dispatch and the block edit, which route an edited block value back
+    // to the window.
+    New_ProgramModule::installDomains();
+    AlgBlockEdit::install();
+    Win_Manage_Module::Pref_Control[0] = 1; // a step of one a notch
+    w.resize(1024, 740);
+    clickButton(*w.ButF(0)); // "ALG"
+    QApplication::processEvents();
+    LRC_QuironCon& page = *w.algorithmPage;
+    ASSERT_TRUE(page.isVisible());
+    QvrVirPRGCont* knob = nullptr;
+    for (Int n : page.hosted()) {
+        QvrVirPRGCont* c = New_ProgramModule::QVRLAY(n);
+        if (c->Visible && c->CntType == 3) {
+            knob = c;
+            break;
+        }
+    }
+    ASSERT_NE(knob, nullptr) << "a block knob shows";
+    const Int ch = Declaration_Module::CUR_CHANNEL;
+    auto value = [&] { return New_ProgramModule::PRG_LAY[std::size_t(ch)][0][std::size_t(knob->xIndex)]; };
+    // What the road back to the page draws for one new value.
+    int drawn = page.drawings();
+    knob->PutValue(ch, 0, value() + 1);
+    const int road = page.drawings() - drawn;
+    ASSERT_GT(road, 0);
+
+    testsupport::HostDriver drive(page);
+    const int cx = int(knob->KnLeft) + 25, cy = int(knob->KnTop) + 20;
+    auto asDrawnWhole = [&](const char* what) {
+        const QImage shown = page.backBuffer().copy();
+        page.repaintAll();
+        EXPECT_EQ(page.backBuffer(), shown) << what;
+    };
+    drive.hover(*knob, cx, cy);
+    drawn = page.drawings();
+    Int before = value();
+    drive.wheel(*knob, cx, cy, -1);
+    ASSERT_NE(value(), before) << "the turn stepped the value";
+    EXPECT_EQ(page.drawings(), drawn + road) << "the wheel";
+    asDrawnWhole("the wheel");
+
+    drawn = page.drawings();
+    before = value();
+    drive.key(Qt::Key_Up);
+    ASSERT_NE(value(), before) << "the key stepped the value";
+    EXPECT_EQ(page.drawings(), drawn + road) << "the key";
+    asDrawnWhole("the key");
+
+    drawn = page.drawings();
+    drive.press(*knob, cx, cy);
+    EXPECT_EQ(page.drawings(), drawn) << "the press";
+    before = value();
+    drive.drag(*knob, cx, cy - 1);
+    ASSERT_NE(value(), before) << "the drag changed the value";
+    EXPECT_EQ(page.drawings(), drawn + road) << "the drag";
+    drive.release(*knob, cx, cy - 1);
+    EXPECT_EQ(page.drawings(), drawn + road) << "the release";
+    asDrawnWhole("the drag");
+}
+
+// A function turned or stepped by a key on the FUNCTIONS page is drawn by the page's repaint of
+// the layer value alone (the layer window routes it back): the page draws nothing of its own
+// after the turn or the key, and then looks as drawn whole from the values.
+TEST_F(LayerWindowBlockPage, AFunctionIsDrawnByThePagesRepaintOfItsValueAlone)
+{
+    LAYR& w = openWindow(0, false);
+    New_ProgramModule::installDomains();
+    Win_Manage_Module::Pref_Control[0] = 1; // a step of one a notch
+    w.resize(1024, 740);
+    for (Int i = 0; i < 3; ++i)
+        if (w.ButF(i) && w.ButF(i)->caption() == QLatin1String("FUNCTIONS"))
+            clickButton(*w.ButF(i));
+    QApplication::processEvents();
+    FunWinCon& page = *w.functionsPage;
+    ASSERT_FALSE(page.visibleRegion().isEmpty()) << "the page is in sight";
+    QvrVirPRGCont* function = New_ProgramModule::QVRLAY(120);
+    const Int ch = Declaration_Module::CUR_CHANNEL;
+    auto value = [&] { return New_ProgramModule::PRG_LAY[std::size_t(ch)][0][120]; };
+    int drawn = page.drawings();
+    function->PutValue(ch, 0, value() + 1);
+    const int road = page.drawings() - drawn;
+    ASSERT_GT(road, 0) << "the road back to the page draws the new value";
+
+    testsupport::HostDriver drive(page);
+    const int cx = int(function->width / 2), cy = int(function->Height / 2);
+    drive.hover(*function, cx, cy);
+    drawn = page.drawings();
+    Int before = value();
+    drive.wheel(*function, cx, cy, -1);
+    ASSERT_NE(value(), before) << "the turn stepped the value";
+    EXPECT_EQ(page.drawings(), drawn + road) << "the wheel";
+    drawn = page.drawings();
+    before = value();
+    drive.key(Qt::Key_Up);
+    ASSERT_NE(value(), before) << "the key stepped the value";
+    EXPECT_EQ(page.drawings(), drawn + road) << "the key";
+    const QImage shown = page.backBuffer().copy();
+    page.repaintAll();
+    EXPECT_EQ(page.backBuffer(), shown);
 }

@@ -1535,3 +1535,57 @@ TEST_F(MultiZonePages, ASwitchRowsPerKeyVelocitiesAreDrawnWithATurnAfterEach)
     const int turns = testsupport::turnsDuring([&] { variation.Update_ADDP(); });
     EXPECT_GE(turns, 8) << "a turn after each per-key velocity";
 }
+
+// A section's field turned and stepped by a key, and "Number of sections:" turned, are drawn by
+// the setup dispatch's repaint of the value alone: the panels draw nothing of their own after the
+// turn or the key, and then look as drawn whole from the multi.
+TEST_F(MultiZonePages, RibbonFieldsAreDrawnByTheRepaintOfTheirValueAlone)
+{
+    SetupWin& w = open();
+    clickButton(*w.Butt(23));
+    ASSERT_NE(w.SetupRibbon, nullptr);
+    SetupRibbonCon& page = *w.SetupRibbon;
+    RibbonSectionCon& first = *page.Rib(1);
+    QvrVirPRGCont& scale = S::MLT_COMM.ref(112, "MLT_COMM");
+    ASSERT_TRUE(scale.Visible);
+    // Shown: the page and its panels are drawn as they are (a page laid out out of sight waits
+    // for its first paint).
+    page.grab();
+    first.grab();
+    auto asDrawnWhole = [](ControlHost& host, const char* what) {
+        const QImage shown = host.backBuffer().copy();
+        host.repaintAll();
+        EXPECT_EQ(host.backBuffer(), shown) << what;
+    };
+    // What the road back to the panel draws for one new value.
+    int drawn = first.drawings();
+    scale.PutValue(0, 0, multi().r_MULTI_PAR_VALUE(372, 0, 112) == 50 ? 60 : 50);
+    const int road = first.drawings() - drawn;
+    ASSERT_GT(road, 0);
+
+    testsupport::HostDriver drive(first);
+    const int cx = int(scale.width) / 2, cy = int(scale.Height / 2);
+    drive.hover(scale, cx, cy);
+    drawn = first.drawings();
+    Int before = multi().r_MULTI_PAR_VALUE(372, 0, 112);
+    drive.wheel(scale, cx, cy, -1);
+    ASSERT_NE(multi().r_MULTI_PAR_VALUE(372, 0, 112), before);
+    EXPECT_EQ(first.drawings(), drawn + road) << "the wheel";
+    asDrawnWhole(first, "the wheel");
+    drawn = first.drawings();
+    before = multi().r_MULTI_PAR_VALUE(372, 0, 112);
+    drive.key(Qt::Key_Up);
+    ASSERT_NE(multi().r_MULTI_PAR_VALUE(372, 0, 112), before);
+    EXPECT_EQ(first.drawings(), drawn + road) << "the key";
+    asDrawnWhole(first, "the key");
+
+    QvrVirPRGCont& number = S::MLT_COMM.ref(1015, "MLT_COMM");
+    testsupport::HostDriver top(page);
+    top.hover(number, 20, int(number.Height / 2));
+    const int pageDrawn = page.drawings();
+    const Int sections = multi().read_BASE_Rib_Config();
+    top.wheel(number, 20, int(number.Height / 2), sections == 0 ? -1 : 1);
+    ASSERT_NE(multi().read_BASE_Rib_Config(), sections);
+    EXPECT_EQ(page.drawings(), pageDrawn + 1) << "the number of sections";
+    asDrawnWhole(page, "the number of sections");
+}

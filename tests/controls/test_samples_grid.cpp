@@ -315,3 +315,25 @@ TEST_F(Grid, ADragOnTheStripOfAShortOrEmptyListMovesOnlyTheThumbsValue)
         EXPECT_EQ(g.IndexTop, 0);
     }
 }
+
+// Column 1 is drawn after column 0 and the selection band: a name reaching down into the next
+// slot shows over that slot's band.
+TEST_F(Grid, TheNamesAreDrawnOverTheSelectionBand)
+{
+    g.clearRows();
+    g.AddRow(1, "gjpqy gjpqy"); // descenders only on the row above the band
+    g.AddRow(2, "");
+    g.AddRow(3, "");
+    g.TextSize = 40;
+    g.setListIndex(1);
+    const QImage img = g.render();
+    // The band of slot 1 lies from y 19 to 35 of the list picture, drawn at (3, 20).
+    int inked = 0;
+    for (int y = 20 + 19; y < 20 + 35; ++y)
+        for (int x = 3 + 44; x < 3 + 200; ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.red() > 100 && c.green() > 100 && c.blue() < 60)
+                ++inked;
+        }
+    EXPECT_GT(inked, 0);
+}

@@ -46,11 +46,9 @@ void SamplesGrid::Initialize(Int width0, Int width1, Int columns)
 
 bool SamplesGrid::AddRow(Int id, const std::string& name)
 {
-    // A row count the owner set below zero would write the row before the first cell: the row
-    // goes in as the first.
-    if (Rows < 0)
-        Rows = 0;
-    if (Rows >= kCapacity)
+    // A row count outside the cells, below zero (the owner sets Rows) or at the capacity, would
+    // write the row outside them: the row is not added and Rows stays as it was.
+    if (Rows < 0 || Rows >= kCapacity)
         return false;
     const auto r = static_cast<std::size_t>(Rows);
     if (cells_.size() <= r)

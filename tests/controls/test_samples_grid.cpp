@@ -55,6 +55,9 @@ TEST_F(Grid, TheRowStoreRefusesRowsPastItsEnd)
     EXPECT_EQ(g.Cell(SamplesGrid::kCapacity, 0), "");
     EXPECT_EQ(g.Cell(-1, 1), "");
     EXPECT_EQ(g.Cell(0, 5), "");
+    g.Rows = -3; // a row count the owner set below the cells: refused the same way
+    EXPECT_FALSE(g.AddRow(1, "under"));
+    EXPECT_EQ(g.Rows, -3);
 }
 
 TEST_F(Grid, GeometryThatWouldDivideByZeroIsHarmless)

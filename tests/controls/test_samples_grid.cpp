@@ -11,7 +11,9 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -339,4 +341,19 @@ TEST_F(Grid, TheNamesAreDrawnOverTheSelectionBand)
                 ++inked;
         }
     EXPECT_GT(inked, 0);
+}
+
+// A thumb value far past the strip puts the thumb far below the control, out of view, however
+// far: its place never comes round into the strip.
+TEST_F(Grid, AThumbFarPastTheStripStaysOutOfView)
+{
+    fill(100);
+    g.render();
+    g.Zud_Value = 1000;
+    const QImage below = g.render();
+    // 2^32 + 100 pixels down: a place that, cut to 32 bits, would be 100 pixels into the strip.
+    g.Zud_Value = SamplesGrid::Int(std::ldexp(1.0, 32) * double(g.SFactor) + 100.0 * double(g.SFactor));
+    EXPECT_EQ(g.render(), below);
+    g.Zud_Value = std::numeric_limits<SamplesGrid::Int>::max();
+    EXPECT_EQ(g.render(), below);
 }

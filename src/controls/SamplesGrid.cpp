@@ -2,6 +2,7 @@
 
 #include "model/Declaration_Module.h"
 #include "controls/CanvasSupport.h"
+#include "controls/ControlDrawing.h"
 #include "controls/ModuleGraph.h"
 #include "midi/ClockWin.h"
 
@@ -46,11 +47,9 @@ void SamplesGrid::Initialize(Int width0, Int width1, Int columns)
 
 bool SamplesGrid::AddRow(Int id, const std::string& name)
 {
-    // A row count the owner set below zero would write the row before the first cell: the row
-    // goes in as the first.
-    if (Rows < 0)
-        Rows = 0;
-    if (Rows >= kCapacity)
+    // A row count outside the cells, below zero (the owner sets Rows) or at the capacity, would
+    // write the row outside them: the row is not added and Rows stays as it was.
+    if (Rows < 0 || Rows >= kCapacity)
         return false;
     const auto r = static_cast<std::size_t>(Rows);
     if (cells_.size() <= r)
@@ -117,7 +116,11 @@ SamplesGrid::Int SamplesGrid::thumbTop() const
 {
     if (SFactor <= 0)
         return HeadHeight;
-    return HeadHeight + static_cast<Int>(static_cast<double>(Zud_Value) / SFactor);
+    // A value the owner set far past the strip gives a place past what the integer holds, and its
+    // conversion would be undefined: the place stops at a bound far out of view either way.
+    const double pos = static_cast<double>(Zud_Value) / SFactor;
+    constexpr double kFar = 1e15;
+    return HeadHeight + static_cast<Int>(std::clamp(pos, -kFar, kFar));
 }
 
 void SamplesGrid::TopIndex(Int index, bool redraw)
@@ -395,7 +398,8 @@ void SamplesGrid::Zud_Repaint(QPainter& p)
     // 16 pixels wide and the strip's height (a stroked rectangle covers one pixel more than its
     // size).
     p.drawRoundedRect(QRectF(W - 18, static_cast<double>(HeadHeight), 15, H - HeadHeight - 1), 2, 2);
-    p.drawImage(W - 17, static_cast<int>(thumbTop()), thumb());
+    // Cut to the painter's int, a place far out of view would come round into the strip.
+    p.drawImage(W - 17, controls::icoord(thumbTop()), thumb());
 }
 
 void SamplesGrid::paintAll(QPainter& p)

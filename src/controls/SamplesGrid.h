@@ -62,7 +62,7 @@ public:
     // Two-column layout: Row -1, Cols and the first two column widths.
     void Initialize(Int width0, Int width1, Int columns);
     // Appends a row (the ID as decimal text, the name). Refused, and false, once kCapacity rows
-    // are held: nothing changes then.
+    // are held or while Rows is below zero: nothing changes then.
     bool AddRow(Int id, const std::string& name);
     // Empties the list (the owner's "Rows = 0").
     void clearRows();

@@ -81,6 +81,19 @@ TEST_F(Knob, TheLookTakesItsSetUpAndItsPreset)
     EXPECT_TRUE(inked(63, 78, 1));
 }
 
+// The preset places the knob and its caption only for the knob kind: a control of another kind
+// keeps the edges it had.
+TEST_F(Knob, ThePresetPlacesTheKnobAndItsCaptionOnlyForTheKnobKind)
+{
+    QvrCCont k(0);
+    k.InitBounds(0, 0, 70, 80, true, 0);
+    k.caption = "Mod";
+    k.InitApear(1, 100, 1, false, true, 0);
+    EXPECT_EQ(k.LayParCaptionColor, 0xCBCBCB);
+    EXPECT_EQ(k.KnLeft, 0);
+    EXPECT_EQ(k.CapLeft, 0);
+}
+
 TEST_F(Knob, TheAngleGivesTheValue)
 {
     EXPECT_EQ(knob.GetValueK(35, 0), 63);

@@ -11,7 +11,9 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,9 @@ TEST_F(Grid, TheRowStoreRefusesRowsPastItsEnd)
     EXPECT_EQ(g.Cell(SamplesGrid::kCapacity, 0), "");
     EXPECT_EQ(g.Cell(-1, 1), "");
     EXPECT_EQ(g.Cell(0, 5), "");
+    g.Rows = -3; // a row count the owner set below the cells: refused the same way
+    EXPECT_FALSE(g.AddRow(1, "under"));
+    EXPECT_EQ(g.Rows, -3);
 }
 
 TEST_F(Grid, GeometryThatWouldDivideByZeroIsHarmless)
@@ -314,4 +319,41 @@ TEST_F(Grid, ADragOnTheStripOfAShortOrEmptyListMovesOnlyTheThumbsValue)
         EXPECT_EQ(g.Zud_mValue, expected);
         EXPECT_EQ(g.IndexTop, 0);
     }
+}
+
+// Column 1 is drawn after column 0 and the selection band: a name reaching down into the next
+// slot shows over that slot's band.
+TEST_F(Grid, TheNamesAreDrawnOverTheSelectionBand)
+{
+    g.clearRows();
+    g.AddRow(1, "gjpqy gjpqy"); // descenders only on the row above the band
+    g.AddRow(2, "");
+    g.AddRow(3, "");
+    g.TextSize = 40;
+    g.setListIndex(1);
+    const QImage img = g.render();
+    // The band of slot 1 lies from y 19 to 35 of the list picture, drawn at (3, 20).
+    int inked = 0;
+    for (int y = 20 + 19; y < 20 + 35; ++y)
+        for (int x = 3 + 44; x < 3 + 200; ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.red() > 100 && c.green() > 100 && c.blue() < 60)
+                ++inked;
+        }
+    EXPECT_GT(inked, 0);
+}
+
+// A thumb value far past the strip puts the thumb far below the control, out of view, however
+// far: its place never comes round into the strip.
+TEST_F(Grid, AThumbFarPastTheStripStaysOutOfView)
+{
+    fill(100);
+    g.render();
+    g.Zud_Value = 1000;
+    const QImage below = g.render();
+    // 2^32 + 100 pixels down: a place that, cut to 32 bits, would be 100 pixels into the strip.
+    g.Zud_Value = SamplesGrid::Int(std::ldexp(1.0, 32) * double(g.SFactor) + 100.0 * double(g.SFactor));
+    EXPECT_EQ(g.render(), below);
+    g.Zud_Value = std::numeric_limits<SamplesGrid::Int>::max();
+    EXPECT_EQ(g.render(), below);
 }

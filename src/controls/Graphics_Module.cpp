@@ -2,7 +2,6 @@
 
 #include "controls/ControlDrawing.h"
 #include "controls/WidgetPictures.h"
-#include "platform/Exceptions.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -26,10 +25,10 @@ QImage keptGroupGround(const QString& kind, QSize size, const std::function<void
 
 void PunchGroupSkin(QImage& target)
 {
-    // No picture (a null one: a panel of no width or height) is the nil-object failure; every
-    // panel makes its picture at a size of its own, after the start-up has laid out the pages.
+    // A panel without its picture yet (no size) gets no skin and raises nothing: a failure
+    // thrown from here would end the paint or the build of the panel that asked.
     if (target.isNull())
-        throw platform::NilObjectException("group skin: no picture");
+        return;
     const int W = target.width(), H = target.height();
     const QImage& metal = WidgetPictures::picture("BlackBrushedAluminum.png");
     QPainter p(&target);

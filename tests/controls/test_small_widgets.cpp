@@ -562,8 +562,6 @@ TEST(SkinsAndPanels, SkinFrameLabelsAndTitlePanel)
     EXPECT_EQ(skin.pixelColor(299, 0), QColor(0x57, 0x5C, 0x63));
     EXPECT_EQ(skin.pixelColor(299, 55), QColor(0, 0, 0));
     EXPECT_EQ(skin.pixelColor(0, 55), QColor(0x57, 0x5C, 0x63));
-    QImage none; // no picture: a panel of no size
-    EXPECT_THROW(Graphics_Module::PunchGroupSkin(none), platform::NilObjectException);
     const QImage lg = Graphics_Module::f_DrawMltLabelLg("", 76);
     EXPECT_EQ(lg.size(), QSize(76, 14));
     EXPECT_EQ(lg.pixelColor(40, 7), QColor(0x14, 0x16, 0x18));

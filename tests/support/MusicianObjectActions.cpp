@@ -1474,11 +1474,18 @@ std::string receiveRun(RandomMusician& m)
         return {};
     settle();
     std::string what = std::string(k.what) + " " + std::to_string(k.from) + "-" + std::to_string(k.to);
-    if (!offLineFromTheStart && (m.editor().sim().silent() || !m.onInstrument())) {
+    // Only the instrument going away (unplugged or silent) cuts a run that began on line: the
+    // editor asks for each object whether it is off line or not, and an instrument that answers
+    // takes it on line again. Off line by another request left unanswered (an answer held back
+    // past its time), before the window or once the run had ended, the run went as any other.
+    if (!offLineFromTheStart && m.editor().sim().silent()) {
         // The instrument went away during the run (the editor may not have noticed yet): the run
         // stops, asks again where its object did not come (on No it ends), and says once where it
         // stopped and what was not received; the editor says it is off line when a request of its
         // goes unanswered.
+        if (std::getenv("VORLAN_MUSICIAN_TRACE"))
+            for (std::size_t i = messages; i < shownMessages().size(); ++i)
+                std::fprintf(stderr, "musician    said: %s\n", shownMessages()[i].c_str());
         const auto said = std::count_if(shownMessages().begin() + std::ptrdiff_t(messages), shownMessages().end(),
                                         [](const std::string& s) {
                                             return s.rfind("Receive ", 0) == 0 && s.find(" stopped at ") != std::string::npos;
@@ -1490,7 +1497,7 @@ std::string receiveRun(RandomMusician& m)
                         std::to_string(said) + " times, where once would do");
         return what + (ran ? ", its window, cut" : ", no receive window");
     }
-    if (!m.onInstrument()) {
+    if (offLineFromTheStart && !m.onInstrument()) {
         // Off line the editor says once that it needs the instrument, and receives nothing.
         const std::size_t said = shownMessages().size() - messages;
         if (std::getenv("VORLAN_MUSICIAN_TRACE"))

@@ -90,6 +90,17 @@ protected:
         testsupport::settle(); // the instrument's answers to the page's requests are in
         sim.transport().clearSent();
     }
+    // The program chooser installed and a stored program the pads can take: 777 "Pad Kit".
+    void storePadKit()
+    {
+        ProgSelect::install();
+        if (!D::MtnOBJ)
+            D::MtnOBJ.create();
+        ObjProgramClass& kit = D::MtnOBJ->Program[777];
+        kit.CopyFrom(ObjProgramClass::InitialImage());
+        kit.ReName(platform::ByteBuffer::fromString("Pad Kit"));
+        connectInput();
+    }
     void TearDown() override
     {
         sim.transport().setInputHandler(nullptr);
@@ -660,13 +671,7 @@ TEST_F(PadsPage, APastedProgramLeavesThePageShowingThePadsTheChannelThenHolds)
 // shows it; OK closes the chooser and keeps the pick.
 TEST_F(PadsPage, ThePadsProgramSettingOpensTheProgramChooserAndARowSetsIt)
 {
-    ProgSelect::install();
-    if (!D::MtnOBJ)
-        D::MtnOBJ.create();
-    ObjProgramClass& kit = D::MtnOBJ->Program[777];
-    kit.CopyFrom(ObjProgramClass::InitialImage());
-    kit.ReName(platform::ByteBuffer::fromString("Pad Kit"));
-    connectInput();
+    storePadKit();
     // The pads channel "Auto" offers the program.
     testsupport::HostDriver drive(common());
     choice = 0;
@@ -796,13 +801,7 @@ TEST_F(PadsPage, AHiddenCommonSettingAskedToShowItsValueAsksForNoPaint)
 // after the pick.
 TEST_F(PadsPage, ThePadsProgramSettingIsShownAsItStandsAfterItsClickAndAfterThePick)
 {
-    ProgSelect::install();
-    if (!D::MtnOBJ)
-        D::MtnOBJ.create();
-    ObjProgramClass& kit = D::MtnOBJ->Program[777];
-    kit.CopyFrom(ObjProgramClass::InitialImage());
-    kit.ReName(platform::ByteBuffer::fromString("Pad Kit"));
-    connectInput();
+    storePadKit();
     pads::Pad_CommonCon& com = common();
     testsupport::HostDriver drive(com);
     choice = 0;
